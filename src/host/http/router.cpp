@@ -1,0 +1,55 @@
+#include "host/http/router.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace tolv::host {
+namespace {
+
+constexpr size_t kLongestName = 128;
+
+bool IsPlainName(std::string_view name) {
+  const auto plain = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
+  };
+  return !name.empty() && name.size() <= kLongestName && name.front() != '.' && std::ranges::all_of(name, plain);
+}
+
+}  // namespace
+
+Router::Router(Gate gate, std::function<void(const std::string&)> log) : gate_(std::move(gate)), log_(std::move(log)) {}
+
+void Router::Add(const std::string& method, const std::string& path, Access access, Handler handler) {
+  routes_[path][method] = {access, std::move(handler)};
+}
+
+const Router::Route& Router::Find(Request& request) const {
+  const size_t last = request.path.rfind('/') + 1;
+  request.name = request.path.substr(last);
+  if (!IsPlainName(request.name)) throw Refusal(Status::kNotFound, "no such page");
+
+  auto methods = routes_.find(request.path);
+  if (methods == routes_.end()) methods = routes_.find(request.path.substr(0, last) + '*');
+  if (methods == routes_.end()) throw Refusal(Status::kNotFound, "no such page");
+
+  const auto route = methods->second.find(request.method == "HEAD" ? "GET" : request.method);
+  if (route == methods->second.end()) throw Refusal(Status::kMethodNotAllowed, "wrong method for this page");
+  return route->second;
+}
+
+Reply Router::Serve(Request request) const {
+  try {
+    const Route& route = Find(request);
+    request.caller = gate_(request, route.access);
+    return route.handler(request);
+  } catch (const Refusal& refusal) {
+    return {.status = refusal.status, .body = refusal.what()};
+  } catch (const std::exception& failure) {
+    log_(fmt::format("{} {} failed: {}", request.method, request.path, failure.what()));
+    return {.status = Status::kInternalError, .body = "the host failed"};
+  }
+}
+
+}  // namespace tolv::host

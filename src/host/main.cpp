@@ -1,0 +1,76 @@
+#include <fmt/format.h>
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "host/host.h"
+#include "host/http/message.h"
+
+namespace {
+
+using tolv::host::Options;
+
+bool ReadListenAddress(const std::string& text, Options& options) {
+  const size_t colon = text.rfind(':');
+  if (colon == 0 || colon == std::string::npos) return false;
+  const auto port = tolv::host::ParseInteger(text.substr(colon + 1));
+  if (!port || *port < 0 || *port > 65535) return false;
+  options.port = static_cast<int>(*port);
+  options.address = text.substr(0, colon);
+  if (options.address.starts_with('[') && options.address.ends_with(']')) {
+    options.address = options.address.substr(1, options.address.size() - 2);
+  }
+  return true;
+}
+
+std::filesystem::path DefaultDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "tolv-host";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home ? home : ".") / ".local/share/tolv-host";
+}
+
+std::filesystem::path DefaultPacksFolder() {
+  std::error_code ignored;
+  return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "packs";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options{.data = DefaultDataFolder(), .packs = DefaultPacksFolder()};
+  std::string listen = "127.0.0.1:8712";
+
+  CLI::App command("The online services of Tolv: packs, sign-in, cloud slots, boards, achievements and ratings.");
+  command.option_defaults()->always_capture_default();
+  command.add_option("--listen", listen, "Where to listen; port 0 takes a free one")->type_name("ADDRESS:PORT");
+  command.add_option("--data", options.data, "The folder of the database")->type_name("DIR");
+  command.add_option("--packs", options.packs, "The folder of the packs")->check(CLI::ExistingDirectory);
+  command.add_option("--country", options.country, "The country that the region page names");
+  command.add_option("--version-code", options.versionCode, "The newest published version code of the game");
+  CLI11_PARSE(command, argc, argv);
+  if (!ReadListenAddress(listen, options)) {
+    fmt::print(stderr, "tolv-host: --listen needs ADDRESS:PORT, not '{}'\n", listen);
+    return 2;
+  }
+
+  // Blocked before any thread starts, so that only the wait below takes them.
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  sigaddset(&stop_signals, SIGINT);
+  sigaddset(&stop_signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+  try {
+    tolv::host::Host host(options);
+    host.OpenDatabase();
+    fmt::print("listening on {}\n", host.BaseAddress());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stop_signals, &received);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "tolv-host: {}\n", failure.what());
+    return 1;
+  }
+  return 0;
+}

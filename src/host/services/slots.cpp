@@ -1,0 +1,46 @@
+// Cloud slots: a user's named byte strings. The last commit wins.
+
+#include "host/services/services.h"
+
+namespace tolv::host {
+namespace {
+
+constexpr std::int64_t kMostSlots = 16;
+constexpr size_t kLongestDescription = 256;
+
+// A slot that was never written reads as empty.
+Reply ReadSlot(const Context& context, const Request& request) {
+  const auto bytes = context.database.Read().Find("SELECT bytes FROM slots WHERE user = ? AND name = ?",
+                                                  {request.caller.player, request.name});
+  return {.type = "application/octet-stream", .body = bytes.value_or("")};
+}
+
+Reply CommitSlot(const Context& context, const Request& request) {
+  const std::string description = request.Text("description", kLongestDescription);
+  const std::string& user = request.caller.player;
+  Transaction transaction = context.database.Write();
+  transaction.Run("REPLACE INTO slots (user, name, bytes, description, updated) VALUES (?, ?, ?, ?, ?)",
+                  {user, request.name, Blob{request.body}, description, context.Now()});
+  if (transaction.Find("SELECT 1 FROM slots WHERE user = ? LIMIT 1 OFFSET ?", {user, kMostSlots})) {
+    throw Refusal(Status::kConflict, "too many slots");
+  }
+  transaction.Commit();
+  return Reply::Empty();
+}
+
+Reply DeleteSlot(const Context& context, const Request& request) {
+  Transaction transaction = context.database.Write();
+  transaction.Run("DELETE FROM slots WHERE user = ? AND name = ?", {request.caller.player, request.name});
+  transaction.Commit();
+  return Reply::Empty();
+}
+
+}  // namespace
+
+void AddSlots(Router& router, Context context) {
+  router.Add("GET", "/user/slots/*", Access::kUser, std::bind_front(ReadSlot, context));
+  router.Add("PUT", "/user/slots/*", Access::kUser, std::bind_front(CommitSlot, context));
+  router.Add("DELETE", "/user/slots/*", Access::kUser, std::bind_front(DeleteSlot, context));
+}
+
+}  // namespace tolv::host
