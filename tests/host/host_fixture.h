@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include "host/host.h"
+
+namespace tolv::host {
+
+struct Answer {
+  int status = 0;  // 0: no reply came
+  std::string body;
+
+  nlohmann::json Json() const { return nlohmann::json::parse(body); }
+};
+
+// One installation talking to a host.
+struct Visitor {
+  int port = 0;
+  std::string secret;
+  std::string session;
+  std::string id;
+
+  Answer Send(const std::string& method, const std::string& path, const std::string& body = "") const {
+    httplib::Request request{.method = method, .path = path, .body = body};
+    request.set_header("Content-Type", method == "POST" ? "application/x-www-form-urlencoded" : "application/octet-stream");
+    if (!secret.empty()) request.set_header("Authorization", "Bearer " + secret);
+    if (!session.empty()) request.set_header("X-Tolv-Session", session);
+    httplib::Client client("127.0.0.1", port);
+    client.set_url_encode(false);
+    const httplib::Result result = client.send(request);
+    return result ? Answer{result->status, result->body} : Answer{};
+  }
+  Answer Get(const std::string& path) const { return Send("GET", path); }
+  Answer Post(const std::string& path, const std::string& form = "") const { return Send("POST", path, form); }
+
+  Visitor SignedIn(const std::string& path = "/user/sign-in", const std::string& form = "") const {
+    const nlohmann::json reply = Post(path, form).Json();
+    return {port, secret, reply.at("session"), reply.at("id")};
+  }
+  // A form that holds a fresh one-time code.
+  std::string CodeForm() const { return "code=" + Post("/user/code").Json().at("code").get<std::string>(); }
+};
+
+class HostTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = testing::TempDir() + "tolv-host-XXXXXX";
+    folder_ = mkdtemp(pattern.data());
+    std::filesystem::create_directory(folder_ / "packs");
+    Restart();
+  }
+  void TearDown() override {
+    host_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  void Restart() {
+    host_.reset();
+    host_ = std::make_unique<Host>(Options{.data = folder_,
+                                           .packs = folder_ / "packs",
+                                           .country = "Norway",
+                                           .versionCode = 58,
+                                           .now = [this] { return now_.load(); },
+                                           .log = [](const std::string&) {}});
+  }
+
+  Visitor Stranger() const { return {host_->Port()}; }
+  Visitor Installation(char letter) const { return {host_->Port(), std::string(64, letter)}; }
+  Visitor User(char letter, const std::string& form = "") const {
+    return Installation(letter).SignedIn("/user/sign-in", form);
+  }
+
+  std::filesystem::path folder_;
+  std::atomic<std::time_t> now_ = 1797586200;  // 18 December 2026, 09:30 UTC
+  std::unique_ptr<Host> host_;
+};
+
+}  // namespace tolv::host
