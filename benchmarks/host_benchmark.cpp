@@ -76,8 +76,8 @@ void ScoreReads(benchmark::State& state) {
   httplib::Client client = full_host->Connect();
   std::int64_t read = 2 * state.thread_index();
   for (auto _ : state) {
-    const auto reply = client.Get(
-        fmt::format("/account/boards/L{}?{}", read / 2 % state.range(0), read % 2 ? "view=around&count=1" : "count=12"));
+    const auto reply = client.Get(fmt::format("/account/boards/L{}?{}", read / 2 % state.range(0),
+                                              read % 2 ? "view=around&count=1" : "count=12"));
     if (!reply || reply->body.find("\"rank\"") == std::string::npos) state.SkipWithError("a read failed");
     ++read;
   }

@@ -26,7 +26,8 @@ struct Visitor {
 
   Answer Send(const std::string& method, const std::string& path, const std::string& body = "") const {
     httplib::Request request{.method = method, .path = path, .body = body};
-    request.set_header("Content-Type", method == "POST" ? "application/x-www-form-urlencoded" : "application/octet-stream");
+    request.set_header("Content-Type",
+                       method == "POST" ? "application/x-www-form-urlencoded" : "application/octet-stream");
     if (!secret.empty()) request.set_header("Authorization", "Bearer " + secret);
     if (!session.empty()) request.set_header("X-Tolv-Session", session);
     httplib::Client client("127.0.0.1", port);

@@ -190,7 +190,7 @@ class Listener::Server : public httplib::Server {
       LimitedStream limited(stream);
       bool closed = false;
       const bool served = process_request(limited, last, closed, [&closed](httplib::Request& request) {
-        request.ranges.clear();  // files are always sent whole
+        request.ranges.clear();                                     // files are always sent whole
         if (request.has_header("Content-Encoding")) closed = true;  // its body stays unread
       });
       return served && !closed && !limited.Overran();

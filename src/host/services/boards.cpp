@@ -45,8 +45,8 @@ class Board {
 
   json Page(std::int64_t first, std::int64_t count) {
     json entries = json::array();
-    Rows rows = transaction_.Query("SELECT serial FROM scores WHERE board = ? ORDER BY standing, serial LIMIT ? OFFSET ?",
-                                   {key_, count, first});
+    Rows rows = transaction_.Query(
+        "SELECT serial FROM scores WHERE board = ? ORDER BY standing, serial LIMIT ? OFFSET ?", {key_, count, first});
     for (std::int64_t position = first; rows.Next(); ++position) entries.push_back(Entry(rows.Integer(0), position));
     return entries;
   }
