@@ -1,0 +1,38 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "content/contact_sheets.h"
+#include "content/pack_build.h"
+
+namespace {
+
+int Report(const std::vector<std::string>& errors) {
+  for (const std::string& error : errors) fmt::print(stderr, "error: {}\n", error);
+  return errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Builds the content of Tolv.");
+  app.require_subcommand(1);
+
+  tolv::content::BuildOptions options;
+  CLI::App* pack = app.add_subcommand("pack", "Bring the packs and their catalogue up to date");
+  CLI::App* sheets = app.add_subcommand("sheets", "Draw contact sheets of the pictures");
+  for (CLI::App* command : {pack, sheets}) {
+    command->add_option("source", options.source, "The content folder")->required()->check(CLI::ExistingDirectory);
+    command->add_option("output", options.output, "The folder to write to")->required();
+  }
+  pack->add_option("--sound-tool", options.soundTool, "The program that renders a sound")->required();
+  pack->add_option("--sound-cache", options.soundCache, "Where rendered sounds are kept")->envname("TOLV_SOUND_CACHE");
+  std::string folder;
+  sheets->add_option("--folder", folder, "Only the pictures under this folder, such as kit/props");
+  CLI11_PARSE(app, argc, argv);
+
+  if (*sheets) return Report(tolv::content::DrawContactSheets(options.source, folder, options.output));
+  const tolv::content::BuildResult result = tolv::content::BuildPacks(options);
+  if (!result.written.empty()) fmt::print("Packed {}\n", fmt::join(result.written, ", "));
+  return Report(result.errors);
+}

@@ -1,0 +1,227 @@
+#include "content/pack_build.h"
+
+#include <fmt/format.h>
+#include <utime.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "content/system.h"
+#include "engine/assets/svg_document.h"
+
+namespace tolv::content {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kBuiltIn = "builtin";
+constexpr int kBuiltInLevel = 1091;
+// Raise this when the same source should give a different packed file.
+constexpr int kFormat = 1;
+// Every packed file bears this time (1 January 2000), so that packs do not depend on when they were made.
+constexpr utimbuf kPackedTime{946684800, 946684800};
+
+// One file as it is packed.
+struct Entry {
+  fs::path source;
+  std::string name;
+  std::string hash;  // of everything that went into it
+};
+
+struct Pack {
+  std::string name;
+  std::vector<Entry> entries;
+  bool written = false;
+};
+
+bool IsSound(const fs::path& file) { return file.extension() == ".sfx" || file.extension() == ".abc"; }
+
+// The N of "levels/N/...".
+std::optional<int> LevelOf(std::string_view name) {
+  int level = 0;
+  char after = 0;
+  if (std::sscanf(std::string(name).c_str(), "levels/%9d%c", &level, &after) == 2 && after == '/') return level;
+  return std::nullopt;
+}
+
+// Converts the sources into a staging tree, then zips parts of that tree. Both steps skip what is up to date.
+class PackBuild {
+ public:
+  explicit PackBuild(const BuildOptions& options)
+      : options_(options),
+        output_(fs::absolute(options.output)),
+        work_(output_ / "content"),
+        stage_(work_ / "stage"),
+        sounds_(options.soundCache.empty() ? work_ / "sounds" : options.soundCache) {}
+
+  BuildResult Build() {
+    FindSources();
+    BuildResult result;
+    result.errors = ForEachInParallel(entries_.size(), [this](std::size_t index) { Stage(entries_[index]); });
+    if (!result.errors.empty()) return result;
+    StageLevelIndex();
+
+    std::vector<Pack> packs = SortIntoPacks();
+    result.errors = ForEachInParallel(packs.size(), [&](std::size_t index) { Zip(packs[index]); });
+    if (!result.errors.empty()) return result;
+    WriteCatalogue(packs);
+    RemoveOtherPacks(packs);
+    for (const Pack& pack : packs) {
+      if (pack.written) result.written.push_back(pack.name);
+    }
+    return result;
+  }
+
+ private:
+  void FindSources() {
+    std::set<std::string> names;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(options_.source)) {
+      const fs::path& path = file.path();
+      if (!file.is_regular_file() || path.extension() == ".md" || path.filename().string().starts_with('.')) continue;
+      fs::path name = path.lexically_relative(options_.source);
+      if (IsSound(name)) name.replace_extension(".ogg");
+      if (!names.insert(name).second) throw std::runtime_error(fmt::format("{} has two sources", name.string()));
+      entries_.push_back({path, name.generic_string()});
+    }
+    std::ranges::sort(entries_, {}, &Entry::name);
+    sound_tool_hash_ = Sha256(ReadFile(options_.soundTool));
+  }
+
+  void Stage(Entry& entry) const {
+    std::string bytes = ReadFile(entry.source);
+    const bool sound = IsSound(entry.source);
+    entry.hash = Sha256(fmt::format("{} {} {}", kFormat, sound ? sound_tool_hash_ : "", bytes));
+    const fs::path stamp = work_ / "stamps" / entry.name;
+    if (HasStamp(stamp, entry.hash) && fs::exists(stage_ / entry.name)) return;
+
+    if (sound) {
+      bytes = RenderSound(entry);
+    } else if (entry.source.extension() == ".svg") {
+      bytes = engine::SvgDocument(entry.source.string(), std::move(bytes)).WithMeasurements();
+    }
+    WriteStaged(entry.name, bytes);
+    WriteFile(stamp, entry.hash);
+  }
+
+  std::string RenderSound(const Entry& entry) const {
+    const fs::path cached = sounds_ / (entry.hash + ".ogg");
+    if (!fs::exists(cached)) {
+      fs::create_directories(sounds_);
+      const fs::path temporary = TemporaryBeside(cached);
+      if (!Run({options_.soundTool, entry.source, temporary})) {
+        fs::remove(temporary);
+        throw std::runtime_error(fmt::format("{}: the sound could not be rendered", entry.source.string()));
+      }
+      fs::rename(temporary, cached);
+    }
+    return ReadFile(cached);
+  }
+
+  void StageLevelIndex() {
+    std::set<int> levels;
+    for (const Entry& entry : entries_) {
+      const std::optional<int> level = LevelOf(entry.name);
+      if (level && entry.name == fmt::format("levels/{}/level.yaml", *level)) levels.insert(*level);
+    }
+    std::string index;
+    for (const int level : levels) index += fmt::format("{}\n", level);
+    entries_.push_back({{}, "levels/index.txt", Sha256(index)});
+    WriteStaged(entries_.back().name, index);
+  }
+
+  void WriteStaged(const std::string& name, std::string_view bytes) const {
+    const fs::path file = stage_ / name;
+    WriteFile(file, bytes);
+    fs::permissions(file, fs::perms(0644));
+    utime(file.c_str(), &kPackedTime);
+  }
+
+  std::vector<Pack> SortIntoPacks() const {
+    std::map<std::string, std::vector<Entry>> by_pack;
+    for (const Entry& entry : entries_) {
+      const std::optional<int> level = LevelOf(entry.name);
+      if (!level || level == kBuiltInLevel) {
+        by_pack[std::string(kBuiltIn)].push_back(entry);
+      } else if (entry.name == fmt::format("levels/{}/text.csv", *level)) {
+        by_pack[fmt::format("localization_contentpack_level_{}", *level)].push_back(entry);
+      } else {
+        by_pack[fmt::format("level_{}", *level)].push_back(entry);
+      }
+    }
+    std::vector<Pack> packs;
+    for (auto& [name, entries] : by_pack) packs.push_back({name, std::move(entries)});
+    return packs;
+  }
+
+  fs::path FileOf(const Pack& pack) const {
+    return output_ / (pack.name == kBuiltIn ? "share/tolv" : "packs") / (pack.name + ".zip");
+  }
+
+  void Zip(Pack& pack) const {
+    std::string names;
+    std::string contents;
+    for (const Entry& entry : pack.entries) {
+      names += entry.name + '\n';
+      contents += fmt::format("{} {}\n", entry.hash, entry.name);
+    }
+    const fs::path file = FileOf(pack);
+    const fs::path stamp = work_ / "packs" / (pack.name + ".contents");
+    if (HasStamp(stamp, contents) && fs::exists(file)) return;
+
+    const fs::path list = work_ / "packs" / (pack.name + ".names");
+    WriteFile(list, names);
+    fs::create_directories(file.parent_path());
+    const fs::path temporary = TemporaryBeside(file);
+    // -X leaves out owners and extra times; sounds and PNG pictures are compressed already.
+    if (!Run({"env", "-C", stage_, "TZ=UTC", "zip", "-q", "-X", "-nw", "-n", ".ogg:.png", temporary, "-@"}, list)) {
+      throw std::runtime_error(fmt::format("{}: zip failed", file.string()));
+    }
+    fs::rename(temporary, file);
+    WriteFile(stamp, contents);
+    pack.written = true;
+  }
+
+  void WriteCatalogue(const std::vector<Pack>& packs) const {
+    std::vector<std::string> rows;
+    for (const Pack& pack : packs) {
+      if (pack.name == kBuiltIn) continue;
+      const std::string bytes = ReadFile(FileOf(pack));
+      rows.push_back(fmt::format(R"(  "{0}": {{"file": "{0}.zip", "size": {1}, "sha256": "{2}"}})", pack.name,
+                                 bytes.size(), Sha256(bytes)));
+    }
+    WriteFile(output_ / "packs/catalogue.json", fmt::format("{{\"packs\": {{\n{}\n}}}}\n", fmt::join(rows, ",\n")));
+  }
+
+  void RemoveOtherPacks(const std::vector<Pack>& packs) const {
+    for (const fs::directory_entry& file : fs::directory_iterator(output_ / "packs")) {
+      const bool current = std::ranges::any_of(packs, [&](const Pack& pack) { return FileOf(pack) == file.path(); });
+      if (!current && file.path().extension() == ".zip") fs::remove(file);
+    }
+  }
+
+  static bool HasStamp(const fs::path& stamp, std::string_view expected) {
+    return fs::exists(stamp) && ReadFile(stamp) == expected;
+  }
+
+  const BuildOptions& options_;
+  const fs::path output_;
+  const fs::path work_;
+  const fs::path stage_;
+  const fs::path sounds_;
+  std::string sound_tool_hash_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace
+
+BuildResult BuildPacks(const BuildOptions& options) {
+  try {
+    return PackBuild(options).Build();
+  } catch (const std::exception& error) {
+    return {.errors = {error.what()}};
+  }
+}
+
+}  // namespace tolv::content
