@@ -32,7 +32,9 @@ class PackBuildTest : public testing::Test {
   ~PackBuildTest() override { fs::remove_all(root_); }
 
   void Write(const std::string& name, std::string_view text) { WriteFile(root_ / "source" / name, text); }
-  BuildResult Build(const char* output = "out") { return BuildPacks({root_ / "source", root_ / output, root_ / "tool"}); }
+  BuildResult Build(const char* output = "out") {
+    return BuildPacks({root_ / "source", root_ / output, root_ / "tool"});
+  }
 
   // "name=content" of each file in a pack.
   std::vector<std::string> Unpack(const char* pack) {

@@ -14,8 +14,8 @@ struct NamedColor {
   std::string_view name;
   std::uint32_t rgba;
 };
-constexpr NamedColor kNamedColors[] = {{"black", 0x000000ff}, {"white", 0xffffffff},  {"red", 0xff0000ff},
-                                       {"green", 0x008000ff}, {"blue", 0x0000ffff},   {"yellow", 0xffff00ff},
+constexpr NamedColor kNamedColors[] = {{"black", 0x000000ff}, {"white", 0xffffffff}, {"red", 0xff0000ff},
+                                       {"green", 0x008000ff}, {"blue", 0x0000ffff},  {"yellow", 0xffff00ff},
                                        {"grey", 0x808080ff},  {"orange", 0xffa500ff}};
 
 std::optional<std::uint32_t> ParseColor(std::string_view text) {

@@ -10,8 +10,8 @@ namespace {
 constexpr std::uint32_t kColorBits = 0x00ffffff;
 
 cairo_surface_t* SurfaceOver(Bitmap& bitmap) {
-  return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                             bitmap.width, bitmap.height, bitmap.width * 4);
+  return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+                                             CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
 }
 
 // Multiplies the colour channels by `factor` / 65536.

@@ -172,7 +172,8 @@ RsvgRectangle Viewport(const Box& box) { return {box.x, box.y, box.width, box.he
 SvgDocument::Node ReadPiece(pugi::xml_node group, const Reader& reader) {
   SvgDocument::Node piece{.id = group.attribute("id").value()};
   if (group.attribute("transform")) {
-    reader.Fail(group.offset_debug(), fmt::format("the transform of piece '{}' belongs on a group inside it", piece.id));
+    reader.Fail(group.offset_debug(),
+                fmt::format("the transform of piece '{}' belongs on a group inside it", piece.id));
   }
   piece.hidden = group.attribute("display").value() == std::string_view("none");
   if (const auto n = reader.Numbers(group, "data-box", 4); !n.empty()) piece.box = {n[0], n[1], n[2], n[3]};
@@ -209,7 +210,8 @@ SvgDocument::SvgDocument(std::string file, std::string source) : file_(std::move
   }
 
   if (const auto n = reader.Numbers(root, kMeasurements, 4 * nodes_.size()); !n.empty()) {
-    for (std::size_t i = 0; i < nodes_.size(); ++i) nodes_[i].bounds = {n[4 * i], n[4 * i + 1], n[4 * i + 2], n[4 * i + 3]};
+    for (std::size_t i = 0; i < nodes_.size(); ++i)
+      nodes_[i].bounds = {n[4 * i], n[4 * i + 1], n[4 * i + 2], n[4 * i + 3]};
   } else {
     MeasureLayers();
   }

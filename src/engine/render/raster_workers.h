@@ -25,7 +25,8 @@ struct RasterOrder {
 // One rasterisation, done once by whichever thread comes to it first.
 class RasterJob {
  public:
-  RasterJob(std::shared_ptr<const Artwork> source, const RasterOrder& wanted) : artwork(std::move(source)), order(wanted) {}
+  RasterJob(std::shared_ptr<const Artwork> source, const RasterOrder& wanted)
+      : artwork(std::move(source)), order(wanted) {}
 
   // Returns at once if another thread has begun.
   void Run();
