@@ -92,11 +92,11 @@ std::vector<std::string> DrawContactSheets(const fs::path& content, const std::s
       ForEachInParallel(cells.size(), [&](std::size_t index) { Fill(cells[index], content / cells[index].name); });
   if (!errors.empty()) return errors;
 
-  std::map<std::string, std::vector<Cell>> by_folder;
-  for (const Cell& cell : cells) by_folder[cell.name.parent_path().generic_string()].push_back(cell);
+  std::map<std::string, std::vector<Cell>> byFolder;
+  for (const Cell& cell : cells) byFolder[cell.name.parent_path().generic_string()].push_back(cell);
   std::vector<std::pair<std::string, std::span<const Cell>>> sheets;
   constexpr std::size_t kCellsPerSheet = kColumns * kRows;
-  for (const auto& [path, members] : by_folder) {
+  for (const auto& [path, members] : byFolder) {
     std::string series = path;
     std::ranges::replace(series, '/', '-');
     for (std::size_t first = 0; first < members.size(); first += kCellsPerSheet) {

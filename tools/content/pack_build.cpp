@@ -139,19 +139,19 @@ class PackBuild {
   }
 
   std::vector<Pack> SortIntoPacks() const {
-    std::map<std::string, std::vector<Entry>> by_pack;
+    std::map<std::string, std::vector<Entry>> byPack;
     for (const Entry& entry : entries_) {
       const std::optional<int> level = LevelOf(entry.name);
       if (!level || level == kBuiltInLevel) {
-        by_pack[std::string(kBuiltIn)].push_back(entry);
+        byPack[std::string(kBuiltIn)].push_back(entry);
       } else if (entry.name == fmt::format("levels/{}/text.csv", *level)) {
-        by_pack[fmt::format("localization_contentpack_level_{}", *level)].push_back(entry);
+        byPack[fmt::format("localization_contentpack_level_{}", *level)].push_back(entry);
       } else {
-        by_pack[fmt::format("level_{}", *level)].push_back(entry);
+        byPack[fmt::format("level_{}", *level)].push_back(entry);
       }
     }
     std::vector<Pack> packs;
-    for (auto& [name, entries] : by_pack) packs.push_back({name, std::move(entries)});
+    for (auto& [name, entries] : byPack) packs.push_back({name, std::move(entries)});
     return packs;
   }
 

@@ -66,7 +66,7 @@ bool Run(const std::vector<std::string>& command, const fs::path& input) {
 std::vector<std::string> ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
   std::vector<std::string> errors(count);
   std::atomic<std::size_t> next = 0;
-  const auto take_turns = [&] {
+  const auto takeTurns = [&] {
     for (std::size_t index; (index = next++) < count;) {
       try {
         work(index);
@@ -76,7 +76,7 @@ std::vector<std::string> ForEachInParallel(std::size_t count, const std::functio
     }
   };
   std::vector<std::jthread> threads;
-  for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) threads.emplace_back(take_turns);
+  for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) threads.emplace_back(takeTurns);
   threads.clear();
   std::erase(errors, "");
   return errors;

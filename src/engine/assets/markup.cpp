@@ -2,38 +2,16 @@
 
 #include <glib.h>
 
-#include <algorithm>
-#include <charconv>
+#include "engine/core/strings.h"
 
 namespace tolv::engine {
 namespace {
 
 constexpr float kLargestSize = 1000;
 
-struct NamedColor {
-  std::string_view name;
-  std::uint32_t rgba;
-};
-constexpr NamedColor kNamedColors[] = {{"black", 0x000000ff}, {"white", 0xffffffff}, {"red", 0xff0000ff},
-                                       {"green", 0x008000ff}, {"blue", 0x0000ffff},  {"yellow", 0xffff00ff},
-                                       {"grey", 0x808080ff},  {"orange", 0xffa500ff}};
-
-std::optional<std::uint32_t> ParseColor(std::string_view text) {
-  for (const NamedColor& color : kNamedColors) {
-    if (text == color.name) return color.rgba;
-  }
-  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-  std::uint32_t value = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
-  return text.size() == 7 ? value << 8 | 255 : value;
-}
-
 std::optional<float> ParseSize(std::string_view text) {
-  float size = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data(), end, size).ptr != end || !(size > 0 && size <= kLargestSize)) return std::nullopt;
-  return size;
+  const std::optional<float> size = ParseFloat(text);
+  return size > 0 && size <= kLargestSize ? size : std::nullopt;
 }
 
 // The tags that are open at a place in the text.
@@ -49,7 +27,7 @@ class OpenTags {
       if (!colors_.empty()) colors_.pop_back();
     } else if (tag == "/size") {
       if (!sizes_.empty()) sizes_.pop_back();
-    } else if (const auto color = ParseColor(Argument(tag, "color="))) {
+    } else if (const auto color = Color::Parse(Argument(tag, "color="))) {
       colors_.push_back(*color);
     } else if (const auto size = ParseSize(Argument(tag, "size="))) {
       sizes_.push_back(*size);
@@ -61,7 +39,7 @@ class OpenTags {
 
   Markup::Span SpanFrom(std::size_t begin) const {
     Markup::Span span{.begin = begin, .end = begin, .bold = bold_, .italic = italic_};
-    if (!colors_.empty()) span.rgba = colors_.back();
+    if (!colors_.empty()) span.color = colors_.back();
     if (!sizes_.empty()) span.size = sizes_.back();
     return span;
   }
@@ -73,13 +51,11 @@ class OpenTags {
     return tag.size() >= 2 && tag.front() == '"' && tag.back() == '"' ? tag.substr(1, tag.size() - 2) : tag;
   }
 
-  std::vector<std::uint32_t> colors_;
+  std::vector<Color> colors_;
   std::vector<float> sizes_;
   bool bold_ = false;
   bool italic_ = false;
 };
-
-bool BeginsCodePoint(char byte) { return (byte & 0xc0) != 0x80; }
 
 }  // namespace
 
@@ -102,15 +78,6 @@ Markup Markup::Parse(std::string_view text, bool tags) {
   }
   std::erase_if(markup.spans, [](const Span& span) { return span.begin == span.end; });
   return markup;
-}
-
-int Markup::CodePointCount() const { return static_cast<int>(std::ranges::count_if(plain, BeginsCodePoint)); }
-
-std::size_t Markup::ByteOffset(int code_point) const {
-  for (std::size_t at = 0; at < plain.size(); ++at) {
-    if (BeginsCodePoint(plain[at]) && code_point-- == 0) return at;
-  }
-  return plain.size();
 }
 
 }  // namespace tolv::engine

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/geometry.h"
 
 namespace tolv::engine {
 
@@ -14,7 +15,7 @@ struct Markup {
   struct Span {
     std::size_t begin = 0;
     std::size_t end = 0;
-    std::optional<std::uint32_t> rgba;
+    std::optional<Color> color;
     std::optional<float> size;
     bool bold = false;
     bool italic = false;
@@ -22,10 +23,6 @@ struct Markup {
 
   // Bytes that are not UTF-8 become replacement characters. With `tags` off nothing is taken for a tag.
   static Markup Parse(std::string_view text, bool tags = true);
-
-  int CodePointCount() const;
-  // Where the code point with this index begins, or the end of `plain` if there is none.
-  std::size_t ByteOffset(int code_point) const;
 
   std::string plain;
   std::vector<Span> spans;

@@ -36,9 +36,9 @@ void SpreadEdgeColors(Bitmap& bitmap) {
   std::uint32_t* pixels = bitmap.pixels.data();
   for (std::size_t i = 0; i < count; ++i) {
     if (pixels[i] > kColorBits) continue;
-    const std::uint32_t most_opaque = std::max({i >= 1 ? pixels[i - 1] : 0, i + 1 < count ? pixels[i + 1] : 0,
-                                                i >= row ? pixels[i - row] : 0, i + row < count ? pixels[i + row] : 0});
-    if (most_opaque > kColorBits) pixels[i] = most_opaque & kColorBits;
+    const std::uint32_t mostOpaque = std::max({i >= 1 ? pixels[i - 1] : 0, i + 1 < count ? pixels[i + 1] : 0,
+                                               i >= row ? pixels[i - row] : 0, i + row < count ? pixels[i + row] : 0});
+    if (mostOpaque > kColorBits) pixels[i] = mostOpaque & kColorBits;
   }
 }
 

@@ -20,8 +20,8 @@ constexpr float kBlurredRatio = 1.5f;
 
 int WholePixels(float length) { return static_cast<int>(std::lround(std::clamp(length, 1.0f, kLongestSide))); }
 
-RasterOrder Limited(const Region& region, float width, float height, float most_pixels) {
-  const float shrink = std::min(1.0f, std::sqrt(most_pixels / std::max(1.0f, width * height)));
+RasterOrder Limited(const Region& region, float width, float height, float mostPixels) {
+  const float shrink = std::min(1.0f, std::sqrt(mostPixels / std::max(1.0f, width * height)));
   return {region, WholePixels(width * shrink), WholePixels(height * shrink)};
 }
 
@@ -34,8 +34,8 @@ float Mismatch(const RasterOrder& have, const RasterOrder& need) {
 
 }  // namespace
 
-RasterCache::RasterCache(SDL_Renderer* renderer, std::size_t byte_limit)
-    : renderer_(renderer), byte_limit_(byte_limit), largest_uncropped_(kMostScreens * 1920 * 1080) {}
+RasterCache::RasterCache(SDL_Renderer* renderer, std::size_t byteLimit)
+    : renderer_(renderer), byte_limit_(byteLimit), largest_uncropped_(kMostScreens * 1920 * 1080) {}
 
 RasterOrder RasterCache::Plan(const Want& want) const {
   Region region;
@@ -52,9 +52,9 @@ RasterOrder RasterCache::PlanFirst(const Want& want) const {
   return Limited({}, want.width * want.growth, want.height * want.growth, largest_uncropped_);
 }
 
-void RasterCache::Prepare(std::span<const Want> shown, int screen_pixels, bool exact) {
+void RasterCache::Prepare(std::span<const Want> shown, int screenPixels, bool exact) {
   ++frame_;
-  largest_uncropped_ = kMostScreens * static_cast<float>(screen_pixels);
+  largest_uncropped_ = kMostScreens * static_cast<float>(screenPixels);
   settled_ = true;
   Collect();
 
@@ -151,26 +151,26 @@ const RasterCache::Raster* RasterCache::Find(const Want& want) {
 }
 
 void RasterCache::Evict() {
-  // Everything last used before `oldest_kept` goes. What this frame shows stays, whatever the limit.
-  std::uint64_t oldest_kept = 0;
+  // Everything last used before `oldestKept` goes. What this frame shows stays, whatever the limit.
+  std::uint64_t oldestKept = 0;
   if (bytes_ > byte_limit_) {
-    std::vector<std::pair<std::uint64_t, std::size_t>> by_age;
+    std::vector<std::pair<std::uint64_t, std::size_t>> byAge;
     for (const auto& [id, entry] : entries_) {
-      for (const Raster& raster : entry.rasters) by_age.emplace_back(raster.lastFrame, raster.order.Bytes());
+      for (const Raster& raster : entry.rasters) byAge.emplace_back(raster.lastFrame, raster.order.Bytes());
     }
-    std::ranges::sort(by_age);
+    std::ranges::sort(byAge);
     std::size_t left = bytes_;
-    for (const auto& [frame, bytes] : by_age) {
+    for (const auto& [frame, bytes] : byAge) {
       if (left <= byte_limit_ || frame == frame_) break;
       left -= bytes;
-      oldest_kept = frame + 1;
+      oldestKept = frame + 1;
     }
   }
 
   for (auto& [id, entry] : entries_) {
     const bool orphaned = entry.artwork.expired();
     std::erase_if(entry.rasters, [&](const Raster& raster) {
-      const bool goes = orphaned || raster.lastFrame < oldest_kept;
+      const bool goes = orphaned || raster.lastFrame < oldestKept;
       if (goes) bytes_ -= raster.order.Bytes();
       return goes;
     });

@@ -35,10 +35,10 @@ class RasterCache {
     std::uint64_t lastFrame = 0;
   };
 
-  RasterCache(SDL_Renderer* renderer, std::size_t byte_limit);
+  RasterCache(SDL_Renderer* renderer, std::size_t byteLimit);
 
   // Begins a frame, after which Find() answers for all of `shown`. With `exact` nothing stands in.
-  void Prepare(std::span<const Want> shown, int screen_pixels, bool exact);
+  void Prepare(std::span<const Want> shown, int screenPixels, bool exact);
   // Starts on something that is hidden now, if there is room for it.
   void Warm(const Want& want);
   // Takes in what the workers have finished.

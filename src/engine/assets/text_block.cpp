@@ -1,0 +1,202 @@
+#include "engine/assets/text_block.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+#include "engine/assets/markup.h"
+#include "engine/assets/painter.h"
+#include "engine/core/strings.h"
+
+namespace tolv::engine {
+namespace {
+
+// Whatever these lack, Fontconfig finds among the other installed fonts.
+constexpr std::string_view kFamilies = "Manrope,Noto Sans";
+constexpr float kMargin = 2;
+
+float FromPango(int length) { return static_cast<float>(length) / PANGO_SCALE; }
+int ToPango(float length) { return RoundToInt(length * PANGO_SCALE); }
+
+Rect FromPango(const PangoRectangle& box) {
+  return {{FromPango(box.x), -FromPango(box.y + box.height)}, {FromPango(box.x + box.width), -FromPango(box.y)}};
+}
+
+// Without hinting, lines break in the same places whatever the size of the window.
+PangoContext* SharedContext() {
+  static PangoContext* const context = [] {
+    PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(made, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(made, false);
+    pango_context_set_language(made, pango_language_from_string("en"));
+    return made;
+  }();
+  return context;
+}
+
+void SetFont(PangoLayout* layout, const TextStyle& style) {
+  PangoFontDescription* font = pango_font_description_new();
+  const std::string families = (style.font.empty() ? "" : style.font + ',') + std::string(kFamilies);
+  pango_font_description_set_family(font, families.c_str());
+  pango_font_description_set_absolute_size(font, ToPango(style.size));
+  pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_ULTRABOLD : PANGO_WEIGHT_MEDIUM);
+  if (style.italic) pango_font_description_set_style(font, PANGO_STYLE_ITALIC);
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+}
+
+void SetAttributes(PangoLayout* layout, const Markup& markup, const TextStyle& style) {
+  PangoAttrList* attributes = pango_attr_list_new();
+  if (!style.language.empty()) {
+    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(style.language.c_str())));
+  }
+  for (const Markup::Span& span : markup.spans) {
+    const auto add = [&](PangoAttribute* attribute) {
+      attribute->start_index = span.begin;
+      attribute->end_index = span.end;
+      pango_attr_list_insert(attributes, attribute);
+    };
+    if (span.bold) add(pango_attr_weight_new(PANGO_WEIGHT_ULTRABOLD));
+    if (span.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+    if (span.size) add(pango_attr_size_new_absolute(ToPango(*span.size)));
+  }
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+}
+
+void SetSource(cairo_t* context, Color color) { cairo_set_source_rgba(context, color.r, color.g, color.b, color.a); }
+
+// Adds to the path the glyphs that stand for the bytes from `begin` to `end`.
+void TraceGlyphs(cairo_t* context, PangoLayout* layout, std::size_t begin, std::size_t end) {
+  PangoLayoutIter* place = pango_layout_get_iter(layout);
+  do {
+    const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place);
+    if (!run) continue;
+    PangoGlyphString* glyphs = pango_glyph_string_copy(run->glyphs);
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+      const std::size_t byte = run->item->offset + glyphs->log_clusters[i];
+      if (byte < begin || byte >= end) glyphs->glyphs[i].glyph = PANGO_GLYPH_EMPTY;
+    }
+    PangoRectangle box;
+    pango_layout_iter_get_run_extents(place, nullptr, &box);
+    cairo_move_to(context, FromPango(box.x), FromPango(pango_layout_iter_get_baseline(place)));
+    pango_cairo_glyph_string_path(context, run->item->analysis.font, glyphs);
+    pango_glyph_string_free(glyphs);
+  } while (pango_layout_iter_next_run(place));
+  pango_layout_iter_free(place);
+}
+
+}  // namespace
+
+struct TextBlock::Lines {
+  int ByteOffset(int codePoint) const { return static_cast<int>(FirstCodePoints(markup.plain, codePoint).size()); }
+
+  Markup markup;
+  TextStyle style;
+  std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout{pango_layout_new(SharedContext()), g_object_unref};
+  Vec2 size;
+  float alignWidth = 0;
+  Rect artBounds;
+};
+
+TextBlock::TextBlock(std::shared_ptr<const Lines> lines, std::size_t visibleBytes)
+    : lines_(std::move(lines)), visible_bytes_(visibleBytes) {}
+
+std::shared_ptr<const TextBlock> TextBlock::Make(std::string_view text, const TextStyle& style, float wrapWidth,
+                                                 bool breakWords) {
+  static constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+  const auto lines = std::make_shared<Lines>();
+  lines->markup = Markup::Parse(text, style.markup);
+  lines->style = style;
+  PangoLayout* layout = lines->layout.get();
+  pango_layout_set_text(layout, lines->markup.plain.c_str(), -1);
+  SetFont(layout, style);
+  SetAttributes(layout, lines->markup, style);
+  pango_layout_set_alignment(layout, kAlignments[static_cast<int>(style.align)]);
+  pango_layout_set_spacing(layout, ToPango((style.lineSpacing - 1) * style.size));
+  pango_layout_set_wrap(layout, breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+  if (wrapWidth > 0) pango_layout_set_width(layout, ToPango(wrapWidth));
+
+  PangoRectangle ink;
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, &ink, &logical);
+  lines->size = FromPango(logical).Size();
+  lines->alignWidth = wrapWidth > 0 ? wrapWidth : lines->size.x;
+  if (ink.width > 0) {
+    const Rect letters = FromPango(ink).Grown(style.outline + kMargin);
+    lines->artBounds = letters.Union({letters.min + style.shadow, letters.max + style.shadow});
+  }
+  return std::shared_ptr<const TextBlock>(new TextBlock(lines, lines->markup.plain.size()));
+}
+
+std::shared_ptr<const TextBlock> TextBlock::Revealed(int codePoints) const {
+  return std::shared_ptr<const TextBlock>(new TextBlock(lines_, lines_->ByteOffset(codePoints)));
+}
+
+Vec2 TextBlock::Size() const { return lines_->size; }
+
+float TextBlock::AlignWidth() const { return lines_->alignWidth; }
+
+Rect TextBlock::ArtBounds() const { return lines_->artBounds; }
+
+float TextBlock::FontSize() const { return lines_->style.size; }
+
+int TextBlock::LineCount() const { return pango_layout_get_line_count(lines_->layout.get()); }
+
+int TextBlock::CodePointCount() const { return CountCodePoints(lines_->markup.plain); }
+
+bool TextBlock::HasMissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(lines_->layout.get()) > 0; }
+
+Rect TextBlock::CaretAt(int codePoint) const {
+  PangoRectangle caret;
+  pango_layout_get_cursor_pos(lines_->layout.get(), lines_->ByteOffset(codePoint), &caret, nullptr);
+  return FromPango(caret);
+}
+
+int TextBlock::CodePointAt(Vec2 point) const {
+  int byte = 0;
+  int trailing = 0;
+  pango_layout_xy_to_index(lines_->layout.get(), ToPango(point.x), ToPango(-point.y), &byte, &trailing);
+  return CountCodePoints(std::string_view(lines_->markup.plain).substr(0, byte)) + trailing;
+}
+
+Bitmap TextBlock::Rasterize(const Region& region, int width, int height) const {
+  const TextStyle& style = lines_->style;
+  PangoLayout* layout = lines_->layout.get();
+  const Rect bounds = ArtBounds();
+  const Vec2 size = bounds.Size();
+  Painter painter(width, height);
+  if (bounds.IsEmpty()) return painter.Finish();
+  cairo_t* context = painter.Context();
+  cairo_scale(context, width / (region.Width() * size.x), height / (region.Height() * size.y));
+  cairo_translate(context, -bounds.min.x - region.left * size.x, bounds.max.y - region.top * size.y);
+  cairo_set_line_width(context, 2 * style.outline);
+  cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+
+  // Letters and outline as one shape, so that a see-through colour is even where they overlap.
+  const auto silhouette = [&](Vec2 offset, Color color) {
+    cairo_push_group(context);
+    cairo_translate(context, offset.x, -offset.y);
+    SetSource(context, color.WithAlpha(1));
+    TraceGlyphs(context, layout, 0, visible_bytes_);
+    cairo_fill_preserve(context);
+    cairo_stroke(context);
+    cairo_pop_group_to_source(context);
+    cairo_paint_with_alpha(context, color.a);
+  };
+  if (style.shadow != Vec2{}) silhouette(style.shadow, style.shadowColor);
+  if (style.outline > 0) silhouette({}, style.outlineColor);
+
+  for (const Markup::Span& span : lines_->markup.spans) {
+    SetSource(context, span.color.value_or(style.color));
+    TraceGlyphs(context, layout, span.begin, std::min(span.end, visible_bytes_));
+    cairo_fill(context);
+  }
+  return painter.Finish();
+}
+
+}  // namespace tolv::engine
