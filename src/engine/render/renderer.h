@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/raster_cache.h"
+
+namespace tolv::engine {
+
+// Draws lists with an SDL renderer. Window is its only user.
+class Renderer {
+ public:
+  // Where the view lies in the output, whose pixels count from the top left.
+  struct Viewport {
+    Affine fromView;
+    Rect pixels;
+    bool operator==(const Viewport&) const = default;
+  };
+
+  Renderer(SDL_Renderer* device, std::size_t cacheBytes);
+
+  // With `exact` it waits until every picture is rasterised at the size shown.
+  void Draw(const DrawList& list, const Viewport& viewport, bool exact);
+  void Warm(const DrawList& list, const Viewport& viewport);
+
+  RasterCache& Cache() { return cache_; }
+  const RasterCache& Cache() const { return cache_; }
+  bool IsSoftware() const { return software_; }
+
+ private:
+  struct Shape;
+
+  Shape Place(const DrawItem& item, const Viewport& viewport) const;
+  void DrawAsTriangles(const Shape& shape, const RasterCache::Raster* raster);
+  bool DrawAsRectangle(const Shape& shape, const RasterCache::Raster* raster);
+
+  SDL_Renderer* device_;
+  bool software_ = false;
+  RasterCache cache_;
+};
+
+}  // namespace tolv::engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/bitmap.h"
+#include "engine/render/draw_list.h"
+
+struct SDL_Window;
+
+namespace tolv::engine {
+
+// Where frames end up: a window on the desktop, or a picture in memory. It shows all of the view (1920 x 1080 units,
+// 1080 x 1920 in portrait) as large as fits, with black bars around it. Events are the main loop's business.
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    std::string icon;  // a picture's name
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool offscreen = false;  // needs no display
+    std::size_t cacheBytes = std::size_t{192} << 20;
+  };
+
+  // Draws in software if there is no graphics card. Null if there is no display; `error` then says so in one line.
+  static std::unique_ptr<Window> Open(const Options& options, std::string* error = nullptr);
+  // The one opened last, for as long as it is open.
+  static Window* Current();
+  ~Window();
+
+  // Shows a frame, unless it is the one on screen already. Returns whether it drew, and so waited for the display.
+  bool Present(const DrawList& frame);
+  // Rasterises in the background what `hidden` would show, so that showing it later costs no time.
+  void Warm(const DrawList& hidden);
+  // A frame as it looks once every picture is sharp, bars included.
+  Bitmap Capture(const DrawList& frame);
+  // The same of the frame last presented.
+  Bitmap Capture();
+  // False while the frame on screen is still getting sharper.
+  bool IsSettled() const;
+
+  // A window that is not full screen turns with the view.
+  void SetPortrait(bool portrait);
+  bool IsPortrait() const;
+  Vec2 ViewSize() const;
+  void SetFullscreen(bool fullscreen);
+  bool IsFullscreen() const;
+  void Resize(int width, int height);
+
+  // In the coordinates of mouse events, from the top left. A dense screen has more pixels than that.
+  Vec2 Size() const;
+  Vec2 ToView(Vec2 windowPoint) const;
+  Vec2 ToWindow(Vec2 viewPoint) const;
+
+  bool IsSoftware() const;
+  std::size_t CacheBytes() const;
+  // Null off screen.
+  SDL_Window* Native() const;
+
+ private:
+  struct State;
+  Window();
+
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace tolv::engine
