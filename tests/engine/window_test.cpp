@@ -1,0 +1,140 @@
+#include "engine/render/window.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+
+#include "engine/render/sprite.h"
+
+namespace tolv::engine {
+namespace {
+
+constexpr std::uint32_t kRed = 0xffff0000;
+constexpr std::uint32_t kBlue = 0xff0000ff;
+constexpr std::uint32_t kNothing = 0xff000000;
+
+// Red in its left quarter and blue elsewhere. Remembers what it was asked for.
+class Flag : public Artwork {
+ public:
+  Bitmap Rasterize(const Region& region, int width, int height) const override {
+    Bitmap bitmap{width, height};
+    for (int i = 0; i < width * height; ++i) {
+      bitmap.pixels.push_back(region.left + region.Width() * (i % width + 0.5f) / width < 0.25f ? kRed : kBlue);
+    }
+    const std::lock_guard lock(mutex_);
+    widths_.push_back(width);
+    return bitmap;
+  }
+  std::vector<int> Widths() const {
+    const std::lock_guard lock(mutex_);
+    return widths_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::vector<int> widths_;
+};
+
+class WindowTest : public testing::Test {
+ protected:
+  static DrawList Frame(const Sprite& sprite, const Affine& transform = {}) {
+    DrawList list;
+    sprite.Draw(list, transform, Rect::Around({}, {800, 800}));
+    return list;
+  }
+  std::uint32_t PixelAt(const DrawList& list, Vec2 point) {
+    const Vec2 pixel = window_->ToWindow(point);
+    return window_->Capture(list).At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
+  void Settle(const DrawList& list) {
+    while (window_->Present(list)) std::this_thread::yield();
+  }
+
+  std::shared_ptr<Flag> flag_ = std::make_shared<Flag>();
+  std::unique_ptr<Window> window_ = Window::Open({.width = 480, .height = 270, .offscreen = true, .cacheBytes = 1 << 20});
+};
+
+TEST_F(WindowTest, DrawsSpritesAsAsked) {
+  const Sprite plain{.artwork = flag_};
+  const Sprite sliced{.artwork = flag_, .naturalSize = {200, 200}, .slice = {60, 60, 60, 60}};
+  const Sprite dial{.artwork = flag_, .fill = Fill::kClockwise, .fillAmount = 0.625f};
+  const struct {
+    DrawList list;
+    Vec2 point;
+    std::uint32_t pixel;
+  } cases[] = {
+      {Frame(plain), {-300, 0}, kRed},
+      {Frame({.artwork = flag_, .flipX = true}), {300, 0}, kRed},
+      {Frame({.artwork = flag_, .color = Color::Rgb(0x00ffff)}), {-300, 0}, kNothing},
+      {Frame(plain, Affine::Compose({}, 90, {1, 1})), {0, -300}, kRed},
+      {Frame(plain, Affine::Compose({}, 90, {-1, 1})), {0, 300}, kRed},
+      {Frame(sliced), {-370, 0}, kRed},
+      {Frame(sliced), {-330, 0}, kBlue},
+      {Frame({.artwork = flag_, .fill = Fill::kTop, .fillAmount = 0.25f}), {0, 220}, kBlue},
+      {Frame({.artwork = flag_, .fill = Fill::kTop, .fillAmount = 0.25f}), {0, 180}, kNothing},
+      {Frame(dial), {-300, -380}, kRed},
+      {Frame(dial), {-380, -300}, kNothing},
+  };
+  for (const auto& each : cases) EXPECT_EQ(PixelAt(each.list, each.point), each.pixel) << "case " << &each - cases;
+}
+
+TEST_F(WindowTest, ClipsNestAndTravelWithAnAppendedList) {
+  DrawList inner;
+  inner.PushClip({}, Rect::Around({}, {400, 400}), 200);
+  inner.PushClip({}, {{0, -500}, {500, 500}});
+  inner.AddRect({}, Rect::Around({}, {900, 900}), Color::Rgb(0xff0000));
+  inner.PopClip();
+  inner.PopClip();
+  DrawList list;
+  list.Append(inner, Affine::Compose({500, 0}, 0, {1, 1}));
+  EXPECT_EQ(PixelAt(list, {680, 0}), kRed);
+  EXPECT_EQ(PixelAt(list, {680, 180}), kNothing);
+  EXPECT_EQ(PixelAt(list, {450, 0}), kNothing);
+}
+
+TEST_F(WindowTest, KeepsTheWholeViewInAnyShape) {
+  window_->Resize(480, 400);
+  EXPECT_EQ(window_->ToWindow({-960, 540}), (Vec2{0, 65}));
+  EXPECT_EQ(window_->ToView({480, 335}), (Vec2{960, -540}));
+  const DrawList overflowing = Frame({.artwork = flag_}, Affine::Compose({}, 0, {4, 4}));
+  EXPECT_EQ(PixelAt(overflowing, {0, 520}), kBlue);
+  EXPECT_EQ(PixelAt(overflowing, {0, 560}), kNothing);
+
+  window_->SetPortrait(true);
+  EXPECT_EQ(window_->ToWindow({-540, 960}), (Vec2{65, 0}));
+}
+
+TEST_F(WindowTest, DrawsOnlyWhenSomethingChangedAndSharpensWhenAtRest) {
+  EXPECT_TRUE(window_->Present(Frame({.artwork = flag_})));
+  EXPECT_EQ(flag_->Widths(), std::vector{200}) << "the first frame waits for its pictures";
+  Settle(Frame({.artwork = flag_}));
+  EXPECT_FALSE(window_->Present(Frame({.artwork = flag_})));
+
+  for (const float scale : {1.1f, 1.2f, 1.3f}) {
+    EXPECT_TRUE(window_->Present(Frame({.artwork = flag_}, Affine::Compose({}, 0, {scale, scale}))));
+  }
+  Settle(Frame({.artwork = flag_}, Affine::Compose({}, 0, {1.3f, 1.3f})));
+  EXPECT_EQ(flag_->Widths(), (std::vector{200, 260}));
+}
+
+TEST_F(WindowTest, OfAHugePictureOnlyThePartInViewIsRasterised) {
+  const DrawList closeUp = Frame({.artwork = flag_}, Affine::Compose({4000, 0}, 0, {20, 20}));
+  EXPECT_EQ(PixelAt(closeUp, {-10, 0}), kRed);
+  EXPECT_EQ(PixelAt(closeUp, {10, 0}), kBlue);
+  EXPECT_EQ(flag_->Widths(), std::vector{500});
+}
+
+TEST_F(WindowTest, AWarmedPictureIsNotRasterisedAgainAndTheCacheKeepsItsLimit) {
+  window_->Warm(Frame({.artwork = flag_}));
+  Settle(Frame({.artwork = flag_}));
+  EXPECT_EQ(flag_->Widths().size(), 1u);
+
+  std::vector<std::shared_ptr<Flag>> flags(20);
+  for (std::shared_ptr<Flag>& flag : flags) window_->Present(Frame({.artwork = flag = std::make_shared<Flag>()}));
+  EXPECT_LE(window_->CacheBytes(), 1u << 20);
+  EXPECT_EQ(PixelAt(Frame({.artwork = flag_}), {}), kBlue);
+}
+
+}  // namespace
+}  // namespace tolv::engine
