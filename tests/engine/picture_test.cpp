@@ -11,7 +11,7 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr const char* kLocker = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="10 0 100 200"
+constexpr const char* kLocker = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="10 0 100 200"
      data-colors="body:#404040,#202020 trim:#800000">
   <metadata>
     open: {length: 0.5}
@@ -23,7 +23,7 @@ constexpr const char* kLocker = R"(<svg xmlns="http://www.w3.org/2000/svg" viewB
     <g id="lock" display="none"><rect x="70" y="90" width="20" height="20"/></g>
   </g>
   <rect x="10" y="190" width="100" height="10" fill="#800000"/>
-</svg>)";
+</svg>)svg";
 
 void ExpectNear(const Rect& actual, const Rect& expected) {
   EXPECT_LT(Distance(actual.min, expected.min) + Distance(actual.max, expected.max), 0.1f)
@@ -84,7 +84,8 @@ TEST(Picture, ABadFileIsRefusedWithItsPlace) {
       {"<svg viewBox='0 0 9 9'>\n<g></svg>", "bad.svg:2"},
       {"<svg width='9'/>", "bad.svg:1: the picture has no viewBox"},
       {"<svg viewBox='0 0 9 9' data-colors='body:#fff'/>", "'body:#fff'"},
-      {"<svg viewBox='0 0 9 9'>\n\n<g id='lid' transform='scale(2)'/></svg>", "bad.svg:3: the transform of piece 'lid'"},
+      {"<svg viewBox='0 0 9 9'>\n\n<g id='lid' transform='scale(2)'/></svg>",
+       "bad.svg:3: the transform of piece 'lid'"},
       {"<svg viewBox='0 0 9 9'>\n<metadata>open: ]</metadata></svg>", "bad.svg:2"},
   };
   std::string logged;

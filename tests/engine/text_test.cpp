@@ -11,7 +11,8 @@ std::pair<int, int> CountInHalves(const TextBlock& block, std::uint32_t pixel) {
   const Bitmap bitmap = block.Rasterize({}, 600, 150);
   std::pair<int, int> counts;
   for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) (x < bitmap.width / 2 ? counts.first : counts.second) += bitmap.At(x, y) == pixel;
+    for (int x = 0; x < bitmap.width; ++x)
+      (x < bitmap.width / 2 ? counts.first : counts.second) += bitmap.At(x, y) == pixel;
   }
   return counts;
 }

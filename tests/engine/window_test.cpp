@@ -52,7 +52,8 @@ class WindowTest : public testing::Test {
   }
 
   std::shared_ptr<Flag> flag_ = std::make_shared<Flag>();
-  std::unique_ptr<Window> window_ = Window::Open({.width = 480, .height = 270, .offscreen = true, .cacheBytes = 1 << 20});
+  std::unique_ptr<Window> window_ =
+      Window::Open({.width = 480, .height = 270, .offscreen = true, .cacheBytes = 1 << 20});
 };
 
 TEST_F(WindowTest, DrawsSpritesAsAsked) {

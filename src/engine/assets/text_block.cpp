@@ -12,14 +12,19 @@ namespace tolv::engine {
 namespace {
 
 // Whatever these lack, Fontconfig finds among the other installed fonts.
-constexpr std::string_view kFamilies = "Manrope,Noto Sans";
+constexpr std::string_view kFamilies =
+    "Manrope,Noto Sans,Noto Sans Arabic UI,Noto Sans Hebrew,Noto Sans Devanagari UI,Noto Sans Bengali UI,Noto Sans "
+    "Thai UI";
+// Every new size costs Pango a search for fonts, some 3 ms. So all text is laid out at this one and then scaled.
+constexpr float kLayoutSize = 64;
 constexpr float kMargin = 2;
 
 float FromPango(int length) { return static_cast<float>(length) / PANGO_SCALE; }
 int ToPango(float length) { return RoundToInt(length * PANGO_SCALE); }
 
-Rect FromPango(const PangoRectangle& box) {
-  return {{FromPango(box.x), -FromPango(box.y + box.height)}, {FromPango(box.x + box.width), -FromPango(box.y)}};
+Rect FromPango(const PangoRectangle& box, float scale) {
+  return {Vec2{FromPango(box.x), -FromPango(box.y + box.height)} * scale,
+          Vec2{FromPango(box.x + box.width), -FromPango(box.y)} * scale};
 }
 
 // Without hinting, lines break in the same places whatever the size of the window.
@@ -42,7 +47,7 @@ void SetFont(PangoLayout* layout, const TextStyle& style) {
   PangoFontDescription* font = pango_font_description_new();
   const std::string families = (style.font.empty() ? "" : style.font + ',') + std::string(kFamilies);
   pango_font_description_set_family(font, families.c_str());
-  pango_font_description_set_absolute_size(font, ToPango(style.size));
+  pango_font_description_set_absolute_size(font, ToPango(kLayoutSize));
   pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_ULTRABOLD : PANGO_WEIGHT_MEDIUM);
   if (style.italic) pango_font_description_set_style(font, PANGO_STYLE_ITALIC);
   pango_layout_set_font_description(layout, font);
@@ -62,7 +67,7 @@ void SetAttributes(PangoLayout* layout, const Markup& markup, const TextStyle& s
     };
     if (span.bold) add(pango_attr_weight_new(PANGO_WEIGHT_ULTRABOLD));
     if (span.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
-    if (span.size) add(pango_attr_size_new_absolute(ToPango(*span.size)));
+    if (span.size) add(pango_attr_size_new_absolute(ToPango(*span.size * kLayoutSize / style.size)));
   }
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
@@ -93,6 +98,7 @@ void TraceGlyphs(cairo_t* context, PangoLayout* layout, std::size_t begin, std::
 }  // namespace
 
 struct TextBlock::Lines {
+  float Scale() const { return style.size / kLayoutSize; }
   int ByteOffset(int codePoint) const { return static_cast<int>(FirstCodePoints(markup.plain, codePoint).size()); }
 
   Markup markup;
@@ -112,22 +118,23 @@ std::shared_ptr<const TextBlock> TextBlock::Make(std::string_view text, const Te
   const auto lines = std::make_shared<Lines>();
   lines->markup = Markup::Parse(text, style.markup);
   lines->style = style;
+  lines->style.size = std::max(style.size, 1.0f);
   PangoLayout* layout = lines->layout.get();
   pango_layout_set_text(layout, lines->markup.plain.c_str(), -1);
   SetFont(layout, style);
-  SetAttributes(layout, lines->markup, style);
+  SetAttributes(layout, lines->markup, lines->style);
   pango_layout_set_alignment(layout, kAlignments[static_cast<int>(style.align)]);
-  pango_layout_set_spacing(layout, ToPango((style.lineSpacing - 1) * style.size));
+  pango_layout_set_spacing(layout, ToPango((style.lineSpacing - 1) * kLayoutSize));
   pango_layout_set_wrap(layout, breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
-  if (wrapWidth > 0) pango_layout_set_width(layout, ToPango(wrapWidth));
+  if (wrapWidth > 0) pango_layout_set_width(layout, ToPango(wrapWidth / lines->Scale()));
 
   PangoRectangle ink;
   PangoRectangle logical;
   pango_layout_get_extents(layout, &ink, &logical);
-  lines->size = FromPango(logical).Size();
+  lines->size = FromPango(logical, lines->Scale()).Size();
   lines->alignWidth = wrapWidth > 0 ? wrapWidth : lines->size.x;
   if (ink.width > 0) {
-    const Rect letters = FromPango(ink).Grown(style.outline + kMargin);
+    const Rect letters = FromPango(ink, lines->Scale()).Grown(style.outline + kMargin);
     lines->artBounds = letters.Union({letters.min + style.shadow, letters.max + style.shadow});
   }
   return std::shared_ptr<const TextBlock>(new TextBlock(lines, lines->markup.plain.size()));
@@ -154,10 +161,11 @@ bool TextBlock::HasMissingGlyphs() const { return pango_layout_get_unknown_glyph
 Rect TextBlock::CaretAt(int codePoint) const {
   PangoRectangle caret;
   pango_layout_get_cursor_pos(lines_->layout.get(), lines_->ByteOffset(codePoint), &caret, nullptr);
-  return FromPango(caret);
+  return FromPango(caret, lines_->Scale());
 }
 
 int TextBlock::CodePointAt(Vec2 point) const {
+  point = point / lines_->Scale();
   int byte = 0;
   int trailing = 0;
   pango_layout_xy_to_index(lines_->layout.get(), ToPango(point.x), ToPango(-point.y), &byte, &trailing);
@@ -174,13 +182,15 @@ Bitmap TextBlock::Rasterize(const Region& region, int width, int height) const {
   cairo_t* context = painter.Context();
   cairo_scale(context, width / (region.Width() * size.x), height / (region.Height() * size.y));
   cairo_translate(context, -bounds.min.x - region.left * size.x, bounds.max.y - region.top * size.y);
-  cairo_set_line_width(context, 2 * style.outline);
+  const float scale = lines_->Scale();
+  cairo_scale(context, scale, scale);
+  cairo_set_line_width(context, 2 * style.outline / scale);
   cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
 
   // Letters and outline as one shape, so that a see-through colour is even where they overlap.
   const auto silhouette = [&](Vec2 offset, Color color) {
     cairo_push_group(context);
-    cairo_translate(context, offset.x, -offset.y);
+    cairo_translate(context, offset.x / scale, -offset.y / scale);
     SetSource(context, color.WithAlpha(1));
     TraceGlyphs(context, layout, 0, visible_bytes_);
     cairo_fill_preserve(context);

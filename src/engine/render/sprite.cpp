@@ -33,7 +33,9 @@ void AddSliced(DrawList& list, DrawItem item, const Sprite& sprite) {
   // Borders that do not fit all shrink alike, which keeps round corners round. An axis without borders (the height of
   // a bar) sets their scale likewise.
   const Vec2 borders{slice.left + slice.right, slice.top + slice.bottom};
-  float scale = borders.y == 0 ? rect.Size().y / natural.y : borders.x == 0 ? rect.Size().x / natural.x : sprite.borderScale;
+  float scale = borders.y == 0   ? rect.Size().y / natural.y
+                : borders.x == 0 ? rect.Size().x / natural.x
+                                 : sprite.borderScale;
   if (borders.x > 0) scale = std::min(scale, rect.Size().x / borders.x);
   if (borders.y > 0) scale = std::min(scale, rect.Size().y / borders.y);
 

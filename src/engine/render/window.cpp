@@ -64,6 +64,10 @@ struct Window::State {
 
   bool OpenOnScreen() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Wayland cannot work without this folder, and trying it would print a line of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted || !HasDisplay()) {
       SDL_SetError("no display was found");
