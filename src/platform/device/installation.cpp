@@ -1,0 +1,57 @@
+#include "platform/device/installation.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
+#include "platform/packs/pack_check.h"
+
+namespace tolv::platform {
+namespace {
+
+constexpr size_t kSecretBytes = 32;
+
+std::string LoadSecret(const std::filesystem::path& file) {
+  std::string secret(engine::Trim(engine::ReadFile(file).value_or("")));
+  if (secret.size() == 2 * kSecretBytes && secret.find_first_not_of("0123456789abcdef") == std::string::npos) {
+    return secret;
+  }
+  if (std::filesystem::exists(file)) engine::MoveAside(file);
+
+  std::array<unsigned char, kSecretBytes> random;
+  if (getentropy(random.data(), random.size()) != 0) throw std::runtime_error("The system gives no random numbers.");
+  secret = fmt::format("{:02x}", fmt::join(random, ""));
+  engine::ReplaceFile(file, secret, engine::FileAccess::kOwnerOnly);
+  return secret;
+}
+
+}  // namespace
+
+Installation::Lock::Lock(const std::filesystem::path& folder) {
+  std::error_code ignored;  // A folder that cannot be made shows when the file is opened.
+  std::filesystem::create_directories(folder, ignored);
+  file_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (file_ < 0) {
+    throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), std::strerror(errno)));
+  }
+  // A file system that has no locks is no reason not to play.
+  if (flock(file_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(file_);
+    throw std::runtime_error(fmt::format("Tolv is already running with the data folder {}", folder.string()));
+  }
+}
+
+Installation::Lock::~Lock() { close(file_); }
+
+Installation::Installation(const std::filesystem::path& folder)
+    : lock_(folder), secret_(LoadSecret(folder / "installation.secret")) {}
+
+std::string Installation::PublicId() const { return Sha256("device:" + secret_).substr(0, 32); }
+
+}  // namespace tolv::platform
