@@ -8,7 +8,8 @@
 namespace tolv::platform {
 
 Pending<AdId> Ads::Load() {
-  if (!web_.IsReachable()) return dispatcher_.Answer<Result<AdId>>(Status{Failure::kConnection, "No network connection"});
+  if (!web_.IsReachable())
+    return dispatcher_.Answer<Result<AdId>>(Status{Failure::kConnection, "No network connection"});
   const AdId ad{++lastId_};
   loaded_.insert(ad);
   return dispatcher_.Answer<Result<AdId>>(ad);

@@ -13,7 +13,8 @@ namespace {
 std::optional<int> ReadVersionCode(const std::string& xml) {
   pugi::xml_document document;
   if (!document.load_buffer(xml.data(), xml.size())) return std::nullopt;
-  const auto version = document.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "version"; });
+  const auto version =
+      document.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "version"; });
   return engine::ParseInt(engine::Trim(version.text().get()));
 }
 

@@ -44,9 +44,10 @@ PendingStatus Accounts::Link(const std::string& code) {
 }
 
 PendingStatus Accounts::SetName(const std::string& name) {
-  return StatusOf(session_.Post("name", {{"name", name}}), &session_).Then(&session_, [this, name](const Status& status) {
-    if (status.Ok()) session_.SetName(name);
-  });
+  return StatusOf(session_.Post("name", {{"name", name}}), &session_)
+      .Then(&session_, [this, name](const Status& status) {
+        if (status.Ok()) session_.SetName(name);
+      });
 }
 
 }  // namespace tolv::platform

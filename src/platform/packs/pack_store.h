@@ -33,8 +33,8 @@ class PackStore : public engine::Lifetime {
   Pending<std::int64_t> DownloadSize(const std::string& pack, PackSource source);
   // Their sum; it fails if one does.
   Pending<std::int64_t> TotalDownloadSize(const std::vector<std::string>& packs, PackSource source);
-  // Fetches the pack if its size is not 0 and gives the name of its folder. Asking again while it runs joins it. It runs
-  // to its end even if nobody listens, and a failure leaves an older copy as it was.
+  // Fetches the pack if its size is not 0 and gives the name of its folder. Asking again while it runs joins it. It
+  // runs to its end even if nobody listens, and a failure leaves an older copy as it was.
   Pending<std::string> Download(const std::string& pack, PackSource source);
 
   bool IsCached(const std::string& pack) const { return !CachedFile(pack).empty(); }

@@ -55,7 +55,8 @@ class Exchange {
     } else if (code == CURLE_WRITE_ERROR) {
       reply_ = {{Failure::kBadReply, "The reply is too large"}};
     } else {
-      reply_ = {{code == CURLE_OPERATION_TIMEDOUT ? Failure::kTimeout : Failure::kConnection, curl_easy_strerror(code)}};
+      reply_ = {
+          {code == CURLE_OPERATION_TIMEDOUT ? Failure::kTimeout : Failure::kConnection, curl_easy_strerror(code)}};
     }
   }
 

@@ -68,8 +68,9 @@ engine::Operation<WebReply> WebClient::Send(WebRequest request) {
       transfer->finished.get_future(),
       [this, operation, transfer] { operation.Complete(offline_ ? OfflineReply() : std::move(transfer->reply)); },
       [operation, transfer, on_progress = std::move(on_progress)] {
- operation.SetProgress(transfer->progress);
- if (on_progress) on_progress(transfer->progress); });
+        operation.SetProgress(transfer->progress);
+        if (on_progress) on_progress(transfer->progress);
+      });
   if (!thread_) thread_ = std::make_unique<TransferThread>();
   thread_->Start(transfer);
   return operation;
