@@ -140,6 +140,7 @@ TEST_F(HostTest, BoardsKeepEachPlayersBestAndTheEarlierOfEquals) {
   ann.Post("/user/boards/L1", "score=90000");
   bo.Post("/user/boards/L1", "score=70000");
   cy.Post("/user/boards/L1", "score=80000");
+  ann.Post("/user/boards/L1", "score=75000");
   ann.Post("/user/boards/L1", "score=70000");
   EXPECT_EQ(bo.Post("/user/boards/L1", "score=99000").Json()["score"], 70000);
 

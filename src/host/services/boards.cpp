@@ -37,9 +37,10 @@ class Board {
   void Add(const std::string& player, double score, const std::string& metadata, std::int64_t now) {
     // Level boards hold times, where less is better; mini-game boards hold points.
     const double standing = key_.ends_with("_MiniGame") ? -score : score;
+    transaction_.Run("DELETE FROM scores WHERE board = ? AND player = ? AND standing > ?", {key_, player, standing});
     transaction_.Run(
-        "REPLACE INTO scores (board, player, standing, score, metadata, updated) SELECT ?1, ?2, ?3, ?4, ?5, ?6 "
-        "WHERE NOT EXISTS (SELECT 1 FROM scores WHERE board = ?1 AND player = ?2 AND standing <= ?3)",
+        "INSERT INTO scores (board, player, standing, score, metadata, updated) VALUES (?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT (board, player) DO NOTHING",
         {key_, player, standing, score, metadata, now});
   }
 
@@ -54,7 +55,7 @@ class Board {
   // Null if the player has no score.
   json EntryOf(const std::string& player) {
     Rows own = transaction_.Query(
-        "SELECT serial, (SELECT count(*) FROM scores WHERE board = ?1 AND standing < own.standing) + "
+        "SELECT serial, (SELECT total(players) FROM standings WHERE board = ?1 AND standing < own.standing) + "
         "(SELECT count(*) FROM scores WHERE board = ?1 AND standing = own.standing AND serial < own.serial) "
         "FROM scores AS own WHERE board = ?1 AND player = ?2",
         {key_, player});

@@ -34,6 +34,18 @@ CREATE TABLE IF NOT EXISTS scores (
   score REAL NOT NULL, metadata TEXT NOT NULL, updated INTEGER NOT NULL, UNIQUE (board, player));
 CREATE INDEX IF NOT EXISTS scores_by_standing ON scores (board, standing);
 
+-- How many scores share each standing. Times are whole seconds, so a rank sums few rows however full the board is.
+CREATE TABLE IF NOT EXISTS standings (
+  board TEXT, standing REAL, players INTEGER NOT NULL, PRIMARY KEY (board, standing)) WITHOUT ROWID;
+CREATE TRIGGER IF NOT EXISTS score_added AFTER INSERT ON scores BEGIN
+  INSERT INTO standings VALUES (new.board, new.standing, 1)
+  ON CONFLICT (board, standing) DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS score_removed AFTER DELETE ON scores BEGIN
+  UPDATE standings SET players = players - 1 WHERE board = old.board AND standing = old.standing;
+  DELETE FROM standings WHERE board = old.board AND standing = old.standing AND players = 0;
+END;
+
 CREATE TABLE IF NOT EXISTS achievements (
   user TEXT, id TEXT, percent REAL NOT NULL, PRIMARY KEY (user, id)) WITHOUT ROWID;
 

@@ -8,7 +8,8 @@ namespace tolv::platform {
 Pending<std::string> CloudSlots::Read(const std::string& slot) {
   Pending<std::string> pending;
   Enqueue(slot, {}).Then(&session_, [pending](const WebReply& reply) {
-    pending.Complete(reply.Ok() ? Result<std::string>(reply.body) : Status(reply));
+    if (!reply.Ok()) return pending.Complete(Status(reply));
+    pending.Complete(reply.body);
   });
   return pending;
 }

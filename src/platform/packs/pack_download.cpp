@@ -25,7 +25,8 @@ std::string CheckCached(const fs::path& file) {
   return "";
 }
 
-Status CheckAndStage(const std::string& bytes, const std::string& sha256, const fs::path& staged) {
+Status CheckAndStage(const std::shared_ptr<std::string>& body, const std::string& sha256, const fs::path& staged) {
+  const std::string bytes = std::move(*body);  // freed on this thread too
   if (Sha256(bytes) != sha256) return {Failure::kBadReply, "The pack does not match the catalogue"};
   if (const auto fault = FindZipFault(bytes)) return {Failure::kBadReply, "The pack is refused: " + *fault};
   if (!engine::ReplaceFile(staged, bytes)) return {Failure::kStorage, "The pack cannot be written"};
@@ -92,21 +93,24 @@ Pending<std::string> PackStore::Download(const std::string& pack, PackSource sou
 
 void PackStore::Fetch(const std::string& pack, const Need& need, Pending<std::string> download) {
   WebRequest request{.address = need.value.address, .largestReply = static_cast<size_t>(need.value.size)};
+  const auto body = request.into = std::make_shared<std::string>();
   request.timeoutSeconds += static_cast<double>(need.value.size) / kSlowestBytesPerSecond;
   request.onProgress = [download](float part) {
     download.SetProgress(kProgressStart + part * (kProgressEnd - kProgressStart));
   };
   download.SetProgress(kProgressStart);
 
-  web_.Send(std::move(request)).Then(this, [this, pack, download, sha256 = need.value.sha256](const WebReply& reply) {
-    if (!reply.Ok()) return download.Complete(Status(reply));
-    const fs::path staged = staging_ / std::to_string(++staged_);
-    dispatcher_.InBackground<Status>(std::bind_front(CheckAndStage, reply.body, sha256, staged))
-        .Then(this, [this, pack, download, staged, sha256](const Status& checked) {
-          const Status installed = checked.Ok() ? Install(pack, staged, sha256) : checked;
-          download.Complete(installed.Ok() ? Result<std::string>(pack) : installed);
-        });
-  });
+  web_.Send(std::move(request))
+      .Then(this, [this, pack, download, body, sha256 = need.value.sha256](const WebReply& reply) {
+        if (!reply.Ok()) return download.Complete(Status(reply));
+        const fs::path staged = staging_ / std::to_string(++staged_);
+        dispatcher_.InBackground<Status>(std::bind_front(CheckAndStage, body, sha256, staged))
+            .Then(this, [this, pack, download, staged, sha256](const Status& checked) {
+              const Status installed = checked.Ok() ? Install(pack, staged, sha256) : checked;
+              if (!installed.Ok()) return download.Complete(installed);
+              download.Complete(pack);
+            });
+      });
 }
 
 }  // namespace tolv::platform

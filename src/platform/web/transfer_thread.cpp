@@ -49,6 +49,7 @@ class Exchange {
     if (code == CURLE_OK) {
       long status = 0;
       curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+      if (transfer_->request.into) *transfer_->request.into = std::exchange(body_, {});
       const bool success = status / 100 == 2;
       reply_ = {success ? Status{} : Status{Failure::kHttp, fmt::format("HTTP {}", status)}, static_cast<int>(status),
                 std::move(body_)};

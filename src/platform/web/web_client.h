@@ -24,6 +24,7 @@ struct WebRequest {
   size_t largestReply = 8 << 20;
   double timeoutSeconds = 30;
   std::function<void(float)> onProgress;  // 0..1, once a frame on the main thread
+  std::shared_ptr<std::string> into;      // takes the body in place of the reply, so that a large one can be handed on
 
   static WebRequest Post(std::string address, const Form& form);
 };
@@ -33,8 +34,7 @@ struct WebReply : Status {
   std::string body;  // also of an error status; never a part of one that was cut off
 };
 
-// HTTP. Requests run side by side, off the main thread. Those to the host, and no others, carry
-// the installation's secret.
+// HTTP. Requests run side by side, off the main thread. Only those to the host carry the installation's secret.
 //
 //   web.Get("/time").Then(this, [this](const WebReply& reply) { ... });
 class WebClient : public engine::Lifetime {
