@@ -133,9 +133,9 @@ class Description {
   void Offer(std::string_view name, const Function& function) {
     Request* request = OnOperation(name, sizeof...(Args));
     if (!request) return;
+    std::tuple<Stored<Args>...> values;
     [[maybe_unused]] const Value* next = request->arguments.data();
-    // Braces, because they read the arguments from left to right.
-    std::tuple<Stored<Args>...> values{ReadArgument<Stored<Args>>(*next++, request->reader)...};
+    std::apply([&](auto&... value) { (ReadArgument(*next++, value, request->reader), ...); }, values);
     request->call = [function, values]() mutable { std::apply(function, values); };
   }
 
@@ -145,10 +145,8 @@ class Description {
                                     std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>>;
 
   template <class T>
-  static T ReadArgument(const Value& value, Reader& reader) {
-    T argument{};
+  static void ReadArgument(const Value& value, T& argument, Reader& reader) {
     Codec<T>::Read(value, argument, reader);
-    return argument;
   }
 };
 

@@ -1,0 +1,97 @@
+#include "engine/audio/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+
+#include "engine/assets/content.h"
+#include "engine/core/geometry.h"
+#include "engine/core/log.h"
+
+namespace tolv::engine {
+namespace {
+
+constexpr int kChannels = 32;
+constexpr int kStreamChannel = kChannels;
+
+int Volume(float gain) { return RoundToInt(Clamp01(gain) * MIX_MAX_VOLUME); }
+
+SDL_RWops* Stream(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+
+}  // namespace
+
+struct AudioDevice::State {
+  std::map<std::string, Mix_Chunk*> chunks;
+  std::array<bool, kChannels + 1> taken{};
+  std::string musicBytes;
+  Mix_Music* music = nullptr;
+};
+
+AudioDevice::AudioDevice() : state_(std::make_unique<State>()) {}
+
+std::unique_ptr<AudioDevice> AudioDevice::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+      Mix_AllocateChannels(kChannels);
+      return std::unique_ptr<AudioDevice>(new AudioDevice);
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Log::Info("no sound: {}", SDL_GetError());
+  return nullptr;
+}
+
+AudioDevice::~AudioDevice() {
+  Stop(kStreamChannel);
+  Mix_HaltChannel(-1);
+  for (const auto& [file, chunk] : state_->chunks) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int AudioDevice::Start(const std::string& file, bool stream, bool loop, float gain) {
+  const auto first = state_->taken.begin() + (stream ? kStreamChannel : 0);
+  const auto last = first + (stream ? 1 : kChannels);
+  const auto vacant = std::find(first, last, false);
+  if (vacant == last) return kNoChannel;
+  const int channel = static_cast<int>(vacant - state_->taken.begin());
+
+  if (stream) {
+    state_->musicBytes = Content::Read(file).value_or("");
+    state_->music = Mix_LoadMUS_RW(Stream(state_->musicBytes), 1);
+    Mix_VolumeMusic(Volume(gain));
+    if (state_->music) Mix_PlayMusic(state_->music, loop ? -1 : 1);
+  } else {
+    Mix_Chunk*& chunk = state_->chunks[file];
+    if (!chunk) chunk = Mix_LoadWAV_RW(Stream(Content::Read(file).value_or("")), 1);
+    Mix_Volume(channel, Volume(gain));
+    if (chunk) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  }
+  *vacant = true;
+  return channel;
+}
+
+void AudioDevice::Update(int channel, float gain, bool paused) {
+  if (channel == kStreamChannel) {
+    Mix_VolumeMusic(Volume(gain));
+    if (paused != (Mix_PausedMusic() != 0)) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  } else {
+    Mix_Volume(channel, Volume(gain));
+    if (paused != (Mix_Paused(channel) != 0)) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+  }
+}
+
+void AudioDevice::Stop(int channel) {
+  state_->taken.at(static_cast<size_t>(channel)) = false;
+  if (channel != kStreamChannel) {
+    Mix_HaltChannel(channel);
+  } else if (state_->music) {
+    Mix_FreeMusic(std::exchange(state_->music, nullptr));
+  }
+}
+
+}  // namespace tolv::engine
