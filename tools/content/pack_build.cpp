@@ -86,13 +86,13 @@ class PackBuild {
       entries_.push_back({path, name.generic_string()});
     }
     std::ranges::sort(entries_, {}, &Entry::name);
-    sound_tool_hash_ = Sha256(ReadFile(options_.soundTool));
+    soundToolHash_ = Sha256(ReadFile(options_.soundTool));
   }
 
   void Stage(Entry& entry) const {
     std::string bytes = ReadFile(entry.source);
     const bool sound = IsSound(entry.source);
-    entry.hash = Sha256(fmt::format("{} {} {}", kFormat, sound ? sound_tool_hash_ : "", bytes));
+    entry.hash = Sha256(fmt::format("{} {} {}", kFormat, sound ? soundToolHash_ : "", bytes));
     const fs::path stamp = work_ / "stamps" / entry.name;
     if (HasStamp(stamp, entry.hash) && fs::exists(stage_ / entry.name)) return;
 
@@ -210,7 +210,7 @@ class PackBuild {
   const fs::path work_;
   const fs::path stage_;
   const fs::path sounds_;
-  std::string sound_tool_hash_;
+  std::string soundToolHash_;
   std::vector<Entry> entries_;
 };
 

@@ -40,8 +40,8 @@ class Artwork {
   Artwork() = default;
 
  private:
-  static inline std::atomic<std::uint64_t> last_id_ = 0;
-  const std::uint64_t id_ = ++last_id_;
+  static inline std::atomic<std::uint64_t> lastId_ = 0;
+  const std::uint64_t id_ = ++lastId_;
 };
 
 }  // namespace tolv::engine

@@ -189,15 +189,15 @@ SvgDocument::SvgDocument(std::string file, std::string source) : file_(std::move
   const pugi::xml_parse_result parsed = xml.load_buffer(source_.data(), source_.size(), kParseOptions);
   if (!parsed) reader.Fail(parsed.offset, parsed.description());
   const pugi::xml_node root = xml.document_element();
-  root_name_end_ = root.offset_debug() + std::string_view(root.name()).size();
+  rootNameEnd_ = root.offset_debug() + std::string_view(root.name()).size();
 
-  if (const auto n = reader.Numbers(root, "viewBox", 4); !n.empty()) view_box_ = {n[0], n[1], n[2], n[3]};
-  if (view_box_.IsEmpty()) reader.Fail(root.offset_debug(), "the picture has no viewBox");
+  if (const auto n = reader.Numbers(root, "viewBox", 4); !n.empty()) viewBox_ = {n[0], n[1], n[2], n[3]};
+  if (viewBox_.IsEmpty()) reader.Fail(root.offset_debug(), "the picture has no viewBox");
   if (const auto n = reader.Numbers(root, "data-slice", 4); !n.empty()) slice_ = {n[0], n[1], n[2], n[3]};
   colors_ = ReadColors(root, reader);
   if (const pugi::xml_node metadata = root.child("metadata")) {
     metadata_ = metadata.text().get();
-    metadata_line_ = reader.LineAt(metadata.offset_debug());
+    metadataLine_ = reader.LineAt(metadata.offset_debug());
   }
 
   std::vector<Branch> branches;
@@ -219,7 +219,7 @@ SvgDocument::SvgDocument(std::string file, std::string source) : file_(std::move
 
 void SvgDocument::MeasureLayers() {
   if (std::ranges::all_of(nodes_, [](const Node& node) { return node.id.empty(); })) {
-    for (Node& node : nodes_) node.bounds = view_box_;
+    for (Node& node : nodes_) node.bounds = viewBox_;
     return;
   }
 
@@ -235,18 +235,18 @@ void SvgDocument::MeasureLayers() {
   if (!svg) throw PictureError(fmt::format("{}: not a valid SVG picture", file_));
 
   // Backwards, so that a piece has taken in all of its children before it is added to its own parent.
-  const RsvgRectangle viewport = Viewport(view_box_);
+  const RsvgRectangle viewport = Viewport(viewBox_);
   for (std::size_t i = nodes_.size() - 1; i > 0; --i) {
     Node& node = nodes_[i];
     RsvgRectangle ink{};
     const std::string id = fmt::format("#measured-layer-{}", i);
     if (node.layer && rsvg_handle_get_geometry_for_layer(svg.get(), id.c_str(), &viewport, &ink, nullptr, nullptr)) {
-      node.bounds = Intersection(view_box_, {static_cast<float>(ink.x), static_cast<float>(ink.y),
+      node.bounds = Intersection(viewBox_, {static_cast<float>(ink.x), static_cast<float>(ink.y),
                                              static_cast<float>(ink.width), static_cast<float>(ink.height)});
     }
     nodes_[node.parent].bounds = Union(nodes_[node.parent].bounds, node.bounds);
   }
-  nodes_[0].bounds = view_box_;
+  nodes_[0].bounds = viewBox_;
 }
 
 std::string SvgDocument::WithMeasurements() const {
@@ -257,7 +257,7 @@ std::string SvgDocument::WithMeasurements() const {
     attribute += fmt::format("{} {} {} {}, ", node.bounds.x, node.bounds.y, node.bounds.width, node.bounds.height);
   }
   // Spliced into the text, so that line numbers in messages stay those of the source.
-  return std::string(source_).insert(root_name_end_, attribute + '"');
+  return std::string(source_).insert(rootNameEnd_, attribute + '"');
 }
 
 std::string SvgDocument::SourceOfLayer(int node) const {
@@ -300,7 +300,7 @@ Bitmap SvgDocument::Rasterize(int node, const Recoloring& recoloring, const Box&
   if (const RsvgPointer svg = Open(Recolored(node == 0 ? source_ : SourceOfLayer(node), recoloring))) {
     cairo_scale(painter.Context(), width / region.width, height / region.height);
     cairo_translate(painter.Context(), -region.x, -region.y);
-    const RsvgRectangle viewport = Viewport(view_box_);
+    const RsvgRectangle viewport = Viewport(viewBox_);
     rsvg_handle_render_document(svg.get(), painter.Context(), &viewport, nullptr);
   }
   return painter.Finish();

@@ -53,14 +53,14 @@ class SvgDocument {
   // Throws PictureError. Cheap, unless the picture has pieces and did not come through WithMeasurements().
   SvgDocument(std::string file, std::string source);
 
-  const Box& ViewBox() const { return view_box_; }
+  const Box& ViewBox() const { return viewBox_; }
   const Borders& Slice() const { return slice_; }
   // In drawing order, parents first. Node 0 is the root.
   const std::vector<Node>& Nodes() const { return nodes_; }
   // Each colour's base value, then its shades.
   const std::map<std::string, std::vector<std::uint32_t>>& Colors() const { return colors_; }
   const std::string& Metadata() const { return metadata_; }
-  int MetadataLine() const { return metadata_line_; }
+  int MetadataLine() const { return metadataLine_; }
 
   // The source with the bounds of its layers written into it. The content build packs this.
   std::string WithMeasurements() const;
@@ -75,13 +75,13 @@ class SvgDocument {
 
   std::string file_;
   std::string source_;
-  Box view_box_;
+  Box viewBox_;
   Borders slice_;
   std::vector<Node> nodes_;
   std::map<std::string, std::vector<std::uint32_t>> colors_;
   std::string metadata_;
-  int metadata_line_ = 1;
-  std::size_t root_name_end_ = 0;
+  int metadataLine_ = 1;
+  std::size_t rootNameEnd_ = 0;
 };
 
 }  // namespace tolv::engine

@@ -110,7 +110,7 @@ struct TextBlock::Lines {
 };
 
 TextBlock::TextBlock(std::shared_ptr<const Lines> lines, std::size_t visibleBytes)
-    : lines_(std::move(lines)), visible_bytes_(visibleBytes) {}
+    : lines_(std::move(lines)), visibleBytes_(visibleBytes) {}
 
 std::shared_ptr<const TextBlock> TextBlock::Make(std::string_view text, const TextStyle& style, float wrapWidth,
                                                  bool breakWords) {
@@ -192,7 +192,7 @@ Bitmap TextBlock::Rasterize(const Region& region, int width, int height) const {
     cairo_push_group(context);
     cairo_translate(context, offset.x / scale, -offset.y / scale);
     SetSource(context, color.WithAlpha(1));
-    TraceGlyphs(context, layout, 0, visible_bytes_);
+    TraceGlyphs(context, layout, 0, visibleBytes_);
     cairo_fill_preserve(context);
     cairo_stroke(context);
     cairo_pop_group_to_source(context);
@@ -203,7 +203,7 @@ Bitmap TextBlock::Rasterize(const Region& region, int width, int height) const {
 
   for (const Markup::Span& span : lines_->markup.spans) {
     SetSource(context, span.color.value_or(style.color));
-    TraceGlyphs(context, layout, span.begin, std::min(span.end, visible_bytes_));
+    TraceGlyphs(context, layout, span.begin, std::min(span.end, visibleBytes_));
     cairo_fill(context);
   }
   return painter.Finish();

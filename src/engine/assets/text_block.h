@@ -63,7 +63,7 @@ class TextBlock : public Artwork {
   TextBlock(std::shared_ptr<const Lines> lines, std::size_t visibleBytes);
 
   std::shared_ptr<const Lines> lines_;
-  std::size_t visible_bytes_;
+  std::size_t visibleBytes_;
 };
 
 }  // namespace tolv::engine

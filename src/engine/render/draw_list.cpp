@@ -4,7 +4,7 @@ namespace tolv::engine {
 
 void DrawList::Add(DrawItem item) {
   if (item.color.a <= 0 || item.rect.IsEmpty() || !std::isnormal(item.transform.Determinant())) return;
-  item.clip = open_clips_.empty() ? -1 : open_clips_.back();
+  item.clip = openClips_.empty() ? -1 : openClips_.back();
   if (item.clip >= 0 && clips_[item.clip].empty()) return;
   items_.push_back(std::move(item));
 }
@@ -29,17 +29,17 @@ void DrawList::PushClip(const Affine& transform, const Rect& rect, float cornerR
 }
 
 void DrawList::PushClip(Polygon outline) {
-  if (!open_clips_.empty()) outline = Intersection(std::move(outline), clips_[open_clips_.back()]);
-  open_clips_.push_back(static_cast<int>(clips_.size()));
+  if (!openClips_.empty()) outline = Intersection(std::move(outline), clips_[openClips_.back()]);
+  openClips_.push_back(static_cast<int>(clips_.size()));
   clips_.push_back(std::move(outline));
 }
 
-void DrawList::PopClip() { open_clips_.pop_back(); }
+void DrawList::PopClip() { openClips_.pop_back(); }
 
 void DrawList::Clear() {
   items_.clear();
   clips_.clear();
-  open_clips_.clear();
+  openClips_.clear();
   background = kBlack;
 }
 

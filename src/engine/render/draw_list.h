@@ -52,7 +52,7 @@ class DrawList {
 
   std::vector<DrawItem> items_;
   std::vector<Polygon> clips_;
-  std::vector<int> open_clips_;
+  std::vector<int> openClips_;
 };
 
 }  // namespace tolv::engine

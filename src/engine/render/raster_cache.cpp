@@ -35,31 +35,31 @@ float Mismatch(const RasterOrder& have, const RasterOrder& need) {
 }  // namespace
 
 RasterCache::RasterCache(SDL_Renderer* renderer, std::size_t byteLimit)
-    : renderer_(renderer), byte_limit_(byteLimit), largest_uncropped_(kMostScreens * 1920 * 1080) {}
+    : renderer_(renderer), byteLimit_(byteLimit), largestUncropped_(kMostScreens * 1920 * 1080) {}
 
 RasterOrder RasterCache::Plan(const Want& want) const {
   Region region;
-  if (want.width * want.height > largest_uncropped_ || std::max(want.width, want.height) > kLongestSide) {
+  if (want.width * want.height > largestUncropped_ || std::max(want.width, want.height) > kLongestSide) {
     const Region& visible = want.visible;
     region = {std::floor(visible.left * kCropGrid) / kCropGrid, std::floor(visible.top * kCropGrid) / kCropGrid,
               std::ceil(visible.right * kCropGrid) / kCropGrid, std::ceil(visible.bottom * kCropGrid) / kCropGrid};
   }
-  return Limited(region, want.width * region.Width(), want.height * region.Height(), 2 * largest_uncropped_);
+  return Limited(region, want.width * region.Width(), want.height * region.Height(), 2 * largestUncropped_);
 }
 
 // The first texture is whole, so that it can stand in wherever the artwork moves.
 RasterOrder RasterCache::PlanFirst(const Want& want) const {
-  return Limited({}, want.width * want.growth, want.height * want.growth, largest_uncropped_);
+  return Limited({}, want.width * want.growth, want.height * want.growth, largestUncropped_);
 }
 
 void RasterCache::Prepare(std::span<const Want> shown, int screenPixels, bool exact) {
   ++frame_;
-  largest_uncropped_ = kMostScreens * static_cast<float>(screenPixels);
+  largestUncropped_ = kMostScreens * static_cast<float>(screenPixels);
   settled_ = true;
   Collect();
 
   std::vector<std::shared_ptr<RasterJob>> awaited;
-  decltype(unsharp_last_frame_) unsharp;
+  decltype(unsharpLastFrame_) unsharp;
   for (const Want& want : shown) {
     const bool text = want.artwork->IsText();
     const RasterOrder order = Plan(want);
@@ -75,12 +75,12 @@ void RasterCache::Prepare(std::span<const Want> shown, int screenPixels, bool ex
     } else if (!best) {
       const std::shared_ptr<RasterJob> job = JobFor(want);
       awaited.push_back(job ? job : Start(want, PlanFirst(want)));
-    } else if (!JobFor(want) && (mismatch > kBlurredRatio || unsharp_last_frame_.contains(key))) {
+    } else if (!JobFor(want) && (mismatch > kBlurredRatio || unsharpLastFrame_.contains(key))) {
       const std::shared_ptr<RasterJob> job = Start(want, order);
       text ? awaited.push_back(job) : workers_.AddFirst(job);
     }
   }
-  unsharp_last_frame_ = std::move(unsharp);
+  unsharpLastFrame_ = std::move(unsharp);
 
   // The workers take the awaited jobs from one end while this thread takes them from the other.
   for (const std::shared_ptr<RasterJob>& job : awaited) {
@@ -97,7 +97,7 @@ void RasterCache::Warm(const Want& want) {
   const RasterOrder order = PlanFirst(want);
   std::size_t promised = bytes_ + order.Bytes();
   for (const std::shared_ptr<RasterJob>& job : jobs_) promised += job->order.Bytes();
-  if (promised <= byte_limit_) workers_.Add(Start(want, order));
+  if (promised <= byteLimit_) workers_.Add(Start(want, order));
 }
 
 std::shared_ptr<RasterJob> RasterCache::JobFor(const Want& want) const {
@@ -153,7 +153,7 @@ const RasterCache::Raster* RasterCache::Find(const Want& want) {
 void RasterCache::Evict() {
   // Everything last used before `oldestKept` goes. What this frame shows stays, whatever the limit.
   std::uint64_t oldestKept = 0;
-  if (bytes_ > byte_limit_) {
+  if (bytes_ > byteLimit_) {
     std::vector<std::pair<std::uint64_t, std::size_t>> byAge;
     for (const auto& [id, entry] : entries_) {
       for (const Raster& raster : entry.rasters) byAge.emplace_back(raster.lastFrame, raster.order.Bytes());
@@ -161,7 +161,7 @@ void RasterCache::Evict() {
     std::ranges::sort(byAge);
     std::size_t left = bytes_;
     for (const auto& [frame, bytes] : byAge) {
-      if (left <= byte_limit_ || frame == frame_) break;
+      if (left <= byteLimit_ || frame == frame_) break;
       left -= bytes;
       oldestKept = frame + 1;
     }

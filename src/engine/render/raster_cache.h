@@ -65,13 +65,13 @@ class RasterCache {
   void Evict();
 
   SDL_Renderer* renderer_;
-  std::size_t byte_limit_;
+  std::size_t byteLimit_;
   std::size_t bytes_ = 0;
-  float largest_uncropped_ = 0;
+  float largestUncropped_ = 0;
   std::uint64_t frame_ = 0;
   bool settled_ = true;
   std::unordered_map<std::uint64_t, Entry> entries_;
-  std::set<std::tuple<std::uint64_t, int, int>> unsharp_last_frame_;
+  std::set<std::tuple<std::uint64_t, int, int>> unsharpLastFrame_;
   std::vector<std::shared_ptr<RasterJob>> jobs_;
   RasterWorkers workers_;
 };

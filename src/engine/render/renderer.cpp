@@ -130,6 +130,8 @@ void Renderer::DrawAsTriangles(const Shape& shape, const RasterCache::Raster* ra
   const Affine toTexture = raster ? shape.ToTexture(raster->order) : Affine{};
   const SDL_Color color = ToSdl(shape.item->color);
   const auto vertex = [&](Vec2 point) {
+    // Left to itself the software renderer rounds down, which opens seams beside rectangles.
+    if (software_) point = {std::round(point.x), std::round(point.y)};
     const Vec2 texel = toTexture.Apply(point);
     return SDL_Vertex{{point.x, point.y}, color, {Clamp01(texel.x), Clamp01(texel.y)}};
   };

@@ -9,12 +9,11 @@
 #include "engine/assets/picture.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 
 namespace tolv::engine {
 namespace {
 
-constexpr Vec2 kLandscapeView{1920, 1080};
-constexpr Vec2 kPortraitView{1080, 1920};
 constexpr int kSmallestSide = 320;
 constexpr int kIconSize = 128;
 // Leaves room for the title bar.
