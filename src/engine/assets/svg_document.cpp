@@ -242,7 +242,7 @@ void SvgDocument::MeasureLayers() {
     const std::string id = fmt::format("#measured-layer-{}", i);
     if (node.layer && rsvg_handle_get_geometry_for_layer(svg.get(), id.c_str(), &viewport, &ink, nullptr, nullptr)) {
       node.bounds = Intersection(viewBox_, {static_cast<float>(ink.x), static_cast<float>(ink.y),
-                                             static_cast<float>(ink.width), static_cast<float>(ink.height)});
+                                            static_cast<float>(ink.width), static_cast<float>(ink.height)});
     }
     nodes_[node.parent].bounds = Union(nodes_[node.parent].bounds, node.bounds);
   }

@@ -62,7 +62,8 @@ const Image::Resolved& Image::Resolve() const {
   if (resolved_ && resolved_->name == picture && resolved_->colors == colors && resolved_->layer == layer) {
     return *resolved_;
   }
-  Resolved& fresh = resolved_.emplace(Resolved{picture, colors, layer, picture.empty() ? loaded_ : Picture::Find(picture)});
+  Resolved& fresh =
+      resolved_.emplace(Resolved{picture, colors, layer, picture.empty() ? loaded_ : Picture::Find(picture)});
   if (fresh.picture && layer >= 0 && layer < std::ssize(fresh.picture->Pieces())) {
     fresh.artwork = fresh.picture->Art(layer, colors);
   } else if (!picture.empty()) {

@@ -11,7 +11,8 @@ namespace {
 // Writes out the objects of one prop as a scene would.
 class PropWriter {
  public:
-  PropWriter(const Picture& picture, const Value& fields, Vec2 scale) : picture_(picture), fields_(fields), scale_(scale) {}
+  PropWriter(const Picture& picture, const Value& fields, Vec2 scale)
+      : picture_(picture), fields_(fields), scale_(scale) {}
 
   Value Piece(int index) const {
     const std::vector<Picture::Piece>& pieces = picture_.Pieces();
@@ -56,7 +57,9 @@ class PropWriter {
   }
 
  private:
-  static Rect BoxOf(const Picture::Piece& piece) { return piece.box.IsEmpty() ? Rect{piece.pivot, piece.pivot} : piece.box; }
+  static Rect BoxOf(const Picture::Piece& piece) {
+    return piece.box.IsEmpty() ? Rect{piece.pivot, piece.pivot} : piece.box;
+  }
 
   static void Multiply(Value& number, float factor) {
     if (factor != 1 && number.IsNumber()) number = Value(number.AsFloat() * factor);
@@ -92,7 +95,8 @@ Value ExpandProp(const Value& fields, const Value& object, Problems& problems) {
   const PropWriter writer(*picture, fields, scale);
   Value description = writer.Piece(0);
   if (picture->Pieces().size() == 1) description.Set("Image", name);
-  if (picture->Clips().IsMap() && ComponentType::Find("Animator")) description.At("Animator").Set("clips", writer.Clips());
+  if (picture->Clips().IsMap() && ComponentType::Find("Animator"))
+    description.At("Animator").Set("clips", writer.Clips());
   return description;
 }
 
@@ -130,7 +134,8 @@ void Prop::OnLoad(Problems& problems) {
 
 std::vector<Image*> Prop::Layers() const {
   std::vector<Image*> layers = Self().FindAllBelow<Image>();
-  std::erase_if(layers, [this](Image* image) { return image->picture != picture_ || image->Self().FindAbove<Prop>() != this; });
+  std::erase_if(layers,
+                [this](Image* image) { return image->picture != picture_ || image->Self().FindAbove<Prop>() != this; });
   return layers;
 }
 

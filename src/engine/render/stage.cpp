@@ -31,7 +31,8 @@ DrawList HiddenPictures() {
   DrawList list;
   for (const Image* image : FindAllByType<Image>()) {
     Object& object = image->Self();
-    if (!image->IsLive()) image->Draw(list, {.object = &object, .toWorld = object.ToWorld(), .rect = object.LocalRect()});
+    if (!image->IsLive())
+      image->Draw(list, {.object = &object, .toWorld = object.ToWorld(), .rect = object.LocalRect()});
   }
   return list;
 }
