@@ -1,0 +1,59 @@
+#pragma once
+
+#include "level/interaction/inventory/inventory_objects.h"
+
+namespace tolv::engine {
+class ScrollView;
+}
+
+namespace tolv::level {
+
+class BaseLevelManager;
+
+// The item bar: a scrolling column with a slot for each kind in hand, the newest at the top. The slots see to the
+// gestures, and the InventoryObjectManager decides what is in hand.
+class InventoryManager : public Component {
+ public:
+  void Describe(Description& d) override;
+
+  InventorySlot& InstantiateInventorySlot(InventoryObjects& kind);
+  InventoryItem& InstantiateInventoryItem(InventoryObjectCollectable& collectable, const InventoryObjects& kind);
+
+  // Scrolls to a slot that is in the bar. Brings any other in at the top, the rest sliding or jumping down.
+  void SetInventorySlotInUI(InventorySlot& slot, bool canMove);
+  // Takes an emptied slot out, the ones below sliding or jumping up.
+  void CloseSlot(InventorySlot& slot, bool canMove);
+  // At once, and no further than is needed to show all of it.
+  void ScrollToSlot(const InventorySlot& slot);
+  // Top first.
+  const std::vector<Ref<InventorySlot>>& SlotsInBar() const { return inBar_; }
+
+  // Slide the bar off the screen and back.
+  void HideInventoryUI();
+  void ShowInventoryUI();
+
+  Ref<BaseLevelManager> baseLevelManager;
+  Blueprint slotTemplate;
+  Blueprint itemTemplate;
+  Ref<ScrollView> scrollView;
+  // The scroll view's content. It and the slots hang from their parents' top edge.
+  Ref<Object> column;
+  float slotPitch = 138;
+  // The parent of the items, and where a new one's flight starts.
+  Ref<Object> initialPosition;
+  Ref<Object> InventoryPanel;
+  // The seconds that an item's flight into its slot takes.
+  float InventoryMoveAnimationSpeed = 0.5f;
+
+  // From the start of a drag on a slot until its item has been taken or is back.
+  bool IsDragging = false;
+
+ private:
+  void Arrange(bool slide);
+  void SlidePanel(float x);
+
+  std::vector<Ref<InventorySlot>> inBar_;
+  Tween panelSlide_;
+};
+
+}  // namespace tolv::level
