@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/render/particles.h"
+#include "engine/render/prop.h"
+#include "engine/render/stage.h"
+#include "engine/render/window.h"
+#include "engine/scene/loader.h"
+#include "engine/temporary_content.h"
+
+namespace tolv::engine {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::uint32_t kRed = 0xffff0000;
+constexpr std::uint32_t kGreen = 0xff00ff00;
+constexpr std::uint32_t kBlue = 0xff0000ff;
+constexpr std::uint32_t kNothing = 0xff000000;
+
+// A red body, a blue door hinged on its left, and a green bar in front of both.
+constexpr const char* kLocker =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 600" data-colors="body:#ff0000">
+  <rect width="400" height="600" fill="#ff0000"/>
+  <g id="door" data-pivot="100 300"><rect x="100" y="100" width="200" height="400" fill="#0000ff"/>
+    <g id="lock" display="none"><rect x="240" y="120" width="40" height="40" fill="#00ff00"/></g>
+  </g>
+  <rect y="400" width="400" height="40" fill="#00ff00"/>
+</svg>)";
+
+class GraphicsTest : public testing::Test {
+ protected:
+  ~GraphicsTest() override { Label::SetTranslator({}); }
+
+  Object& Make(std::string_view yaml) {
+    Problems problems;
+    return InstantiateFrom(Value::ParseYaml(yaml, "test.yaml", problems), world_.Root(), "made");
+  }
+  std::uint32_t PixelAt(Vec2 point) {
+    const Vec2 pixel = window_->ToWindow(point);
+    return Stage::Get().Capture().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
+
+  TemporaryContent content_{{"locker.svg", kLocker}};
+  World world_;
+  std::unique_ptr<Window> window_ = Window::Open({.width = 480, .height = 270, .offscreen = true});
+};
+
+TEST_F(GraphicsTest, APropsPiecesAreObjectsInDocumentOrderThatTurnAboutTheirPivots) {
+  Object& locker = Make("{Prop: locker}");
+  EXPECT_EQ(locker.Size(), (Vec2{400, 600}));
+  EXPECT_EQ(PixelAt({60, 160}), kBlue);
+  EXPECT_EQ(PixelAt({0, -120}), kGreen);
+  locker.At("lock").Show();
+  EXPECT_EQ(PixelAt({60, 160}), kGreen);
+
+  locker.At("door").scale.x = -1;
+  EXPECT_EQ(PixelAt({0, 0}), kRed);
+  EXPECT_EQ(PixelAt({-260, 160}), kGreen);
+  EXPECT_TRUE(locker.At("door").Contains({-280, 0}));
+}
+
+TEST_F(GraphicsTest, APropTakesASizeColoursAndOverrides) {
+  Object& locker =
+      Make("{size: [200, 0], Prop: {picture: locker, colors: {body: green}}, children: {.door: {active: false}}}");
+  EXPECT_EQ(locker.Size(), (Vec2{200, 300}));
+  EXPECT_LT(Distance(locker.At("lock").WorldPosition(), {30, 80}), 0.1f);
+  EXPECT_EQ(PixelAt({0, 0}), kGreen);
+  EXPECT_EQ(PixelAt({120, 0}), kNothing);
+  locker.Get<Prop>()->Recolor("body", Color::Rgb(0x0000ff));
+  EXPECT_EQ(PixelAt({0, 0}), kBlue);
+}
+
+TEST_F(GraphicsTest, AnImageGivesItsObjectOnlyTheSizeItLacks) {
+  const std::pair<const char*, Vec2> cases[] = {
+      {"{Image: locker}", {400, 600}},
+      {"{size: [50, 60], Image: locker}", {50, 60}},
+      {"{size: [0, 60], Image: locker}", {40, 60}},
+      {"{anchor: fill, Image: locker}", {1920, 1080}},
+      {"{anchor: fill_top, Image: locker}", {1920, 600}},
+  };
+  for (const auto& [yaml, size] : cases) EXPECT_LT(Distance(Make(yaml).Size(), size), 0.01f) << yaml;
+}
+
+TEST_F(GraphicsTest, UnknownPicturesAndColoursAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\nImage: lokker", "lokker"},
+      {"\nProp: lokker", "lokker"},
+      {"\nProp: {picture: locker, colors: {bodi: red}}", "no colour 'bodi'"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_THAT([&] { Make(each.first); },
+                testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("test.yaml:2"), HasSubstr(each.second))));
+  }
+}
+
+TEST_F(GraphicsTest, MasksClipAndTexturesShowTheirSubtreeElsewhere) {
+  Make(R"(
+children:
+  masked: {at: [-600, 0], size: 100, Mask: {}, children: {wire: {Line: {points: [[-300, 0], [300, 0]], width: 40, color: red}}}}
+  film: {at: [0, 100], size: [400, 600], RenderTexture: {}, children: {locker: {Image: locker}}}
+  screen: {at: [600, 0], size: [200, 300], Image: {texture: film}})");
+  EXPECT_EQ(PixelAt({-570, 0}), kRed);
+  EXPECT_EQ(PixelAt({-520, 0}), kNothing);
+  EXPECT_EQ(PixelAt({0, 100}), kNothing);
+  EXPECT_EQ(PixelAt({600, 0}), kBlue);
+  EXPECT_EQ(PixelAt({600, -60}), kGreen);
+}
+
+TEST_F(GraphicsTest, ALabelFollowsTheLanguageAndAnUnchangedOneNeedsNoDrawing) {
+  std::string translation = "<b>Level</b> {0}";
+  Label::SetTranslator([&](const std::string&) { return translation; });
+  Label& label = Make("{size: [300, 50]}").Add<Label>();
+  label.SetKey("level");
+  label.arguments = {"{0}"};
+  EXPECT_EQ(label.PlainText(), "Level {0}");
+  const DrawList before = Stage::Get().Frame();
+  EXPECT_TRUE(Stage::Get().Frame() == before);
+
+  translation = "Schwierigkeitsstufe {0}";
+  EXPECT_FALSE(Stage::Get().Frame() == before);
+  EXPECT_LT(label.Block().FontSize(), label.size);
+  EXPECT_FALSE(label.IsClipped());
+  label.SetText("plain");
+  EXPECT_EQ(label.Text(), "plain");
+}
+
+TEST_F(GraphicsTest, ALabelAlignsInItsRectangle) {
+  Make("{size: [600, 400], Label: {text: MM, align: right, verticalAlign: bottom}}");
+  const Rect drawn = Stage::Get().Frame().Items().at(0).rect;
+  EXPECT_NEAR(drawn.max.x, 300, 5);
+  EXPECT_NEAR(drawn.min.y, -190, 10);
+}
+
+TEST_F(GraphicsTest, ParticlesRunTheirCourseWithoutTouchingTheGamesChance) {
+  Random untouched = Random::Get();
+  const Particles& particles = *Make("{Particles: {burst: 5, rate: 20, duration: 0.5, life: 1}}").Get<Particles>();
+  for (int i = 0; i < 6; ++i) world_.Step(0.125f);
+  EXPECT_EQ(particles.Count(), 15);
+  EXPECT_EQ(Stage::Get().Frame().Items().size(), 15u);
+  for (int i = 0; i < 7; ++i) world_.Step(0.125f);
+  EXPECT_FALSE(particles.IsPlaying());
+  EXPECT_EQ(Random::Get().Next(), untouched.Next());
+}
+
+}  // namespace
+}  // namespace tolv::engine
