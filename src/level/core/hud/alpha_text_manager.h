@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tolv::engine {
+class Label;
+}
+
+namespace tolv::level {
+
+// The line of remarks, which fade in, stay and fade out.
+class AlphaTextManager : public Component {
+ public:
+  void Describe(Description& d) override;
+
+  // Over another remark it appears at once.
+  void ShowAlphaText(const TextKey& text);
+  // Not while another is on.
+  void ShowAlphaTextOnce(const TextKey& text);
+  // Stays until HideAlphaText.
+  void ShowAlphaTextHeld(const TextKey& text);
+  void HideAlphaText();
+  bool IsShowingText() const { return AlphaTextObject->IsActive(); }
+
+  Ref<Object> AlphaTextObject;
+  Ref<Label> AlphaText;
+  float ShowHideTime = 1;  // Fully visible.
+  float Duration = 1;      // Each fade.
+
+ private:
+  Routine Fading(float from, float to);
+  Routine Showing(bool thenHide);
+  Routine Hiding();
+};
+
+}  // namespace tolv::level

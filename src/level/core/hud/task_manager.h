@@ -1,0 +1,81 @@
+#pragma once
+
+#include "level/core/level_component.h"
+
+namespace tolv::engine {
+class Label;
+}
+
+namespace tolv::level {
+
+class LevelPhone;
+
+// The panel in which somebody opens or closes the level with a sentence.
+struct StartEndTextPanel {
+  Ref<Object> StartEndGameObject;
+  Ref<Label> CharacterNameText;
+  Ref<Label> StartEndText;
+  TextKey StartCharNameLocalizationText;
+  TextKey EndCharNameLocalizationText;
+  TextKey StartLocalizationText;
+  TextKey EndLocalizationText;
+  TOLV_RECORD(StartEndGameObject, CharacterNameText, StartEndText, StartCharNameLocalizationText,
+              EndCharNameLocalizationText, StartLocalizationText, EndLocalizationText)
+};
+
+// The level's tasks, which the phone shows one at a time, and its start and end text.
+class TaskManager : public LevelComponent {
+ public:
+  static constexpr int kNoTask = -1;
+
+  void Describe(Description& d) override;
+
+  void LoadTaskSaveData();
+  // Presents a task as done, once, and opens the next or kNoTask.
+  void ShowTaskCompleted(int currentTask, int nextTask);
+  // Raises the phone with the current task for five seconds.
+  void JustShowTask();
+  void ShowPhoneUp() { JustShowTask(); }
+  void ShowCurrentTask();
+  // Saves it, too.
+  void SetCurrentTaskIndex(int index);
+
+  void ShowStartingText();
+  void ShowEndingText();
+  // The panel's button.
+  void CloseStartEndText();
+  void HideStartEndText();
+
+  StartEndTextPanel startEndTextPanel;
+  Ref<LevelPhone> levelPhone;
+  PictureName SpotDiffSprite;
+  TextKey TaskCompletedText = "Task_Completed";
+  // By task. A task without an end picture keeps its first.
+  std::vector<TextKey> TaskTexts;
+  std::vector<PictureName> TaskStartSprites;
+  std::vector<PictureName> TaskEndSprites;
+  // Whose completion has been presented. Sized to the tasks when the level loads.
+  std::vector<bool> IsTaskShown;
+  int CurrentTaskIndex = 0;
+  bool HasStartingText = false;
+  Event<> OnAllTaskShown;
+  Event<> OnStartTextShown;
+  Event<> OnEndTextShown;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+  void OnStart() override;
+
+ private:
+  bool IsTask(int index) const { return index >= 0 && index < static_cast<int>(TaskTexts.size()); }
+  Routine Completing(int currentTask, int nextTask);
+  Routine Flashing();
+  void OnTaskShown(int index);
+  void ShowText(const TextKey& name, const TextKey& text);
+
+  bool showsEndText_ = false;
+  int completing_ = 0;  // Presentations under way.
+  TaskHandle flashing_;
+};
+
+}  // namespace tolv::level
