@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tolv::engine {
+class Button;
+}
+
+namespace tolv::level {
+
+class BaseLevelManager;
+class SolvingManager;
+
+// The symbols of one wheel, of which one is shown.
+struct EachNumbers {
+  int winIndex = 0;
+  int currentIndex = 0;
+  std::vector<Ref<Object>> objectsToChange;
+  TOLV_RECORD(winIndex, objectsToChange)
+
+  // Wraps around at both ends.
+  void Show(int index);
+  bool CheckCorrect() const { return currentIndex == winIndex; }
+};
+
+// One wheel with its buttons.
+struct ClickingButton {
+  Ref<Button> upButton;
+  Ref<Button> downButton;
+  EachNumbers thisObjects;
+  TOLV_RECORD(upButton, downButton, thisObjects)
+};
+
+// A row of symbol wheels and a lock button. The wheels only turn once the player has seen every clue.
+class BaseNumberSolving : public Component {
+ public:
+  void Describe(Description& d) override;
+
+  void ClueViewed(int index);
+  void ShowSideHintClue();
+  // Whether the code is dialled.
+  bool CheckShowLock() const;
+  void SetCanClick(bool value) { canClick_ = value; }
+  void OnClickLockButton();
+  void AutoSolveSolving();
+  // Says that clues are missing, if they are.
+  void ShowAlphaText();
+  // Brings the lock in line with the saved game. Called when the level starts, even if the lock is hidden.
+  void Restore();
+
+  // Recorded when the lock opens. Clues seen and the side clue are recorded under names derived from it.
+  std::string SaveCompleteString;
+  std::vector<ClickingButton> ObjButtons;
+  TextKey KeyClueNotViewed = "lock.clues_missing";
+  TextKey KeyLockButtonPress = "lock.wrong_code";
+  Ref<Object> LockButton;
+  Ref<Object> LockImage;
+  Ref<Object> UnlockImage;
+  Ref<Object> AutoSolveButton;
+  Ref<Object> SideHint;
+  // By default the one at or above this object.
+  Ref<SolvingManager> SideSolvingManager;
+  int NumberOfClues = 0;
+  int HintUniqueID = -1;
+  bool IsAllCluesViewed = false;
+  bool IsSideHintViewed = false;
+  bool IsCompleted = false;
+
+  Event<> OnClueViewed, OnSideClueViewed, OnCompleted;
+  // In place of OnCompleted when the level opens with the flag recorded.
+  Event<> onRestored;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+  void OnEnable() override;
+
+ private:
+  void Turn(size_t wheel, int by, Object& button);
+  void ShowFirstSymbols();
+  void CheckWin();
+  void ReportHint() const;
+  void Refresh();
+  void Record(std::string_view suffix) const;
+  bool IsRecorded(std::string_view suffix) const;
+
+  std::vector<bool> cluesSeen_;
+  bool canClick_ = true;
+  bool clearedAway_ = false;
+};
+
+}  // namespace tolv::level

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tolv::level {
+
+class BaseLevelManager;
+class TolvGameManager;
+
+// What the frames around puzzles, mini games, solving steps and hidden-object games share: an id, pauses, and one way
+// from a win or a skip to completion. A frame's buttons are wired in its template; those that ask for priced help call
+// the economy controller themselves (the Ask operations), and the container routes the answer back by id.
+class Frame : public Component {
+ public:
+  enum class Kind { kPuzzle, kMiniGame, kSolving, kHiddenGame };
+
+  void Describe(Description& d) override;
+
+  virtual Kind GetKind() const = 0;
+  // On screen, with its buttons.
+  virtual bool IsOpen() const = 0;
+  bool IsPaused() const { return pauses_ > 0; }
+  // Won or skipped; the completion may still be on its way.
+  bool IsDecided() const { return decided_; }
+  BaseLevelManager& Hub() const;
+
+  // The game is won: records the flag and takes no more input.
+  void Decide();
+  // Raises the completed event, once, after the congratulation if that is asked for and the game was not skipped.
+  void Complete(bool congratulate = false);
+  // Brings the frame in line with the saved game. Called when the level starts, even if the frame is hidden.
+  virtual void Restore();
+
+  void Stop();
+  virtual void Continue();
+  virtual void AskSkip() = 0;
+
+  // From 1 within its kind. Left unset, it is the first that is free.
+  int id = -1;
+  // The hint that completing this frame completes.
+  int HintUniqueID = -1;
+  // The progress flag of a win or skip; none if empty.
+  std::string flag;
+  Ref<Object> FullBlockCanvas;
+  Ref<Object> completionAnimation;
+  bool IsSkipped = false;
+  bool isCompleted = false;
+
+  Event<> onOpened, onReset, onSkipped, onCompleted, onStop, onContinue;
+  // In place of onCompleted when the level opens with the flag recorded.
+  Event<> onRestored;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+  // After the scene's listeners of onCompleted.
+  virtual void Finish() = 0;
+
+  TolvGameManager& Economy() const;
+  // Whether the economy controller's pages and pop-ups stop and continue this frame.
+  void FollowEconomy(bool follow);
+  void ClearPauses() { pauses_ = 0; }
+  // False if the game is already decided.
+  bool Skip();
+  // Raises `change` and keeps the player's hands off while the game rearranges itself.
+  void Rearrange(const Event<>& change);
+  void Block(bool block);
+  void HideLevelHint() const;
+
+ private:
+  void ReportHint() const;
+
+  int pauses_ = 0;
+  bool decided_ = false;
+  bool completing_ = false;
+};
+
+}  // namespace tolv::level

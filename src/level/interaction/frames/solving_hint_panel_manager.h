@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tolv::engine {
+class Animator;
+class Image;
+}  // namespace tolv::engine
+
+namespace tolv::level {
+
+// The phone that holds up a clue. Its animator has the triggers "Phone Up" and "Phone Down".
+struct PhoneSolvingClue {
+  Ref<Object> Canvas;
+  Ref<Animator> animator;
+  Ref<Image> ClueImage;
+  std::vector<PictureName> SolvingClues;
+  TOLV_RECORD(Canvas, animator, ClueImage, SolvingClues)
+};
+
+// The level's one panel for the hint pictures of solving steps.
+class SolvingHintPanelManager : public Component {
+ public:
+  void Describe(Description& d) override;
+
+  void ShowSolvingHints(int index);
+  // Any object, which moves onto the panel.
+  void ShowPicture(Object* picture);
+  void OnClickCloseSolvingButton();
+  // Holds up clue `spriteIndex` on the phone; -1 for the one shown last.
+  void ShowSolvingClueScanning(int spriteIndex, bool canShow);
+  void ShowClue(const PictureName& picture);
+
+  Ref<Object> SolvingHintCanvas;
+  // Holds the pictures.
+  Ref<Object> pages;
+  // By default the children of `pages`.
+  std::vector<Ref<Object>> SolvingHints;
+  PhoneSolvingClue phoneSolvingClue;
+  Event<> OnCloseSolving;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+
+ private:
+  Routine HoldingUpPhone();
+
+  TaskHandle phone_;
+};
+
+}  // namespace tolv::level
