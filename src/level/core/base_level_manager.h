@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/chapters.h"
-#include "level/core/do_next_on_complete.h"
 #include "level/core/level_component.h"
 #include "level/core/save/level_records.h"
+#include "level/interaction/interaction_state.h"
 
 namespace tolv::level {
 
