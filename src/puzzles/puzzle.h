@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "level/core/level_component.h"
 
 namespace tolv::level {
-class BaseLevelManager;
 class Frame;
 }  // namespace tolv::level
 
@@ -17,7 +16,7 @@ namespace tolv::puzzles {
 //     rules_.Toggle(lamp);
 //     EndMove();
 //   }
-class Puzzle : public Component {
+class Puzzle : public level::LevelComponent {
  public:
   void Describe(Description& d) override;
 
@@ -71,7 +70,6 @@ class Puzzle : public Component {
   // Moves a piece at even speed, busy meanwhile.
   void MovePiece(Object& piece, Vec2 position, float seconds, std::function<void()> then = {});
 
-  level::BaseLevelManager& Hub() const;
   static void Play(std::string_view sound) { Audio::Get().Play(sound); }
 
   // An override first calls these.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "level/core/level_component.h"
 
 namespace tolv::engine {
 class Button;
@@ -8,7 +8,6 @@ class Button;
 
 namespace tolv::level {
 
-class BaseLevelManager;
 class SolvingManager;
 
 // The symbols of one wheel, of which one is shown.
@@ -32,7 +31,7 @@ struct ClickingButton {
 };
 
 // A row of symbol wheels and a lock button. The wheels only turn once the player has seen every clue.
-class BaseNumberSolving : public Component {
+class BaseNumberSolving : public LevelComponent {
  public:
   void Describe(Description& d) override;
 

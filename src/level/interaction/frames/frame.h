@@ -1,28 +1,25 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "level/core/economy/help.h"
+#include "level/core/level_component.h"
 
 namespace tolv::level {
 
-class BaseLevelManager;
 class TolvGameManager;
 
 // What the frames around puzzles, mini games, solving steps and hidden-object games share: an id, pauses, and one way
-// from a win or a skip to completion. A frame's buttons are wired in its template; those that ask for priced help call
-// the economy controller themselves (the Ask operations), and the container routes the answer back by id.
-class Frame : public Component {
+// from a win or a skip to completion. A frame's buttons are wired in its template; those for priced help call Ask, and
+// the container routes the economy controller's answer back by id. The container wires no button and fills no label.
+class Frame : public LevelComponent {
  public:
-  enum class Kind { kPuzzle, kMiniGame, kSolving, kHiddenGame };
-
   void Describe(Description& d) override;
 
-  virtual Kind GetKind() const = 0;
+  virtual FrameKind GetKind() const = 0;
   // On screen, with its buttons.
   virtual bool IsOpen() const = 0;
   bool IsPaused() const { return pauses_ > 0; }
   // Won or skipped; the completion may still be on its way.
   bool IsDecided() const { return decided_; }
-  BaseLevelManager& Hub() const;
 
   // The game is won: records the flag and takes no more input.
   void Decide();
@@ -33,7 +30,7 @@ class Frame : public Component {
 
   void Stop();
   virtual void Continue();
-  virtual void AskSkip() = 0;
+  void Ask(Help help);
 
   // From 1 within its kind. Left unset, it is the first that is free.
   int id = -1;

@@ -2,6 +2,10 @@
 
 #include "level/interaction/frames/frame.h"
 
+namespace tolv::engine {
+class Label;
+}
+
 namespace tolv::level {
 
 // A frame that takes the whole screen, and whose game may run out of moves or time.
@@ -22,6 +26,8 @@ class GameFrame : public Frame {
   Ref<Object> OutOfMovesPanel;
   Ref<Object> FreeHintPanel;
   Ref<Object> PaidHintPanel;
+  // Shows the player's gold.
+  Ref<Label> balance;
   bool isOpen = false;
   // Moves and time are no longer counted. Kept in the player's record.
   bool isUnlimited = false;
@@ -42,6 +48,7 @@ class GameFrame : public Frame {
 
  private:
   std::string UnlimitedKey() const;
+  void ShowBalance();
 };
 
 }  // namespace tolv::level

@@ -8,7 +8,7 @@ namespace tolv::level {
 class MiniGameManager : public GameFrame {
  public:
   void Describe(Description& d) override;
-  Kind GetKind() const override { return Kind::kMiniGame; }
+  FrameKind GetKind() const override { return FrameKind::kMiniGame; }
   void Continue() override;
   void OutOfMoves() override;
 
@@ -21,11 +21,6 @@ class MiniGameManager : public GameFrame {
   // Raises OnMiniGameLost and shows the losing panel.
   void Lose();
   void MiniGameOutOfMovesUnlimited();
-
-  void AskSkip() override;
-  void AskPaidHint();
-  void AskMoreMoves();
-  void AskMoreMovesForAd();
 
   // The economy controller's answers.
   void MiniGameSkip();

@@ -8,7 +8,7 @@ namespace tolv::level {
 class PuzzleManager : public GameFrame {
  public:
   void Describe(Description& d) override;
-  Kind GetKind() const override { return Kind::kPuzzle; }
+  FrameKind GetKind() const override { return FrameKind::kPuzzle; }
   void Open() override;
 
   void PuzzleOpen() { Open(); }
@@ -20,15 +20,6 @@ class PuzzleManager : public GameFrame {
   void PuzzleHardMode() { Rearrange(OnPuzzleHardMode); }
   void PuzzleChallengeShowPanel();
   void OnPuzzleChallengeDecline();
-
-  void AskSkip() override;
-  void AskPaidHint();
-  void AskWalkthrough();
-  void AskReset();
-  void AskOutOfMovesReset();
-  void AskMoreMoves();
-  void AskUnlimited();
-  void AskChallenge();
 
   // The economy controller's answers.
   void PuzzleSkip();

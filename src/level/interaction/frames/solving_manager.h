@@ -9,11 +9,10 @@ namespace tolv::level {
 class SolvingManager : public Frame {
  public:
   void Describe(Description& d) override;
-  Kind GetKind() const override { return Kind::kSolving; }
+  FrameKind GetKind() const override { return FrameKind::kSolving; }
   bool IsOpen() const override { return IsLive() && shown_; }
   void Restore() override;
   void Continue() override;
-  void AskSkip() override;
 
   // Takes effect at once if the step is on screen.
   void SetCanShowSolvingCanvas(bool value);

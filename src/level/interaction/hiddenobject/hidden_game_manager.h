@@ -5,7 +5,7 @@
 namespace tolv::level {
 
 class BaseHiddenGameHintManager;
-class TolvHGScrollView;
+class TolvScrollView;
 
 // One thing to find.
 struct HiddenGameObjects {
@@ -33,7 +33,7 @@ struct HiddenGameSplits {
 class HiddenGameManager : public GameFrame {
  public:
   void Describe(Description& d) override;
-  Kind GetKind() const override { return Kind::kHiddenGame; }
+  FrameKind GetKind() const override { return FrameKind::kHiddenGame; }
   void Open() override;
   void Restore() override;
 
@@ -55,11 +55,6 @@ class HiddenGameManager : public GameFrame {
   bool IsSought(int index) const;
   int CurrentCount() const;
 
-  void AskSkip() override;
-  void AskReset();
-  void AskMoreMoves();
-  void AskUnlimited();
-
   // The economy controller's answers.
   void HiddenGameSkip();
   void HiddenOutOfMovesReset();
@@ -77,7 +72,7 @@ class HiddenGameManager : public GameFrame {
   std::vector<Ref<Object>> controls;
   Ref<Object> CollectObjectPanel;
   // Only if the picture can be zoomed.
-  Ref<TolvHGScrollView> HiddenGameScrollView;
+  Ref<TolvScrollView> HiddenGameScrollView;
 
   Event<>& OnOpened = onOpened;
   Event<>& OnCompleted = onCompleted;
