@@ -9,31 +9,23 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <sstream>
 #include <thread>
+
+#include "engine/core/files.h"
 
 namespace tolv::content {
 
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
+  std::optional<std::string> bytes = engine::ReadFile(file);
+  if (!bytes) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+  return std::move(*bytes);
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
-  if (fs::exists(file) && fs::file_size(file) == bytes.size() && ReadFile(file) == bytes) return;
-  fs::create_directories(file.parent_path());
-  const fs::path temporary = TemporaryBeside(file);
-  std::ofstream out(temporary, std::ios::binary);
-  out << bytes;
-  out.close();
-  if (!out) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
-  fs::rename(temporary, file);
+  if (engine::ReadFile(file) == bytes) return;
+  if (!engine::ReplaceFile(file, bytes)) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
 fs::path TemporaryBeside(const fs::path& file) {

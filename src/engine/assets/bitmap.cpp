@@ -2,8 +2,9 @@
 
 #include <SDL_image.h>
 
-#include <fstream>
 #include <memory>
+
+#include "engine/core/files.h"
 
 namespace tolv::engine {
 namespace {
@@ -48,11 +49,7 @@ std::string Bitmap::ToPng() const {
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
   const std::string bytes = ToPng();
-  if (bytes.empty()) return false;
-  std::ofstream out(file, std::ios::binary);
-  out << bytes;
-  out.close();
-  return out.good();
+  return !bytes.empty() && ReplaceFile(file, bytes);
 }
 
 }  // namespace tolv::engine

@@ -115,7 +115,7 @@ std::shared_ptr<const Picture> Picture::FromPng(std::string_view bytes) {
   return picture;
 }
 
-std::shared_ptr<const Picture> Picture::FromSvg(std::string name, std::string source) {
+std::shared_ptr<const Picture> Picture::FromSvg(const std::string& name, std::string source) {
   const std::string file = name + ".svg";
   const auto picture = std::make_shared<Picture>();
   picture->svg_ = std::make_shared<SvgDocument>(file, std::move(source));

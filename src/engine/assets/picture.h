@@ -63,7 +63,7 @@ class Picture {
   Rect ArtBounds(int piece) const;
 
  private:
-  static std::shared_ptr<const Picture> FromSvg(std::string name, std::string source);
+  static std::shared_ptr<const Picture> FromSvg(const std::string& name, std::string source);
 
   std::string name_;
   std::shared_ptr<const class SvgDocument> svg_;
