@@ -107,7 +107,7 @@ void Audio::OnLateUpdate() {
   // There is one stream, and the newest piece of music has it.
   const VoiceState* music = nullptr;
   for (const auto& voice : voices_) {
-    if (!voice->loop && !voice->paused) voice->over |= (voice->secondsLeft -= Time::RealDelta()) <= 0;
+    if (!voice->loop && !voice->paused && !paused_) voice->over |= (voice->secondsLeft -= Time::RealDelta()) <= 0;
     if (!voice->over && voice->group == AudioGroup::kMusic) music = voice.get();
   }
   for (const auto& voice : voices_) {
@@ -117,9 +117,9 @@ void Audio::OnLateUpdate() {
     const float gain = decibels <= kSilentDecibels ? 0 : voice->volume * std::pow(10.0f, decibels / 20);
     const bool heard = !voice->over && (!streams || voice.get() == music);
     if (voice->channel == AudioDevice::kNoChannel) {
-      if (heard) voice->channel = device_->Start(voice->file, streams, voice->loop, gain);
+      if (heard && !paused_) voice->channel = device_->Start(voice->file, streams, voice->loop, gain);
     } else if (heard) {
-      device_->Update(voice->channel, gain, voice->paused);
+      device_->Update(voice->channel, gain, voice->paused || paused_);
     } else {
       device_->Stop(std::exchange(voice->channel, AudioDevice::kNoChannel));
     }

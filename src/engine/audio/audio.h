@@ -41,6 +41,9 @@ class Audio : public Service {
 
   Voice Play(std::string_view sound, float volume = 1, AudioGroup group = AudioGroup::kSfx, bool loop = false);
   void StopAll(AudioGroup group);
+  // Holds every sound, those started meanwhile included.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool IsPaused() const { return paused_; }
   // Seconds; zero for an unknown sound.
   float Length(std::string_view sound);
   static bool Exists(std::string_view sound);
@@ -54,6 +57,7 @@ class Audio : public Service {
 
  private:
   std::array<float, 2> decibels_{};
+  bool paused_ = false;
   std::vector<std::unique_ptr<VoiceState>> voices_;
   std::vector<std::pair<std::string, float>> lengths_;
   std::unique_ptr<AudioDevice> device_;

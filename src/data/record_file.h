@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/describe.h"
+
+namespace tolv::data {
+
+// One described record as an encrypted JSON file: the form of every save of the game. A write replaces the file in one
+// step, and a file that cannot be read is moved aside, so that no save is ever lost to a later write.
+class RecordFile {
+ public:
+  enum class LoadResult { kLoaded, kMissing, kDamaged };
+  // The warnings to log; {0} stands for the reason.
+  struct FailureTexts {
+    std::string_view write;
+    std::string_view read;
+  };
+
+  explicit RecordFile(std::filesystem::path path, FailureTexts texts = {"Failed to save {0}", "Failed to load {0}"})
+      : path_(std::move(path)), texts_(texts) {}
+
+  const std::filesystem::path& Path() const { return path_; }
+  bool Exists() const;
+  // False if there was nothing to delete.
+  bool Delete() const;
+
+  // Makes missing folders.
+  template <class Record>
+  bool Save(const Record& record) const {
+    return Write(engine::ToJson(record));
+  }
+
+  // Members that the file lacks take the values of a fresh record. Only kLoaded changes `record`.
+  template <class Record>
+  LoadResult Load(Record& record) const {
+    return Read([&record](std::string_view json) {
+      Record loaded{};
+      if (!engine::FromJson(json, loaded)) return false;
+      record = std::move(loaded);
+      return true;
+    });
+  }
+
+ private:
+  bool Write(std::string_view json) const;
+  LoadResult Read(const std::function<bool(std::string_view json)>& parse) const;
+  void Report(std::string_view text, std::string_view reason) const;
+
+  std::filesystem::path path_;
+  FailureTexts texts_;
+};
+
+}  // namespace tolv::data

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace tolv::data {
+
+// The data store's own events. Most only connect pages and services with each other.
+struct StoreEvents {
+  // The pages that listen play the reward's animation.
+  Event<int> OnGoldCoinCollectEffect;
+  Event<int> OnSilverCoinCollectEffect;
+  Event<int> OnSilverKeyCollectEffect;
+  Event<int> OnKeyCollectEffect;
+  Event<int> OnTimerCollectEffect;
+  Event<int> OnLifeCollectEffect;
+  Event<> OnHintCollectEffect;
+  Event<> OnSkipCollectEffect;
+  Event<> OnVideoCollectEffect;
+
+  // An ad was watched; the page that listens pays.
+  Event<> OnFreeGoldCoinWatchedAd;
+  Event<> OnFreeSilverCoinWatchedAd;
+  Event<> OnFreeKeyDoubleWatchedAd;
+  Event<> WatchAdSpin;
+  Event<> OnDailyGiftAdWatched;
+  Event<> DailyRewardAdAction;
+  Event<> GiveEarnedCoinsRewardWatchAds;
+  Event<> GiveRewardedIntertitialAds;
+  Event<> RewardedIntertitialAdsDoubleEvent;
+  Event<> TaskAdsReward;
+  Event<> TaskRewardAdAction;
+  Event<> PuzzleRewardAdAction;
+  Event<> HiddenRewardAdAction;
+  Event<> SolvingRewardAdAction;
+  Event<> MiniGameRewardAdAction;
+  Event<> DailyRewardAction;
+  Event<> RewardedAdsLevelEndEvent;
+
+  // Ads: offers inside a level (level, index) and the state of the wrappers.
+  Event<int, int> OnShowInLevelAd;
+  Event<int, int> OnShowInPuzzleAd;
+  Event<int, int> OnShowInHiddenAd;
+  Event<int, int> OnShowInSolvingAd;
+  Event<int, int> OnShowInMinigameAd;
+  Event<> consentCheck;
+  Event<> enableAdsBtn;
+  Event<> enableAdsKeysBtn;
+  Event<> RewardedIntertitialAdsClosed;
+  Event<> NoAdsAvailable;
+  Event<int> AdsBlockPanelInvoke;
+
+  // Which pop-up the pause scene is to show.
+  Event<> popUpAddtiveGameQuit;
+  Event<> popUpAddtiveLevelQuit;
+  Event<> popUpAdditiveRateUs;
+
+  // The pop-up hub.
+  Event<> popUpExit;
+  Event<> NewPopUpExit;
+  Event<> showHint;
+  Event<> showWalkthrough;
+  Event<> showWalthroughPaid;
+  Event<> showPuzzleVideoPaid;
+  Event<> skipPuzzle;
+  Event<> bgHint;
+  Event<> promotion;
+  Event<> miniGameSkip;
+  Event<> showPuzzleEasy;
+  Event<> showPuzzleMedium;
+  Event<> showConfirmationLoadingCloud;
+  Event<> showConfirmationLoadingDevice;
+  Event<> showOnlinePuzzleHint;
+  Event<> showPuzzleHint;
+  Event<> puzzleStop;
+  Event<> puzzleContinue;
+  Event<> miniGameStop;
+  Event<> miniGameContinue;
+  Event<> showMiniGameSpecial;
+  Event<> levelSkip;
+  Event<> levelSkipPaid;
+  Event<> solvingSkip;
+
+  // Pages.
+  Event<> OnLevelUnlocked;
+  Event<> OpenPromotionGames;
+  Event<> OpenConvertPage;
+  Event<> openBtn;
+  Event<> ActivateCreditPage;
+  Event<> PlayMusic;
+  Event<bool> OnSetGlitter;
+  Event<bool> GlitterChanged;  // For the glitter effect of the open scene.
+
+  // Challenges inside a level.
+  Event<> RedcueTimerPuzzle;
+  Event<> RedcueMovePuzzle;
+  Event<> reducePuzzleChallengeTime;
+
+  // Services.
+  Event<> CloudSaveRequested;
+  Event<> SignInCompleted;
+  Event<> InternetSlowPopUp;
+  Event<> NoInternetPopUp;
+  Event<bool> LeaderBoardDataFetched;
+  Event<int> AchievementUnlocked;
+  Event<const std::string&> UrlShow;  // The content server that was chosen.
+  Event<int, float> MiniGamesProgressUpdater;
+  Event<> MiniGamesDownloadStatusChecker;
+  Event<int, bool> DownloadCompleted;
+
+  // The steps of the start sequence that services of higher tiers carry out, in the order they are raised.
+  Event<> VersionCheckDue;   // One-time clean-ups after an update.
+  Event<> OnlineChecksDue;   // The region check, the ad-block probe, the rating texts.
+  Event<> RegionalSetUpDue;  // The player is known to be in the regional area.
+  Event<> DailyLoginDue;     // The region check has answered.
+};
+
+}  // namespace tolv::data

@@ -1,0 +1,120 @@
+#include "data/text/localization_manager.h"
+
+#include "engine/assets/content.h"
+#include "engine/engine.h"
+#include "engine/render/label.h"
+
+namespace tolv::data {
+namespace {
+
+constexpr std::string_view kCommonFolder = "text";
+
+struct TextState : Service {
+  TextState() {
+    Label::SetTranslator([](const std::string& key) { return LocalizationManager::Localize(key); });
+  }
+  ~TextState() override {
+    Label::SetTranslator({});
+    Label::SetLanguage(std::string(LanguageOfCode(kEnglishCode).tag));
+  }
+
+  TextTable active;
+  std::string language = "English";
+  std::optional<int> level;
+  Event<> changed;
+};
+
+TextState& State() { return World::Get().GetService<TextState>(); }
+
+std::string LevelSheet(int level) { return fmt::format("levels/{}/text.csv", level); }
+
+// A level's texts come in a pack of their own, and the level must open without it.
+bool BelongsToAbsentSheet(std::string_view key) {
+  constexpr std::string_view kLevelPrefix = "Tolv_L";
+  if (!key.starts_with(kLevelPrefix)) return false;
+  key.remove_prefix(kLevelPrefix.size());
+  const std::optional<int> level = ParseInt(key.substr(0, key.find('_')));
+  return level && !Content::Exists(LevelSheet(*level));
+}
+
+// Whether a scene may name the key: any mounted sheet will do, loaded or not.
+bool IsKnownKey(std::string_view key) {
+  if (World::Exists() && LocalizationManager::HasKey(key)) return true;
+
+  // Only a cache of the mounted content: it holds nothing of a running game.
+  static std::optional<std::uint64_t> revision;
+  static TextTable known;
+  if (revision != Content::Revision()) {
+    revision = Content::Revision();
+    known = LoadTextTable(kCommonFolder, kEnglishCode).value_or(TextTable());
+    for (const std::string& path : Content::Find("levels", "/text.csv")) {
+      known.merge(LoadTextSheet(path, kEnglishCode).value_or(TextTable()));
+    }
+  }
+  return known.contains(key) || BelongsToAbsentSheet(key);
+}
+
+[[maybe_unused]] const bool kKeysChecked = SetNameCheck(NameKind::kTextKey, IsKnownKey);
+
+}  // namespace
+
+std::string LocalizationManager::Localize(std::string_view key) {
+  const TextTable& table = State().active;
+  const auto found = table.find(key);
+  return found == table.end() ? std::string(key) : found->second;
+}
+
+// By hand, so that a translator's stray brace is shown and not thrown.
+std::string LocalizationManager::Fill(std::string_view text, const std::vector<std::string>& arguments) {
+  std::string filled;
+  while (!text.empty()) {
+    const bool isSlot =
+        text.size() >= 3 && text[0] == '{' && text[2] == '}' && text[1] >= '0' && text[1] - '0' < std::ssize(arguments);
+    filled += isSlot ? std::string_view(arguments[text[1] - '0']) : text.substr(0, 1);
+    text.remove_prefix(isSlot ? 3 : 1);
+  }
+  return filled;
+}
+
+bool LocalizationManager::HasKey(std::string_view key) { return State().active.contains(key); }
+
+const std::string& LocalizationManager::Language() { return State().language; }
+
+void LocalizationManager::SetLanguage(std::string_view name) {
+  State().language = name;
+  State().changed.Raise();
+}
+
+Event<>& LocalizationManager::OnLocalizationChanged() { return State().changed; }
+
+void LocalizationManager::LoadCommon(int languageCode) {
+  if (!IsLanguageCode(languageCode)) {
+    Log::Warning("No data found for language code: {}", languageCode);
+    languageCode = kEnglishCode;
+  }
+  std::optional<TextTable> table = LoadTextTable(kCommonFolder, languageCode);
+  if (!table) return Log::Warning("The common texts failed to load: the content has no sheet in {}/", kCommonFolder);
+
+  TextState& state = State();
+  state.active = std::move(*table);
+  Label::SetLanguage(std::string(LanguageOfCode(languageCode).tag));
+  Log::Info("Localization data loaded. Dictionary count: {}", state.active.size());
+  if (state.level) MergeDictionaries(LoadTextSheet(LevelSheet(*state.level), languageCode).value_or(TextTable()));
+}
+
+bool LocalizationManager::LoadLevel(int languageCode, int level) {
+  const std::optional<TextTable> table = LoadTextSheet(LevelSheet(level), languageCode);
+  if (!table) {
+    Log::Warning("The texts of level {} failed to load: there is no {}", level, LevelSheet(level));
+    return false;
+  }
+  State().level = level;
+  MergeDictionaries(*table);
+  return true;
+}
+
+void LocalizationManager::MergeDictionaries(const TextTable& table) {
+  State().active.insert(table.begin(), table.end());
+}
+
+}  // namespace tolv::data

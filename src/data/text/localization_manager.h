@@ -1,0 +1,46 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/text/languages.h"
+#include "data/text/text_sheet.h"
+#include "engine/core/event.h"
+
+namespace tolv::data {
+
+// Turns keys into the texts of the player's language (docs/text.md). Its state lives as long as the world.
+class LocalizationManager {
+ public:
+  LocalizationManager() = delete;
+
+  // A key that no loaded table holds comes back as it is.
+  static std::string Localize(std::string_view key);
+  // With "{0}", "{1}"... replaced by the arguments.
+  template <class... Arguments>
+  static std::string Localize(std::string_view key, const Arguments&... arguments) {
+    return Fill(Localize(key), {fmt::format("{}", arguments)...});
+  }
+  static bool HasKey(std::string_view key);
+
+  // The language's name. Setting it raises OnLocalizationChanged, but loads no table.
+  static const std::string& Language();
+  static void SetLanguage(std::string_view name);
+  static void AutoLanguage() { SetLanguage(LanguageOfCode(kEnglishCode).name); }
+  static engine::Event<>& OnLocalizationChanged();
+
+  // Starts the active table anew with the common texts. The texts of the level last loaded follow into the language.
+  static void LoadCommon(int languageCode);
+  // Adds a level's texts, built in or from its mounted text pack. False if it has none.
+  static bool LoadLevel(int languageCode, int level);
+  // Adds the keys that the active table lacks: the text loaded first wins.
+  static void MergeDictionaries(const TextTable& table);
+
+ private:
+  static std::string Fill(std::string_view text, const std::vector<std::string>& arguments);
+};
+
+}  // namespace tolv::data

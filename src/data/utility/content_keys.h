@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The names under which levels, mini games and their texts are known to the content catalogue.
+namespace tolv::data::UtilityClass {
+
+std::string GetTolvContentKeyForLevel(int level);
+std::string GetTheContentKeyForLevel(int level);
+std::string GetTheContentKeyForMiniGame(int game);
+std::string GetTolvLevelTextKey(int level);
+std::string GetTolvContentBundleName(int level);
+std::string LevelContentBundleName(int level);
+std::string GetCurrentSceneName(int level);
+// The keys of the levels from `first` down to 1, without the built-in ones.
+std::vector<std::string> GenerateDecreasingAndFilteredLevelNames(int first);
+// The 32-character name that ends a path, or nothing.
+std::string ExtractIdentifier(std::string_view path);
+
+// Deletes the level's downloaded text bundle.
+void DeleteLocalizationFiles(int level);
+
+}  // namespace tolv::data::UtilityClass
