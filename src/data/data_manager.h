@@ -45,6 +45,7 @@ class DataManager : public BaseDataManager, public StoreEvents {
   // Throws while there is none.
   static DataManager& Get();
   // Makes the store, with its records loaded, and the BaseAudioManager. Needs the world and the platform.
+  // Throws std::invalid_argument, with a text for the player, if the save key is malformed.
   static DataManager& Create();
 
   void Describe(Description& d) override;

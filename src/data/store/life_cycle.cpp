@@ -2,6 +2,7 @@
 
 #include "data/audio/base_audio_manager.h"
 #include "data/data_manager.h"
+#include "data/save_cipher.h"
 #include "data/text/localization_manager.h"
 #include "platform/device/device.h"
 #include "platform/platform.h"
@@ -26,6 +27,7 @@ DataManager* DataManager::Instance() { return World::Exists() ? Live().Get() : n
 DataManager& DataManager::Get() { return *Live(); }
 
 DataManager& DataManager::Create() {
+  SaveCipher::FromSettings();  // Throws here, to the caller, if the settings are wrong.
   World::Get().Root().AddChild("DataManager").Add<DataManager>();
   World::Get().Root().AddChild("BaseAudioManager").Add<BaseAudioManager>();
   return Get();
@@ -41,9 +43,10 @@ void DataManager::Describe(Description& d) {
 
 void DataManager::OnCreate() {
   if (Instance()) return Self().Destroy();
-  Live() = this;
   Self().KeepAcrossScenes();
   LoadRecords();
+  // Only now: a store whose loading failed must never save.
+  Live() = this;
 
   // At once, so that even the first scene's labels have their texts.
   const int language = IsLanguageCode(gameData.currentLanguage) ? gameData.currentLanguage : kEnglishCode;

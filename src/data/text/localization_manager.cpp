@@ -47,7 +47,7 @@ bool IsKnownKey(std::string_view key) {
   if (revision != Content::Revision()) {
     revision = Content::Revision();
     known = LoadTextTable(kCommonFolder, kEnglishCode).value_or(TextTable());
-    for (const std::string& path : Content::Find("levels", "/text.csv")) {
+    for (const std::string& path : Content::Find("levels", "text.csv")) {
       known.merge(LoadTextSheet(path, kEnglishCode).value_or(TextTable()));
     }
   }

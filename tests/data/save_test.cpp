@@ -1,0 +1,153 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "data/record_file.h"
+#include "data/store_fixture.h"
+
+namespace tolv::data {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using SaveTest = StoreFixture;
+
+TEST_F(SaveTest, CipherIsPlainAesCbcWithPadding) {
+  std::string hex;
+  for (const unsigned char byte : SaveCipher::FromSettings().Encrypt("{\"a\":1}")) hex += fmt::format("{:02x}", byte);
+  EXPECT_EQ(hex, "2c9fb6592857d4c6ae8622ca5463c017");  // From `openssl enc -aes-128-cbc`.
+}
+
+TEST_F(SaveTest, FirstStartLeavesThreeFilesInDeclarationOrder) {
+  const Value game = Stored("GameData.json");
+  EXPECT_THAT(game.ToJson(), StartsWith(R"({"CurrentLevel":1,"GoldCoinCount":0,"SilverCoinCount":0,)"));
+  EXPECT_EQ(game.Members().size(), 204u);
+  EXPECT_EQ(game.Members().back().first, "IsAchivementHasCompleted");
+  EXPECT_EQ(game["CurrentLevelCategory"].AsInt(), 55);
+  EXPECT_TRUE(game["AlreadyPlayed"].AsBool());
+  EXPECT_THAT(game["lifeLeftBallShooterGame"].ToJson(), StartsWith(R"({"lifeleft":5,"DateData":)"));
+
+  const Value levels = Stored("TolvLevelData.json");
+  EXPECT_EQ(levels.Members().size(), 2u + 52 * 8);
+  EXPECT_EQ(levels.Members()[2].first, "Tolv1CurrentLevel");
+  EXPECT_EQ(levels.Members().back().first, "Tolv56LevelSilverKey");
+  EXPECT_EQ(levels["Tolv12LevelState"].ToJson(), "[1,2,2,2,2,2,2,2,2,2]");
+  EXPECT_EQ(Stored("VersionData.json").Members().size(), 3u);
+  EXPECT_EQ(Bytes("UserData.json"), "absent");
+
+  // Through a load and a save.
+  const std::string gameBytes = Bytes("GameData.json");
+  const std::string levelBytes = Bytes("TolvLevelData.json");
+  Restart();
+  EXPECT_TRUE(Bytes("GameData.json") == gameBytes);
+  EXPECT_TRUE(Bytes("TolvLevelData.json") == levelBytes);
+}
+
+TEST_F(SaveTest, OlderAndNewerRecordsLoad) {
+  Stop();
+  WriteStored("GameData.json", R"({"FromTheFuture":[1],"GoldCoinCount":7,"LevelGlitterSave":[true]})");
+  WriteStored("TolvLevelData.json", R"({"GoldCoinsSpent":[4],"Tolv2CurrentLevel":1,"Tolv15CurrentLevel":1,
+      "Tolv12LevelState":[3,3],"Tolv12LevelCompleted":[3,3,0,4,3,0,0,0,0,0]})");
+  Restart();
+
+  EXPECT_EQ(Game().GoldCoinCount, 7);
+  EXPECT_EQ(Game().HintCount, 10);
+  EXPECT_FALSE(Game().AlreadyPlayed) << "absent members take a fresh record's values, not a first start's";
+  EXPECT_EQ(Game().LevelGlitterSave.size(), 2000u);
+  EXPECT_FALSE(Stored("GameData.json").Has("FromTheFuture"));
+
+  const Value levels = Stored("TolvLevelData.json");
+  EXPECT_EQ(levels["GoldCoinsSpent"].Items().size(), 2000u);
+  EXPECT_EQ(levels["GoldCoinsSpent"].Items()[0].AsInt(), 4);
+  EXPECT_EQ(levels["Tolv2CurrentLevel"].AsInt(), 26);
+  EXPECT_EQ(levels["Tolv15CurrentLevel"].AsInt(), 1);
+  EXPECT_EQ(levels["Tolv56CurrentLevel"].AsInt(), 1091);
+  EXPECT_EQ(levels["Tolv12LevelState"].ToJson(), "[1,2,2,2,2,2,2,2,2,2]");
+  EXPECT_EQ(Store().GetTotalLevelsCompleted(), 3);
+}
+
+TEST_F(SaveTest, UnreadableFileIsKeptAsideAndTheGameStarts) {
+  const SaveCipher cipher = SaveCipher::FromSettings();
+  const std::string damaged[] = {"",
+                                 Bytes("GameData.json").substr(0, 1000),
+                                 Bytes("GameData.json").substr(0, 1024),
+                                 R"({"GoldCoinCount":7})",
+                                 SaveCipher("another 16 bytes", "another 16 bytes").Encrypt("{}"),
+                                 cipher.Encrypt("[]"),
+                                 cipher.Encrypt(R"({"HintCount":3,"GoldCoinCount":"many"})")};
+  for (const std::string& bytes : damaged) {
+    Stop();
+    warnings_.clear();
+    ReplaceFile(folder_ / "GameData.json", bytes);
+    Restart();
+    EXPECT_THAT(warnings_, HasSubstr("Failed To Load Level Data AT MAIN MENU"));
+    EXPECT_EQ(Bytes("GameData.json.damaged"), bytes);
+    EXPECT_EQ(Stored("GameData.json")["HintCount"].AsInt(), 10);
+    std::filesystem::remove(folder_ / "GameData.json.damaged");
+  }
+}
+
+TEST_F(SaveTest, MistypedKeyTouchesNoFile) {
+  Stop();
+  Settings::Override("save_key", "1234");
+  GameData record;
+  EXPECT_THROW(RecordFile(folder_ / "GameData.json").Load(record), std::invalid_argument);
+  EXPECT_THROW(Restart(), std::invalid_argument);
+  Stop();
+  Settings::Override("save_key", kKey);
+  EXPECT_TRUE(Stored("GameData.json").Has("HintCount"));
+}
+
+TEST_F(SaveTest, WriteThatRunsOutOfRoomIsLoggedAndLeavesTheOldFile) {
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{4096, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  Store().AddGoldCoinCount(5, DataManager::kNoRefresh);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_THAT(warnings_, HasSubstr("Failed To Save Tolv Game Data"));
+  EXPECT_EQ(Stored("GameData.json")["GoldCoinCount"].AsInt(), 0);
+  Store().SaveGameData();
+  EXPECT_EQ(Stored("GameData.json")["GoldCoinCount"].AsInt(), 5);
+}
+
+TEST_F(SaveTest, UserAndChatSurviveARestartAndOnlyChatADeletion) {
+  Store().userData.PlayerUserName = "Åsa \"Ö\"";
+  Store().SaveUserData();
+  Store().chatData.RecentFriends = {"7"};
+  Store().SaveChatData();
+  Store().AddHintCount(1, DataManager::kNoRefresh);
+  Restart();
+  EXPECT_EQ(Store().userData.PlayerUserName, "Åsa \"Ö\"");
+
+  Store().DeleteSaveData();
+  Restart();
+  EXPECT_EQ(Game().HintCount, 10);
+  EXPECT_EQ(Store().userData.PlayerUserName, "");
+  EXPECT_THAT(Store().chatData.RecentFriends, testing::ElementsAre("7"));
+}
+
+TEST_F(SaveTest, SurplusStoreGoesAwayWithoutSaving) {
+  Store().AddGoldCoinCount(9, DataManager::kNoRefresh);
+  const Ref<DataManager> surplus = &world_->Root().AddChild("second").Add<DataManager>();
+  Run(0.04f);
+  EXPECT_FALSE(surplus);
+  EXPECT_EQ(Stored("GameData.json")["GoldCoinCount"].AsInt(), 9);
+}
+
+TEST_F(SaveTest, NothingOfARunOutlivesAQuit) {
+  Game().isPlayerInLevel = 1;
+  Game().CurrentLevelCategory = EnumLevelCategory::Tolv49;
+  UtilityData::Get().IsAdShown = true;
+  world_->Quit();
+  Restart();
+  EXPECT_EQ(Game().isPlayerInLevel, 0);
+  EXPECT_EQ(Game().CurrentLevelCategory, EnumLevelCategory::Tolv56);
+  EXPECT_FALSE(UtilityData::Get().IsAdShown);
+}
+
+}  // namespace
+}  // namespace tolv::data
