@@ -1,0 +1,63 @@
+#pragma once
+
+#include "level/core/level_component.h"
+#include "level/cutscenes/sequencers/order_to_play.h"
+
+namespace tolv::level {
+
+class BaseCutsceneManager;
+
+// One cut scene, as `Storyboard` makes it (docs/cutscenes.md). It plays whenever its object is shown. Hiding the object
+// breaks it off, with no flag and no event.
+class Cutscene : public LevelComponent {
+ public:
+  // Above every cut scene, and below its skip button.
+  static constexpr int kDialogueOrder = 710;
+
+  void Describe(Description& d) override;
+
+  // Does nothing if `EndingSave` is recorded.
+  void Play();
+  // The last shot's end and the skip button both come here.
+  void Finish();
+  // Plays one of `dialogues` while the shot stands still.
+  void Say(int index);
+  bool IsPlaying() const { return IsLive() && !finished_; }
+  // It is the opening, or the player left in the middle of it.
+  bool IsDue() const;
+
+  // The first starts it, and each shows the next. A video's controller does that itself.
+  std::vector<Ref<Object>> shots;
+  std::vector<OrderToPlay> dialogues;
+  // The level's first, unless given.
+  Ref<BaseCutsceneManager> sequencer;
+  Ref<Object> skipButton;
+  // Plays in place of the level's music.
+  SoundName music;
+  bool opening = false;
+  // Completes the level at its end, and stays on screen.
+  bool ending = false;
+  std::string StartingSave;
+  std::string EndingSave;
+  Event<> onStart;
+  // Played out or skipped.
+  Event<> onEnd;
+
+ protected:
+  void OnEnable() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+
+ private:
+  BaseCutsceneManager* FindSequencer() const;
+  bool HasFlag(const std::string& flag) const;
+  void Record(const std::string& flag);
+  void Announce();
+  void PauseLevelMusic(bool paused);
+
+  bool announced_ = false;
+  bool finished_ = false;
+  Voice music_;
+};
+
+}  // namespace tolv::level
