@@ -95,7 +95,7 @@ void InputField::ShowText() {
   if (!label) return;
   // The caret is always laid out and only drawn half the time, so that the text stands still.
   Label& shown = *label->Get<Label>();
-  shown.SetText(focused_ ? text_ + "|" : text_);
+  shown.SetText(focused_ ? text_ + "_" : text_);
   const bool caretOff = focused_ && std::fmod(Time::RealNow(), 2 * kBlinkSeconds) >= kBlinkSeconds;
   shown.visibleCount = caretOff ? CountCodePoints(text_) : -1;
 }

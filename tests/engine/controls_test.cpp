@@ -1,0 +1,196 @@
+#include "engine/pointer_fixture.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+
+namespace tolv::engine {
+namespace {
+
+using testing::ElementsAre;
+
+// The kit's own templates, with empty files for their sounds.
+class ControlsTest : public PointerFixture {
+ protected:
+  ControlsTest() { EXPECT_TRUE(Content::Mount(kContent)); }
+  ~ControlsTest() override { Content::Unmount(kContent); }
+
+  Object& Use(std::string_view name, std::string_view more = "") {
+    return Make(fmt::format("{{use: kit/templates/ui/{}, {}}}", name, more));
+  }
+  // Ten buttons, 100 high, of which three are in view.
+  ScrollView& MakeList(std::string_view more = "") {
+    Object& list = Use("scroll_list", fmt::format("with: {{spacing: 0}}, size: [600, 316], {}", more));
+    for (int i = 0; i < 10; ++i) {
+      Object& row = list.At("rows").AddChild("row");
+      row.size.y = 100;
+      row.Add<Button>().onClick.Add(&row, [this] { ++clicks_; });
+    }
+    Run();
+    return *list.Get<ScrollView>();
+  }
+
+  static constexpr const char* kContent = TOLV_SOURCE_CONTENT;
+  TemporaryContent sounds_{{"kit/sounds/tap.ogg", ""},         {"kit/sounds/back.ogg", ""},
+                           {"kit/sounds/tick.ogg", ""},        {"kit/sounds/page.ogg", ""},
+                           {"kit/sounds/toggle.ogg", ""},      {"kit/sounds/popup_open.ogg", ""},
+                           {"kit/sounds/popup_close.ogg", ""}, {"kit/sounds/message.ogg", ""}};
+  int clicks_ = 0;
+};
+
+TEST_F(ControlsTest, AButtonThatIsNotClickableSwallowsTapsAndADisabledOneLetsThemThrough) {
+  int behind = 0;
+  Make("{size: 900, Button: }").Get<Button>()->onClick.Add(&world_.Root(), [&] { ++behind; });
+  Object& object = Use("button");
+  Button& button = *object.Get<Button>();
+  button.onClick.Add(&button, [this] { ++clicks_; });
+
+  const Vec2 edge{169, 0};
+  Down(edge);
+  Run(0.2f);
+  EXPECT_EQ(object.Get<Image>()->picture, "kit/ui/button_gold_pressed");
+  Up(edge);
+  EXPECT_EQ(clicks_, 1) << "shrinking must not take it from under the finger";
+  EXPECT_EQ(object.Get<Image>()->picture, "kit/ui/button_gold");
+
+  button.clickable = false;
+  Tap(object);
+  EXPECT_EQ(object.Get<Image>()->picture, "kit/ui/button_grey");
+  EXPECT_EQ(behind, 0);
+  button.SetEnabled(false);
+  Tap(object);
+  EXPECT_EQ(behind, 1);
+  EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
+  Object& tabs = Make(R"({ToggleGroup: , Row: , children: {
+    a: {use: kit/templates/ui/tab, with: {on: true}}, b: {use: kit/templates/ui/tab}}})");
+  std::vector<std::string> changes;
+  for (Toggle* tab : tabs.FindAllBelow<Toggle>()) {
+    tab->onChange.Add(tab, [&, tab](bool on) { changes.push_back(tab->Self().name + (on ? "+" : "-")); });
+  }
+  Tap(tabs.At("a"));
+  Tap(tabs.At("b"));
+  tabs.At("b").Get<Toggle>()->SetOn(true);
+  EXPECT_THAT(changes, ElementsAre("a-", "b+"));
+  EXPECT_TRUE(tabs.At("b.when_on").IsVisible());
+  EXPECT_FALSE(tabs.At("a.when_on").IsVisible());
+}
+
+TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {
+  Slider& slider = *Use("slider", "with: {max: 4}, Slider: {wholeNumbers: true}").Get<Slider>();
+  std::vector<float> values;
+  slider.onChange.Add(&slider, [&](float value) { values.push_back(value); });
+  Drag({0, 0}, {900, 300}, 50);
+  slider.SetValue(9);
+  EXPECT_THAT(values, ElementsAre(2, 3, 4));
+  EXPECT_FLOAT_EQ(slider.knob->WorldPosition().x, 220);
+}
+
+TEST_F(ControlsTest, ADropdownOpensInViewAtItsChoiceAndClosesOnAnyTap) {
+  Object& object = Use("dropdown", "at: [0, -400], with: {options: [a, b, c, d, e, f, g, h, i, j], value: 9}");
+  Dropdown& dropdown = *object.Get<Dropdown>();
+  std::vector<int> picks;
+  dropdown.onChange.Add(&dropdown, [&](int index) { picks.push_back(index); });
+  for (const char* option : {"option_9", "option_8"}) {
+    Tap(object);
+    Tap(object.At(option));
+    EXPECT_FALSE(dropdown.IsOpen());
+  }
+  Tap(object);
+  Tap(Vec2{800, 400});
+  EXPECT_FALSE(dropdown.IsOpen());
+  EXPECT_THAT(picks, ElementsAre(8));
+  EXPECT_EQ(dropdown.caption->Get<Label>()->Text(), "i");
+}
+
+TEST_F(ControlsTest, AnInputFieldHasTheKeyboardToItselfAndCountsCodePoints) {
+  InputField& field = *Use("input", "with: {maxLength: 3}").Get<InputField>();
+  Tap(field.Self());
+  Keys::Get().Type("a\nöéz");
+  Keys::Get().Press("Backspace");
+  Keys::Get().Press("Escape");
+  Run();
+  EXPECT_EQ(field.Text(), "aö");
+  EXPECT_FALSE(field.IsFocused());
+  EXPECT_FALSE(Keys::Get().WasPressed("Escape"));
+
+  Tap(field.Self());
+  Tap(Vec2{800, 400});
+  Keys::Get().Type("x");
+  Run();
+  EXPECT_EQ(field.label->Get<Label>()->Text(), "aö");
+}
+
+TEST_F(ControlsTest, APopUpBlocksThePageAndWorksAgainAfterItHasLeft) {
+  Use("button", "at: [800, 400]");
+  Object& popup = Use("popup", "with: {onClose: test.SetTrigger(hide)}");
+  for (int i = 0; i < 2; ++i) {
+    popup.Show();
+    Run(0.4f);
+    EXPECT_EQ(popup.alpha, 1);
+    ASSERT_EQ(Pointer::Get().Targets().size(), 1u);
+    Tap(popup.At("close"));
+    Run(0.2f);
+    EXPECT_FALSE(popup.IsActive());
+  }
+}
+
+TEST_F(ControlsTest, AListTakesADragFromItsButtonsCoastsAndSpringsBack) {
+  ScrollView& list = MakeList();
+  EXPECT_EQ(list.VerticalPosition(), 1);
+  Drag({0, 0}, {40, 0});
+  EXPECT_EQ(clicks_, 1) << "a slip across the list is still a tap";
+
+  Drag({0, 0}, {0, 70});
+  const float released = list.content->position.y;
+  Run(3);
+  EXPECT_GT(list.content->position.y, released + 100);
+  EXPECT_EQ(clicks_, 1);
+
+  list.SetVerticalPosition(1);
+  Pull({0, 100}, {0, -300});
+  EXPECT_THAT(list.content->position.y, testing::AllOf(testing::Lt(-50), testing::Gt(-200)));
+  Up({0, -300});
+  Run(1);
+  EXPECT_NEAR(list.content->position.y, 0, 0.01f);
+}
+
+TEST_F(ControlsTest, AClampedListKeepsToItsEndsAndClipsThePointer) {
+  ScrollView& list = MakeList("ScrollView: {movement: clamped}");
+  Drag({0, 100}, {0, -300});
+  EXPECT_EQ(list.content->position.y, 0);
+  Tap(Vec2{0, -250});
+  EXPECT_EQ(clicks_, 0);
+  list.SetVerticalPosition(0.5f);
+  EXPECT_FLOAT_EQ(list.content->position.y, 350);
+  Pointer::Get().Wheel({0, 0}, -10);
+  Run();
+  EXPECT_EQ(list.VerticalPosition(), 0);
+}
+
+TEST_F(ControlsTest, NestedLayoutsFitAndPlaceTheirActiveChildrenWhileHidden) {
+  Object& column = Make(R"(
+    active: false
+    size: [340, 0]
+    Column: {spacing: 10, padding: [20, 5], fit: true, alignX: start}
+    children:
+      row: {size: [0, 50], Row: {spacing: 20, fit: true}, children: {a: {size: 40}, b: {size: 30, anchor: top_right}}}
+      hidden: {size: 500, active: false}
+      badge: {at: [7, 7], size: 500, IgnoreLayout: }
+      grid: {size: [300, 0], Grid: {cell: [100, 60], spacing: 10, fit: true}, children: {c: {}, d: {}, e: {}}})");
+  ForceLayout(column);
+  EXPECT_EQ(column.Size(), (Vec2{340, 200}));
+  const std::pair<const char*, Vec2> centres[] = {
+      {"a", {-130, 70}}, {"b", {-75, 70}}, {"badge", {7, 7}}, {"d", {55, 5}}, {"e", {-55, -65}}};
+  for (const auto& [name, centre] : centres) EXPECT_EQ(column.At(name).WorldBounds().Center(), centre) << name;
+}
+
+}  // namespace
+}  // namespace tolv::engine
