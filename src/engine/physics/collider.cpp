@@ -26,6 +26,12 @@ Shape Collider::WorldShape() const {
   return Shape::Box(center, (size == Vec2{} ? Self().Size() : size) * scale, toWorld.xAxis.Angle());
 }
 
+Rect Collider::HitBounds() const {
+  const Shape shape = WorldShape();
+  if (shape.IsCircle()) return Rect{shape.center, shape.center}.Grown(shape.radius);
+  return Affine::Compose(shape.center, shape.angle, {1, 1}).Bounds(Rect::Around({}, shape.size));
+}
+
 void Collider::OnEnable() { Physics::Get().Add(*this); }
 
 void Collider::OnDisable() { Physics::Get().Remove(*this); }

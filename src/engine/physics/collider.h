@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace tolv::engine {
 
@@ -19,13 +19,16 @@ struct Shape {
   float radius = 0;
 };
 
-// Gives its object a shape, for queries, triggers and collisions. Two colliders only meet if one has a Body.
-class Collider : public Component {
+// Gives its object a shape, for the pointer, queries, triggers and collisions. Two colliders only meet if one has a
+// Body.
+class Collider : public Component, public HitShape {
  public:
   void Describe(Description& d) override;
 
   // As the object stands now.
   Shape WorldShape() const;
+  bool Hits(Vec2 worldPoint) const override { return WorldShape().Contains(worldPoint); }
+  Rect HitBounds() const override;
 
   // A circle if above zero. Otherwise a box, as large as the object unless `size` says.
   float radius = 0;

@@ -1,0 +1,58 @@
+#include "app/game.h"
+
+#include <stdexcept>
+
+#include "app/wiring.h"
+#include "data/utility_data.h"
+#include "engine/assets/content.h"
+#include "engine/core/clock.h"
+#include "engine/core/settings.h"
+#include "engine/engine.h"
+#include "host/host.h"
+#include "platform/device/device.h"
+#include "platform/platform.h"
+
+namespace tolv::app {
+namespace {
+
+std::unique_ptr<host::Host> StartEmbeddedHost(const std::filesystem::path& data) {
+  if (!Settings::Get("host").empty()) return nullptr;
+  return std::make_unique<host::Host>(host::Options{
+      .data = data,
+      .packs = PackFolder(),
+      .versionCode = platform::Device::VersionCode(),
+      .now = [] { return static_cast<std::time_t>(Clock::Now()); },
+      .log = [](const std::string& line) { Log::Info("host: {}", line); },
+  });
+}
+
+}  // namespace
+
+std::filesystem::path PackFolder() { return Content::ProgramFolder().parent_path() / "packs"; }
+
+void MountBuiltInContent() {
+  std::string error;
+  if (!Content::IsMounted(Content::BuiltInPack()) && !Content::MountBuiltIn(&error)) throw std::runtime_error(error);
+}
+
+Game::Game(const Options& options) {
+  MountBuiltInContent();
+  host_ = StartEmbeddedHost(options.data);
+  auto platformOptions = platform::Options::FromSettings(options.data, host_ ? host_->BaseAddress() : "");
+  platformOptions.offline |= options.offline;
+  platform_ = std::make_unique<platform::Platform>(std::move(platformOptions));
+  world_ = std::make_unique<World>();
+  Wire(*world_);
+  if (!options.link.empty()) platform_->GetDevice().ActivateLink(options.link);
+}
+
+Game::~Game() = default;
+
+void Game::Start() { world_->LoadScene(data::UtilityData::BraskAnimationPage); }
+
+void Game::Step(float seconds) {
+  platform_->Pump();
+  world_->Step(seconds);
+}
+
+}  // namespace tolv::app

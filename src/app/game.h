@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tolv::engine {
+class World;
+}
+namespace tolv::host {
+class Host;
+}
+namespace tolv::platform {
+class Platform;
+}
+
+namespace tolv::app {
+
+// One run of the game, from its files on disk to its first scene: the embedded host, the platform, the world and what
+// lives in it across scenes. It knows nothing of windows; whoever owns it feeds it input and time.
+class Game {
+ public:
+  struct Options {
+    std::filesystem::path data;
+    std::string link;  // A deep link, or empty.
+    bool offline = false;
+  };
+
+  // Throws std::runtime_error, with one line for the player, if the content or the data folder is unusable.
+  explicit Game(const Options& options);
+  ~Game();
+
+  // Loads the intro.
+  void Start();
+  void Step(float seconds);
+
+ private:
+  // In the order of their making.
+  std::unique_ptr<host::Host> host_;
+  std::unique_ptr<platform::Platform> platform_;
+  std::unique_ptr<engine::World> world_;
+};
+
+// Where the build puts the downloadable packs, which the embedded host serves.
+std::filesystem::path PackFolder();
+// Throws std::runtime_error if the built-in content is missing or damaged.
+void MountBuiltInContent();
+
+}  // namespace tolv::app

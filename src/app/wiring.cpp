@@ -1,0 +1,31 @@
+#include "app/wiring.h"
+
+#include "data/data_manager.h"
+#include "engine/engine.h"
+
+namespace tolv::app {
+
+using data::UtilityData;
+
+void Wire(World& world) {
+  world.sceneFile = SceneFile;
+  data::DataManager::Create();
+  Instantiate("pages/resident", world.Root()).KeepAcrossScenes();
+}
+
+std::string SceneFile(const std::string& name) {
+  static constexpr std::pair<std::string_view, const char*> kPages[] = {
+      {UtilityData::BraskAnimationPage, "pages/intro"},
+      {UtilityData::newMainMenuSceneName, "pages/menu"},
+      {UtilityData::congratulationPage, "pages/level_end"},
+      {UtilityData::popSceneName, "pages/pause"},
+      {"Credits", "pages/credits"},
+  };
+  for (const auto& [scene, file] : kPages) {
+    if (scene == name) return file;
+  }
+  constexpr std::string_view kLevelPrefix = UtilityData::sceneName;
+  return name.starts_with(kLevelPrefix) ? "levels/" + name.substr(kLevelPrefix.size()) + "/level" : "pages/" + name;
+}
+
+}  // namespace tolv::app

@@ -1,0 +1,92 @@
+#include "playtest/drive.h"
+
+#include <istream>
+#include <ostream>
+
+#include "engine/render/window.h"
+#include "engine/ui/pointer.h"
+
+namespace tolv::playtest {
+namespace {
+
+Value Pixel(Driver& driver, Vec2 point, Value place = {}) {
+  const Vec2 pixel = driver.GetWindow().ToWindow(point);
+  place.Set("x", RoundToInt(pixel.x));
+  place.Set("y", RoundToInt(pixel.y));
+  return place;
+}
+
+Value Perform(Driver& driver, const std::string& line) {
+  const size_t space = line.find(' ');
+  const std::string command = line.substr(0, space);
+  const std::string rest(space == std::string::npos ? "" : Trim(std::string_view(line).substr(space)));
+  std::vector<std::string> words = Split(rest, " ");
+  std::erase(words, "");
+  const auto number = [&](size_t at) {
+    const auto parsed = ParseFloat(words[at]);
+    if (!parsed || std::abs(*parsed) > 1e6f) throw Failure(fmt::format("'{}' is not a usable number", words[at]));
+    return *parsed;
+  };
+  const auto point = [&](size_t at) { return driver.GetWindow().ToView({number(at), number(at + 1)}); };
+  const auto is = [&](std::string_view name, size_t arguments) { return command == name && words.size() == arguments; };
+
+  if (is("state", 0)) return State(driver);
+  if (is("level", 1)) {
+    driver.OpenLevel(RoundToInt(number(0)));
+  } else if (is("wait", 1)) {
+    driver.Wait(number(0));
+  } else if (is("tap", 1)) {
+    driver.Tap(rest);
+  } else if (is("tap", 2)) {
+    driver.Tap(point(0));
+  } else if (is("drag", 2)) {
+    driver.Drag(words[0], words[1]);
+  } else if (is("drag", 4)) {
+    driver.Drag(point(0), point(2));
+  } else if (is("key", 1)) {
+    driver.Key(rest);
+  } else if (command == "shot" && !rest.empty()) {
+    driver.Shot(rest);
+  } else {
+    throw Failure(
+        fmt::format("cannot understand '{}'; the commands are: level N, wait SECONDS, tap X Y, tap NAME, "
+                    "drag X1 Y1 X2 Y2, drag NAME NAME, key NAME, shot FILE, state",
+                    line));
+  }
+  return Value::Map({{"ok", true}});
+}
+
+}  // namespace
+
+Value State(Driver& driver) {
+  Value targets = Value::List();
+  for (const Pointer::Target& target : Pointer::Get().Targets()) {
+    if (target.takesTap) targets.Push(Pixel(driver, target.point, Value::Map({{"name", target.object->Path()}})));
+  }
+  return Value::Map({{"ok", true},
+                     {"scene", World::Get().SceneName()},
+                     {"room", {}},
+                     {"flags", Value::List()},
+                     {"texts", ToValue(driver.Texts())},
+                     {"targets", targets},
+                     {"hint", {}}});
+}
+
+bool Drive(Driver& driver, std::istream& commands, std::ostream& answers) {
+  bool started = false;
+  bool passed = true;
+  for (std::string line; std::getline(commands, line);) {
+    line = std::string(Trim(line));
+    if (line.empty()) continue;
+    try {
+      if (!std::exchange(started, true) && !line.starts_with("level ")) driver.Start();
+      answers << Perform(driver, line).ToJson() << std::endl;
+    } catch (const Failure& failure) {
+      passed = false;
+      answers << Value::Map({{"error", failure.what()}}).ToJson() << std::endl;
+    }
+  }
+  return passed;
+}
+
+}  // namespace tolv::playtest

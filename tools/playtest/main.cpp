@@ -1,0 +1,76 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "playtest/check.h"
+#include "playtest/drive.h"
+#include "playtest/monkey.h"
+
+namespace tolv::playtest {
+namespace {
+
+// Each command adds itself to the command line, and runs once the common options have been read.
+void AddCheck(CLI::App& program, const Driver::Options& options) {
+  program.add_subcommand("check", "Load and validate all content")->callback([&options] {
+    Driver driver(options);
+    const Problems problems = CheckContent(driver);
+    if (!problems.IsEmpty()) throw Failure(problems.Text());
+    std::cout << "the content is sound\n";
+  });
+}
+
+void AddDrive(CLI::App& program, const Driver::Options& options) {
+  program.add_subcommand("drive", "Carry out a command a line from standard input")->callback([&options] {
+    Driver driver(options);
+    if (!Drive(driver, std::cin, std::cout)) throw Failure("a command failed");
+  });
+}
+
+void AddMonkey(CLI::App& program, const Driver::Options& options) {
+  static std::optional<int> level;
+  static int events = 0;
+  CLI::App* command = program.add_subcommand("monkey", "Play at random");
+  command->add_option("--level", level, "Play in this level, and solve it afterwards")->type_name("N");
+  command->add_option("--events", events, "How many taps, drags, waits and Escapes")
+      ->required()
+      ->check(CLI::NonNegativeNumber);
+  command->callback([&options] {
+    Driver driver(options);
+    Monkey(driver, events, level);
+    std::cout << events << " events survived\n";
+  });
+}
+
+void AddCommonOptions(CLI::App& program, Driver::Options& options) {
+  program.add_option("--data", options.data, "The player's data (default: a temporary folder)")->type_name("DIR");
+  const auto setSize = [&options](const std::string& text) {
+    const auto sides = app::ParseWindowSize(text);
+    if (!sides) throw CLI::ValidationError("--size takes a width and a height, such as 1280x720");
+    std::tie(options.width, options.height) = *sides;
+  };
+  program.add_option_function<std::string>("--size", setSize, "The size of the screen")->type_name("WxH");
+  program.add_option("--seed", options.seed, "The seed of all chance")->type_name("N");
+  program.add_option("--language", options.language, "The language, such as de or ja")->type_name("CODE");
+  program.add_flag("--offline", options.offline, "Play with no network");
+}
+
+}  // namespace
+}  // namespace tolv::playtest
+
+int main(int argc, char** argv) {
+  using namespace tolv::playtest;
+  CLI::App program("Plays Tolv on a virtual clock with no window.", "tolv-playtest");
+  program.require_subcommand(1)->fallthrough();
+  Driver::Options options;
+  AddCommonOptions(program, options);
+  AddCheck(program, options);
+  AddDrive(program, options);
+  AddMonkey(program, options);
+  try {
+    CLI11_PARSE(program, argc, argv);
+    return 0;
+  } catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+  }
+}

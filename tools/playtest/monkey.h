@@ -1,0 +1,11 @@
+#pragma once
+
+#include "playtest/driver.h"
+
+namespace tolv::playtest {
+
+// Plays `events` random taps, drags, waits and Escapes, from a fresh start or in `level`. Whenever it quits the game,
+// or leaves that level, it is brought back.
+void Monkey(Driver& driver, int events, std::optional<int> level);
+
+}  // namespace tolv::playtest
