@@ -33,9 +33,11 @@ Affine Onto(const Region& region) { return {{region.Width(), 0}, {0, region.Heig
 
 // Rounding both ends closes the seams between neighbours. Text rounds its length, to keep its texture as it moves.
 void SnapToPixels(float& start, float& length, bool text) {
-  const float snapped = text ? std::round(length) : std::round(start + length) - std::round(start);
+  // Edges often lie on half pixels, where the least error would send two neighbours opposite ways.
+  const auto edge = [](float at) { return std::round(at + 0.013f); };
+  const float snapped = text ? std::round(length) : edge(start + length) - edge(start);
   length = snapped == 0 ? std::copysign(1.0f, length) : snapped;
-  start = std::round(start);
+  start = edge(start);
 }
 
 }  // namespace

@@ -56,7 +56,13 @@ Pointer::Pointer() = default;
 Pointer::~Pointer() = default;
 
 void Pointer::Down(int id, Vec2 point) { inputs_.push_back({Input::kDown, id, point}); }
-void Pointer::Move(int id, Vec2 point) { inputs_.push_back({Input::kMove, id, point}); }
+
+void Pointer::Move(int id, Vec2 point) {
+  // A mouse may report many times a frame, and each report costs a hit test.
+  if (!inputs_.empty() && inputs_.back().kind == Input::kMove && inputs_.back().id == id) inputs_.pop_back();
+  inputs_.push_back({Input::kMove, id, point});
+}
+
 void Pointer::Up(int id, Vec2 point) { inputs_.push_back({Input::kUp, id, point}); }
 void Pointer::Cancel(int id) { inputs_.push_back({Input::kCancel, id}); }
 void Pointer::CancelAll() { inputs_.push_back({Input::kCancelAll}); }
