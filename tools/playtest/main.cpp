@@ -5,6 +5,7 @@
 #include "playtest/check.h"
 #include "playtest/drive.h"
 #include "playtest/monkey.h"
+#include "playtest/tour/tour.h"
 
 namespace tolv::playtest {
 namespace {
@@ -41,6 +42,19 @@ void AddMonkey(CLI::App& program, const Driver::Options& options) {
   });
 }
 
+void AddTour(CLI::App& program, const Driver::Options& options) {
+  static std::filesystem::path shots;
+  static std::string only;
+  CLI::App* command = program.add_subcommand("tour", "Visit every page and pop-up, and check their text");
+  command->add_option("--shots", shots, "The folder for a picture of each")->type_name("DIR");
+  command->add_option("--only", only, "Only the legs whose names contain this")->type_name("NAME");
+  command->callback([&options] {
+    const Problems problems = Tour::Walk(options, shots, only);
+    if (!problems.IsEmpty()) throw Failure(problems.Text());
+    std::cout << "the tour is complete\n";
+  });
+}
+
 void AddCommonOptions(CLI::App& program, Driver::Options& options) {
   program.add_option("--data", options.data, "The player's data (default: a temporary folder)")->type_name("DIR");
   const auto setSize = [&options](const std::string& text) {
@@ -66,6 +80,7 @@ int main(int argc, char** argv) {
   AddCheck(program, options);
   AddDrive(program, options);
   AddMonkey(program, options);
+  AddTour(program, options);
   try {
     CLI11_PARSE(program, argc, argv);
     return 0;
