@@ -9,6 +9,7 @@ class Button;
 namespace tolv::level {
 
 class BaseLevelManager;
+struct JSONIntKeyListValue;
 
 // What zoom shots and inner panels have in common.
 struct CloseUp : Lifetime {
@@ -18,6 +19,9 @@ struct CloseUp : Lifetime {
   // Counts one collectable; the last one completes the close-up.
   void Process(BaseLevelManager& hub, bool callOnNext);
   void Complete(BaseLevelManager& hub, bool callOnNext);
+  // Turns on the zoom shots of a clue that has not been seen, and records that in `seen`.
+  void ViewClue(BaseLevelManager& hub, std::vector<JSONIntKeyListValue>& seen);
+  void RestoreClue(BaseLevelManager& hub, const std::vector<int>& turnedOn);
 
   std::string Name;
   int UniqueID = -1;
@@ -37,5 +41,8 @@ struct CloseUp : Lifetime {
   int NextID = -1;
   float DelayTime = 0;
 };
+
+// Puts an object on its way between a speck at `origin` (0) and its full size in the middle of the screen (1).
+void PoseCloseUp(Object& object, Vec2 origin, float openness);
 
 }  // namespace tolv::level

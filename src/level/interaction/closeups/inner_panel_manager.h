@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/core/level_component.h"
 #include "level/interaction/closeups/close_up.h"
 
 namespace tolv::level {
@@ -11,7 +12,8 @@ struct InnerPanels : CloseUp {
   Ref<Object> InnerPanel;
   // Reported to the hint engine whenever the panel opens.
   int InnerPanelHintID = -1;
-  // The kind of item out of whose slot it grows; with -1 it grows out of its trigger.
+  // The kind of item out of whose slot it grows; with -1 it grows out of its trigger. Only a panel that grows out of
+  // a slot acts on its clue by itself.
   int InventoryObjectUniqueID = -1;
   bool ShowAnimation = true;
   Event<> OnInnerPanelOpened;
@@ -28,7 +30,7 @@ struct InnerPanelFrame {
 };
 
 // Opens and closes the level's inner panels, one at a time.
-class InnerPanelManager : public Component {
+class InnerPanelManager : public LevelComponent {
  public:
   void Describe(Description& d) override;
 
@@ -52,7 +54,6 @@ class InnerPanelManager : public Component {
   // Acts on the panel's clue, if it has one that has not been seen.
   void FindZSandActive(int uniqueID);
 
-  Ref<BaseLevelManager> baseLevelManager;
   std::vector<InnerPanels> innerPanels;
   InnerPanelFrame innerPanelFrame;
   float InnerPanelAnimationDuration = 0.4f;
@@ -74,6 +75,8 @@ class InnerPanelManager : public Component {
   void OnClosed();
   // What the panel grows out of; null if it appears at once.
   Object* OriginOf(const InnerPanels& panel, bool animate) const;
+  // Moves the open panel between two degrees of openness, with taps blocked.
+  void Grow(const Object& origin, float from, float to, std::function<void()> then);
   void SetBlocked(bool blocked);
 
   Tween motion_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/core/level_component.h"
 #include "level/interaction/closeups/close_up.h"
 
 namespace tolv::level {
@@ -34,7 +35,7 @@ struct ZoomShotFramePanel {
 };
 
 // Opens and closes the level's zoom shots, and keeps which of them can be tapped.
-class ZoomShotManager : public Component {
+class ZoomShotManager : public LevelComponent {
  public:
   void Describe(Description& d) override;
 
@@ -73,7 +74,6 @@ class ZoomShotManager : public Component {
   void RemoveIsOpenedZoomShotFromSaveData(int removeID);
   void RemoveZoomShotTurnOnZooms(const std::vector<int>& zoomShotUniqueIDs);
 
-  Ref<BaseLevelManager> baseLevelManager;
   std::vector<ZoomShots> zoomShots;
   ZoomShotFramePanel zoomShotFramePanel;
   // Closing a zoom shot that was opened from inside another returns to that one.
@@ -95,15 +95,15 @@ class ZoomShotManager : public Component {
 
  private:
   ZoomShots* Require(int uniqueID);
-  // False if the zoom shot cannot be opened now.
-  bool Open(ZoomShots& shot, bool animate);
+  // False if the zoom shot cannot be opened now. With `onTop`, closing it returns to the one that is open.
+  bool Open(ZoomShots& shot, bool animate, bool onTop);
+  void OpenLater(int uniqueID, float delayTime, bool animate, bool onTop);
   void OnOpened(ZoomShots& shot, bool animated);
   void OnZoomShotCloseButtonClicked();
-  void CloseOpenedZoomShot(bool animate);
-  void OpenPreviousZoomShot(ZoomShots& previous);
+  void OpenPreviousZoomShot();
   void OnClosed();
   // 0 is small and at `origin`, 1 is fully open.
-  void Pose(Object& content, Vec2 origin, float openness) const;
+  void Pose(const ZoomShots& shot, Vec2 origin, float openness) const;
   void SetBlocked(bool blocked);
   void MarkSelectedHintOpened();
 

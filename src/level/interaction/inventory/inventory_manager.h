@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/core/level_component.h"
 #include "level/interaction/inventory/inventory_objects.h"
 
 namespace tolv::engine {
@@ -8,11 +9,9 @@ class ScrollView;
 
 namespace tolv::level {
 
-class BaseLevelManager;
-
 // The item bar: a scrolling column with a slot for each kind in hand, the newest at the top. The slots see to the
 // gestures, and the InventoryObjectManager decides what is in hand.
-class InventoryManager : public Component {
+class InventoryManager : public LevelComponent {
  public:
   void Describe(Description& d) override;
 
@@ -23,7 +22,7 @@ class InventoryManager : public Component {
   void SetInventorySlotInUI(InventorySlot& slot, bool canMove);
   // Takes an emptied slot out, the ones below sliding or jumping up.
   void CloseSlot(InventorySlot& slot, bool canMove);
-  // At once, and no further than is needed to show all of it.
+  // At once.
   void ScrollToSlot(const InventorySlot& slot);
   // Top first.
   const std::vector<Ref<InventorySlot>>& SlotsInBar() const { return inBar_; }
@@ -32,7 +31,6 @@ class InventoryManager : public Component {
   void HideInventoryUI();
   void ShowInventoryUI();
 
-  Ref<BaseLevelManager> baseLevelManager;
   Blueprint slotTemplate;
   Blueprint itemTemplate;
   Ref<ScrollView> scrollView;

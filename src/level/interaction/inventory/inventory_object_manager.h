@@ -2,24 +2,28 @@
 
 #include <deque>
 
+#include "level/core/level_component.h"
 #include "level/interaction/inventory/inventory_objects.h"
+
+namespace tolv::engine {
+class Label;
+}
 
 namespace tolv::level {
 
-class BaseLevelManager;
 class InventoryManager;
 
 // The large frame that presents an item just found.
 struct CollectableItemFrame {
   Ref<Object> collectedItemFrameCanvas;
   Ref<Object> collectedItemImage;
-  Ref<Object> collectedItemText;
+  Ref<Label> collectedItemText;
   TOLV_RECORD(collectedItemFrameCanvas, collectedItemImage, collectedItemText)
 };
 
 // Owns the level's items: collects them one at a time, counts their uses, and saves and restores both. Ids that name
 // nothing are ignored.
-class InventoryObjectManager : public Component {
+class InventoryObjectManager : public LevelComponent {
  public:
   void Describe(Description& d) override;
 
@@ -52,9 +56,8 @@ class InventoryObjectManager : public Component {
   void OnClickInventoryItemInSlot(const InventoryObjects& kind);
 
   // An item is being presented or is on its way to the bar.
-  bool IsCollecting() const { return presenting_ || flights_ > 0; }
+  bool IsCollecting() const { return !onTheirWay_.empty(); }
 
-  Ref<BaseLevelManager> baseLevelManager;
   Ref<InventoryManager> inventoryManager;
   std::vector<InventoryObjects> InventoryObject;
   CollectableItemFrame collectableItemFrame;
@@ -66,28 +69,26 @@ class InventoryObjectManager : public Component {
   void OnLoad(Problems& problems) override;
 
  private:
-  // The removal of an item that was still on its way to the bar.
+  // The removal of an item that has yet to reach the bar.
   struct Removal {
     Ref<InventoryObjectCollectable> collectable;
     bool canMove;
   };
 
   void OnInventoryObjectCollectableButtonClicked(InventoryObjectCollectable& collectable);
-  void Enqueue(InventoryObjectCollectable& collectable);
+  InventoryObjects& KindOf(const InventoryObjectCollectable& collectable);
   void CollectNext();
-  void TakeFromScene(InventoryObjectCollectable& collectable, bool callOnNext);
+  void TakeFromScene(InventoryObjectCollectable& collectable, bool inPlay);
   Routine Present(Ref<InventoryObjectCollectable> collectable);
-  void SendToSlot(InventoryObjectCollectable& collectable, bool fly);
+  void FlyToSlot(InventoryObjectCollectable& collectable);
   void OnInventoryItemAddedToSlot(InventoryObjectCollectable& collectable);
   void SetBlocked(bool blocked);
-  void Restore(InventoryObjects& kind, const std::vector<int>& collectableIDs);
-  // False if the record had it already.
-  bool AddInventoryObjectToSaveData(int inventoryID, int collectableID);
+  void Restore(InventoryObjectCollectable& collectable);
+  void AddInventoryObjectToSaveData(int inventoryID, int collectableID);
 
   std::deque<Ref<InventoryObjectCollectable>> queue_;
   std::vector<Removal> removals_;
-  bool presenting_ = false;
-  int flights_ = 0;
+  std::vector<Ref<InventoryObjectCollectable>> onTheirWay_;
   bool restored_ = false;
 };
 

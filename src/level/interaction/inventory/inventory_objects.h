@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "level/interaction/interaction_state.h"
 
 namespace tolv::engine {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "level/core/level_component.h"
 #include "level/interaction/steps/animations.h"
 
 namespace tolv::level {
 
-class BaseLevelManager;
 class InventorySlot;
 
 // Owns the level's animated objects, runs their steps, and records and replays them. Ids that name nothing are ignored.
-class AnimationManager : public Component {
+class AnimationManager : public LevelComponent {
  public:
   // A step that waits for an item.
   struct PendingDrop {
@@ -45,6 +45,8 @@ class AnimationManager : public Component {
   int FindAnimationTypeIndex(int animationUniqueID, int animationTypeUniqueID);
   std::vector<PendingDrop> PendingDrops();
   bool IsPlaying() const { return running_ > 0; }
+  // Starts the steps that have CanPlay and are in view, or have no target; with `onlyOn`, those of that target alone.
+  void StartAutomaticSteps(const Object* onlyOn = nullptr);
 
   // These two change the save record only: for resetting part of a level before it is loaded again.
   void RemoveAnimationCompletedFromSaveData(const std::vector<int>& animationUniqueIDs);
@@ -53,7 +55,6 @@ class AnimationManager : public Component {
   // Starts the step, armed or not, unless its object is done. `slot` holds the dropped item, if there is one.
   void OnAnimationPlayed(Animations& object, AnimationType& step, InventorySlot* slot);
 
-  Ref<BaseLevelManager> baseLevelManager;
   std::vector<Animations> animations;
 
  protected:
@@ -63,10 +64,14 @@ class AnimationManager : public Component {
   static AnimationType* FindStep(Animations& object, int uniqueID) { return object.FindStep(uniqueID); }
   static AnimationType* FindStep(Animations& object, std::string_view name);
   void SetFlag(int objectID, int stepID, bool AnimationType::*flag, bool value);
-  void ConnectTarget(Animations& object, AnimationType& step);
+  AnimationController& ControllerOn(Object& target);
+  bool IsInCloseUp(const Object& object) const;
+  void OnStepTapped(Animations& object, AnimationType& step);
   void Replay(Animations& object, AnimationType& step);
 
   int running_ = 0;
+  std::int64_t startedOnFrame_ = -1;
+  bool restored_ = false;
 };
 
 }  // namespace tolv::level

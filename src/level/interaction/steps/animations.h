@@ -86,7 +86,8 @@ struct Animations : Lifetime {
   void Prepare(const Location& where, Problems& problems);
 
   AnimationType* FindStep(int uniqueID);
-  // The steps that have not started and may come next: with FollowOrder, the current one alone.
+  // An open step has not started and may come next: with FollowOrder, that is the current one alone.
+  bool IsOpen(const AnimationType& step) const;
   std::vector<AnimationType*> OpenSteps();
   bool HasStartedAll() const { return CurrentIndex >= static_cast<int>(AnimationTypes.size()); }
   // Arms the step after this one, if this one says so, and gives it.
@@ -96,8 +97,8 @@ struct Animations : Lifetime {
 
   // Starts the step's clips and sound, and gives the step's length in seconds.
   float PlayClips(const AnimationType& step) const;
-  // Also works on hidden objects.
-  void ShowEndPose(const AnimationType& step) const;
+  // Also works on hidden objects, whose clips do not advance by themselves.
+  void ShowEndPose(const AnimationType& step, bool hiddenOnly = false) const;
 
   std::string Name;
   int UniqueID = -1;

@@ -1,0 +1,243 @@
+#include "level/interaction/inventory/inventory_object_manager.h"
+
+#include "engine/render/label.h"
+#include "engine/ui/button.h"
+#include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
+#include "level/core/tolv_audio_manager.h"
+#include "level/interaction/closeups/inner_panel_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
+#include "level/interaction/inventory/inventory_item.h"
+#include "level/interaction/inventory/inventory_manager.h"
+#include "level/interaction/inventory/inventory_slot.h"
+#include "level/interaction/records.h"
+
+namespace tolv::level {
+namespace {
+
+constexpr float kLiftSeconds = 0.5f;
+constexpr float kSmallScale = 0.4f;
+constexpr float kPopSeconds = 0.3f;
+
+float FrameSeconds(std::string_view chapter) { return chapter == "Tolv49" ? 4 : 1; }
+
+}  // namespace
+
+TOLV_COMPONENT(InventoryObjectManager);
+
+void InventoryObjectManager::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(inventoryManager, InventoryObject, collectableItemFrame, CanShowCollectedItemFrame, CanMoveItemToSlot);
+  TOLV_OPERATIONS(CollectInventoryObject, MoveInventoryObjectToSlot, AddInventoryObjectToSlot, GiveOnce);
+  d.Operation("RemoveInventoryObject", [this](int kind) { RemoveInventoryObject(kind); });
+  d.Operation("RemoveInventoryObject", [this](int kind, bool canMove) { RemoveInventoryObject(kind, canMove); });
+  d.Operation("RemoveInventoryObject",
+              [this](int kind, int id, bool canMove) { RemoveInventoryObject(kind, id, canMove); });
+}
+
+void InventoryObjectManager::OnLoad(Problems& problems) {
+  NumberRecords(InventoryObject, "items", Self().where, problems);
+  for (InventoryObjects& kind : InventoryObject) {
+    NumberRecords(kind.Collectables, "collectables", Self().where, problems);
+    if (kind.sprite.empty()) problems.Add(Self().where, fmt::format("item '{}' has no sprite", kind.Name));
+    if (kind.TotalCount == 0) kind.TotalCount = static_cast<int>(kind.Collectables.size());
+    for (InventoryObjectCollectable& collectable : kind.Collectables) {
+      collectable.InventoryObjectUniqueID = kind.UniqueID;
+      if (collectable.LocalizationText.empty()) collectable.LocalizationText = kind.LocalizationText;
+      if (collectable.sprite.empty()) collectable.sprite = kind.sprite;
+    }
+  }
+}
+
+void InventoryObjectManager::SetUpInventoryObjectManager() {
+  for (InventoryObjects& kind : InventoryObject) {
+    kind.inventorySlot = &inventoryManager->InstantiateInventorySlot(kind);
+    for (InventoryObjectCollectable& collectable : kind.Collectables) {
+      collectable.inventoryItem = &inventoryManager->InstantiateInventoryItem(collectable, kind);
+      if (collectable.IsCollected) AddInventoryObjectToSaveData(kind.UniqueID, collectable.UniqueID);
+      if (!collectable.TriggerButton) continue;
+      collectable.TriggerButton->onClick.Add(
+          this, [this, &collectable] { OnInventoryObjectCollectableButtonClicked(collectable); });
+    }
+  }
+}
+
+InventoryObjects* InventoryObjectManager::FindInventoryObject(int uniqueID) {
+  return FindById(InventoryObject, uniqueID);
+}
+
+InventoryObjectCollectable* InventoryObjectManager::FindInventoryObjectCollectable(int inventoryID, int collectableID) {
+  InventoryObjects* kind = FindInventoryObject(inventoryID);
+  return kind ? FindById(kind->Collectables, collectableID) : nullptr;
+}
+
+InventoryObjects& InventoryObjectManager::KindOf(const InventoryObjectCollectable& collectable) {
+  return *FindInventoryObject(collectable.InventoryObjectUniqueID);
+}
+
+InventorySlot* InventoryObjectManager::SlotHolding(int inventoryID) {
+  const InventoryObjects* kind = FindInventoryObject(inventoryID);
+  return kind && kind->inventorySlot->CurrentCount() > 0 ? kind->inventorySlot.Get() : nullptr;
+}
+
+void InventoryObjectManager::OnInventoryObjectCollectableButtonClicked(InventoryObjectCollectable& collectable) {
+  if (inventoryManager->IsDragging || !collectable.CanClick) return;
+  if (Hub().progressManager) Hub().progressManager->SetProgressPercent();
+  CollectInventoryObject(collectable.InventoryObjectUniqueID, collectable.UniqueID);
+}
+
+void InventoryObjectManager::CollectInventoryObject(int inventoryID, int collectableID) {
+  InventoryObjectCollectable* collectable = FindInventoryObjectCollectable(inventoryID, collectableID);
+  if (!collectable) return;
+  AddInventoryObjectToSaveData(inventoryID, collectableID);
+  // Asked for by a step that is being replayed: the restore, which comes next, finds it in the record.
+  if (!restored_) return;
+  queue_.emplace_back(collectable);
+  CollectNext();
+}
+
+void InventoryObjectManager::MoveInventoryObjectToSlot(int inventoryID, int collectableID) {
+  if (!FindInventoryObjectCollectable(inventoryID, collectableID)) return;
+  CanShowCollectedItemFrame = true;
+  CollectInventoryObject(inventoryID, collectableID);
+}
+
+void InventoryObjectManager::AddInventoryObjectToSlot(int inventoryID, int collectableID) {
+  if (!FindInventoryObjectCollectable(inventoryID, collectableID)) return;
+  CanShowCollectedItemFrame = false;
+  CanMoveItemToSlot = true;
+  CollectInventoryObject(inventoryID, collectableID);
+}
+
+void InventoryObjectManager::GiveOnce(int inventoryID, int collectableID) {
+  const JSONIntKeyListValue* saved = FindEntry(Hub().Record().JSONCollectedInventoryID, inventoryID);
+  if (!saved || !Contains(saved->values, collectableID)) MoveInventoryObjectToSlot(inventoryID, collectableID);
+}
+
+void InventoryObjectManager::CollectNext() {
+  if (IsCollecting()) return;
+  if (queue_.empty()) {
+    CanShowCollectedItemFrame = CanMoveItemToSlot = true;
+    return;
+  }
+  InventoryObjectCollectable& collectable = *queue_.front();
+  queue_.pop_front();
+  onTheirWay_.emplace_back(&collectable);
+  SetBlocked(true);
+
+  InventoryObjects& kind = KindOf(collectable);
+  collectable.OnCollected.Raise();
+  inventoryManager->SetInventorySlotInUI(*kind.inventorySlot, CanMoveItemToSlot);
+  TakeFromScene(collectable, true);
+  StartRoutine(Present(&collectable));
+}
+
+void InventoryObjectManager::TakeFromScene(InventoryObjectCollectable& collectable, bool inPlay) {
+  collectable.IsCollected = true;
+  if (collectable.TriggerButton) collectable.TriggerButton->Self().Hide();
+  if (collectable.IsChangeVisual) collectable.interactionState.SetInteractionState();
+  if (InventoryObjects& kind = KindOf(collectable); ++kind.CurrentCount == kind.TotalCount) {
+    kind.IsAllCollected = true;
+    if (inPlay) kind.OnAllCollected.Raise();
+  }
+  if (collectable.ZoomShotIndex != -1) {
+    Hub().zoomShotManager->OnZoomShotProcessed(collectable.ZoomShotIndex, inPlay);
+  } else if (collectable.InnerPanelIndex != -1) {
+    Hub().innerPanelManager->OnInnerPanelProcessed(collectable.InnerPanelIndex, inPlay);
+  }
+  collectable.OnSettled.Raise();
+}
+
+Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collectable) {
+  const Ref<Object> frame = collectableItemFrame.collectedItemFrameCanvas;
+  const Ref<Object> picture = collectableItemFrame.collectedItemImage;
+  const Ref<TolvAudioManager> sounds = TolvAudioManager::Instance();
+  ShowItemPicture(*picture, collectable->sprite, KindOf(*collectable));
+  collectableItemFrame.collectedItemText->SetKey(collectable->LocalizationText);
+
+  const bool lifted = collectable->FromBG && collectable->TriggerButton;
+  if (lifted || CanShowCollectedItemFrame) {
+    frame->Show();
+    picture->scale = {kSmallScale, kSmallScale};
+    tween::Scale(this, picture, 1, lifted ? kLiftSeconds : kPopSeconds)
+        .SetEase(lifted ? Ease::kLinear : Ease::kOutBack);
+  }
+  if (lifted) {
+    const Vec2 middle = picture->position;
+    picture->SetWorldPosition(collectable->TriggerButton->Self().WorldBounds().Center());
+    co_await tween::Move(this, picture, middle, kLiftSeconds).SetEase(Ease::kLinear);
+  }
+  if (CanShowCollectedItemFrame) {
+    if (sounds) sounds->PlayInventoryObjectClickSound();
+    const float seconds = FrameSeconds(Hub().GetFolderName());
+    co_await WaitSeconds(seconds);
+  }
+  const Vec2 size = picture->Size() * (frame->IsActive() ? 1 : kSmallScale);
+  frame->Hide();
+
+  if (!CanMoveItemToSlot) co_return OnInventoryItemAddedToSlot(*collectable);
+  if (sounds) sounds->PlayInventoryObjectMoveSound();
+  collectable->inventoryItem->ShowAt(picture->WorldPosition(), size);
+  FlyToSlot(*collectable);
+}
+
+void InventoryObjectManager::FlyToSlot(InventoryObjectCollectable& collectable) {
+  collectable.inventoryItem->FlyTo(*KindOf(collectable).inventorySlot->InventoryObjectImage,
+                                   inventoryManager->InventoryMoveAnimationSpeed,
+                                   [this, &collectable] { OnInventoryItemAddedToSlot(collectable); });
+}
+
+void InventoryObjectManager::OnInventoryItemAddedToSlot(InventoryObjectCollectable& collectable) {
+  onTheirWay_.erase(std::ranges::find(onTheirWay_, &collectable, &Ref<InventoryObjectCollectable>::Get));
+  InventorySlot& slot = *KindOf(collectable).inventorySlot;
+  // The slot may have been emptied and closed during the flight.
+  inventoryManager->SetInventorySlotInUI(slot, true);
+  slot.AddInventoryItemToQueue(*collectable.inventoryItem);
+  tween::Punch(this, &slot.Self(), 0.2f, 0.3f);
+
+  const auto removal =
+      std::ranges::find(removals_, &collectable, [](const Removal& each) { return each.collectable.Get(); });
+  if (removal != removals_.end()) {
+    slot.TakeOut(collectable.inventoryItem, removal->canMove);
+    removals_.erase(removal);
+  }
+  if (!IsCollecting()) SetBlocked(false);
+  CollectNext();
+}
+
+void InventoryObjectManager::OnCollectableUsed(InventoryObjectCollectable& collectable) {
+  onTheirWay_.emplace_back(&collectable);
+  SetBlocked(true);
+  inventoryManager->SetInventorySlotInUI(*KindOf(collectable).inventorySlot, true);
+  FlyToSlot(collectable);
+}
+
+void InventoryObjectManager::OnClickInventoryItemInSlot(const InventoryObjects& kind) {
+  if (kind.HasInnerPanel) Hub().innerPanelManager->OpenNewInnerPanel(kind.InnerPanelIDToOpen);
+}
+
+void InventoryObjectManager::RemoveInventoryObject(int inventoryID, bool canMove) {
+  const InventoryObjects* kind = FindInventoryObject(inventoryID);
+  if (kind && !kind->Collectables.empty()) RemoveInventoryObject(inventoryID, kind->Collectables[0].UniqueID, canMove);
+}
+
+void InventoryObjectManager::RemoveInventoryObject(int inventoryID, int collectableID, bool canMove) {
+  InventoryObjectCollectable* wanted = FindInventoryObjectCollectable(inventoryID, collectableID);
+  if (!wanted) return;
+  if (!restored_) {
+    // Asked for by a step that is being replayed, and the bar is still empty.
+    removals_.push_back({wanted, canMove});
+  } else if (Contains(onTheirWay_, wanted)) {
+    removals_.push_back({wanted, canMove});
+    OnCollectableDropped(*wanted);
+  } else if (InventoryItem* item = KindOf(*wanted).inventorySlot->TakeOut(wanted->inventoryItem, canMove)) {
+    OnCollectableDropped(*item->collectable);
+  }
+}
+
+void InventoryObjectManager::SetBlocked(bool blocked) {
+  Hub().SetInventoryCanvasState(blocked);
+  Hub().SetCanShowHint(!blocked);
+}
+
+}  // namespace tolv::level
