@@ -30,14 +30,8 @@ void SaveLevelRecord(benchmark::State& state) {
   Save(state, record);
 }
 
-void SerialiseGameRecord(benchmark::State& state) {
-  const GameData record;
-  for (auto _ : state) benchmark::DoNotOptimize(engine::ToJson(record));
-}
-
 BENCHMARK(SaveGameRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveLevelRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SerialiseGameRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolv::data

@@ -251,8 +251,6 @@ class DataManager : public BaseDataManager, public StoreEvents {
   // Opens the pause scene with the quit pop-up that fits.
   void EscapeGame();
   void OpenScene() { EscapeGame(); }
-  // EscapeGame, in landscape only.
-  void OnBackKey();
   static bool IsSceneLoaded(std::string_view name) { return World::Get().IsSceneLoaded(name); }
   static bool IsSceneLoadedAdditively(std::string_view name) { return IsSceneLoaded(name); }
   static void UnloadAdditiveScene(std::string_view name) { World::Get().UnloadScene(name); }
@@ -306,6 +304,7 @@ class DataManager : public BaseDataManager, public StoreEvents {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:

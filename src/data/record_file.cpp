@@ -17,8 +17,8 @@ bool RecordFile::Delete() const {
   return std::filesystem::remove(path_, ignored);
 }
 
-bool RecordFile::Write(std::string_view json) const {
-  if (engine::ReplaceFile(path_, SaveCipher::FromSettings().Encrypt(json))) return true;
+bool RecordFile::Write(std::string json) const {
+  if (engine::ReplaceFile(path_, SaveCipher::FromSettings().Encrypt(std::move(json)))) return true;
   Report(texts_.write, "the file cannot be written");
   return false;
 }

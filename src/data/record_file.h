@@ -31,7 +31,10 @@ class RecordFile {
   // Makes missing folders.
   template <class Record>
   bool Save(const Record& record) const {
-    return Write(engine::ToJson(record));
+    std::string json;
+    json.reserve(kRoomForGameRecord);
+    engine::AppendJson(record, json);
+    return Write(std::move(json));
   }
 
   // Members that the file lacks take the values of a fresh record. Only kLoaded changes `record`.
@@ -46,7 +49,10 @@ class RecordFile {
   }
 
  private:
-  bool Write(std::string_view json) const;
+  // Growing a buffer to this size step by step takes longer than filling it.
+  static constexpr std::size_t kRoomForGameRecord = 300 << 10;
+
+  bool Write(std::string json) const;
   LoadResult Read(const std::function<bool(std::string_view json)>& parse) const;
   void Report(std::string_view text, std::string_view reason) const;
 

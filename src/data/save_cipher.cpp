@@ -38,29 +38,32 @@ SaveCipher::SaveCipher(std::string key, std::string iv) : key_(std::move(key)), 
 
 SaveCipher SaveCipher::FromSettings() { return {BlockFromSetting("save_key"), BlockFromSetting("save_iv")}; }
 
-std::string SaveCipher::Encrypt(std::string_view text) const {
-  std::optional<std::string> bytes = Run(text, true);
-  if (!bytes) throw std::runtime_error("encryption failed");
-  return std::move(*bytes);
+std::string SaveCipher::Encrypt(std::string text) const {
+  if (!Run(text, true)) throw std::runtime_error("encryption failed");
+  return text;
 }
 
-std::optional<std::string> SaveCipher::Decrypt(std::string_view bytes) const { return Run(bytes, false); }
+std::optional<std::string> SaveCipher::Decrypt(std::string bytes) const {
+  if (!Run(bytes, false)) return std::nullopt;
+  return bytes;
+}
 
-std::optional<std::string> SaveCipher::Run(std::string_view input, bool encrypt) const {
-  if (input.size() > INT_MAX - kBlockSize) return std::nullopt;
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
-  std::string output(input.size() + kBlockSize, '\0');
-  auto* out = reinterpret_cast<unsigned char*>(output.data());
+bool SaveCipher::Run(std::string& bytes, bool encrypt) const {
+  using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+  const Context context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  if (!context || bytes.size() > INT_MAX - kBlockSize) return false;
+
+  const int length = static_cast<int>(bytes.size());
+  bytes.resize(bytes.size() + kBlockSize);
+  auto* buffer = reinterpret_cast<unsigned char*>(bytes.data());
   int body = 0;
   int tail = 0;
   const bool succeeded =
-      context && EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, Bytes(key_), Bytes(iv_), encrypt) &&
-      EVP_CipherUpdate(context.get(), out, &body, Bytes(input), static_cast<int>(input.size())) &&
-      EVP_CipherFinal_ex(context.get(), out + body, &tail);
-  if (!succeeded) return std::nullopt;
-  output.resize(body + tail);
-  return output;
+      EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, Bytes(key_), Bytes(iv_), encrypt) &&
+      EVP_CipherUpdate(context.get(), buffer, &body, buffer, length) &&
+      EVP_CipherFinal_ex(context.get(), buffer + body, &tail);
+  bytes.resize(body + tail);
+  return succeeded;
 }
 
 }  // namespace tolv::data

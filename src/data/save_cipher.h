@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace tolv::data {
 
@@ -14,12 +13,13 @@ class SaveCipher {
   // From the settings `save_key` and `save_iv`. Throws std::invalid_argument unless each is 32 hex digits.
   static SaveCipher FromSettings();
 
-  std::string Encrypt(std::string_view text) const;
+  std::string Encrypt(std::string text) const;
   // Nothing if the bytes are not whole blocks or are wrongly padded.
-  std::optional<std::string> Decrypt(std::string_view bytes) const;
+  std::optional<std::string> Decrypt(std::string bytes) const;
 
  private:
-  std::optional<std::string> Run(std::string_view input, bool encrypt) const;
+  // In place, which spares a large save a second buffer.
+  bool Run(std::string& bytes, bool encrypt) const;
 
   std::string key_;
   std::string iv_;

@@ -35,6 +35,8 @@ TEST_F(SaveTest, FirstStartLeavesThreeFilesInDeclarationOrder) {
   EXPECT_EQ(Stored("VersionData.json").Members().size(), 3u);
   EXPECT_EQ(Bytes("UserData.json"), "absent");
 
+  EXPECT_TRUE(ToJson(Game()) == ToValue(Game()).ToJson());
+
   // Through a load and a save.
   const std::string gameBytes = Bytes("GameData.json");
   const std::string levelBytes = Bytes("TolvLevelData.json");

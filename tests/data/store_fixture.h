@@ -67,7 +67,7 @@ class StoreFixture : public testing::Test, public Lifetime {
   Value Stored(const std::string& file) const {
     return Value::ParseJson(SaveCipher::FromSettings().Decrypt(Bytes(file)).value()).value();
   }
-  void WriteStored(const std::string& file, std::string_view json) const {
+  void WriteStored(const std::string& file, const std::string& json) const {
     ReplaceFile(folder_ / file, SaveCipher::FromSettings().Encrypt(json));
   }
 

@@ -1,6 +1,6 @@
 #include "data/store_fixture.h"
+#include "engine/ui/keys.h"
 #include "host/host.h"
-#include "platform/web/web_client.h"
 
 namespace tolv::data {
 namespace {
@@ -196,8 +196,9 @@ TEST_F(StoreTest, BackKeyOpensOneQuitPopUpInLandscape) {
   Store().popUpAddtiveGameQuit.Add(this, [&] { opened += "game "; });
   Store().popUpAddtiveLevelQuit.Add(this, [&] { opened += "level "; });
   const auto pressTwice = [this] {
-    Store().OnBackKey();
-    Store().OnBackKey();
+    Keys::Get().Press("Escape");
+    Run(0.02f);
+    Keys::Get().Press("Escape");
     Run(0.1f);
     Store().UnloadAdditiveScene(UtilityData::popSceneName);
     Run(0.1f);

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
 #include "data/utility/device_tools.h"
+#include "engine/ui/keys.h"
 
 namespace tolv::data {
 namespace {
@@ -38,8 +39,8 @@ void DataManager::EscapeGame() {
   LoadSceneAsync(UtilityData::popSceneName, gameData.isPlayerInLevel == 1 && !loading ? kLevelQuit : kGameQuit);
 }
 
-void DataManager::OnBackKey() {
-  if (!IsPortrait()) EscapeGame();
+void DataManager::OnUpdate() {
+  if (Keys::Get().WasPressed("Escape") && !IsPortrait()) EscapeGame();
 }
 
 void DataManager::PauseGame() {

@@ -1,11 +1,13 @@
 #include "data/text/localized_components.h"
 
 #include "data/data_manager.h"
-#include "data/text/languages.h"
+#include "data/text/localization_manager.h"
+#include "engine/ui/dropdown.h"
 
 namespace tolv::data {
 
 TOLV_COMPONENT(LocalizeText);
+TOLV_COMPONENT(LocalizedDropdown);
 TOLV_COMPONENT(TextImageChanger);
 TOLV_COMPONENT(RandomLoadingText);
 
@@ -25,6 +27,23 @@ void LocalizeText::SetLocalizationText() {
   if (!TextUI) TextUI = Self().Get<Label>();
   if (localizationKey.empty()) return Log::Info("Localization Key Empty For {}", Self().name);
   TextUI->SetKey(localizationKey);
+}
+
+void LocalizedDropdown::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(LocalizationKeys);
+  d.Shorthand("LocalizationKeys");
+}
+
+void LocalizedDropdown::OnStart() {
+  ShowOptions();
+  LocalizationManager::OnLocalizationChanged().Add(this, [this] { ShowOptions(); });
+}
+
+void LocalizedDropdown::ShowOptions() {
+  std::vector<std::string> options;
+  for (const TextKey& key : LocalizationKeys) options.push_back(LocalizationManager::Localize(key));
+  if (Dropdown* dropdown = Self().Get<Dropdown>()) dropdown->SetOptions(std::move(options));
 }
 
 void TextImageChanger::Describe(Description& d) {

@@ -22,6 +22,20 @@ class LocalizeText : public Component {
   void OnStart() override { SetLocalizationText(); }
 };
 
+// Keeps the options of the dropdown on its object in the player's language.
+class LocalizedDropdown : public Component {
+ public:
+  void Describe(Description& d) override;
+
+  std::vector<TextKey> LocalizationKeys;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void ShowOptions();
+};
+
 // Shows pictures with English lettering to English readers, and labels to everyone else.
 class TextImageChanger : public Component {
  public:

@@ -9,6 +9,7 @@ template <class T>
 struct Codec {
   static void Read(const Value& value, T& target, Reader& reader) { Described(target).Read(value, reader); }
   static Value Write(const T& source) { return Described(const_cast<T&>(source)).Write(); }
+  static void WriteJson(const T& source, std::string& out) { Described(const_cast<T&>(source)).WriteJson(out); }
 };
 
 #define TOLV_DECLARE_CODEC(Type)                                        \
@@ -84,6 +85,14 @@ struct Codec<std::vector<T>> {
     }
   }
   static Value Write(const std::vector<T>& source) { return WriteList<T>(source); }
+  static void WriteJson(const std::vector<T>& source, std::string& out) {
+    out += '[';
+    for (size_t i = 0; i < source.size(); ++i) {
+      if (i > 0) out += ',';
+      AppendJson(source[i], out);
+    }
+    out += ']';
+  }
 };
 
 template <class T, size_t kSize>

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 #include "engine/core/strings.h"
 
 namespace tolv::engine {
@@ -61,6 +63,23 @@ class MemberWriter : public Description {
   void OnField(std::string_view name, void* field, const FieldCodec& codec) override {
     map.Members().emplace_back(name, codec.write(field));
   }
+};
+
+class JsonWriter : public Description {
+ public:
+  explicit JsonWriter(std::string& out) : out_(out) {}
+
+ private:
+  // The names of fields are identifiers, so they need no escaping.
+  void OnField(std::string_view name, void* field, const FieldCodec& codec) override {
+    if (!std::exchange(first_, false)) out_ += ',';
+    out_ += '"';
+    out_.append(name).append("\":");
+    codec.appendJson(field, out_);
+  }
+
+  std::string& out_;
+  bool first_ = true;
 };
 
 class ShorthandFinder : public Description {
@@ -157,6 +176,26 @@ Value Described::Write() const {
   Describe(writer);
   return std::move(writer.map);
 }
+
+void Described::WriteJson(std::string& out) const {
+  out += '{';
+  JsonWriter writer(out);
+  Describe(writer);
+  out += '}';
+}
+
+void AppendJson(int source, std::string& out) {
+  if (source >= 0 && source <= 9) return out.push_back(static_cast<char>('0' + source));
+  char digits[std::numeric_limits<int>::digits10 + 2];
+  out.append(digits, std::to_chars(std::begin(digits), std::end(digits), source).ptr - digits);
+}
+
+void AppendJson(bool source, std::string& out) { out += source ? "true" : "false"; }
+
+// These two make up most of a save, so they are compiled here, with the engine's optimisation.
+void AppendJson(const std::vector<int>& source, std::string& out) { Codec<std::vector<int>>::WriteJson(source, out); }
+
+void AppendJson(const std::vector<bool>& source, std::string& out) { Codec<std::vector<bool>>::WriteJson(source, out); }
 
 std::string Described::ShorthandField() const {
   ShorthandFinder finder;

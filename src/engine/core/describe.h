@@ -70,12 +70,21 @@ class Reader {
 template <class T>
 struct Codec;
 
+// The same text as Codec<T>::Write(source).ToJson(), without building the tree: large records are saved very often.
+template <class T>
+void AppendJson(const T& source, std::string& out);
+void AppendJson(int source, std::string& out);
+void AppendJson(bool source, std::string& out);
+void AppendJson(const std::vector<int>& source, std::string& out);
+void AppendJson(const std::vector<bool>& source, std::string& out);
+
 // What a type's Describe talks to.
 class Description {
  public:
   struct FieldCodec {
     void (*read)(const Value&, void* field, Reader&);
     Value (*write)(const void* field);
+    void (*appendJson)(const void* field, std::string& out);
   };
 
   virtual ~Description() = default;
@@ -86,7 +95,8 @@ class Description {
         [](const Value& value, void* target, Reader& reader) {
           Codec<T>::Read(value, *static_cast<T*>(target), reader);
         },
-        [](const void* source) { return Codec<T>::Write(*static_cast<const T*>(source)); }};
+        [](const void* source) { return Codec<T>::Write(*static_cast<const T*>(source)); },
+        [](const void* source, std::string& out) { AppendJson(*static_cast<const T*>(source), out); }};
     OnField(name, &field, kCodec);
   }
 
@@ -162,6 +172,7 @@ class Described {
   // none, a list of the fields in order.
   void Read(const Value& value, Reader& reader) const;
   Value Write() const;
+  void WriteJson(std::string& out) const;
   // Empty if there is none.
   std::string ShorthandField() const;
   // The operation with its arguments read and bound; empty if none has this name and number of parameters.
@@ -180,6 +191,15 @@ class Described {
 namespace tolv::engine {
 
 template <class T>
+void AppendJson(const T& source, std::string& out) {
+  if constexpr (requires { Codec<T>::WriteJson(source, out); }) {
+    Codec<T>::WriteJson(source, out);
+  } else {
+    out += Codec<T>::Write(source).ToJson();
+  }
+}
+
+template <class T>
 Value ToValue(const T& source) {
   return Codec<T>::Write(source);
 }
@@ -194,7 +214,9 @@ void FromValue(const Value& value, T& target, Problems& problems) {
 // Compact, in the order of the description, enumerations as numbers.
 template <class T>
 std::string ToJson(const T& record) {
-  return ToValue(record).ToJson();
+  std::string json;
+  AppendJson(record, json);
+  return json;
 }
 
 // Missing members keep what they hold and unknown ones are passed over. Text that is not JSON of this shape leaves
