@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/core/level_component.h"
 #include "level/interaction/hints/hint_records.h"
 #include "level/interaction/hints/hint_routing.h"
 
@@ -9,13 +10,12 @@ class Button;
 
 namespace tolv::level {
 
-class BaseLevelManager;
 class HintExplanation;
 class HintPointer;
 
 // The hint engine of a level: chooses the step that the hint button points at, shows it, and keeps track of the steps
 // that are done. In a room it takes the first open hint from that room on; in a close-up it follows the cursor.
-class BaseHintManager : public Component {
+class BaseHintManager : public LevelComponent {
  public:
   void Describe(Description& d) override;
 
@@ -59,7 +59,6 @@ class BaseHintManager : public Component {
   void AddShownHints(int hintID);
   void AddHintInterchangeHints(int hintID, int elementID, int value);
 
-  Ref<BaseLevelManager> baseLevelManager;
   Ref<Button> HintButton;
   Ref<HintPointer> pointer;
   Ref<HintExplanation> explanation;
@@ -97,6 +96,7 @@ class BaseHintManager : public Component {
   };
 
   void CheckHints(Problems& problems);
+  void CheckRooms(Problems& problems) const;
   void Ask(Question question, HintClueObjects* hint, const std::function<void()>& base);
   bool IsCompleted(int id);
   int RoomOf(const HintClueObjects& hint) const;
@@ -129,7 +129,6 @@ class BaseHintManager : public Component {
   void LoadSolvingCustomHintHints();
   void AddSolvinCustomHintHints(int hintID, int views);
   void AddHintInterCustomHintHints(int position, int views);
-  void SaveLevel();
 
   Ref<Component> router_;
   NewHint newHint_;

@@ -1,0 +1,178 @@
+#include "level/script/level_script.h"
+
+#include <algorithm>
+
+#include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
+#include "level/core/main_container_level_manager.h"
+#include "level/cutscenes/cutscene.h"
+#include "level/cutscenes/sequencers/base_cutscene_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/steps/animation_manager.h"
+
+namespace tolv::level {
+namespace {
+
+constexpr float kReloadDelay = 0.2f;
+
+}  // namespace
+
+void LevelScript::Describe(Description& d) {
+  LevelLogic::Describe(d);
+  TOLV_FIELDS(baseCutsceneManager);
+  TOLV_OPERATIONS(Save, PlayDialogueInOrder);
+  for (const auto& [name, effect] : handlers_) d.Operation(name, [handler = &effect] { handler->Run(); });
+}
+
+void LevelScript::OnLoad(Problems& problems) {
+  if (!baseCutsceneManager) baseCutsceneManager = Scene().FindBelow<BaseCutsceneManager>();
+  LevelLogic::OnLoad(problems);
+}
+
+void LevelScript::OnStart() {
+  savedFlags_ = Hub().Record().customSave;
+  for (const Rule& row : replay_) {
+    if (!savedFlags_.empty() && row.when) row.then.Run();
+  }
+  for (const Effect& effect : onEveryStart_) effect.Run();
+}
+
+void LevelScript::On(std::string handler, Effect effect) {
+  TablesOnly("On");
+  if (handlers_.emplace(handler, std::move(effect)).second) return;
+  Need(fmt::format("a second handler '{}'", handler), [] { return false; });
+}
+
+void LevelScript::OnReplay(std::string flag, Effect effect) {
+  NeedFlag(flag);
+  OnReplay([this, flag] { return Contains(savedFlags_, flag); }, std::move(effect));
+}
+
+void LevelScript::OnReplay(Condition condition, Effect effect) {
+  TablesOnly("OnReplay");
+  replay_.push_back({std::move(condition), std::move(effect)});
+}
+
+void LevelScript::OnEveryStart(Effect effect) {
+  TablesOnly("OnEveryStart");
+  onEveryStart_.push_back(std::move(effect));
+}
+
+void LevelScript::Milestone(const std::string& name, Effect lasting, Effect passing) {
+  On(name, If(!Flag(name), {Record(name), lasting, passing}));
+  OnReplay(name, lasting);
+}
+
+Effect LevelScript::Run(std::string handler) {
+  Need(fmt::format("the handler '{}'", handler), [=, this] { return handlers_.contains(handler); });
+  return Verb([=, this] { handlers_.at(handler).Run(); });
+}
+
+BaseCutsceneManager& LevelScript::Sequencer() const { return *baseCutsceneManager; }
+
+void LevelScript::NeedDialogue(int dialogue) {
+  Need(fmt::format("dialogue {}", dialogue), [=, this] {
+    // The sequencer may not have been loaded yet, and then its ids are still those that the scene gave.
+    if (!baseCutsceneManager) return false;
+    const auto& all = Sequencer().OrderID;
+    return Sequencer().FindDialogue(dialogue) || (dialogue >= 0 && dialogue < std::ssize(all) && all[dialogue].id < 0);
+  });
+}
+
+std::string LevelScript::FlagOfDialogue(int dialogue) const {
+  switch (dialogueFlag) {
+    case DialogueFlag::kPlayed: return fmt::format("Dialogue_{}_Played", dialogue);
+    case DialogueFlag::kByName: return fmt::format("{}_{}", Sequencer().FindDialogue(dialogue)->Name, dialogue);
+    case DialogueFlag::kTextPlayed: return fmt::format("Text{}Played", dialogue);
+    default: return fmt::format("DialogueID{}", dialogue);
+  }
+}
+
+Effect LevelScript::Say(int dialogue) {
+  NeedDialogue(dialogue);
+  return Verb([=, this] { Sequencer().PlayDialogueNew(dialogue); });
+}
+
+Effect LevelScript::SayOnce(int dialogue) {
+  NeedDialogue(dialogue);
+  if (dialogueFlag != DialogueFlag::kByName) Records({FlagOfDialogue(dialogue)});
+  return Verb([=, this] {
+    const std::string flag = FlagOfDialogue(dialogue);
+    if (Flag(flag)) return;
+    Record(flag);
+    Say(dialogue);
+  });
+}
+
+Effect LevelScript::EndDialogue() {
+  return Verb([this] { Sequencer().SkipDialogIntheConversation(); });
+}
+
+Effect LevelScript::PlayCutScene(Objects cutScene) {
+  Need(fmt::format("the cut scene '{}'", cutScene.Path()), [=, this] {
+    return std::ranges::all_of(cutScene.In(Scene()), [](Object* object) { return object && object->Get<Cutscene>(); });
+  });
+  return Verb([=, this] {
+    for (Object* object : cutScene.In(Scene())) object->Get<Cutscene>()->Play();
+  });
+}
+
+Effect LevelScript::SkipCutScene() {
+  return Verb([this] {
+    if (auto* playing = Scene().FindBelow<Cutscene>(Search::kVisible)) playing->Finish();
+  });
+}
+
+Effect LevelScript::CompleteLevel() {
+  return Verb([this] { Hub().CompleteLevel(); });
+}
+
+Effect LevelScript::ResetRoom(RoomReset reset, bool reload) {
+  for (const int zoomShot : reset.zoomShots) NeedZoomShot(zoomShot);
+  for (const auto& [animation, steps] : reset.steps) {
+    for (const int step : steps) NeedStep(animation, step);
+  }
+  for (const auto& [item, collectables] : reset.items) NeedItem(item, collectables);
+  NeedHints(reset.hints);
+
+  return Verb([=, this] {
+    ForgetRoom(reset);
+    if (Hub().GetIsInZoomShot()) CloseAllZoomShots();
+    if (!reload) return;
+    Hub().SetFullScreenCanvasState(true);
+    After(kReloadDelay, [=, this] {
+      // A step that was under way may have saved itself meanwhile.
+      ForgetRoom(reset);
+      Hub().mainContainerLevelManager->ReloadCurrentLevel();
+    });
+  });
+}
+
+void LevelScript::ForgetRoom(const RoomReset& reset) {
+  BaseLevelManager& hub = Hub();
+  for (const int zoomShot : reset.zoomShots) {
+    hub.zoomShotManager->RemoveZoomShotTurnOnZooms({zoomShot});
+    hub.zoomShotManager->RemoveClickZoomShotFromSaveData(zoomShot);
+  }
+  for (const auto& [animation, steps] : reset.steps) {
+    hub.animationManager->RemoveAnimationCompletedFromSaveData({animation});
+    hub.animationManager->RemoveAnimationTypeFromSaveData(animation, steps);
+  }
+  for (const auto& [item, collectables] : reset.items) {
+    TakeAway(item, collectables);
+    hub.inventoryObjectManager->RemoveInventoryObjectFromSaveData(item, collectables);
+    hub.inventoryObjectManager->RemoveInventoryObjectCollectableLifeTimeFromSaveData(item, collectables);
+  }
+  for (const std::string& flag : Names(hub.Record().customSave)) {
+    if (MatchesAny(flag, reset.flags)) Forget(flag);
+  }
+  for (const int hint : reset.hints) {
+    Hints().RemoveCompletedHints(hint);
+    if (hub.zoomShotManager) hub.zoomShotManager->RemoveIsOpenedZoomShotFromSaveData(hint);
+  }
+  if (hub.progressManager) hub.progressManager->ResetProgressBar(reset.progress);
+}
+
+}  // namespace tolv::level

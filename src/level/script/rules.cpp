@@ -1,0 +1,62 @@
+#include "level/script/rules.h"
+
+#include <algorithm>
+
+namespace tolv::level {
+
+Condition operator!(const Condition& condition) {
+  return [condition] { return !static_cast<bool>(condition); };
+}
+
+Condition operator&&(const Condition& first, const Condition& second) {
+  return [first, second] { return static_cast<bool>(first) && static_cast<bool>(second); };
+}
+
+Condition operator||(const Condition& first, const Condition& second) {
+  return [first, second] { return static_cast<bool>(first) || static_cast<bool>(second); };
+}
+
+Effect::Effect(std::initializer_list<Effect> effects)
+    : action_([all = std::vector<Effect>(effects)] {
+        for (const Effect& effect : all) effect.Run();
+      }) {}
+
+const Rule* FirstThatHolds(const Rules& rules) {
+  for (const Rule& rule : rules) {
+    if (rule.when) return &rule;
+  }
+  return nullptr;
+}
+
+bool Ids::Has(int id) const { return std::find(begin(), end(), id) != end(); }
+
+Ids Range(int first, int last) {
+  Ids ids;
+  for (int id = first; id <= last; ++id) ids.push_back(id);
+  return ids;
+}
+
+Ids operator+(Ids first, const Ids& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+Names Numbered(const std::string& prefix, int first, int last, const std::string& suffix) {
+  Names names;
+  for (const int number : Range(first, last)) names.push_back(prefix + std::to_string(number) + suffix);
+  return names;
+}
+
+bool MatchesAny(std::string_view name, const Names& patterns) {
+  return std::ranges::any_of(patterns, [name](std::string_view pattern) {
+    return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
+  });
+}
+
+std::vector<Object*> Objects::In(const Object& scene) const {
+  if (one_) return {one_->Get()};
+  if (many_) return {many_->begin(), many_->end()};
+  return {scene.Find(path_)};
+}
+
+}  // namespace tolv::level

@@ -1,0 +1,233 @@
+// LevelLogic: what a table or a handler can do to the level.
+
+#include "engine/anim/animator.h"
+#include "engine/scene/scene_reader.h"
+#include "engine/ui/button.h"
+#include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
+#include "level/core/hud/task_manager.h"
+#include "level/interaction/closeups/inner_panel_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/steps/animation_manager.h"
+#include "level/script/level_logic.h"
+
+namespace tolv::level {
+namespace {
+
+// Empty if the call is not sound.
+Event<> Wire(const std::string& call, Object& origin) {
+  Problems problems;
+  SceneReader reader(problems);
+  reader.SetOrigin(origin);
+  Event<> wired;
+  Codec<Event<>>::Read(call, wired, reader);
+  return problems.IsEmpty() ? wired : Event<>();
+}
+
+}  // namespace
+
+Effect LevelLogic::Record(std::string flag) {
+  Records({flag});
+  return Verb([this, flag] { Hub().AddCustomStringToSaveData(flag); });
+}
+
+Effect LevelLogic::Forget(std::string flag) {
+  return Verb([this, flag] { Hub().RemoveCustomStringFromSaveData(flag); });
+}
+
+Effect LevelLogic::Arm(int animation, int step) {
+  NeedStep(animation, step);
+  return Verb([=, this] { Hub().animationManager->Arm(animation, step); });
+}
+
+Effect LevelLogic::AllowDrop(int animation, int step, bool allowed) {
+  NeedStep(animation, step);
+  return Verb([=, this] { Hub().animationManager->SetCanDragDrop(animation, step, allowed); });
+}
+
+Effect LevelLogic::AllowTap(int animation, int step, bool allowed) {
+  NeedStep(animation, step);
+  return Verb([=, this] { Hub().animationManager->SetCanClick(animation, step, allowed); });
+}
+
+Effect LevelLogic::Play(int animation, int step) {
+  NeedStep(animation, step);
+  return Verb([=, this] { Hub().animationManager->PlayAnimation(animation, step, true); });
+}
+
+Effect LevelLogic::Finish(int animation, int step) {
+  return Verb([=, this, done = StepDone(animation, step)] {
+    if (!done) Play(animation, step);
+  });
+}
+
+Effect LevelLogic::MarkDone(int animation, int step) {
+  NeedStep(animation, step);
+  return Verb([=, this] { Hub().animationManager->FindAnimationTypes(animation, step)->IsDone = true; });
+}
+
+Effect LevelLogic::Give(int item, Ids collectables) {
+  NeedItem(item, collectables);
+  return Verb([=, this] {
+    for (const int id : collectables) {
+      if (!Collected(item, id)) Hub().inventoryObjectManager->AddInventoryObjectToSlot(item, id);
+    }
+  });
+}
+
+Effect LevelLogic::GiveWithFrame(int item, Ids collectables) {
+  NeedItem(item, collectables);
+  return Verb([=, this] {
+    for (const int id : collectables) {
+      if (!Collected(item, id)) Hub().inventoryObjectManager->MoveInventoryObjectToSlot(item, id);
+    }
+  });
+}
+
+Effect LevelLogic::TakeAway(int item, Ids collectables, bool slide) {
+  NeedItem(item, collectables);
+  return Verb([=, this] {
+    for (const int id : collectables) {
+      if (InBar(item)) Hub().inventoryObjectManager->RemoveInventoryObject(item, id, slide);
+    }
+  });
+}
+
+Effect LevelLogic::OpenZoomShot(int zoomShot, bool animated) {
+  NeedZoomShot(zoomShot);
+  return Verb([=, this] { Hub().zoomShotManager->OpenNewZoomShot(zoomShot, animated); });
+}
+
+Effect LevelLogic::CloseZoomShot() {
+  return Verb([this] { Hub().zoomShotManager->CloseCurrentZoomShot(); });
+}
+
+Effect LevelLogic::CloseAllZoomShots() {
+  return Verb([this] { Hub().zoomShotManager->CloseAllZoomShots(); });
+}
+
+Effect LevelLogic::ShowTrigger(int zoomShot, bool shown) {
+  NeedZoomShot(zoomShot);
+  return Verb([=, this] { Hub().zoomShotManager->FindZoomShot(zoomShot)->TriggerButton->Self().SetActive(shown); });
+}
+
+Effect LevelLogic::OpenInnerPanel(int panel) {
+  Need(fmt::format("inner panel {}", panel),
+       [=, this] { return Hub().innerPanelManager && Hub().innerPanelManager->FindInnerPanel(panel); });
+  return Verb([=, this] { Hub().innerPanelManager->OpenNewInnerPanel(panel); });
+}
+
+Effect LevelLogic::CloseInnerPanel() {
+  return Verb([this] { Hub().innerPanelManager->CloseCurrentInnerPanel(); });
+}
+
+Effect LevelLogic::GoToRoom(int room, bool withEffect) {
+  NeedRooms(room);
+  return Verb([=, this] { Hub().ChangeToBG(room, withEffect); });
+}
+
+Effect LevelLogic::Complete(Ids hints) {
+  NeedHints(hints);
+  return Verb([=, this] {
+    for (const int hint : hints) Hints().CompleteGivenHints(hint);
+  });
+}
+
+Effect LevelLogic::MarkOpened(int hint) {
+  NeedHints(hint);
+  return Verb([=, this] { Hints().GetHintClueObject(hint)->IsOpenedZS = true; });
+}
+
+Effect LevelLogic::Select(int hint) {
+  NeedHints(hint);
+  return Verb([=, this] { Hints().SelectHint(hint); });
+}
+
+Effect LevelLogic::MarkClose(int hint) {
+  NeedHints(hint);
+  return Verb([=, this] { Hints().GetHintClueObject(hint)->IsClose = true; });
+}
+
+Effect LevelLogic::SetNext(int hint, int next) {
+  NeedHints({hint, next});
+  return Verb([=, this] { Hints().GetHintClueObject(hint)->NextHintID = next; });
+}
+
+Effect LevelLogic::HideMarker() {
+  return Verb([this] { Hub().HideHintGameObject(); });
+}
+
+Effect LevelLogic::ShowTask() {
+  NeedTask(0);
+  return Verb([this] { Hub().taskManager->JustShowTask(); });
+}
+
+Effect LevelLogic::CompleteTask(int task, int next) {
+  NeedTask(task);
+  if (next != TaskManager::kNoTask) NeedTask(next);
+  return Verb([=, this] { Hub().taskManager->ShowTaskCompleted(task, next); });
+}
+
+Effect LevelLogic::AddProgress(int steps) {
+  return Verb([=, this] {
+    for (int step = 0; step < steps; ++step) Hub().progressManager->SetProgressPercent();
+  });
+}
+
+Effect LevelLogic::Show(Objects objects) { return SetActive(std::move(objects), true); }
+
+Effect LevelLogic::Hide(Objects objects) { return SetActive(std::move(objects), false); }
+
+Effect LevelLogic::SetActive(Objects objects, bool active) {
+  NeedObjects(objects);
+  return Verb([=, this] {
+    for (Object* object : objects.In(Scene())) object->SetActive(active);
+  });
+}
+
+Effect LevelLogic::Trigger(Objects animators, std::string trigger) {
+  NeedObjects(animators);
+  Need(fmt::format("the clip '{}' of '{}'", trigger, animators.Path()), [=, this] {
+    return std::ranges::all_of(animators.In(Scene()), [&](const Object* object) {
+      return !object || (object->Get<Animator>() && object->Get<Animator>()->HasClip(trigger));
+    });
+  });
+  return Verb([=, this] {
+    for (Object* object : animators.In(Scene())) object->Get<Animator>()->SetTrigger(trigger);
+  });
+}
+
+Effect LevelLogic::Remark(std::string textKey) {
+  Need(fmt::format("the text '{}'", textKey), [textKey] {
+    Problems problems;
+    SceneReader(problems).CheckName(NameKind::kTextKey, textKey);
+    return problems.IsEmpty();
+  });
+  return Verb([=, this] { Hub().ShowAlphaText(textKey); });
+}
+
+Effect LevelLogic::Call(std::string call) {
+  Need(fmt::format("the call '{}'", call), [=, this] { return !Wire(call, Self()).IsEmpty(); });
+  return Verb([=, this] { Wire(call, Self()).Raise(); });
+}
+
+Effect LevelLogic::If(Condition condition, Effect then, Effect otherwise) {
+  TablesOnly("If");
+  return [=] { (condition ? then : otherwise).Run(); };
+}
+
+Effect LevelLogic::FirstOf(Rules rules) {
+  TablesOnly("FirstOf");
+  return [rules] {
+    if (const Rule* rule = FirstThatHolds(rules)) rule->then.Run();
+  };
+}
+
+Effect LevelLogic::Later(float seconds, Effect effect) {
+  TablesOnly("Later");
+  return [=, this] { After(seconds, [effect] { effect.Run(); }); };
+}
+
+}  // namespace tolv::level
