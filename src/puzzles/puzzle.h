@@ -23,7 +23,7 @@ class Puzzle : public level::LevelComponent {
   // Input is welcome: not won, lost or paused, and no piece is moving.
   bool CanPlay() const { return IsRunning() && moving_ == 0; }
   // What a game that runs by itself asks each frame.
-  bool IsRunning() const { return !isGameWin_ && !lost_ && !paused_; }
+  bool IsRunning() const;
   bool IsGameWin() const { return isGameWin_; }
 
   // Neither does anything after a win or a skip.
@@ -38,7 +38,7 @@ class Puzzle : public level::LevelComponent {
   float completionDelay = 1;
   // Shows the frame's four-second congratulation before completing.
   bool congratulate = false;
-  // Optional. A skip hides the first and shows the second; a win shows the third.
+  // Optional. A skip shows the second in place of the first; a win shows the third.
   Ref<Object> playingObject;
   Ref<Object> skipObject;
   Ref<Object> winObject;
@@ -80,7 +80,9 @@ class Puzzle : public level::LevelComponent {
   void Halt();
   void SetPaused(bool paused);
   void Conclude();
+  void Settle(const std::function<void()>& then);
 
+  bool created_ = false;
   bool isGameWin_ = false;
   bool lost_ = false;
   bool paused_ = false;

@@ -23,11 +23,13 @@ struct EachNumbers {
 };
 
 // One wheel with its buttons.
-struct ClickingButton {
+class ClickingButton : public Component {
+ public:
+  void Describe(Description& d) override;
+
   Ref<Button> upButton;
   Ref<Button> downButton;
   EachNumbers thisObjects;
-  TOLV_RECORD(upButton, downButton, thisObjects)
 };
 
 // A row of symbol wheels and a lock button. The wheels only turn once the player has seen every clue.
@@ -49,7 +51,8 @@ class BaseNumberSolving : public LevelComponent {
 
   // Recorded when the lock opens. Clues seen and the side clue are recorded under names derived from it.
   std::string SaveCompleteString;
-  std::vector<ClickingButton> ObjButtons;
+  // By default all the wheels below this object.
+  std::vector<Ref<ClickingButton>> ObjButtons;
   TextKey KeyClueNotViewed = "lock.clues_missing";
   TextKey KeyLockButtonPress = "lock.wrong_code";
   Ref<Object> LockButton;
@@ -76,8 +79,7 @@ class BaseNumberSolving : public LevelComponent {
  private:
   void Turn(size_t wheel, int by, Object& button);
   void ShowFirstSymbols();
-  void CheckWin();
-  void ReportHint() const;
+  void Unlock();
   void Refresh();
   void Record(std::string_view suffix) const;
   bool IsRecorded(std::string_view suffix) const;

@@ -64,11 +64,12 @@ class Frame : public LevelComponent {
   void HideLevelHint() const;
 
  private:
-  void ReportHint() const;
-
   int pauses_ = 0;
   bool decided_ = false;
   bool completing_ = false;
 };
+
+// Completes a hint that a game left in the moment between a win and its completion has left open.
+void RestoreHint(BaseLevelManager& hub, int hintID);
 
 }  // namespace tolv::level

@@ -20,6 +20,7 @@ class GameFrame : public Frame {
   void Close();
   virtual void OutOfMoves();
   void OpenStore();
+  void CloseHintPanel();
 
   // All that is shown while the game is open.
   Ref<Object> view;
@@ -40,10 +41,9 @@ class GameFrame : public Frame {
   virtual void Shut();
 
   void ShowHintPanel(Object* panel, const Event<>& shown);
-  void CloseHintPanel();
   void ShowOutOfMovesPanel(bool show);
   // Closes the out-of-moves panel after the player's choice, and plays on.
-  void PlayOn(float delay);
+  void PlayOn();
   void MakeUnlimited();
 
  private:

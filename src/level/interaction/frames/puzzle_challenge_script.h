@@ -33,9 +33,9 @@ class PuzzleChallengeScript : public Component {
   Ref<Label> MoveText;
   Ref<Label> TimerText;
   Ref<Object> Clock;
-  // Each is shown while its budget counts.
-  Ref<Object> movesWidget;
-  Ref<Object> timerWidget;
+  // Shown while that budget counts.
+  std::vector<Ref<Object>> withMoves;
+  std::vector<Ref<Object>> withTimer;
 
   int CurrentMove = 0;
   float CurrentTime = 0;
@@ -48,15 +48,13 @@ class PuzzleChallengeScript : public Component {
 
  private:
   bool IsCounting() const;
-  void OnPuzzleTimerEnded();
   void ShowBudget();
   void Pulse(bool on);
 
   Ref<GameFrame> frame_;
-  bool declined_ = false;
   bool pauseTime_ = false;
   Tween pulse_;
-  Voice ticking_;
+  TaskHandle ticking_;
 };
 
 // "hh:mm:ss".

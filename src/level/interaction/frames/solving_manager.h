@@ -50,10 +50,11 @@ class SolvingManager : public Frame {
 
  protected:
   void OnEnable() override;
-  void Finish() override { SetCanShowSolvingCanvas(false); }
+  void Finish() override;
 
  private:
   void ShowPicture(int index, Object* own);
+  std::string SideHintFlag() const { return flag + "_SideHint"; }
 
   bool shown_ = false;
 };

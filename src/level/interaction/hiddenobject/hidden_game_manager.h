@@ -11,22 +11,14 @@ class TolvScrollView;
 struct HiddenGameObjects {
   // In the picture, with a button.
   Ref<Object> HiddenGameObject;
-  // In the list: its icon once it is found, and its outline while its group is sought.
+  // In the list: its icon once it is found, and its slot while its group is sought.
   Ref<Object> SlotGameObject;
   Ref<Object> AlphaSlotObject;
   // The progress flag of this find; none if empty.
   std::string flag;
-  TOLV_RECORD(HiddenGameObject, SlotGameObject, AlphaSlotObject, flag)
-
   Vec2 StartPos;
   Vec2 StartSize;
   bool found = false;
-};
-
-// Things that are sought together, by their places in the game's list.
-struct HiddenGameSplits {
-  std::vector<int> HiddenGameObjectIndex;
-  TOLV_RECORD(HiddenGameObjectIndex)
 };
 
 // The frame of a picture in which the player finds listed things, group by group.
@@ -41,15 +33,13 @@ class HiddenGameManager : public GameFrame {
   void HiddenGameClose() { Close(); }
   void HiddenGameReset();
   void OnHiddenObjectCollected(int index);
-  // `index` is a place in the active group.
-  void OnHiddenObjectSplitCollected(int index);
   void CheckAllHiddenGameObjectCollected();
   // The all-found panel's button: ends the game after two seconds, or at once.
   void ShowAllObjectMoveAnimation();
   void ShowDirectCollect();
   // A saved find. One that is already restored is passed over.
   void LoadOnObjectCollected(int index);
-  void LoadOnSplitObjectCollected(int index, int splitIndex);
+  void LoadOnSplitObjectCollected(int index, int splitIndex) { LoadOnObjectCollected(splitIndex * groupSize + index); }
   void RevertTolvScrollViewScale();
   // Not found yet, and in the active group.
   bool IsSought(int index) const;
@@ -63,9 +53,16 @@ class HiddenGameManager : public GameFrame {
 
   int& HiddenGameUniqueID = id;
   std::string& HiddenGameCompletedSaveString = flag;
+  // Its children are the things to find. With none, the level counts for itself and then asks for the check.
+  Ref<Object> finds;
+  // A flag for each. Left empty, they are made of the game's flag and the things' names.
+  std::vector<std::string> findFlags;
+  // So many are sought at a time, in their order; 0 for all at once.
+  int groupSize = 0;
+  // The list, and what each slot of it is made from.
+  Ref<Object> HiddenObjectPanel;
+  Blueprint slotTemplate;
   std::vector<HiddenGameObjects> hiddenGameObjects;
-  // None: all are sought at once.
-  std::vector<HiddenGameSplits> hiddenGameSplits;
   int CurrentSplit = 0;
   Ref<BaseHiddenGameHintManager> baseHiddenGameHintManager;
   // The buttons, the list and the miss counter, which go when all is found.
@@ -87,15 +84,15 @@ class HiddenGameManager : public GameFrame {
 
  protected:
   void OnLoad(Problems& problems) override;
-  void Shut() override;
 
  private:
-  int IndexInSplit(int index, int split) const;
-  bool IsInActiveGroup(int index) const;
   Routine Flying(int index);
   void AdvanceSplit();
   void ShowList();
   void ShowAllFound();
+  void CancelFlight();
+
+  TaskHandle flight_;
 };
 
 }  // namespace tolv::level

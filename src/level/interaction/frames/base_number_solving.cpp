@@ -1,0 +1,176 @@
+#include "level/interaction/frames/base_number_solving.h"
+
+#include "engine/ui/button.h"
+#include "level/core/base_level_manager.h"
+#include "level/interaction/frames/solving_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+
+namespace tolv::level {
+namespace {
+
+constexpr std::string_view kSideClue = "_SideClue";
+
+std::string ClueSuffix(int index) { return fmt::format("_Clue{}", index); }
+
+void SetShown(Object* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void EachNumbers::Show(int index) {
+  const int count = static_cast<int>(objectsToChange.size());
+  currentIndex = (index + count) % count;
+  for (int i = 0; i < count; ++i) objectsToChange[i]->SetActive(i == currentIndex);
+}
+
+TOLV_COMPONENT(ClickingButton);
+TOLV_COMPONENT(BaseNumberSolving);
+
+void ClickingButton::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(upButton, downButton, thisObjects);
+}
+
+void BaseNumberSolving::Describe(Description& d) {
+  LevelComponent::Describe(d);
+  TOLV_FIELDS(SaveCompleteString, ObjButtons, KeyClueNotViewed, KeyLockButtonPress, LockButton, LockImage, UnlockImage,
+              AutoSolveButton, SideHint, SideSolvingManager, NumberOfClues, HintUniqueID, OnClueViewed,
+              OnSideClueViewed, OnCompleted, onRestored);
+  TOLV_OPERATIONS(ClueViewed, ShowSideHintClue, SetCanClick, OnClickLockButton, AutoSolveSolving, ShowAlphaText);
+}
+
+void BaseNumberSolving::OnLoad(Problems& problems) {
+  if (ObjButtons.empty()) std::ranges::copy(Self().FindAllBelow<ClickingButton>(), std::back_inserter(ObjButtons));
+  cluesSeen_.resize(std::max(NumberOfClues, 0));
+  IsAllCluesViewed = cluesSeen_.empty();
+  for (size_t i = 0; i < ObjButtons.size(); ++i) {
+    const EachNumbers& wheel = ObjButtons[i]->thisObjects;
+    if (wheel.winIndex < 0 || wheel.winIndex >= std::ssize(wheel.objectsToChange)) {
+      problems.Add(Self().where, fmt::format("wheel {} lacks the symbol that its code asks for", i + 1));
+    }
+    for (const auto& [button, by] : {std::pair{ObjButtons[i]->upButton, 1}, {ObjButtons[i]->downButton, -1}}) {
+      if (button) button->onClick.Add(this, [this, i, button = button, by = by] { Turn(i, by, button->Self()); });
+    }
+  }
+  if (!SideSolvingManager) SideSolvingManager = Self().FindAbove<SolvingManager>();
+  if (!SideSolvingManager) return;
+  SideSolvingManager->CanShowSolvingCanvas = IsAllCluesViewed;
+  SideSolvingManager->onSkipped.Add(this, [this] { AutoSolveSolving(); });
+  SideSolvingManager->onReset.Add(this, [this] { ShowFirstSymbols(); });
+  SideSolvingManager->OnSolvingSideHint.Add(this, [this] { ShowSideHintClue(); });
+}
+
+void BaseNumberSolving::Restore() {
+  for (int clue = 0; clue < NumberOfClues; ++clue) {
+    if (IsRecorded(ClueSuffix(clue))) cluesSeen_[clue] = true;
+  }
+  IsAllCluesViewed |= std::ranges::count(cluesSeen_, false) == 0;
+  IsSideHintViewed |= IsRecorded(kSideClue);
+  if (IsRecorded("")) {
+    IsCompleted = clearedAway_ = true;
+    RestoreHint(Hub(), HintUniqueID);
+    onRestored.Raise();
+  }
+  Refresh();
+}
+
+void BaseNumberSolving::OnEnable() {
+  ShowFirstSymbols();
+  Refresh();
+}
+
+void BaseNumberSolving::ShowFirstSymbols() {
+  for (ClickingButton* wheel : ObjButtons) wheel->thisObjects.Show(IsCompleted ? wheel->thisObjects.winIndex : 0);
+}
+
+void BaseNumberSolving::Refresh() {
+  SetShown(LockButton, !clearedAway_);
+  SetShown(LockImage, !IsCompleted);
+  SetShown(UnlockImage, IsCompleted && !clearedAway_);
+  SetShown(SideHint, IsSideHintViewed && !clearedAway_);
+  SetShown(AutoSolveButton, IsSideHintViewed && !IsCompleted);
+  if (SideSolvingManager) SideSolvingManager->SetCanShowSolvingCanvas(IsAllCluesViewed && !IsCompleted);
+}
+
+void BaseNumberSolving::ClueViewed(int index) {
+  if (index < 0 || index >= NumberOfClues) return;
+  cluesSeen_[index] = true;
+  Record(ClueSuffix(index));
+  if (std::ranges::count(cluesSeen_, false) > 0) return;
+  IsAllCluesViewed = canClick_ = true;
+  Refresh();
+  OnClueViewed.Raise();
+}
+
+void BaseNumberSolving::ShowSideHintClue() {
+  IsSideHintViewed = true;
+  Record(kSideClue);
+  Refresh();
+  OnSideClueViewed.Raise();
+}
+
+void BaseNumberSolving::ShowAlphaText() {
+  if (!IsAllCluesViewed && !IsCompleted) Hub().ShowAlphaText(KeyClueNotViewed);
+}
+
+void BaseNumberSolving::Turn(size_t wheel, int by, Object& button) {
+  Hub().HideHintGameObject();
+  ShowAlphaText();
+  if (!tween::IsRunning(&button)) {
+    // Ten swings of five degrees, dying away.
+    tween::Run(&button, 0.5f, [&button, rest = button.angle](float t) {
+      button.angle = rest + 5 * (1 - t) * std::sin(t * 10 * kPi);
+    }).SetEase(Ease::kLinear);
+  }
+  if (!IsAllCluesViewed || IsCompleted || !canClick_) return;
+  Audio::Get().Play("wheel_tick");
+  EachNumbers& numbers = ObjButtons[wheel]->thisObjects;
+  numbers.Show(numbers.currentIndex + by);
+}
+
+bool BaseNumberSolving::CheckShowLock() const {
+  return std::ranges::all_of(ObjButtons, [](const ClickingButton* wheel) { return wheel->thisObjects.CheckCorrect(); });
+}
+
+void BaseNumberSolving::OnClickLockButton() {
+  if (IsCompleted) return;
+  Hub().HideHintGameObject();
+  if (IsAllCluesViewed && CheckShowLock()) return Unlock();
+  Audio::Get().Play("locked");
+  Hub().ShowAlphaText(IsAllCluesViewed ? KeyLockButtonPress : KeyClueNotViewed);
+}
+
+void BaseNumberSolving::AutoSolveSolving() {
+  if (IsCompleted) return;
+  Hub().HideHintGameObject();
+  for (ClickingButton* wheel : ObjButtons) wheel->thisObjects.Show(wheel->thisObjects.winIndex);
+  Unlock();
+}
+
+void BaseNumberSolving::Unlock() {
+  IsCompleted = true;
+  Audio::Get().Play("unlock");
+  Hub().SetFullScreenCanvasState(true);
+  if (SideSolvingManager) SideSolvingManager->Decide();
+  Refresh();
+  if (Hub().baseHintManager) Hub().baseHintManager->OnHintObjectSolved(HintUniqueID);
+  Record("");
+  After(1, [this] {
+    Hub().SetFullScreenCanvasState(false);
+    OnCompleted.Raise();
+    if (SideSolvingManager) SideSolvingManager->Complete();
+    clearedAway_ = true;
+    Refresh();
+  });
+}
+
+void BaseNumberSolving::Record(std::string_view suffix) const {
+  if (!SaveCompleteString.empty()) Hub().AddCustomStringToSaveData(SaveCompleteString + std::string(suffix));
+}
+
+bool BaseNumberSolving::IsRecorded(std::string_view suffix) const {
+  return !SaveCompleteString.empty() && Hub().HasFlag(SaveCompleteString + std::string(suffix));
+}
+
+}  // namespace tolv::level

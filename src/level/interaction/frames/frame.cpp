@@ -1,0 +1,138 @@
+#include "level/interaction/frames/frame.h"
+
+#include "level/core/base_level_manager.h"
+#include "level/core/economy/tolv_game_manager.h"
+#include "level/core/main_container_level_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+
+namespace tolv::level {
+namespace {
+
+constexpr float kCongratulationSeconds = 4;
+constexpr float kRearrangeSeconds = 1.5f;
+
+struct PauseEvents {
+  Event<>& stop;
+  Event<>& resume;
+};
+
+PauseEvents PauseEventsOf(TolvGameManager& economy, FrameKind kind) {
+  switch (kind) {
+    case FrameKind::kSolving:
+      return {economy.OnSolvingStop, economy.OnSolvingContinue};
+    case FrameKind::kMiniGame:
+      return {economy.OnMiniGameStop, economy.OnMiniGameContinue};
+    case FrameKind::kHiddenGame:
+      return {economy.OnHiddenGameStop, economy.OnHiddenGameContinue};
+    default:
+      return {economy.OnPuzzleStop, economy.OnPuzzleContinue};
+  }
+}
+
+}  // namespace
+
+void Frame::Describe(Description& d) {
+  LevelComponent::Describe(d);
+  TOLV_FIELDS(HintUniqueID, flag, FullBlockCanvas, completionAnimation, onRestored);
+  TOLV_OPERATIONS(Ask, Stop, Continue);
+  d.Operation("Complete", [this] { Complete(); });
+}
+
+void Frame::OnLoad(Problems& problems) {
+  if (!FindHub()) return;
+  std::vector<Frame*> others = Hub().Self().FindAllBelow<Frame>();
+  std::erase_if(others, [this](const Frame* other) { return other == this || other->GetKind() != GetKind(); });
+  const auto isTaken = [&] { return std::ranges::count(others, id, &Frame::id) > 0; };
+  if (id == -1) {
+    for (id = 1; isTaken();) ++id;
+  } else if (isTaken()) {
+    problems.Add(Self().where, fmt::format("two frames of this kind have the id {}", id));
+  }
+}
+
+void Frame::Restore() {
+  if (flag.empty() || !Hub().HasFlag(flag)) return;
+  decided_ = completing_ = isCompleted = true;
+  RestoreHint(Hub(), HintUniqueID);
+  onRestored.Raise();
+}
+
+void Frame::Decide() {
+  if (std::exchange(decided_, true)) return;
+  if (!flag.empty()) Hub().AddCustomStringToSaveData(flag);
+  Block(true);
+}
+
+void Frame::Complete(bool congratulate) {
+  if (std::exchange(completing_, true)) return;
+  Decide();
+  const auto complete = [this] {
+    isCompleted = true;
+    onCompleted.Raise();
+    Finish();
+    Block(false);
+    if (Hub().baseHintManager) Hub().baseHintManager->OnHintObjectSolved(HintUniqueID);
+  };
+  if (!congratulate || IsSkipped || !completionAnimation) return complete();
+  completionAnimation->Show();
+  After(kCongratulationSeconds, [this, complete] {
+    completionAnimation->Hide();
+    complete();
+  });
+}
+
+bool Frame::Skip() {
+  if (decided_) return false;
+  IsSkipped = true;
+  Decide();
+  onSkipped.Raise();
+  return true;
+}
+
+void Frame::Stop() {
+  ++pauses_;
+  onStop.Raise();
+}
+
+void Frame::Continue() {
+  if (pauses_ > 0) --pauses_;
+  if (pauses_ == 0) onContinue.Raise();
+}
+
+void Frame::Ask(Help help) {
+  HideLevelHint();
+  if (!decided_) Hub().mainContainerLevelManager->RequestHelp(help, id);
+}
+
+TolvGameManager& Frame::Economy() const { return *Hub().mainContainerLevelManager->GameManager; }
+
+void Frame::FollowEconomy(bool follow) {
+  const PauseEvents events = PauseEventsOf(Economy(), GetKind());
+  events.stop.Remove(this);
+  events.resume.Remove(this);
+  if (!follow) return;
+  events.stop.Add(this, [this] { Stop(); });
+  events.resume.Add(this, [this] { Continue(); });
+}
+
+void Frame::Rearrange(const Event<>& change) {
+  if (decided_) return;
+  change.Raise();
+  Block(true);
+  After(kRearrangeSeconds, [this] {
+    if (!decided_) Block(false);
+  });
+}
+
+void Frame::Block(bool block) {
+  if (FullBlockCanvas) FullBlockCanvas->SetActive(block);
+}
+
+void Frame::HideLevelHint() const { Hub().HideHintGameObject(); }
+
+void RestoreHint(BaseLevelManager& hub, int hintID) {
+  const HintClueObjects* hint = hub.baseHintManager ? hub.baseHintManager->GetHintClueObject(hintID) : nullptr;
+  if (hint && !hint->IsCompleted) hub.baseHintManager->CompleteGivenHints(hintID);
+}
+
+}  // namespace tolv::level

@@ -1,0 +1,60 @@
+#include "level/interaction/frames/solving_hint_panel_manager.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/image.h"
+
+namespace tolv::level {
+
+TOLV_COMPONENT(SolvingHintPanelManager);
+
+void SolvingHintPanelManager::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(SolvingHintCanvas, pages, SolvingHints, phoneSolvingClue, OnCloseSolving);
+  TOLV_OPERATIONS(ShowSolvingHints, ShowPicture, OnClickCloseSolvingButton, ShowSolvingClueScanning, ShowClue);
+}
+
+void SolvingHintPanelManager::OnLoad(Problems& problems) {
+  if (!pages || !SolvingHintCanvas) return problems.Add(Self().where, "the hint panel needs its canvas and pages");
+  if (!SolvingHints.empty()) return;
+  for (Object* page : pages->Children()) SolvingHints.emplace_back(page);
+}
+
+void SolvingHintPanelManager::ShowSolvingHints(int index) {
+  ShowPicture(index >= 0 && index < std::ssize(SolvingHints) ? SolvingHints[index].Get() : nullptr);
+}
+
+void SolvingHintPanelManager::ShowPicture(Object* picture) {
+  if (picture && picture->Parent() != pages) picture->SetParent(*pages, Object::Keep::kLocal);
+  for (Object* page : pages->Children()) page->SetActive(page == picture);
+  SolvingHintCanvas->Show();
+}
+
+void SolvingHintPanelManager::OnClickCloseSolvingButton() {
+  OnCloseSolving.Raise();
+  SolvingHintCanvas->Hide();
+}
+
+void SolvingHintPanelManager::ShowSolvingClueScanning(int spriteIndex, bool canShow) {
+  if (!canShow) return;
+  if (spriteIndex != -1) return ShowClue(phoneSolvingClue.SolvingClues.at(spriteIndex));
+  phone_.Stop();
+  phone_ = StartRoutine(HoldingUpPhone());
+}
+
+void SolvingHintPanelManager::ShowClue(const PictureName& picture) {
+  phoneSolvingClue.ClueImage->SetPicture(picture);
+  ShowSolvingClueScanning(-1, true);
+}
+
+Routine SolvingHintPanelManager::HoldingUpPhone() {
+  Audio::Get().Play("scan");
+  phoneSolvingClue.Canvas->Show();
+  phoneSolvingClue.animator->SetTrigger("Phone Up");
+  co_await WaitSeconds(6);
+  Audio::Get().Play("whoosh");
+  phoneSolvingClue.animator->SetTrigger("Phone Down");
+  co_await WaitSeconds(2);
+  phoneSolvingClue.Canvas->Hide();
+}
+
+}  // namespace tolv::level

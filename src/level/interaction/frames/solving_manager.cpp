@@ -1,0 +1,101 @@
+#include "level/interaction/frames/solving_manager.h"
+
+#include "level/core/base_level_manager.h"
+#include "level/interaction/frames/solving_hint_panel_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+
+namespace tolv::level {
+
+TOLV_COMPONENT(SolvingManager);
+
+void SolvingManager::Describe(Description& d) {
+  Frame::Describe(d);
+  TOLV_FIELDS(SolvingUniqueID, SolvingButtonPanel, SolvingSideHint, FreeHintPanelIndex, PaidHintPanelIndex, freeHint,
+              paidHint, CanShowSolvingCanvas);
+  TOLV_FIELDS(OnSolvingOpened, OnSolvingSkipped, OnSolvingSideHint, OnSolvingPaidHint, OnSolvingFreeHint,
+              OnSolvingReset, OnSolvingCompleted, OnSolvingStop, OnSolvingContinue);
+  TOLV_OPERATIONS(SetCanShowSolvingCanvas, SolvingReset, SolvingFreeHint, SolvingPaidHint, ShowSolvingPaidHint,
+                  ShowSolvingSideHint);
+}
+
+void SolvingManager::Restore() {
+  if (!flag.empty() && Hub().HasFlag(SideHintFlag())) ShowSolvingSideHint();
+  Frame::Restore();
+  if (isCompleted) Finish();
+}
+
+void SolvingManager::OnEnable() { SetCanShowSolvingCanvas(CanShowSolvingCanvas); }
+
+void SolvingManager::SetCanShowSolvingCanvas(bool value) {
+  CanShowSolvingCanvas = value && !isCompleted;
+  if (!IsLive()) return;
+  if (CanShowSolvingCanvas) {
+    ShowSolvingCanvas();
+  } else {
+    HideSolvingCanvas();
+  }
+}
+
+void SolvingManager::ShowSolvingCanvas() {
+  shown_ = true;
+  onOpened.Raise();
+  if (SolvingButtonPanel) SolvingButtonPanel->Show();
+  Hub().ChangeBGAudioVolume(true);
+  Block(IsDecided());
+  FollowEconomy(true);
+}
+
+void SolvingManager::HideSolvingCanvas() {
+  if (SolvingButtonPanel) SolvingButtonPanel->Hide();
+  if (!std::exchange(shown_, false)) return;
+  Hub().ChangeBGAudioVolume(Hub().GetIsInZoomShot() || Hub().GetIsInInnerPanel());
+  FollowEconomy(false);
+}
+
+void SolvingManager::Finish() {
+  SetCanShowSolvingCanvas(false);
+  if (SolvingSideHint) SolvingSideHint->Hide();
+}
+
+void SolvingManager::Continue() {
+  ClearPauses();
+  Frame::Continue();
+}
+
+void SolvingManager::SolvingFreeHint() {
+  OnSolvingFreeHint.Raise();
+  ShowPicture(FreeHintPanelIndex, freeHint);
+}
+
+void SolvingManager::SolvingPaidHint() {
+  if (Hub().baseHintManager) Hub().baseHintManager->OnClickHintButton();
+}
+
+void SolvingManager::ShowSolvingPaidHint() {
+  OnSolvingPaidHint.Raise();
+  ShowSolvingSideHint();
+  if (!flag.empty() && SolvingSideHint) Hub().AddCustomStringToSaveData(SideHintFlag());
+  OnSolvingSideHint.Raise();
+  ShowPicture(PaidHintPanelIndex, paidHint);
+}
+
+void SolvingManager::ShowSolvingSideHint() {
+  if (SolvingSideHint && !isCompleted) SolvingSideHint->Show();
+}
+
+void SolvingManager::ShowPicture(int index, Object* own) {
+  SolvingHintPanelManager* panel = Hub().solvingHintPanelManager;
+  if (!panel) return;
+  Stop();
+  if (index == -1) {
+    panel->ShowPicture(own);
+  } else {
+    panel->ShowSolvingHints(index);
+  }
+  panel->OnCloseSolving.Set(this, [this] {
+    Hub().solvingHintPanelManager->OnCloseSolving.Remove(this);
+    Continue();
+  });
+}
+
+}  // namespace tolv::level

@@ -1,0 +1,79 @@
+#include "engine/engine.h"
+#include "engine/render/label.h"
+#include "engine/ui/pointer.h"
+
+namespace tolv::level {
+
+// Lies behind the things to find and counts the taps that miss them. Five misses lock the picture for a while.
+class HiddenGameClickBlocker : public Component, public TapHandler {
+ public:
+  void Describe(Description& d) override {
+    Component::Describe(d);
+    TOLV_FIELDS(TooManyClickPanel, Text, WaitTime, Stars, CountText);
+  }
+
+  void OnTap(const PointerEvent& event) override {
+    if (TooManyClickPanel->IsActive() || Distance(event.position, event.pressPosition) > kSlack) return;
+    SetMisses(touchCount_ + 1);
+    Audio::Get().Play("wrong");
+    mark_.Stop();
+    if (Stars) mark_ = StartRoutine(Marking(event.position));
+    if (touchCount_ == kAllowedMisses) StartRoutine(Locking());
+  }
+
+  Ref<Object> TooManyClickPanel;
+  // The seconds left of the lock.
+  Ref<Label> Text;
+  float WaitTime = 5;
+  // Flashes where a tap missed.
+  Ref<Object> Stars;
+  // The misses left before the lock.
+  Ref<Label> CountText;
+
+ protected:
+  void OnEnable() override {
+    if (Stars) Stars->Hide();
+    CanTryAgain();
+  }
+
+ private:
+  static constexpr int kAllowedMisses = 5;
+  static constexpr float kSlack = 50;
+
+  void SetMisses(int misses) {
+    touchCount_ = misses;
+    if (CountText) CountText->SetText(std::to_string(kAllowedMisses - misses));
+  }
+
+  void CanTryAgain() {
+    SetMisses(0);
+    TooManyClickPanel->Hide();
+  }
+
+  Routine Marking(Vec2 place) {
+    tween::Kill(Stars);
+    Stars->SetWorldPosition(place);
+    Stars->alpha = 0;
+    Stars->Show();
+    co_await tween::Fade(this, Stars, 1, 0.25f);
+    co_await tween::Fade(this, Stars, 0, 0.25f).Delay(0.1f);
+    Stars->Hide();
+  }
+
+  Routine Locking() {
+    TooManyClickPanel->Show();
+    for (float left = WaitTime; left > 0; left -= Time::Delta()) {
+      Text->SetText(std::to_string(static_cast<int>(std::ceil(left))));
+      co_await WaitFrame();
+    }
+    co_await WaitSeconds(0.1f);
+    CanTryAgain();
+  }
+
+  int touchCount_ = 0;
+  TaskHandle mark_;
+};
+
+TOLV_COMPONENT(HiddenGameClickBlocker);
+
+}  // namespace tolv::level

@@ -1,0 +1,207 @@
+#include "level/interaction/hiddenobject/hidden_game_manager.h"
+
+#include "data/analytics/analytics.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
+#include "level/core/base_level_manager.h"
+#include "level/core/tolv_scroll_view.h"
+#include "level/interaction/hiddenobject/base_hidden_game_hint_manager.h"
+
+namespace tolv::level {
+namespace {
+
+constexpr Vec2 kShowPlace{0, 96};
+constexpr float kFlightLegSeconds = 0.5f;
+constexpr float kCheckDelay = 1.1f;
+
+}  // namespace
+
+TOLV_COMPONENT(HiddenGameManager);
+
+void HiddenGameManager::Describe(Description& d) {
+  GameFrame::Describe(d);
+  TOLV_FIELDS(HiddenGameUniqueID, finds, findFlags, groupSize, HiddenObjectPanel, slotTemplate, controls,
+              CollectObjectPanel, HiddenGameScrollView);
+  TOLV_FIELDS(OnOpened, OnCompleted, OnClosed, OnHiddenReset, OnHiddenOutOfMovesUseHint, OnHiddenOutOfMoves,
+              OnHiddenGameStop, OnHiddenGameContinue, onFound);
+  TOLV_OPERATIONS(HiddenGameOpen, HiddenGameClose, OnHiddenObjectCollected, CheckAllHiddenGameObjectCollected,
+                  ShowAllObjectMoveAnimation, ShowDirectCollect);
+}
+
+void HiddenGameManager::OnLoad(Problems& problems) {
+  GameFrame::OnLoad(problems);
+  baseHiddenGameHintManager = Self().Get<BaseHiddenGameHintManager>();
+  if (!finds || !baseHiddenGameHintManager) return problems.Add(Self().where, "the game needs its finds and hints");
+  if (!findFlags.empty() && std::ssize(findFlags) != finds->ChildCount()) {
+    return problems.Add(Self().where, "the game needs one flag for each find");
+  }
+  for (int index = 0; index < finds->ChildCount(); ++index) {
+    Object& thing = finds->Child(index);
+    if (!thing.FindBelow<Image>()) problems.Add(thing.where, "a thing to find needs a picture");
+    HiddenGameObjects& record = hiddenGameObjects.emplace_back();
+    record.HiddenGameObject = &thing;
+    record.StartPos = thing.position;
+    record.StartSize = thing.scale;
+    record.flag = !findFlags.empty() ? findFlags[index] : flag.empty() ? "" : flag + "_" + thing.name;
+    Button& button = thing.GetOrAdd<Button>();
+    button.sound.clear();
+    button.onClick.Add(this, [this, index] { OnHiddenObjectCollected(index); });
+  }
+  if (groupSize <= 0) groupSize = std::max(finds->ChildCount(), 1);
+  onReset.Add(this, [this] { HiddenGameReset(); });
+  if (HiddenGameScrollView) HiddenGameScrollView->OnPinchZoom.Add(this, [this] { HideLevelHint(); });
+}
+
+void HiddenGameManager::Restore() {
+  for (int index = 0; index < std::ssize(hiddenGameObjects); ++index) {
+    HiddenGameObjects& record = hiddenGameObjects[index];
+    const PictureName& picture = record.HiddenGameObject->FindBelow<Image>()->picture;
+    Object& slot = slotTemplate.Make(*HiddenObjectPanel, Value::Map({{"picture", std::string(picture)}}));
+    record.AlphaSlotObject = &slot;
+    record.SlotGameObject = &slot.At("found");
+    if (!record.flag.empty() && Hub().HasFlag(record.flag)) LoadOnObjectCollected(index);
+  }
+  ShowList();
+  GameFrame::Restore();
+}
+
+void HiddenGameManager::Open() {
+  if (isOpen || IsDecided()) return;
+  RevertTolvScrollViewScale();
+  GameFrame::Open();
+  // The last find is saved a moment before the game is seen to be complete.
+  if (!hiddenGameObjects.empty()) CheckAllHiddenGameObjectCollected();
+}
+
+void HiddenGameManager::HiddenGameReset() {
+  if (IsDecided()) return;
+  CancelFlight();
+  for (HiddenGameObjects& record : hiddenGameObjects) {
+    record.found = false;
+    record.HiddenGameObject->position = record.StartPos;
+    record.HiddenGameObject->scale = record.StartSize;
+    record.HiddenGameObject->Show();
+  }
+  CurrentSplit = 0;
+  ShowList();
+  baseHiddenGameHintManager->OnHiddenGameHintReset();
+}
+
+bool HiddenGameManager::IsSought(int index) const {
+  return index >= 0 && index < std::ssize(hiddenGameObjects) && !hiddenGameObjects[index].found &&
+         index / groupSize == CurrentSplit;
+}
+
+int HiddenGameManager::CurrentCount() const {
+  return static_cast<int>(std::ranges::count(hiddenGameObjects, true, &HiddenGameObjects::found));
+}
+
+void HiddenGameManager::OnHiddenObjectCollected(int index) {
+  if (!IsSought(index) || IsDecided() || flight_.IsRunning()) return;
+  HiddenGameObjects& record = hiddenGameObjects[index];
+  record.found = true;
+  if (!record.flag.empty()) Hub().AddCustomStringToSaveData(record.flag);
+  baseHiddenGameHintManager->OnFound(*record.HiddenGameObject);
+  Audio::Get().Play("pickup");
+  flight_ = StartRoutine(Flying(index));
+  onFound.Raise(index);
+}
+
+Routine HiddenGameManager::Flying(int index) {
+  const Ref<Object> thing = hiddenGameObjects[index].HiddenGameObject;
+  const Ref<Object> slot = hiddenGameObjects[index].SlotGameObject;
+  Block(true);
+  thing->BringToFront();
+  tween::Scale(this, thing, thing->scale * 1.5f, kFlightLegSeconds);
+  co_await tween::MoveInWorld(this, thing, kShowPlace, kFlightLegSeconds).SetEase(Ease::kInQuad);
+  co_await tween::MoveInWorld(this, thing, slot->WorldPosition(), kFlightLegSeconds).SetEase(Ease::kInQuad);
+  thing->Hide();
+  slot->Show();
+  co_await WaitSeconds(kCheckDelay - 2 * kFlightLegSeconds);
+  Block(false);
+  AdvanceSplit();
+  CheckAllHiddenGameObjectCollected();
+}
+
+void HiddenGameManager::CancelFlight() {
+  if (!flight_.IsRunning()) return;
+  flight_.Stop();
+  tween::Kill(this);
+  Block(false);
+}
+
+void HiddenGameManager::LoadOnObjectCollected(int index) {
+  HiddenGameObjects& record = hiddenGameObjects.at(index);
+  record.found = true;
+  record.HiddenGameObject->Hide();
+  baseHiddenGameHintManager->OnFound(*record.HiddenGameObject);
+  AdvanceSplit();
+}
+
+void HiddenGameManager::AdvanceSplit() {
+  const auto firstMissing = std::ranges::find(hiddenGameObjects, false, &HiddenGameObjects::found);
+  if (firstMissing != hiddenGameObjects.end()) {
+    CurrentSplit = static_cast<int>(firstMissing - hiddenGameObjects.begin()) / groupSize;
+  }
+  ShowList();
+}
+
+void HiddenGameManager::ShowList() {
+  for (int index = 0; index < std::ssize(hiddenGameObjects); ++index) {
+    const HiddenGameObjects& record = hiddenGameObjects[index];
+    record.HiddenGameObject->Get<Button>()->SetEnabled(IsSought(index));
+    if (record.AlphaSlotObject) record.AlphaSlotObject->SetActive(index / groupSize == CurrentSplit);
+    if (record.SlotGameObject) record.SlotGameObject->SetActive(record.found);
+  }
+}
+
+void HiddenGameManager::CheckAllHiddenGameObjectCollected() {
+  if (isOpen && !IsDecided() && CurrentCount() == std::ssize(hiddenGameObjects)) ShowAllFound();
+}
+
+void HiddenGameManager::ShowAllFound() {
+  Decide();
+  ClearPauses();
+  HideLevelHint();
+  ShowOutOfMovesPanel(false);
+  for (Object* control : controls) control->Hide();
+  Audio::Get().Play("success");
+  CollectObjectPanel->Show();
+}
+
+void HiddenGameManager::ShowAllObjectMoveAnimation() {
+  CollectObjectPanel->Hide();
+  After(2, [this] { Complete(); });
+}
+
+void HiddenGameManager::ShowDirectCollect() {
+  CollectObjectPanel->Hide();
+  Complete();
+}
+
+void HiddenGameManager::RevertTolvScrollViewScale() {
+  if (HiddenGameScrollView) HiddenGameScrollView->RevertPinchZoom();
+}
+
+void HiddenGameManager::HiddenGameSkip() {
+  if (Skip()) ShowAllFound();
+}
+
+void HiddenGameManager::HiddenOutOfMovesReset() {
+  ClearPauses();
+  onReset.Raise();
+  PlayOn();
+}
+
+void HiddenGameManager::HiddenOutOfMovesUnlimited() {
+  MakeUnlimited();
+  PlayOn();
+}
+
+void HiddenGameManager::HiddenOutOfMovesUseHint() {
+  onMoreMoves.Raise();
+  PlayOn();
+  data::analytics::AnalyticsPuzzleMovesBuyMovesUseCoins(Hub().CurrentLevelName, id);
+}
+
+}  // namespace tolv::level
