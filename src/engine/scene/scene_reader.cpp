@@ -65,7 +65,13 @@ void CallNow(Component& component, const std::string& operation, const std::vect
   Log::Error("{} cannot call {}: {}", origin.Path(), operation, problems.Text());
 }
 
-Component* FindOfType(const ComponentType& type) {
+// The nearest at or above `origin`, so that a template can call its own root; or else any.
+Component* FindOfType(const ComponentType& type, const Object& origin) {
+  for (const Object* object = &origin; object; object = object->Parent()) {
+    for (const auto& component : object->Components()) {
+      if (type.matches(*component)) return component.get();
+    }
+  }
   for (const Search search : {Search::kVisible, Search::kAll}) {
     for (Component* component : FindAllByType<Component>(search)) {
       if (type.matches(*component)) return component;
@@ -168,7 +174,7 @@ std::optional<Reader::Wire> SceneReader::ReadWire(const std::string& text, const
     if (!Described(*sample).HasOperation(call->operation, count)) return refuse(unknown);
     if (!call->handsOn) Described(*sample).Bind(call->operation, call->arguments, *this);
     return Wire{origin, [type, call = *call, origin](const std::vector<Value>& given) {
-                  Component* component = FindOfType(*type);
+                  Component* component = FindOfType(*type, *origin);
                   if (!component) return Log::Error("{} finds no {}", origin->Path(), type->name);
                   CallNow(*component, call.operation, call.handsOn ? given : call.arguments, *origin);
                 }};

@@ -53,8 +53,8 @@ class BaseNumberSolving : public LevelComponent {
   std::string SaveCompleteString;
   // By default all the wheels below this object.
   std::vector<Ref<ClickingButton>> ObjButtons;
-  TextKey KeyClueNotViewed = "lock.clues_missing";
-  TextKey KeyLockButtonPress = "lock.wrong_code";
+  TextKey KeyClueNotViewed = "Lock_CluesMissing";
+  TextKey KeyLockButtonPress = "Lock_WrongCode";
   Ref<Object> LockButton;
   Ref<Object> LockImage;
   Ref<Object> UnlockImage;

@@ -18,14 +18,10 @@ struct PauseEvents {
 
 PauseEvents PauseEventsOf(TolvGameManager& economy, FrameKind kind) {
   switch (kind) {
-    case FrameKind::kSolving:
-      return {economy.OnSolvingStop, economy.OnSolvingContinue};
-    case FrameKind::kMiniGame:
-      return {economy.OnMiniGameStop, economy.OnMiniGameContinue};
-    case FrameKind::kHiddenGame:
-      return {economy.OnHiddenGameStop, economy.OnHiddenGameContinue};
-    default:
-      return {economy.OnPuzzleStop, economy.OnPuzzleContinue};
+    case FrameKind::kSolving: return {economy.OnSolvingStop, economy.OnSolvingContinue};
+    case FrameKind::kMiniGame: return {economy.OnMiniGameStop, economy.OnMiniGameContinue};
+    case FrameKind::kHiddenGame: return {economy.OnHiddenGameStop, economy.OnHiddenGameContinue};
+    default: return {economy.OnPuzzleStop, economy.OnPuzzleContinue};
   }
 }
 

@@ -6,6 +6,8 @@
 //
 // A code or a set of symbols is a word, taken letter by letter, or a list in which a name with a slash is a picture.
 
+#include <algorithm>
+
 #include "engine/engine.h"
 
 namespace tolv::level {
