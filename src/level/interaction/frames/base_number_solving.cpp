@@ -42,8 +42,6 @@ void BaseNumberSolving::Describe(Description& d) {
 
 void BaseNumberSolving::OnLoad(Problems& problems) {
   if (ObjButtons.empty()) std::ranges::copy(Self().FindAllBelow<ClickingButton>(), std::back_inserter(ObjButtons));
-  cluesSeen_.resize(std::max(NumberOfClues, 0));
-  IsAllCluesViewed = cluesSeen_.empty();
   for (size_t i = 0; i < ObjButtons.size(); ++i) {
     const EachNumbers& wheel = ObjButtons[i]->thisObjects;
     if (wheel.winIndex < 0 || wheel.winIndex >= std::ssize(wheel.objectsToChange)) {
@@ -55,7 +53,7 @@ void BaseNumberSolving::OnLoad(Problems& problems) {
   }
   if (!SideSolvingManager) SideSolvingManager = Self().FindAbove<SolvingManager>();
   if (!SideSolvingManager) return;
-  SideSolvingManager->CanShowSolvingCanvas = IsAllCluesViewed;
+  SideSolvingManager->CanShowSolvingCanvas = false;
   SideSolvingManager->onSkipped.Add(this, [this] { AutoSolveSolving(); });
   SideSolvingManager->onReset.Add(this, [this] { ShowFirstSymbols(); });
   SideSolvingManager->OnSolvingSideHint.Add(this, [this] { ShowSideHintClue(); });
@@ -63,9 +61,9 @@ void BaseNumberSolving::OnLoad(Problems& problems) {
 
 void BaseNumberSolving::Restore() {
   for (int clue = 0; clue < NumberOfClues; ++clue) {
-    if (IsRecorded(ClueSuffix(clue))) cluesSeen_[clue] = true;
+    if (IsRecorded(ClueSuffix(clue))) cluesSeen_.insert(clue);
   }
-  IsAllCluesViewed |= std::ranges::count(cluesSeen_, false) == 0;
+  IsAllCluesViewed |= std::ssize(cluesSeen_) == NumberOfClues;
   IsSideHintViewed |= IsRecorded(kSideClue);
   if (IsRecorded("")) {
     IsCompleted = clearedAway_ = true;
@@ -95,9 +93,9 @@ void BaseNumberSolving::Refresh() {
 
 void BaseNumberSolving::ClueViewed(int index) {
   if (index < 0 || index >= NumberOfClues) return;
-  cluesSeen_[index] = true;
+  cluesSeen_.insert(index);
   Record(ClueSuffix(index));
-  if (std::ranges::count(cluesSeen_, false) > 0) return;
+  if (std::ssize(cluesSeen_) < NumberOfClues) return;
   IsAllCluesViewed = canClick_ = true;
   Refresh();
   OnClueViewed.Raise();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "level/core/level_component.h"
 
 namespace tolv::engine {
@@ -84,7 +86,7 @@ class BaseNumberSolving : public LevelComponent {
   void Record(std::string_view suffix) const;
   bool IsRecorded(std::string_view suffix) const;
 
-  std::vector<bool> cluesSeen_;
+  std::set<int> cluesSeen_;
   bool canClick_ = true;
   bool clearedAway_ = false;
 };

@@ -20,6 +20,7 @@ class HintPage : public Component {
     if (!picture || !text || !picture->picture.empty()) return;
     picture->Self().Hide();
     if (Self().ChildCount() > 2) return;
+    if (text->key.empty()) text->SetKey("Frame_NoHint");
     text->Self().position = {};
     text->Self().size.y = Self().Size().y * 0.8f;
   }

@@ -42,7 +42,7 @@ void HiddenGameManager::OnLoad(Problems& problems) {
     record.HiddenGameObject = &thing;
     record.StartPos = thing.position;
     record.StartSize = thing.scale;
-    record.flag = !findFlags.empty() ? findFlags[index] : flag.empty() ? "" : flag + "_" + thing.name;
+    if (!findFlags.empty()) record.flag = findFlags[index];
     Button& button = thing.GetOrAdd<Button>();
     button.sound.clear();
     button.onClick.Add(this, [this, index] { OnHiddenObjectCollected(index); });
@@ -59,6 +59,7 @@ void HiddenGameManager::Restore() {
     Object& slot = slotTemplate.Make(*HiddenObjectPanel, Value::Map({{"picture", std::string(picture)}}));
     record.AlphaSlotObject = &slot;
     record.SlotGameObject = &slot.At("found");
+    if (record.flag.empty() && !flag.empty()) record.flag = flag + "_" + record.HiddenGameObject->name;
     if (!record.flag.empty() && Hub().HasFlag(record.flag)) LoadOnObjectCollected(index);
   }
   ShowList();
