@@ -184,6 +184,8 @@ void HiddenGameManager::RevertTolvScrollViewScale() {
   if (HiddenGameScrollView) HiddenGameScrollView->RevertPinchZoom();
 }
 
+void HiddenGameManager::HiddenGameHint() { baseHiddenGameHintManager->OnHint(); }
+
 void HiddenGameManager::HiddenGameSkip() {
   if (Skip()) ShowAllFound();
 }

@@ -46,6 +46,7 @@ class HiddenGameManager : public GameFrame {
   int CurrentCount() const;
 
   // The economy controller's answers.
+  void HiddenGameHint();
   void HiddenGameSkip();
   void HiddenOutOfMovesReset();
   void HiddenOutOfMovesUnlimited();
