@@ -19,7 +19,6 @@ class MainContainerLevelManager : public LevelComponent {
  public:
   void Describe(Description& d) override;
 
-  // The help buttons that a frame lists are wired to this; other callers name the help themselves.
   void RequestHelp(Help help, int id);
   void OnClickHintButton() { RequestHelp(Help::kLevelHint, 0); }
   void OnClickHiddenGameHintButton(int id) { RequestHelp(Help::kHiddenGameHint, id); }
@@ -45,7 +44,7 @@ class MainContainerLevelManager : public LevelComponent {
   Ref<TolvGameManager> GameManager;
   // The level's number inside its chapter; that of the current level, if it is left out.
   int LevelID = -1;
-  // A list that is left empty takes every such frame in the level.
+  // Every frame in the level, in the scene's order.
   std::vector<Ref<PuzzleManager>> PuzzleManagers;
   std::vector<Ref<SolvingManager>> SolvingManagers;
   std::vector<Ref<MiniGameManager>> MiniGameManagers;
@@ -68,9 +67,8 @@ class MainContainerLevelManager : public LevelComponent {
   void OnHome();
 
   // In container_frames.cpp.
-  void GatherFrames(Problems& problems);
-  void WireFrames();
-  void FillFrameLabels();
+  void GatherFrames();
+  void GiveWalkthroughLinks();
   void Route(Help help, int id);
 
   bool isCompleted_ = false;

@@ -9,6 +9,7 @@ namespace tolv::level {
 // hidden-object games.
 class TolvScrollView : public ScrollView {
  public:
+  TolvScrollView();
   void Describe(Description& d) override;
 
   // Back to the smallest zoom and the first position, at once.
@@ -22,8 +23,28 @@ class TolvScrollView : public ScrollView {
   // Raised whenever the view zooms.
   Event<> OnPinchZoom;
 
+  void OnDrag(const PointerEvent& event) override;
+  void OnWheel(const PointerEvent& event) override;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+  void OnCreate() override;
+  void OnUpdate() override;
+
  private:
-  float currentZoom_ = 1;
+  void OnRelease(const PointerEvent& event);
+  void FollowPinch();
+  void ZoomAt(Vec2 worldPoint, float zoom);
+  bool IsOver(const Object* object) const { return object && object->IsUnder(Self()); }
+
+  float currentZoom_ = 1;  // The scale that the content eases towards.
+  Vec2 focus_;             // The point of the world that stays put meanwhile.
+  Vec2 initialPosition_;
+  float pinchDistance_ = 0;  // Zero unless two fingers are down.
+  float pinchZoom_ = 1;
+  bool blockPan_ = false;  // From a pinch until all fingers are up.
+  Vec2 firstTap_;
+  TaskHandle doubleTapWindow_;
 };
 
 using TolvHGScrollView = TolvScrollView;

@@ -11,9 +11,6 @@ class BaseGameManager;
 namespace tolv::level {
 
 class TolvDataManager;
-class TolvPopUpPage;
-class TolvSettingsPage;
-class TolvStorePage;
 struct HelpRule;
 
 // The economy controller of a level and its only door to the meta game. It decides how help is confirmed and paid,
@@ -71,9 +68,7 @@ class TolvGameManager : public Component {
   bool useOnlyCoins = BaseTolvCommonClass::UseOnlyCoins;
   Ref<TolvDataManager> tolvDataManager;
   Ref<data::BaseGameManager> baseGameManager;  // Empty without the meta game.
-  Ref<TolvSettingsPage> tolvSettingsPage;
-  Ref<TolvStorePage> tolvStorePage;
-  Ref<TolvPopUpPage> PopUpPage;
+  Blueprint ownPages;                          // Made only when one of them is needed.
 
   Event<Help, int> OnHelpGranted;  // With the frame's id.
   Event<> OnUIUpdate;
@@ -87,6 +82,8 @@ class TolvGameManager : public Component {
 
  private:
   void ListenToConfirmations();
+  template <class Page>
+  Page& OwnPage();
   void StopFrames();
   void ContinueFrames();
   void SetGoldCoinReduceTextInStore(bool value);
@@ -101,6 +98,7 @@ class TolvGameManager : public Component {
   void SendAnalytics(const HelpRule& rule);
   void ShowLevelWalkthrough();
 
+  Ref<Object> pages_;
   std::array<int, 5> playingIDs_{};  // By FrameKind.
   bool isShowingGoldCoinReduceText_ = false;
 };

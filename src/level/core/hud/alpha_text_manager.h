@@ -26,8 +26,12 @@ class AlphaTextManager : public Component {
   Ref<Label> AlphaText;
   float ShowHideTime = 1;  // Fully visible.
   float Duration = 1;      // Each fade.
+  // The line is sized to its text, which wraps at this width.
+  float maxWidth = 1200;
+  Vec2 padding;
 
  private:
+  void SetText(const TextKey& text);
   Routine Fading(float from, float to);
   Routine Showing(bool thenHide);
   Routine Hiding();

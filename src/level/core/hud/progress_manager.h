@@ -28,9 +28,6 @@ class ProgressManager : public LevelComponent {
   int totalObjectCount = 0;
   Event<> onStep;
 
- protected:
-  void OnStart() override;
-
  private:
   void Show(bool animate);
   void Report();
@@ -38,6 +35,7 @@ class ProgressManager : public LevelComponent {
   float progressValue_ = 0;
   int currentObjectCount_ = 0;
   int lastReportedProgress_ = -1;
+  Tween filling_;
 };
 
 }  // namespace tolv::level

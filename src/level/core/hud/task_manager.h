@@ -37,6 +37,7 @@ class TaskManager : public LevelComponent {
   void JustShowTask();
   void ShowPhoneUp() { JustShowTask(); }
   void ShowCurrentTask();
+  void OpenSpotDifference();
   // Saves it, too.
   void SetCurrentTaskIndex(int index);
 

@@ -1,0 +1,101 @@
+// Components that only scenes name: page listeners, a fitting camera, and two aids for trying scenes out.
+
+#include "engine/anim/animator.h"
+#include "engine/ui/button.h"
+#include "level/core/base_level_manager.h"
+#include "level/core/main_container_level_manager.h"
+
+namespace tolv::level {
+namespace {
+
+using Container = MainContainerLevelManager;
+
+// Passes on, while it is enabled, the opening and closing of one of the container's pages.
+template <Event<> Container::*kOpened, Event<> Container::*kClosed>
+class PageListener : public LevelComponent {
+ protected:
+  void OnCreate() override {
+    Container& container = *Hub().mainContainerLevelManager;
+    for (const auto& [from, to] : {std::pair(kOpened, &opened_), std::pair(kClosed, &closed_)}) {
+      (container.*from).Add(this, [this, to = to] {
+        if (IsLive()) to->Raise();
+      });
+    }
+  }
+
+  Event<> opened_;
+  Event<> closed_;
+};
+
+class EventOnSettingsPage : public PageListener<&Container::OpenedSettingsPage, &Container::ClosedSettingsPage> {
+ public:
+  void Describe(Description& d) override {
+    Component::Describe(d);
+    d.Fields("OpenedSettingsPage, ClosedSettingsPage", opened_, closed_);
+  }
+};
+
+class EventOnStorePage : public PageListener<&Container::OpenedStorePage, &Container::ClosedStorePage> {
+ public:
+  void Describe(Description& d) override {
+    Component::Describe(d);
+    d.Fields("OpenedStorePage, ClosedStorePage", opened_, closed_);
+  }
+};
+
+// Scales its object so that `SceneWidth` world units span the screen, whatever its shape.
+class ScaleCamera : public Component {
+ public:
+  void Describe(Description& d) override {
+    Component::Describe(d);
+    TOLV_FIELDS(SceneWidth);
+  }
+
+  float SceneWidth = kUsualWidth;
+
+ protected:
+  void OnLateUpdate() override {
+    const float scale = World::Get().Root().Size().x / kLandscapeView.x * kUsualWidth / SceneWidth;
+    Self().scale = {scale, scale};
+  }
+
+ private:
+  static constexpr float kUsualWidth = 20;
+};
+
+// Plays an animator's triggers "1" and "0" from two buttons.
+class BagAnim : public Component {
+ public:
+  void Describe(Description& d) override {
+    Component::Describe(d);
+    TOLV_FIELDS(animator, playButton, resetButton);
+  }
+
+  Ref<Animator> animator;
+  Ref<Button> playButton;
+  Ref<Button> resetButton;
+
+ protected:
+  void OnStart() override {
+    playButton->onClick.Add(this, [this] { animator->SetTrigger("1"); });
+    resetButton->onClick.Add(this, [this] { animator->SetTrigger("0"); });
+  }
+};
+
+// Freezes the game a second after it is enabled.
+class Test : public Component {
+ protected:
+  void OnEnable() override {
+    After(1, [] { Time::SetScale(0); });
+  }
+};
+
+}  // namespace
+
+TOLV_COMPONENT(EventOnSettingsPage);
+TOLV_COMPONENT(EventOnStorePage);
+TOLV_COMPONENT(ScaleCamera);
+TOLV_COMPONENT(BagAnim);
+TOLV_COMPONENT(Test);
+
+}  // namespace tolv::level

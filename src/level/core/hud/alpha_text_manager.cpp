@@ -1,0 +1,64 @@
+#include "level/core/hud/alpha_text_manager.h"
+
+#include "engine/render/label.h"
+
+namespace tolv::level {
+
+TOLV_COMPONENT(AlphaTextManager);
+
+void AlphaTextManager::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(AlphaTextObject, AlphaText, ShowHideTime, Duration, padding, maxWidth);
+  TOLV_OPERATIONS(ShowAlphaText, ShowAlphaTextOnce, ShowAlphaTextHeld, HideAlphaText);
+}
+
+void AlphaTextManager::ShowAlphaText(const TextKey& text) {
+  SetText(text);
+  if (IsShowingText()) return HideAlphaText();
+  StartRoutine(Showing(true));
+}
+
+void AlphaTextManager::ShowAlphaTextOnce(const TextKey& text) {
+  if (!IsShowingText()) ShowAlphaText(text);
+}
+
+void AlphaTextManager::ShowAlphaTextHeld(const TextKey& text) {
+  SetText(text);
+  if (IsShowingText()) return StopRoutines();
+  StartRoutine(Showing(false));
+}
+
+void AlphaTextManager::HideAlphaText() {
+  if (!IsShowingText()) return;
+  StopRoutines();
+  StartRoutine(Hiding());
+}
+
+void AlphaTextManager::SetText(const TextKey& text) {
+  AlphaText->SetKey(text);
+  // A little spare width, lest rounding wrap the last word.
+  AlphaTextObject->SetSize(AlphaText->PreferredSize(maxWidth) + padding * 2 + Vec2{4, 2});
+}
+
+Routine AlphaTextManager::Fading(float from, float to) {
+  for (float elapsed = 0; elapsed < Duration; elapsed += Time::Delta()) {
+    AlphaTextObject->alpha = Lerp(from, to, elapsed / Duration);
+    co_await WaitFrame();
+  }
+  AlphaTextObject->alpha = to;
+}
+
+Routine AlphaTextManager::Showing(bool thenHide) {
+  AlphaTextObject->Show();
+  co_await Fading(0, 1);
+  if (thenHide) co_await Hiding();
+}
+
+Routine AlphaTextManager::Hiding() {
+  AlphaTextObject->alpha = 1;
+  co_await WaitSeconds(ShowHideTime);
+  co_await Fading(1, 0);
+  AlphaTextObject->Hide();
+}
+
+}  // namespace tolv::level

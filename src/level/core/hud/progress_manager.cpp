@@ -1,0 +1,73 @@
+#include "level/core/hud/progress_manager.h"
+
+#include "data/data_manager.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "level/core/base_level_manager.h"
+#include "platform/device/device.h"
+#include "platform/platform.h"
+
+namespace tolv::level {
+namespace {
+
+constexpr float kFull = 100;
+constexpr float kFillSeconds = 0.4f;
+
+}  // namespace
+
+TOLV_COMPONENT(ProgressManager);
+
+void ProgressManager::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(progressText, progressImage, totalObjectCount, onStep);
+  TOLV_OPERATIONS(SetProgressPercent, ResetProgressBar);
+}
+
+void ProgressManager::InitLevelProgress() {
+  currentObjectCount_ = Hub().Record().currentObjectCount;
+  progressValue_ = Hub().Record().currentLevelProgress;
+  Report();
+  Show(false);
+}
+
+void ProgressManager::SetProgressPercent() {
+  if (totalObjectCount <= 0) return Log::Warning("Total Object Count In Level Progress Manager is 0");
+  const float share = kFull / static_cast<float>(totalObjectCount);
+  // The shares need not add up exactly.
+  progressValue_ = ++currentObjectCount_ == totalObjectCount ? kFull : std::min(progressValue_ + share, kFull);
+  Hub().Record().currentObjectCount = currentObjectCount_;
+  Hub().Record().currentLevelProgress = progressValue_;
+  Hub().SaveLevelData();
+  Report();
+  Show(true);
+  onStep.Raise();
+}
+
+void ProgressManager::ResetProgressBar(int resetValue) {
+  Hub().Record().currentObjectCount = resetValue;
+  Hub().Record().currentLevelProgress = static_cast<float>(resetValue);
+  Hub().SaveLevelData();
+}
+
+void ProgressManager::Show(bool animate) {
+  if (progressText) progressText->SetText(fmt::format("{}%", static_cast<int>(progressValue_)));
+  if (!progressImage) return;
+  filling_.Kill();
+  if (animate) {
+    filling_ = tween::To(this, progressImage, progressImage->fillAmount, progressValue_ / kFull, kFillSeconds);
+  } else {
+    progressImage->fillAmount = progressValue_ / kFull;
+  }
+}
+
+void ProgressManager::Report() {
+  const int percent = static_cast<int>(progressValue_);
+  if (std::exchange(lastReportedProgress_, percent) == percent) return;
+  data::DataManager& store = data::DataManager::Get();
+  const int level =
+      data::UtilityClass::GetCurrentLevelNumber(store.gameData.CurrentLevelCategory, store.gameData.CurrentLevel);
+  store.UpdateProgress(platform::Platform::Get().GetDevice().UniqueId(), level, percent, data::UtilityData::gameName,
+                       {});
+}
+
+}  // namespace tolv::level

@@ -1,0 +1,148 @@
+#include "level/core/hud/task_manager.h"
+
+#include "data/records/entries.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "level/core/base_level_manager.h"
+#include "level/core/features/spot_difference_manager.h"
+#include "level/core/hud/level_phone.h"
+#include "level/core/hud/timer_manager.h"
+
+namespace tolv::level {
+namespace {
+
+constexpr float kCompletedSeconds = 1.8f;
+constexpr float kSwitchSeconds = 0.3f;
+constexpr float kReadSeconds = 2;
+constexpr float kFlashSeconds = 5;
+constexpr float kLowerSeconds = 0.3f;
+
+}  // namespace
+
+TOLV_COMPONENT(TaskManager);
+
+void TaskManager::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(startEndTextPanel, levelPhone, SpotDiffSprite, TaskCompletedText, TaskTexts, TaskStartSprites,
+              TaskEndSprites, HasStartingText, OnAllTaskShown, OnStartTextShown, OnEndTextShown);
+  TOLV_OPERATIONS(ShowTaskCompleted, JustShowTask, ShowPhoneUp, SetCurrentTaskIndex, ShowStartingText, ShowEndingText,
+                  CloseStartEndText, HideStartEndText, OpenSpotDifference);
+}
+
+void TaskManager::OnLoad(Problems& problems) {
+  if (TaskStartSprites.size() > TaskTexts.size() || TaskEndSprites.size() > TaskTexts.size()) {
+    problems.Add(Self().where, "there are more task pictures than tasks");
+  }
+  IsTaskShown.assign(TaskTexts.size(), false);
+  HasStartingText = HasStartingText || !startEndTextPanel.StartLocalizationText.empty();
+  const bool hasSpotGame = Hub().Self().FindBelow<SpotDifferenceManager>() != nullptr;
+  levelPhone->pageButtons->SetActive(hasSpotGame);
+  levelPhone->PhoneUpButton->SetActive(hasSpotGame || !TaskTexts.empty());
+  if (!SpotDiffSprite.empty()) levelPhone->SpotDiffImage->SetPicture(SpotDiffSprite);
+}
+
+void TaskManager::OnStart() {
+  const LevelData& record = Hub().Record();
+  if (HasStartingText && !record.isStartTextShown && !record.isEndTextShown) ShowStartingText();
+}
+
+void TaskManager::LoadTaskSaveData() {
+  for (const int index : Hub().Record().completedTaskIndex) {
+    if (IsTask(index)) IsTaskShown[index] = true;
+  }
+  CurrentTaskIndex = Hub().Record().currentTaskIndex;
+}
+
+void TaskManager::SetCurrentTaskIndex(int index) {
+  Hub().Record().currentTaskIndex = CurrentTaskIndex = index;
+  Hub().SaveLevelData();
+}
+
+void TaskManager::ShowCurrentTask() {
+  if (!IsTask(CurrentTaskIndex)) return;
+  levelPhone->ShowTask(TaskTexts[CurrentTaskIndex], data::EntryAt(TaskStartSprites, CurrentTaskIndex), false);
+}
+
+void TaskManager::ShowTaskCompleted(int currentTask, int nextTask) {
+  if (!IsTask(currentTask) || IsTaskShown[currentTask]) return;
+  flashing_.Stop();
+  StartRoutine(Completing(currentTask, nextTask));
+}
+
+Routine TaskManager::Completing(int currentTask, int nextTask) {
+  ++completing_;
+  PictureName picture = data::EntryAt(TaskEndSprites, currentTask);
+  if (picture.empty()) picture = data::EntryAt(TaskStartSprites, currentTask);
+  levelPhone->Raise();
+  levelPhone->ShowTask(TaskCompletedText, picture, true);
+  co_await WaitSeconds(kCompletedSeconds);
+  if (nextTask != kNoTask) {
+    SetCurrentTaskIndex(nextTask);
+    ShowCurrentTask();
+    co_await WaitSeconds(kSwitchSeconds);
+  }
+  co_await WaitSeconds(kReadSeconds);
+  if (completing_ == 1) levelPhone->Lower();
+  co_await WaitSeconds(kLowerSeconds);
+  if (--completing_ == 0) levelPhone->SetLevelPhoneCanvasState(false);
+  OnTaskShown(currentTask);
+}
+
+void TaskManager::OnTaskShown(int index) {
+  IsTaskShown[index] = true;
+  if (AddOnce(Hub().Record().completedTaskIndex, index)) Hub().SaveLevelData();
+  if (!Contains(IsTaskShown, false)) OnAllTaskShown.Raise();
+}
+
+void TaskManager::JustShowTask() {
+  // A completion goes on to show the next task itself.
+  if (completing_ > 0) return;
+  flashing_.Stop();
+  flashing_ = StartRoutine(Flashing());
+}
+
+Routine TaskManager::Flashing() {
+  levelPhone->Raise();
+  ShowCurrentTask();
+  co_await WaitSeconds(kFlashSeconds);
+  levelPhone->Lower();
+  co_await WaitSeconds(kLowerSeconds);
+  levelPhone->SetLevelPhoneCanvasState(false);
+}
+
+void TaskManager::OpenSpotDifference() {
+  if (auto* game = Hub().Self().FindBelow<SpotDifferenceManager>()) game->SpotDifferenceOpen();
+}
+
+void TaskManager::ShowStartingText() {
+  showsEndText_ = false;
+  ShowText(startEndTextPanel.StartCharNameLocalizationText, startEndTextPanel.StartLocalizationText);
+  Hub().ChangeBGAudioVolume(true);
+}
+
+void TaskManager::ShowEndingText() {
+  showsEndText_ = true;
+  if (Hub().timerManager) Hub().timerManager->StopTimer(true);
+  ShowText(startEndTextPanel.EndCharNameLocalizationText, startEndTextPanel.EndLocalizationText);
+}
+
+void TaskManager::ShowText(const TextKey& name, const TextKey& text) {
+  startEndTextPanel.CharacterNameText->SetKey(name);
+  startEndTextPanel.CharacterNameText->Self().Parent()->SetActive(!name.empty());
+  startEndTextPanel.StartEndText->SetKey(text);
+  startEndTextPanel.StartEndGameObject->Show();
+}
+
+void TaskManager::CloseStartEndText() {
+  // Saved before the listeners run: one that ends the level empties the record, and it must stay empty.
+  (showsEndText_ ? Hub().Record().isEndTextShown : Hub().Record().isStartTextShown) = true;
+  Hub().SaveLevelData();
+  HideStartEndText();
+  if (showsEndText_) return OnEndTextShown.Raise();
+  Hub().ChangeBGAudioVolume(false);
+  OnStartTextShown.Raise();
+}
+
+void TaskManager::HideStartEndText() { startEndTextPanel.StartEndGameObject->Hide(); }
+
+}  // namespace tolv::level
