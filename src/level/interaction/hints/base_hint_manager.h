@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/core/level_component.h"
+#include "level/interaction/hints/hint_guide.h"
 #include "level/interaction/hints/hint_records.h"
 #include "level/interaction/hints/hint_routing.h"
 
@@ -101,6 +102,9 @@ class BaseHintManager : public LevelComponent {
   bool IsCompleted(int id);
   int RoomOf(const HintClueObjects& hint) const;
 
+  // Null in a level that has none.
+  HintGuide* Guide() const;
+  void ShowCloseButton();
   void ShowHint();
   void ShowBGHint();
   void ShowCloseUpHint(bool inZoomShot);

@@ -43,7 +43,7 @@ void BaseHintManager::OnCloseButtonClicked() {
 void BaseHintManager::ShowHint() {
   const bool inZoomShot = Hub().GetIsInZoomShot();
   if (inZoomShot || Hub().GetIsInInnerPanel()) {
-    if (!SelectedHint) return;
+    if (!SelectedHint) return ShowCloseUpHint(inZoomShot);
     return Ask(inZoomShot ? Question::kZoomShot : Question::kInnerPanel, SelectedHint,
                [this, inZoomShot] { ShowCloseUpHint(inZoomShot); });
   }
@@ -53,16 +53,16 @@ void BaseHintManager::ShowHint() {
 }
 
 void BaseHintManager::ShowBGHint() {
-  HintClueObjects* next = GetCurrentHintInOrder();
+  HintClueObjects* next = Guide() ? Guide()->NextHint() : GetCurrentHintInOrder();
   if (next && !ShowDiverted(*next)) ShowPopUpHint(next);
 }
 
 void BaseHintManager::ShowCloseUpHint(bool inZoomShot) {
-  if (!SelectedHint || !SelectedHint->CanClick) return;
-  if (SelectedHint->IsClose || SelectedHint->NextHintID == kNoHint) {
-    return inZoomShot ? ShowZoomShotCloseButton() : ShowInnerPanelCloseButton();
-  }
-  HintClueObjects* next = GetHintClueObject(SelectedHint->NextHintID);
+  if (SelectedHint ? !SelectedHint->CanClick : !Guide()) return;
+  const bool guided = Guide() && (!SelectedHint || SelectedHint->NextHintID == kNoHint);
+  if (!guided && (SelectedHint->IsClose || SelectedHint->NextHintID == kNoHint)) return ShowCloseButton();
+  HintClueObjects* next = guided ? Guide()->NextHint() : GetHintClueObject(SelectedHint->NextHintID);
+  if (guided && (!next || !Guide()->WayTo(*next))) return ShowCloseButton();
   if (!next || ShowDiverted(*next)) return;
 
   const auto ask = [&](Question question, const std::function<void()>& base) {
@@ -70,7 +70,7 @@ void BaseHintManager::ShowCloseUpHint(bool inZoomShot) {
   };
   switch (next->hintType) {
     case HintType::Nothing: return;
-    case HintType::BG: return ShowPopUpHint(next, true);
+    case HintType::BG: return ShowPopUpHint(next, !guided);
     case HintType::Inventory: return ask(Question::kZoomShotInventory, [&] { ShowCloseUpItemHint(*next); });
     case HintType::Solving: return ask(Question::kZoomShotSolving, [&] { ShowPopUpHint(next); });
     default: return ShowPopUpHint(next);
@@ -168,6 +168,12 @@ void BaseHintManager::RouteOnFrom(HintClueObjects& completed) {
     passed_.clear();
     fellBack_ = false;
   }
+}
+
+HintGuide* BaseHintManager::Guide() const { return Hub().Self().Get<HintGuide>(); }
+
+void BaseHintManager::ShowCloseButton() {
+  Hub().GetIsInZoomShot() ? ShowZoomShotCloseButton() : ShowInnerPanelCloseButton();
 }
 
 void BaseHintManager::ShowZoomShotCloseButton() {

@@ -30,7 +30,8 @@ void BaseHintManager::OnHint() {
   }
   ChangeBGIfNeeded(*hint);
   MarkShown(*hint);
-  ShowByType(*hint);
+  HintClueObjects* way = Guide() ? Guide()->WayTo(*hint) : hint;
+  way ? ShowByType(*way) : ShowCloseButton();
 }
 
 void BaseHintManager::DisplayHintAt(Vec2 worldPosition) { pointer->ShowMarker(worldPosition); }

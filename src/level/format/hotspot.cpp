@@ -1,0 +1,50 @@
+#include "level/format/hotspot.h"
+
+#include <algorithm>
+
+#include "engine/ui/button.h"
+#include "level/format/lens.h"
+
+namespace tolv::level {
+namespace {
+
+constexpr float kLeastSide = 100;
+
+}  // namespace
+
+TOLV_COMPONENT(Hotspot);
+TOLV_COMPONENT(HotspotLayer);
+
+void Hotspot::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(subject, stage, lens, glint, open);
+}
+
+bool Hotspot::IsOffered() const {
+  const Button* button = Self().Get<Button>();
+  return open && Self().IsActive() && (!button || button->IsEnabled()) && IsSubjectShown();
+}
+
+bool Hotspot::IsSubjectShown() const {
+  for (const Object* step = subject.Get(); step && step != stage.Get(); step = step->Parent()) {
+    if (!step->IsActive()) return false;
+  }
+  return true;
+}
+
+void Hotspot::Follow() {
+  if (!subject || !stage) return;
+  const Rect bounds =
+      lens ? lens->Project(*subject).Intersection(lens->Self().LocalRect()) : BoundsIn(*subject, *stage);
+  Self().position = bounds.Center();
+  Self().size = {std::max(bounds.Size().x, kLeastSide), std::max(bounds.Size().y, kLeastSide)};
+  if (glint) glint->alpha = IsOffered() ? 1 : 0;
+}
+
+void HotspotLayer::OnStart() {
+  std::vector<Object*> spots = Self().Children();
+  std::ranges::stable_sort(spots, std::greater(), [](const Object* spot) { return spot->size.x * spot->size.y; });
+  for (Object* spot : spots) spot->BringToFront();
+}
+
+}  // namespace tolv::level

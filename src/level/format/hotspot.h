@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/ui/pointer_handlers.h"
+
+namespace tolv::level {
+
+class Lens;
+
+// The area in which a thing takes taps and drops. It keeps to the thing, also as a lens shows it, is never too small
+// for a finger, and lets the pointer through while the thing is hidden or has nothing to offer.
+class Hotspot : public Component, public HitShape, public DropHandler {
+ public:
+  void Describe(Description& d) override;
+  bool Hits(Vec2) const override { return true; }
+  Rect HitBounds() const override { return IsOffered() ? Self().WorldBounds() : Rect{}; }
+  void OnDrop(const PointerEvent&) override { onDrop.Raise(); }
+  bool Handles(PointerKind) const override { return !onDrop.IsEmpty(); }
+
+  // It would take the pointer if its room or close-up were on screen.
+  bool IsOffered() const;
+  bool IsSubjectShown() const;
+
+  Ref<Object> subject;
+  // The stage that the subject stands on, and the lens through which it is seen, if any.
+  Ref<Object> stage;
+  Ref<Lens> lens;
+  // Optional: shown only while it is offered.
+  Ref<Object> glint;
+  bool open = false;
+  Event<> onDrop;
+
+ protected:
+  void OnLoad(Problems&) override { Follow(); }
+  void OnEnable() override { Follow(); }
+  void OnLateUpdate() override { Follow(); }
+
+ private:
+  void Follow();
+};
+
+// Holds the hotspots of one room or close-up, and keeps the smaller ones on top.
+class HotspotLayer : public Component {
+ protected:
+  void OnStart() override;
+};
+
+}  // namespace tolv::level

@@ -1,0 +1,94 @@
+// LevelPlan: whether the level can be played to its end.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "level/format/level_plan.h"
+
+namespace tolv::level::format {
+namespace {
+
+// Does every entry that can be done until none is left. Whatever hangs on the script is taken to come true.
+class DryRun {
+ public:
+  explicit DryRun(const LevelPlan& plan) : plan_(plan), done_(plan.entries.size()) {
+    for (bool progress = true; progress;) {
+      progress = false;
+      for (size_t i = 0; i < done_.size(); ++i) {
+        if (!done_[i] && Obstacle(plan.entries[i]).empty()) progress = done_[i] = true;
+      }
+    }
+  }
+
+  bool IsDone(size_t entry) const { return done_[entry]; }
+
+  // Empty if there is none.
+  std::string Obstacle(const Entry& entry) const {
+    if (const Entry* awaited = FirstOpen(entry.after)) {
+      return fmt::format("it waits for the step in line {}", awaited->source.where.line);
+    }
+    if (!CanReach(entry.place)) return fmt::format("'{}' cannot be reached", plan_.places[entry.place].name);
+    if (entry.verb == Verb::kDrop && !Has(entry.item)) {
+      return fmt::format("'{}' cannot be had", plan_.items[entry.item].name);
+    }
+    return "";
+  }
+
+ private:
+  const Entry* FirstOpen(const std::vector<Need>& needs) const {
+    for (const Need& need : needs) {
+      if (need.entry != kNowhere && !done_[need.entry]) return &plan_.entries[need.entry];
+    }
+    return nullptr;
+  }
+
+  bool Has(int item) const {
+    return std::ranges::any_of(plan_.items[item].collectables,
+                               [this](const Collectable& each) { return each.entry == kNowhere || done_[each.entry]; });
+  }
+
+  bool CanReach(int index) const {
+    if (index == kNowhere || index == 0) return true;
+    const PlacePlan& place = plan_.places[index];
+    if (!place.IsRoom())
+      return !FirstOpen(place.after) && (place.item != kNowhere ? Has(place.item) : CanReach(place.parent));
+    bool hasDoor = false;
+    for (size_t i = 0; i < done_.size(); ++i) {
+      const Entry& door = plan_.entries[i];
+      if (door.verb != Verb::kDoor || door.ids[0] != index || door.optional) continue;
+      if (done_[i]) return true;
+      hasDoor = true;
+    }
+    // A room with no door is entered by a call.
+    return !hasDoor;
+  }
+
+  const LevelPlan& plan_;
+  std::vector<bool> done_;
+};
+
+}  // namespace
+
+void LevelPlan::CheckItems() const {
+  for (const ItemPlan& item : items) {
+    if (item.collectables.empty()) Fault(item.source, fmt::format("nothing gives the player '{}'", item.name));
+    if (item.drops == 0 && item.panel == kNowhere && !item.source.Has("uses")) {
+      Fault(item.source,
+            fmt::format("the item '{}' has no use (give `uses` if a script or puzzle takes it)", item.name));
+    }
+    if (item.drops > 0 && item.panel != kNowhere) {
+      Fault(item.source, fmt::format("'{}' opens an inner panel, so it cannot be dragged", item.name));
+    }
+  }
+}
+
+void LevelPlan::CheckPlayable() const {
+  const DryRun run(*this);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    // The first is the cause of the rest, as often as not.
+    if (!run.IsDone(i)) return Fault(entries[i].source, "this step can never be done: " + run.Obstacle(entries[i]));
+  }
+}
+
+}  // namespace tolv::level::format

@@ -1,0 +1,158 @@
+// LevelPlan: rooms, close-ups and the objects in them.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/assets/picture.h"
+#include "engine/core/describe.h"
+#include "engine/scene/loader.h"
+#include "level/format/level_plan.h"
+
+namespace tolv::level::format {
+namespace {
+
+using engine::Picture;
+using engine::Vec2;
+
+// The kit's pictures leave this much below the foot, for the shadow.
+constexpr float kFootMargin = 14;
+
+// `[picture, x, y, scale, {more}]` or a lone picture, in full.
+Value Longhand(const Value& source) {
+  if (source.IsMap()) return source;
+  std::vector<Value> parts = source.AsList();
+  Value full = Value::Map();
+  if (!parts.empty() && parts.back().IsMap()) {
+    full = parts.back();
+    parts.pop_back();
+  }
+  if (parts.size() > 0) full.Set("prop", parts[0]);
+  if (parts.size() > 2) full.Set("at", Value::List({parts[1], parts[2]}));
+  if (parts.size() == 2 || parts.size() == 4) full.Set("scale", parts.back());
+  full.where = source.where;
+  return full.Locate(source.where);
+}
+
+}  // namespace
+
+void LevelPlan::ReadRooms() {
+  for (const auto& [name, source] : document["rooms"].Members()) {
+    CheckKeys(source, "shell colors mirror light pinch objects hint_order");
+    const int index = static_cast<int>(places.size());
+    places.push_back({.name = name, .source = source, .id = index, .room = index});
+    ReadThings(source["objects"], index);
+  }
+}
+
+void LevelPlan::ReadCloseUps(const Value& closeUps, PlacePlan::Kind kind) {
+  for (const auto& [name, source] : closeUps.Members()) {
+    CheckKeys(source, "id of on in item zoom shift shell colors objects after until hidden hint opened closed set");
+    if (std::ranges::count(places, name, &PlacePlan::name) > 0) Fault(source, fmt::format("'{}' is taken", name));
+    places.push_back({.name = name, .kind = kind, .source = source, .id = source["id"].AsInt(kNowhere)});
+    ReadThings(source["objects"], static_cast<int>(places.size()) - 1);
+  }
+}
+
+void LevelPlan::ReadThings(const Value& objects, int place) {
+  for (const auto& [name, source] : objects.Members()) AddThing(name, Longhand(source), place);
+}
+
+Target LevelPlan::AddThing(std::string name, Value description, int place) {
+  Thing thing{.name = std::move(name), .place = place};
+  const Value picture = PictureOf(description.Take("prop"));
+  const Value colors = description.Take("colors");
+  if (!picture.IsNull()) description.At("Prop").Set("picture", picture);
+  if (!colors.IsNull()) description.At("Prop").Set("colors", colors);
+  if (const Value clips = description.Take("clips"); !clips.IsNull()) description.At("Animator").Set("clips", clips);
+  if (description.Take("hidden").AsBool()) description.Set("active", false);
+  for (const Value& piece : description.Take("without").AsList()) {
+    description.At("children").At("." + piece.Text()).Set("active", false).Locate(piece.where);
+  }
+  for (const Value& piece : description.Take("showing").AsList()) {
+    description.At("children").At("." + piece.Text()).Set("active", true).Locate(piece.where);
+  }
+
+  const Value on = description.Take("on");
+  const Value holder = on.IsNull() ? description.Take("in") : on;
+  if (!holder.IsNull()) {
+    const Value own = place == kNowhere ? Value() : Value(places[place].name + "." + holder.Text());
+    thing.holder = Find(own) ? Find(own) : Require(holder);
+    if (thing.holder) thing.place = things[thing.holder.thing].place;
+  }
+  const Value foot = description.Take("foot");
+  const bool flip = description.Take("flip").AsBool();
+  thing.description = std::move(description.Locate(description.where));
+  if (!foot.IsNull() || (!on.IsNull() && thing.holder)) StandThing(thing, foot, on);
+  if (flip) {
+    const float scale = thing.description["scale"].AsFloat(1);
+    thing.description.Set("scale", Value::List({-scale, scale}));
+  }
+  things.push_back(std::move(thing));
+  return {static_cast<int>(things.size()) - 1, ""};
+}
+
+void LevelPlan::StandThing(Thing& thing, const Value& foot, const Value& on) {
+  Value& description = thing.description;
+  const auto picture = Picture::Find(description["Prop"]["picture"].Text());
+  if (!picture) return Fault(description, fmt::format("'{}' needs a known `prop` to stand on its foot", thing.name));
+
+  Vec2 at;
+  engine::FromValue(foot.IsNull() ? description["at"] : foot, at, problems_);
+  at.y += (picture->Size().y / 2 - kFootMargin) * description["scale"].AsFloat(1);
+  description.Set("at", Value::List({at.x, at.y}));
+  if (!on.IsNull()) description.Set("anchorMin", description.Set("anchorMax", Value::List({0.5f, 0})));
+}
+
+void LevelPlan::LinkCloseUp(PlacePlan& place) {
+  if (place.IsRoom()) return;
+  const Value& source = place.source;
+  if (source.Has("of")) place.focus = Require(source["of"]);
+  if (place.focus) {
+    const int home = things[place.focus.thing].place;
+    if (home == kNowhere || !places[home].IsRoom()) Fault(source["of"], "`of` must name something in a room");
+  }
+  if (source.Has("item")) {
+    if (place.kind != PlacePlan::Kind::kInnerPanel) Fault(source["item"], "only an inner panel opens from an item");
+    place.item = ItemNamed(source["item"]);
+    items[place.item].panel = static_cast<int>(&place - places.data());
+    return;
+  }
+  const bool byScript = source["on"].IsBool();
+  if (!byScript) place.trigger = source.Has("on") ? Require(source["on"]) : place.focus;
+  if (!byScript && !source.Has("on") && !source.Has("of")) {
+    Fault(source, fmt::format("nothing opens '{}': it needs `of`, `on` or `item`", place.name));
+  }
+
+  const Target& anchor = place.trigger ? place.trigger : place.focus;
+  const int parent = source.Has("in") ? RequirePlace(source["in"]) : anchor ? things[anchor.thing].place : 0;
+  if (parent == kNowhere || parent >= &place - places.data()) {
+    return Fault(source, fmt::format("'{}' must open from a room, or from a close-up listed before it", place.name));
+  }
+  place.parent = parent;
+  place.room = places[parent].room;
+}
+
+std::string LevelPlan::ChainOf(const Target& target) const {
+  const Thing& thing = things[target.thing];
+  const std::string above = thing.holder ? ChainOf(thing.holder) : fmt::format("{}.", thing.place);
+  return above + thing.name + "." + (target.piece.empty() ? "" : target.piece + ".");
+}
+
+// The close-up that is most nearly of this thing, or else the thing's own place.
+int LevelPlan::PlaceShowing(const Target& target) const {
+  const std::string chain = ChainOf(target);
+  int best = things[target.thing].place;
+  size_t longest = 0;
+  for (int i = 0; i < std::ssize(places); ++i) {
+    if (!places[i].focus) continue;
+    const std::string focus = ChainOf(places[i].focus);
+    if (focus.size() > longest && chain.starts_with(focus)) {
+      best = i;
+      longest = focus.size();
+    }
+  }
+  return best;
+}
+
+}  // namespace tolv::level::format

@@ -1,0 +1,274 @@
+#include "level/format/walkthrough.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/ui/button.h"
+#include "level/core/base_level_manager.h"
+#include "level/core/hud/task_manager.h"
+#include "level/core/main_container_level_manager.h"
+#include "level/cutscenes/cutscene.h"
+#include "level/cutscenes/dialogue/dialogue_box.h"
+#include "level/format/hotspot.h"
+#include "level/interaction/frames/base_number_solving.h"
+#include "level/interaction/frames/game_frame.h"
+#include "level/interaction/frames/solving_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/steps/animation_manager.h"
+
+namespace tolv::level {
+namespace {
+
+using State = Beat::State;
+
+constexpr char kWrongItem[] = "Level_WrongItem";
+
+// Stands in the save record from the moment a beat is saved until its `then` has run.
+std::string OwedFlag(const Beat& beat) { return "Owed:" + beat.name; }
+
+BaseNumberSolving* LockOf(const Beat& beat) { return beat.game ? beat.game->FindBelow<BaseNumberSolving>() : nullptr; }
+
+Frame* FrameOf(const Beat& beat) { return beat.game ? beat.game->FindBelow<Frame>() : nullptr; }
+
+}  // namespace
+
+TOLV_COMPONENT(Walkthrough);
+
+void Walkthrough::Describe(Description& d) {
+  LevelComponent::Describe(d);
+  TOLV_FIELDS(places, beats);
+}
+
+void Walkthrough::OnLoad(Problems& problems) {
+  seen_.resize(places.size());
+  for (Cutscene* cutscene : Self().FindAllBelow<Cutscene>()) cutscenes_.emplace_back(cutscene);
+  for (DialogueBox* box : Self().FindAllBelow<DialogueBox>()) dialogueBoxes_.emplace_back(box);
+  for (GameFrame* frame : Self().FindAllBelow<GameFrame>()) frames_.emplace_back(frame);
+  for (Beat& beat : beats) {
+    if (beat.game) PrepareGame(beat, problems);
+  }
+}
+
+void Walkthrough::PrepareGame(Beat& beat, Problems& problems) {
+  const auto adopt = [&beat](std::string& flag, int& hint) {
+    if (flag.empty()) flag = "Won:" + beat.name;
+    if (hint == kNone) hint = beat.hint;
+  };
+  if (BaseNumberSolving* lock = LockOf(beat)) {
+    adopt(lock->SaveCompleteString, lock->HintUniqueID);
+    if (!beat.clues.empty()) lock->NumberOfClues = static_cast<int>(beat.clues.size());
+  } else if (Frame* frame = FrameOf(beat)) {
+    adopt(frame->flag, frame->HintUniqueID);
+  } else {
+    problems.Add(beat.game->where, "'" + beat.game->name + "' holds no lock and no frame, so it cannot be solved");
+  }
+}
+
+void Walkthrough::OnCreate() {
+  std::set<Hotspot*> spots;
+  for (Beat& beat : beats) {
+    Listen(beat);
+    if (beat.spot) spots.insert(beat.spot.Get());
+  }
+  for (Hotspot* spot : spots) {
+    if (Button* button = spot->Self().Get<Button>()) button->onClick.Add(this, [this, spot] { OnTap(*spot); });
+    spot->onDrop.Add(this, [this, spot] { After(0, [this, spot] { OnRefusedDrop(*spot); }); });
+  }
+}
+
+void Walkthrough::Listen(Beat& beat) {
+  if (AnimationType* step = StepOf(beat)) {
+    step->OnStarted.Add(this, [this, &beat] { Hub().AddCustomStringToSaveData(OwedFlag(beat)); });
+    step->OnCompleted.Add(this, [this, &beat] { Finish(beat); });
+  } else if (InventoryObjectCollectable* collectable = CollectableOf(beat)) {
+    collectable->OnCollected.Add(this, [this, &beat] { Finish(beat); });
+  } else if (SolvingManager* frame = beat.game ? beat.game->FindBelow<SolvingManager>() : nullptr) {
+    HintClueObjects* hint = Hub().baseHintManager->GetHintClueObject(beat.hint);
+    if (hint && hint->onShow.IsEmpty()) hint->onShow.Add(frame, [frame] { frame->ShowSolvingPaidHint(); });
+  }
+}
+
+// The hub has restored its managers by now, and the level's script has not yet replayed its flags.
+void Walkthrough::OnEnable() {
+  for (Beat& beat : beats) {
+    if (WasDone(beat)) Settle(beat);
+  }
+}
+
+bool Walkthrough::WasDone(const Beat& beat) const {
+  if (const AnimationType* step = StepOf(beat)) return step->IsDone;
+  if (const InventoryObjectCollectable* collectable = CollectableOf(beat)) return collectable->IsCollected;
+  return Hub().HasFlag(beat.flag);
+}
+
+void Walkthrough::OnUpdate() {
+  // The record has been cleared, and must stay so.
+  if (Hub().mainContainerLevelManager->IsCompleted()) return;
+  if (!std::exchange(resumed_, true)) {
+    for (Beat& beat : beats) {
+      if (beat.state == State::kDone && Hub().HasFlag(OwedFlag(beat))) Finish(beat);
+    }
+  }
+  for (Beat& beat : beats) Advance(beat);
+  OfferHotspots();
+  CompletePlaceHint();
+}
+
+void Walkthrough::Advance(Beat& beat) {
+  if (beat.state == State::kDone) return;
+  AnimationType* step = StepOf(beat);
+  if (beat.state == State::kWaiting && Holds(beat.after)) {
+    const bool startsByItself = beat.kind == BeatKind::kEvent || beat.kind == BeatKind::kTask ||
+                                (step && step->animationTriggerType == AnimationTriggerType::kAutomatic);
+    if (startsByItself && !IsQuiet()) return;
+    beat.state = State::kReady;
+    beat.onReady.Raise();
+    if (step && !beat.scripted) Hub().animationManager->Arm(beat.ids[0], beat.ids[1]);
+    if (beat.kind == BeatKind::kTask) Hub().taskManager->ShowTaskCompleted(beat.ids[0], beat.ids[1]);
+    beat.onStart.Raise();
+    if (startsByItself) return;
+  }
+  if (HasHappened(beat)) Finish(beat);
+}
+
+// Steps, takes and looks report themselves.
+bool Walkthrough::HasHappened(const Beat& beat) const {
+  const bool ready = beat.state == State::kReady;
+  switch (beat.kind) {
+    case BeatKind::kDoor: return ready && !beat.optional && Hub().CurrentBGIndex == beat.ids[0];
+    case BeatKind::kSee: return ready && CurrentPlace() == beat.place && !Hub().IsBlocked();
+    case BeatKind::kSolve: return LockOf(beat) ? LockOf(beat)->IsCompleted : FrameOf(beat)->isCompleted;
+    case BeatKind::kPoint: return beat.until.empty() ? IsHintDone(beat.hint) : Holds(beat.until);
+    case BeatKind::kEvent: return ready && IsQuiet();
+    case BeatKind::kTask: return Hub().taskManager->IsTaskShown[beat.ids[0]];
+    default: return false;
+  }
+}
+
+void Walkthrough::Settle(Beat& beat) {
+  beat.state = State::kDone;
+  if (!beat.flag.empty()) Hub().AddCustomStringToSaveData(beat.flag);
+  if (beat.hint != kNone && !IsHintDone(beat.hint)) Hub().baseHintManager->CompleteGivenHints(beat.hint);
+  beat.onReady.Raise();
+  beat.change.SetInteractionState();
+  beat.onSettled.Raise();
+}
+
+void Walkthrough::Finish(Beat& beat) {
+  if (beat.state != State::kDone) Settle(beat);
+  const int index = static_cast<int>(&beat - beats.data());
+  for (const Beat& other : beats) {
+    const auto clue = std::ranges::find(other.clues, index);
+    if (clue != other.clues.end() && LockOf(other)) {
+      LockOf(other)->ClueViewed(static_cast<int>(clue - other.clues.begin()));
+    }
+  }
+  if (Hub().HasFlag(OwedFlag(beat))) Hub().RemoveCustomStringFromSaveData(OwedFlag(beat));
+  beat.then.Raise();
+}
+
+bool Walkthrough::IsArmed(const Beat& beat) const {
+  if (const AnimationType* step = StepOf(beat)) {
+    return !step->IsDone && (step->CanPlay || step->CanClick || step->CanDragDrop);
+  }
+  if (beat.kind == BeatKind::kLook && !beat.until.empty() && Holds(beat.until)) return false;
+  const bool repeats = beat.kind == BeatKind::kDoor || beat.kind == BeatKind::kLook;
+  return beat.state == State::kReady || (repeats && beat.state == State::kDone);
+}
+
+void Walkthrough::OfferHotspots() {
+  for (const Beat& beat : beats) {
+    if (beat.spot) beat.spot->open = false;
+  }
+  for (const Beat& beat : beats) {
+    if (!beat.spot) continue;
+    const bool hasRemark = beat.state != State::kDone && !beat.early.empty();
+    if (hasRemark || IsArmed(beat)) beat.spot->open = true;
+  }
+  for (const Place& place : places) {
+    if (place.trigger) place.trigger->open = Holds(place.after) && (place.until.empty() || !Holds(place.until));
+  }
+}
+
+void Walkthrough::CompletePlaceHint() {
+  const int current = CurrentPlace();
+  if (current != kNone) seen_[current] = true;
+  for (size_t i = 0; i < places.size(); ++i) {
+    const Place& place = places[i];
+    if (!place.doneAfter || IsHintDone(place.hint)) continue;
+    if (place.doneAfter->empty() ? seen_[i] : Holds(*place.doneAfter)) {
+      Hub().baseHintManager->CompleteGivenHints(place.hint);
+    }
+  }
+}
+
+void Walkthrough::OnTap(const Hotspot& spot) {
+  // The animation manager has heard the tap first.
+  if (Hub().animationManager->IsPlaying()) return;
+  Beat* remarking = nullptr;
+  for (Beat& beat : beats) {
+    if (beat.spot.Get() != &spot || !IsArmed(beat)) continue;
+    if (const InventoryObjectCollectable* collectable = CollectableOf(beat)) {
+      if (!beat.remark.empty()) Hub().ShowAlphaText(beat.remark);
+      return collectable->TriggerButton->onClick.Raise();
+    }
+    if (beat.kind == BeatKind::kDoor) return Hub().ChangeToBG(beat.ids[0]);
+    if (auto* frame = dynamic_cast<GameFrame*>(FrameOf(beat))) return frame->Open();
+    if (!remarking && (beat.kind == BeatKind::kLook || !beat.remark.empty())) remarking = &beat;
+  }
+  if (!remarking) return RemarkEarly(spot);
+  if (!remarking->remark.empty()) Hub().ShowAlphaText(remarking->remark);
+  if (remarking->kind != BeatKind::kLook) return;
+  Hub().baseHintManager->OnHintObjectAnimation(remarking->hint);
+  Finish(*remarking);
+}
+
+void Walkthrough::OnRefusedDrop(const Hotspot& spot) {
+  if (Hub().animationManager->IsPlaying()) return;
+  Hub().ShowAlphaText(kWrongItem);
+  for (const Beat& beat : beats) {
+    if (beat.spot.Get() == &spot && IsArmed(beat) && !beat.wrong.empty()) return Hub().ShowAlphaText(beat.wrong);
+  }
+  RemarkEarly(spot);
+}
+
+void Walkthrough::RemarkEarly(const Hotspot& spot) {
+  for (const Beat& beat : beats) {
+    if (beat.spot.Get() != &spot || beat.state == State::kDone) continue;
+    if (IsArmed(beat)) return;
+    if (!beat.early.empty()) return Hub().ShowAlphaText(beat.early);
+  }
+}
+
+bool Walkthrough::IsQuiet() const {
+  const BaseLevelManager& hub = Hub();
+  const auto isBusy = [](const Ref<GameFrame>& frame) { return frame && frame->IsOpen(); };
+  if (std::ranges::any_of(cutscenes_, [](const auto& cutscene) { return cutscene->IsLive(); })) return false;
+  if (std::ranges::any_of(dialogueBoxes_, [](const auto& box) { return box->IsLive(); })) return false;
+  return !hub.IsBlocked() && !hub.animationManager->IsPlaying() && !hub.inventoryObjectManager->IsCollecting() &&
+         !hub.GetIsInSettingsPage() && !hub.GetIsInStorePage() && std::ranges::none_of(frames_, isBusy);
+}
+
+AnimationType* Walkthrough::StepOf(const Beat& beat) const {
+  return beat.kind == BeatKind::kStep ? Hub().animationManager->FindAnimationTypes(beat.ids[0], beat.ids[1]) : nullptr;
+}
+
+InventoryObjectCollectable* Walkthrough::CollectableOf(const Beat& beat) const {
+  if (beat.kind != BeatKind::kTake) return nullptr;
+  return Hub().inventoryObjectManager->FindInventoryObjectCollectable(beat.ids[0], beat.ids[1]);
+}
+
+bool Walkthrough::IsHintDone(int hint) const {
+  const HintClueObjects* record = Hub().baseHintManager->GetHintClueObject(hint);
+  return record && record->IsCompleted;
+}
+
+bool Walkthrough::Holds(const std::vector<Condition>& conditions) const {
+  return std::ranges::all_of(conditions, [this](const Condition& condition) {
+    if (condition.beat != kNone) return beats[condition.beat].state == State::kDone;
+    return condition.hint != kNone ? IsHintDone(condition.hint) : Hub().HasFlag(condition.flag);
+  });
+}
+
+}  // namespace tolv::level

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "level/core/level_component.h"
+#include "level/interaction/hints/hint_guide.h"
+#include "level/interaction/interaction_state.h"
+
+namespace tolv::level {
+
+class BaseNumberSolving;
+class Cutscene;
+class DialogueBox;
+class GameFrame;
+class Hotspot;
+struct AnimationType;
+struct InventoryObjectCollectable;
+
+inline constexpr int kNone = -1;
+
+// Something that has happened: one of a beat (by its place in the list), a progress flag or a completed hint.
+struct Condition {
+  int beat = kNone;
+  std::string flag;
+  int hint = kNone;
+  TOLV_RECORD(beat, flag, hint)
+};
+
+// A room, a zoom shot or an inner panel.
+struct Place {
+  Ref<Object> root;
+  // One of these three is set.
+  int room = kNone;
+  int zoomShot = kNone;
+  int innerPanel = kNone;
+
+  // A close-up opens from its trigger in the place `parent`, or from the slot of `item`.
+  int parent = kNone;
+  Ref<Hotspot> trigger;
+  int item = kNone;
+  std::vector<Condition> after;
+  std::vector<Condition> until;
+  // Points at the way in. It is completed when the place has been seen and all of `doneAfter` holds.
+  int hint = kNone;
+  std::optional<std::vector<Condition>> doneAfter;
+  TOLV_RECORD(root, room, zoomShot, innerPanel, parent, trigger, item, after, until, hint, doneAfter)
+};
+
+enum class BeatKind { kStep, kTake, kDoor, kSee, kSolve, kLook, kPoint, kEvent, kTask };
+TOLV_ENUM_WORDS(BeatKind, "step take door see solve look point event task")
+
+// One entry of a level's walkthrough: something that the player does, or that then happens.
+struct Beat {
+  enum class State { kWaiting, kReady, kDone };
+
+  std::string name;
+  BeatKind kind = BeatKind::kEvent;
+  int place = kNone;
+  Ref<Hotspot> spot;
+  std::vector<Condition> after;
+  // Ends a look or a point.
+  std::vector<Condition> until;
+  // The level's script arms this step.
+  bool scripted = false;
+  // The hint button never suggests it, though it may lead through such a door.
+  bool optional = false;
+  // Of the step or collectable; for a door the first is the room, for a task they are the task and the next.
+  std::array<int, 2> ids{kNone, kNone};
+  int hint = kNone;
+  // Recorded when it is done.
+  std::string flag;
+  // The lock, puzzle or game to solve, and the beats that are the lock's clues.
+  Ref<Object> game;
+  std::vector<int> clues;
+
+  // Remarks: on a tap; on a tap that comes too early; on the wrong item.
+  TextKey remark;
+  TextKey early;
+  TextKey wrong;
+
+  // Applied when it is done, and again each time the level is opened.
+  InteractionState change;
+  Event<> onSettled;
+  Event<> onReady;
+  // What an event does. One that is cut short by quitting starts again.
+  Event<> onStart;
+  // Exactly once, when it is done (for a look, on each tap); after quitting in the middle of it, when the level is next
+  // opened.
+  Event<> then;
+  TOLV_RECORD(name, kind, place, spot, after, until, scripted, optional, ids, hint, flag, game, clues, remark, early,
+              wrong, change, onSettled, onReady, onStart, then)
+
+  State state = State::kWaiting;
+};
+
+// Runs a level written in the level format. All that it decides follows from the saved game, so a level goes on from
+// wherever it was left. It is also the hint engine's guide: it knows what can be done now, and the way there.
+class Walkthrough : public LevelComponent, public HintGuide {
+ public:
+  void Describe(Description& d) override;
+
+  // Nothing is moving or talking, and no game is open.
+  bool IsQuiet() const;
+
+  HintClueObjects* NextHint() override;
+  HintClueObjects* WayTo(HintClueObjects& hint) override;
+
+  std::vector<Place> places;
+  std::vector<Beat> beats;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnUpdate() override;
+
+ private:
+  AnimationType* StepOf(const Beat& beat) const;
+  InventoryObjectCollectable* CollectableOf(const Beat& beat) const;
+  bool IsHintDone(int hint) const;
+  bool Holds(const std::vector<Condition>& conditions) const;
+
+  void PrepareGame(Beat& beat, Problems& problems);
+  void Listen(Beat& beat);
+  bool WasDone(const Beat& beat) const;
+  void Advance(Beat& beat);
+  bool HasHappened(const Beat& beat) const;
+  void Settle(Beat& beat);
+  void Finish(Beat& beat);
+  void OfferHotspots();
+  void CompletePlaceHint();
+  bool IsArmed(const Beat& beat) const;
+  void OnTap(const Hotspot& spot);
+  void OnRefusedDrop(const Hotspot& spot);
+  void RemarkEarly(const Hotspot& spot);
+
+  // In walkthrough_guide.cpp.
+  int CurrentPlace() const;
+  int PlaceOf(const Object* object) const;
+  bool CanDo(const Beat& beat) const;
+  bool CanOpen(const Place& place) const;
+  // The hint for the first move towards a place; kNone for closing the open close-up; nothing if there is no way.
+  std::optional<int> FirstMove(int place) const;
+  std::optional<int> FirstDoor(int fromRoom, int toRoom) const;
+
+  std::vector<Ref<GameFrame>> frames_;
+  std::vector<Ref<Cutscene>> cutscenes_;
+  std::vector<Ref<DialogueBox>> dialogueBoxes_;
+  std::vector<bool> seen_;  // By place.
+  bool resumed_ = false;
+};
+
+}  // namespace tolv::level

@@ -1,0 +1,110 @@
+// SceneWriter: the objects of rooms and close-ups, and their hotspots.
+
+#include <fmt/core.h>
+
+#include "engine/core/strings.h"
+#include "level/format/scene_writer.h"
+
+namespace tolv::level::format {
+namespace {
+
+constexpr std::string_view kParts = "kit/templates/level/places/";
+
+Value Part(std::string_view name) { return Value::Map({{"use", fmt::format("{}{}", kParts, name)}}); }
+
+Value PictureFields(const Value& picture, const Value& colors) {
+  Value image = Value::Map({{"picture", picture}});
+  if (!colors.IsNull()) image.Set("colors", colors);
+  return image;
+}
+
+}  // namespace
+
+Value SceneWriter::ObjectsOf(int place) const {
+  Value objects = Value::Map();
+  for (int i = 0; i < std::ssize(plan_.things); ++i) {
+    const Thing& thing = plan_.things[i];
+    if (thing.place == place && !thing.holder) objects.Set(thing.name, ThingOf(i));
+  }
+  return objects;
+}
+
+Value SceneWriter::ThingOf(int index) const {
+  Value description = plan_.things[index].description;
+  for (int i = 0; i < std::ssize(plan_.things); ++i) {
+    const Thing& held = plan_.things[i];
+    if (held.holder.thing != index) continue;
+    Value& holder = held.holder.piece.empty() ? description : description.At("children").At("." + held.holder.piece);
+    holder.At("children").Set(held.name, ThingOf(i));
+    holder.Locate(held.description.where);
+  }
+  return description;
+}
+
+Value SceneWriter::RoomOf(int place) const {
+  const Value& source = plan_.places[place].source;
+  Value room = Part(source["pinch"].AsBool() ? "zooming_room" : "room");
+  Value& parts = room.At("children");
+  parts.At(".stage").Set("children", ObjectsOf(place));
+  parts.At(".spots").Set("children", spots_[place]);
+  if (source.Has("shell")) {
+    Value& shell = parts.At(".backdrop");
+    shell.Set("Image", PictureFields(plan_.PictureOf(source["shell"]), source["colors"]));
+    shell.At("Image").Set("flipX", source["mirror"].AsBool());
+  }
+  int count = 0;
+  for (const Value& light : source["light"].AsList()) {
+    Value overlay = light.IsMap() ? light : Value::Map({{"prop", light}});
+    const Value picture = plan_.PictureOf(overlay.Take("prop"));
+    overlay.Set("Prop", PictureFields(picture, overlay.Take("colors")));
+    parts.At(".light").At("children").Set(fmt::format("light{}", ++count), overlay);
+  }
+  return room.Locate(source.where);
+}
+
+Value SceneWriter::CloseUpOf(int index) const {
+  const PlacePlan& place = plan_.places[index];
+  const Value& source = place.source;
+  Value closeUp = Part(place.kind == PlacePlan::Kind::kZoomShot ? "zoom_shot" : "inner_panel");
+  Value& parts = closeUp.At("children");
+  parts.At(".stage").Set("children", ObjectsOf(index));
+  parts.At(".spots").Set("children", spots_[index]);
+  if (place.focus) {
+    const PlacePlan& room = plan_.places[plan_.things[place.focus.thing].place];
+    Value lens = Value::Map({{"stage", plan_.PathOf(room) + ".stage"}, {"focus", plan_.PathOf(place.focus)}});
+    for (const char* key : {"zoom", "shift"}) {
+      if (source.Has(key)) lens.Set(key, source[key]);
+    }
+    parts.At(".backdrop").Set("Lens", lens);
+  } else if (source.Has("shell") || place.kind == PlacePlan::Kind::kZoomShot) {
+    const Value shell = source.Has("shell") ? source["shell"] : Value("closeup_wood");
+    parts.At(".backdrop").Set("Image", PictureFields(plan_.PictureOf(shell), source["colors"]));
+  }
+  return closeUp.Locate(source.where);
+}
+
+std::string SceneWriter::SharedSpot(int place, const Target& target, const Value& source) {
+  const std::string piece = target.piece.empty() ? "" : "_" + engine::ReplaceAll(target.piece, ".", "_");
+  return AddSpot(place, plan_.things[target.thing].name + piece + "_spot", target, source);
+}
+
+std::string SceneWriter::AddSpot(int place, const std::string& name, const Target& target, const Value& source,
+                                 std::string_view look) {
+  const PlacePlan& here = plan_.places[place];
+  const int home = plan_.things[target.thing].place;
+  const bool throughLens = here.focus && plan_.things[here.focus.thing].place == home;
+  if (home != place && !throughLens) {
+    plan_.Fault(source, fmt::format("'{}' cannot be seen in '{}'", plan_.things[target.thing].name, here.name));
+  } else if (!spots_[place].Has(name)) {
+    Value hotspot =
+        Value::Map({{"subject", plan_.PathOf(target)}, {"stage", plan_.PathOf(plan_.places[home]) + ".stage"}});
+    if (throughLens) hotspot.Set("lens", plan_.PathOf(here) + ".backdrop");
+    Value& spot = spots_[place].Set(name, Part(look));
+    spot.Set("Hotspot", hotspot);
+    if (name.ends_with("_trigger") && source["hidden"].AsBool()) spot.Set("active", false);
+    spot.Locate(source.where);
+  }
+  return fmt::format("{}.spots.{}", plan_.PathOf(here), name);
+}
+
+}  // namespace tolv::level::format
