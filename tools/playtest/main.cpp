@@ -5,10 +5,13 @@
 #include "playtest/check.h"
 #include "playtest/drive.h"
 #include "playtest/monkey.h"
+#include "playtest/solver.h"
 #include "playtest/tour/tour.h"
 
 namespace tolv::playtest {
 namespace {
+
+void PrintSolved(int level, int actions) { std::cout << "level " << level << " solved: " << actions << " actions\n"; }
 
 // Each command adds itself to the command line, and runs once the common options have been read.
 void AddCheck(CLI::App& program, const Driver::Options& options) {
@@ -27,6 +30,22 @@ void AddDrive(CLI::App& program, const Driver::Options& options) {
   });
 }
 
+void AddSolve(CLI::App& program, const Driver::Options& options) {
+  static int level = 0;
+  static bool skip = false;
+  static bool resume = false;
+  static std::filesystem::path shots;
+  CLI::App* command = program.add_subcommand("solve", "Play a level to its end by its hints and solutions");
+  command->add_option("level", level, "The level's number")->required()->type_name("N");
+  command->add_flag("--skip", skip, "Skip locks, puzzles and cut scenes");
+  command->add_flag("--resume", resume, "Drop the game and restart it from its files after every action");
+  command->add_option("--shots", shots, "The folder for a picture of each action")->type_name("DIR");
+  command->callback([&options] {
+    Driver driver(options);
+    PrintSolved(level, Solve(driver, level, skip, resume, shots));
+  });
+}
+
 void AddMonkey(CLI::App& program, const Driver::Options& options) {
   static std::optional<int> level;
   static int events = 0;
@@ -39,6 +58,7 @@ void AddMonkey(CLI::App& program, const Driver::Options& options) {
     Driver driver(options);
     Monkey(driver, events, level);
     std::cout << events << " events survived\n";
+    if (level) PrintSolved(*level, Solve(driver, *level));
   });
 }
 
@@ -79,6 +99,7 @@ int main(int argc, char** argv) {
   AddCommonOptions(program, options);
   AddCheck(program, options);
   AddDrive(program, options);
+  AddSolve(program, options);
   AddMonkey(program, options);
   AddTour(program, options);
   try {

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <set>
+
+#include "playtest/driver.h"
+
+namespace tolv::level {
+class BaseLevelManager;
+}
+
+namespace tolv::playtest {
+
+// Plays a level as someone would who does whatever the hint button shows, and who has the level's solutions.yaml for
+// its locks and puzzles. It looks at the scene, and acts only through the driver's pointer.
+class Solver {
+ public:
+  // When the game is dropped and started again from its files after an action.
+  enum class Resume { kNever, kAtOnce, kSettled };
+
+  struct Options {
+    // Presses the skip buttons of locks, puzzles and cut scenes.
+    bool skip = false;
+    Resume resume = Resume::kNever;
+    // A folder for a picture of every action.
+    std::filesystem::path shots = {};
+  };
+
+  // Opens the level unless it is open.
+  Solver(Driver& driver, int level, Options options);
+  Solver(Driver& driver, int level) : Solver(driver, level, Options()) {}
+
+  // Plays to the level's end, and gives the number of actions so far.
+  int Solve();
+  // Plays until the condition holds between two actions. It is a failure if the level ends first.
+  void PlayUntil(std::string_view what, const std::function<bool()>& condition);
+  void PlayUntilFlag(const std::string& flag);
+  // Carries out a YAML list of actions, getting through dialogues and cut scenes before each.
+  void Run(std::string_view actions);
+  // Sits out animations, dialogues and cut scenes until it is the player's turn.
+  void Settle();
+  // Drops the game and opens the level again from its files.
+  void Reopen();
+
+  bool IsCompleted() const { return completed_; }
+  level::BaseLevelManager& Hub() const;
+
+ private:
+  // An entry of solutions.yaml whose object is on top.
+  struct Solution {
+    Object* board = nullptr;
+    Value actions;
+  };
+
+  void Open();
+  void Watch();
+  void Act();
+  void CheckProgress();
+  void ResumeAfter(const std::string& action, const std::string& stateBefore);
+  std::string DescribeHint(int id) const;
+  void Picture(std::string_view name);
+  std::string SavedState() const;
+
+  // solver_waiting.cpp
+  void WaitAMoment();
+  bool IsBusy() const;
+  bool GetThroughStory();
+  bool CloseOverlay();
+  void GuessWayOut();
+  bool CanPressHint() const;
+  bool HasBoardOnTop() const;
+
+  // solver_moves.cpp. Those that give a text give what they did; an empty one for nothing.
+  std::string FollowHint();
+  std::string FollowHand();
+  std::string FollowMarker();
+  std::string SolveBoard();
+  std::string LeaveCloseUp();
+  Solution FindSolution() const;
+  // A button of this name in an open frame that is not yet won.
+  Object* FrameButton(std::string_view name) const;
+
+  Driver& driver_;
+  const int level_;
+  const Options options_;
+  Value solutions_;
+  Lifetime watching_;
+  bool completed_ = false;
+  int actions_ = 0;
+  int pictures_ = 0;
+  int fruitless_ = 0;
+  int waited_ = 0;
+  // Tells the same action apart at different points of the level.
+  size_t stepsBefore_ = 0;
+  std::set<std::string> statesSeen_;
+  std::set<std::string> resumedAfter_;
+  std::set<std::string> boardsTried_;
+};
+
+// `solve N`. With `resume` the level is played twice, once for each way of resuming. Gives the number of actions.
+int Solve(Driver& driver, int level, bool skip = false, bool resume = false, const std::filesystem::path& shots = {});
+
+}  // namespace tolv::playtest
