@@ -20,6 +20,7 @@ std::string SceneFile(const std::string& name) {
       {UtilityData::congratulationPage, "pages/level_end"},
       {UtilityData::popSceneName, "pages/pause"},
       {"Credits", "pages/credits"},
+      {"ReloadAssets", "pages/reload_assets"},
   };
   for (const auto& [scene, file] : kPages) {
     if (scene == name) return file;

@@ -31,6 +31,10 @@ std::string UtilityData::TimerServerLink() { return engine::Settings::Get("time_
 
 std::string UtilityData::key() { return engine::Settings::Get("link_key"); }
 
+std::string UtilityData::privacyPolicy() { return engine::Settings::Get("privacy_policy"); }
+
+std::string UtilityData::termsAndConditions() { return engine::Settings::Get("terms_and_conditions"); }
+
 std::string UtilityData::iv() { return engine::Settings::Get("link_iv"); }
 
 }  // namespace tolv::data

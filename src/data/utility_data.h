@@ -133,6 +133,8 @@ struct UtilityData {
   static std::string TimerServerLink();  // A query text is appended to it.
   static std::string key();              // With iv(), the cipher of link tokens: 16 characters each.
   static std::string iv();
+  static std::string privacyPolicy();  // Both are web pages, and empty while there is none.
+  static std::string termsAndConditions();
 
   // Switches of this edition.
   bool CanShowAds = false;

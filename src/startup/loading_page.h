@@ -14,6 +14,9 @@ namespace tolv::startup {
 // scene as `LoadingPage.LoadCreditPage`.
 class LoadingPage : public Component {
  public:
+  static constexpr const char* kCreditsScene = "Credits";
+  static constexpr const char* kReloadScene = "ReloadAssets";
+
   static LoadingPage& Get();
   // Whether the overlay is up.
   static bool isLoading();
@@ -24,9 +27,9 @@ class LoadingPage : public Component {
   void OpenLevel(int level);
   // Takes UtilityData::LOADLEVELONLINEID, for LevelNumber, or LOADLEVELOFFLINEID, for the current level.
   void showLoadingPage(int id);
-  // Deletes the current level's downloaded content and loads the level again.
+  // Leaves the current level, deletes its downloaded content and loads it again.
   void ReloadAssets();
-  // Loads the scene "Credits" over the current one.
+  // Loads the scene "Credits" over the current one, or opens its page again if it is there.
   void LoadCreditPage();
   // Loads the main menu from anywhere, a paused game included.
   static void OpenMainMenu();
@@ -40,7 +43,7 @@ class LoadingPage : public Component {
   Ref<Object> LoadingPageObject;
   Ref<Object> homeBtn;
   Ref<Object> refreshBtn;
-  Ref<Object> wifi;
+  Ref<Object> wifi;  // The no-connection notice.
   Ref<Label> progressText;
   Ref<Slider> progressBarFill;
   Ref<Label> DownloadMbSize;
@@ -49,30 +52,29 @@ class LoadingPage : public Component {
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
 
  private:
   enum class Attempt { kDone, kFailed, kOffline };
 
-  void Begin(Routine flow);
+  void Begin(Routine flow, int level);
   void End();
   void ShowProgress(int percent);
-  void ShowLevelTitle(int level);
+  void ShowSize(int received, int total);
   void ShowTrouble(const std::string& key);
   void EndWithoutConnection();
 
   // loading_flows.cpp
   Routine LoadContentScene(int level);
-  Routine LoadLevelTexts(int level, Attempt& outcome);
+  Routine LoadLevelTexts(int level, bool& loaded);
   Routine DownloadLevel(int level, platform::PackSource source, Attempt& outcome);
   Routine LoadOfflineLevel(int level);
-  Routine LoadLevelScene(int level, int firstPercent);
+  Routine LoadLevelScene(int level);
   Routine LoadCredits();
-  Routine LoadAgain();
-  Routine FillBar(float seconds);
-  void AsyncDownloadNextLevel(int level);
+  Routine LoadAgain(int level);
+  Routine FillBar(int fromPercent, float seconds);
 
   TaskHandle flow_;
+  bool loading_ = false;
   bool isLoadingContent_ = false;  // A scene load has begun, and is not abandoned.
 };
 

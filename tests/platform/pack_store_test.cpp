@@ -8,6 +8,7 @@
 #include "platform/packs/pack_check.h"
 #include "platform/platform_fixture.h"
 #include "platform/scripted_server.h"
+#include "platform/tiny_zip.h"
 #include "platform/web/web_client.h"
 
 namespace tolv::platform {
@@ -20,23 +21,6 @@ using Script = ScriptedServer::Script;
 
 constexpr PackSource kFirst = PackSource::kFirst, kSecond = PackSource::kSecond;
 const std::string kPack = "level_961", kFile = "levels/961/level.yaml";
-
-std::string Bytes(size_t value, int width) {
-  std::string bytes;
-  for (int i = 0; i < width; ++i, value >>= 8) bytes += static_cast<char>(value & 0xff);
-  return bytes;
-}
-
-// A zip of one stored file.
-std::string Zip(const std::string& name, const std::string& text, size_t mode = 0100644) {
-  const std::string common =
-      Bytes(10, 2) + Bytes(0, 12) + Bytes(text.size(), 4) + Bytes(text.size(), 4) + Bytes(name.size(), 2) + Bytes(0, 2);
-  const std::string file = "PK\x03\x04" + common + name + text;
-  const std::string directory =
-      "PK\x01\x02" + Bytes(0x030a, 2) + common + Bytes(0, 8) + Bytes(mode, 2) + Bytes(0, 4) + name;
-  return file + directory + "PK\x05\x06" + Bytes(0, 4) + Bytes(1, 2) + Bytes(1, 2) + Bytes(directory.size(), 4) +
-         Bytes(file.size(), 4) + Bytes(0, 2);
-}
 
 std::string CatalogueOf(const std::string& zip, const std::string& file = "level_961.zip") {
   return fmt::format(R"({{"packs": {{"{}": {{"file": "{}", "size": {}, "sha256": "{}"}}}}}})", kPack, file, zip.size(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // What the game record knows of the download cache: which folder holds which level.
@@ -8,6 +9,9 @@ namespace tolv::startup::ContentCache {
 // The names of a level's two packs in the catalogue.
 std::string LevelPack(int level);
 std::string TextPack(int level);
+
+// The room that the level takes in the cache.
+std::int64_t CachedBytes(int level);
 
 // The one-time clean-ups after an update.
 void CheckVersionUpdate();

@@ -23,6 +23,9 @@ class ContentDownloadManager : public Component {
   void DeleteTolvChapter(int chapter);
   void DeleteTolvLevel(int chapter, int level);
 
+  // Brings the level's text pack up to date from either address. It ends whether or not that worked.
+  Operation<> DownloadTolvLocalizationFile(int level);
+
   // Progress is in percent. The completed events follow a deletion too.
   Event<int> OnTolvChapterDownloadStarted;
   Event<int, float> OnTolvChapterDownloadProgress;
@@ -41,17 +44,20 @@ class ContentDownloadManager : public Component {
 
  protected:
   void OnCreate() override;
+  void OnStart() override { StartRoutine(Resume()); }
 
  private:
   struct LevelDownload {
     int percent = 0;
     bool ended = false;
     bool succeeded = false;
+    bool fetched = false;  // It was not in the cache already.
   };
 
-  void Resume();
+  Routine Resume();
   std::shared_ptr<const LevelDownload> StartLevel(int level, bool bLog);
   Routine DownloadLevel(int level, bool bLog, std::shared_ptr<LevelDownload> state);
+  Routine DownloadTexts(int level, Operation<> done);
   Routine DownloadChapter(int chapter);
   void FailChapter(int chapter, const std::string& message);
   bool MayDeleteFrom(int chapter) const;
