@@ -1,0 +1,275 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/image.h"
+#include "level/core/audio_manager.h"
+#include "level/core/features/spot_difference_manager.h"
+#include "level/core/features/update_manager.h"
+#include "level/core/hud/progress_manager.h"
+#include "level/core/hud/task_manager.h"
+#include "level/core/hud/timer_manager.h"
+#include "level/core/meta_game.h"
+#include "level/core/save/save_manager.h"
+#include "level/core/tolv_scroll_view.h"
+#include "level/level_fixture.h"
+
+namespace tolv::level {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kLevelFile[] = "Tolv56/Tolv56_TestLevel_Data.json";
+constexpr char kTimerFile[] = "Tolv56/Tolv56_LevelTimerData.json";
+constexpr char kTexts[] = "Find,Find the key\nLeave,Leave\n";
+constexpr char kTwoRooms[] = R"yaml(
+with: {steps: 7}
+BaseLevelManager: {BGs: [hall, cellar]}
+TaskManager: {TaskTexts: [Find, Leave], TaskStartSprites: [kit/ui/icons/key, kit/ui/icons/home]}
+children:
+  hall:
+    children:
+      stairs: {size: [200, 200], Button: {onClick: BaseLevelManager.ChangeToBG(1)}}
+  cellar: {}
+)yaml";
+
+class HubTest : public LevelFixture {};
+
+TEST_F(HubTest, ARoomChangeBlocksForHalfASecondAndIsKept) {
+  OpenLevel(kTwoRooms, kTexts);
+  Tap("stairs");
+  Tap("settings_button");
+  Run(0.36f);
+  EXPECT_TRUE(At("hall").IsVisible());
+  EXPECT_FALSE(Hub().GetIsInSettingsPage());
+  Run(0.08f);
+  EXPECT_FALSE(At("hall").IsVisible());
+  EXPECT_FALSE(Hub().IsBlocked());
+
+  Reopen();
+  EXPECT_TRUE(At("cellar").IsVisible());
+  EXPECT_FALSE(At("hall").IsVisible());
+}
+
+TEST_F(HubTest, FlagsAreKeptOnceAndAtOnce) {
+  OpenLevel(kTwoRooms, kTexts);
+  for (const char* flag : {"A", "a", "A", "B"}) Hub().AddCustomStringToSaveData(flag);
+  Hub().RemoveCustomStringFromSaveData("B");
+  Reopen();
+  EXPECT_THAT(Hub().Record().customSave, ElementsAre("A", "a"));
+}
+
+TEST_F(HubTest, ADamagedFileIsKeptAsideAndAStaleRoomIsForgiven) {
+  OpenLevel(kTwoRooms, kTexts);
+  ReplaceFile(folder_ / kLevelFile, "rubbish");
+  Reopen();
+  EXPECT_THAT(warnings_, HasSubstr("Failed To Load Level Data"));
+  EXPECT_EQ(Bytes(std::string(kLevelFile) + ".damaged"), "rubbish");
+
+  WriteStored(kLevelFile, R"({"currentBGIndex":9,"completedTaskIndex":[7],"currentTaskIndex":7})");
+  Reopen();
+  Tap("phone_button");
+  EXPECT_TRUE(At("hall").IsVisible());
+}
+
+TEST_F(HubTest, AFriendChallengeLeavesTheStoredProgressAlone) {
+  OpenLevel(kTwoRooms, kTexts);
+  Hub().AddCustomStringToSaveData("Real");
+  Run(1.1f);
+  const std::string level = Bytes(kLevelFile);
+  const std::string timer = Bytes(kTimerFile);
+
+  MetaGame::Get().IsInChallenge = true;
+  SaveManager::Get().ResetAllStaticData();
+  Container().ReloadCurrentLevel();
+  Run(2);
+  EXPECT_FALSE(Hub().HasFlag("Real"));
+  Hub().AddCustomStringToSaveData("Challenge");
+  Hub().CompleteLevel();
+  Run(0.1f);
+  EXPECT_EQ(Bytes(kLevelFile), level);
+  EXPECT_EQ(Bytes(kTimerFile), timer);
+
+  MetaGame::Get().IsInChallenge = false;
+  World::Get().LoadScene(kSceneName);
+  Run(0.1f);
+  EXPECT_THAT(Hub().Record().customSave, ElementsAre("Real"));
+}
+
+TEST_F(HubTest, MusicIsHalvedOnceAndRestoredByAnyClosing) {
+  OpenLevel(kTwoRooms, kTexts);
+  const AudioSource& music = The<AudioSource>("level_music");
+  const float full = music.volume;
+  EXPECT_TRUE(music.IsPlaying());
+  Hub().SetIsInZoomShot(true);
+  Hub().SetIsInInnerPanel(true);
+  EXPECT_EQ(music.volume, full / 2);
+  Hub().SetIsInInnerPanel(false);
+  EXPECT_EQ(music.volume, full);
+}
+
+TEST_F(HubTest, SevenStepsFillTheBarAcrossRestarts) {
+  OpenLevel(kTwoRooms, kTexts);
+  for (const char* shown : {"14%", "28%", "42%", "57%", "71%", "85%", "100%", "100%"}) {
+    Hub().progressManager->SetProgressPercent();
+    EXPECT_EQ(TextOf("hud_percent"), shown);
+    Reopen();
+    EXPECT_EQ(TextOf("hud_percent"), shown);
+  }
+  EXPECT_EQ(The<Image>("hud_progress_fill").fillAmount, 1);
+}
+
+TEST_F(HubTest, PlayTimeIsSavedEveryMinuteAndOnTheWayHome) {
+  OpenLevel(kTwoRooms, kTexts);
+  WriteStored(kTimerFile, R"({"JSONLevelTimer":[{"key":"Other","value":5},{"key":"TestLevel","value":3725.4}]})");
+  Reopen();
+  EXPECT_EQ(TextOf("hud_time.amount"), "01:02:05");
+  Run(10);
+  Reopen();
+  EXPECT_EQ(TextOf("hud_time.amount"), "01:02:06");
+
+  Run(10);
+  Tap("settings_button");
+  Run(0.3f);
+  Tap("own_settings.home");
+  EXPECT_EQ(World::Get().SceneName(), "Tolv Main Menu");
+  Reopen();
+  EXPECT_NEAR(Hub().timerManager->Timer, 3737, 0.5);
+  EXPECT_EQ(Stored(kTimerFile)["JSONLevelTimer"].Items().size(), 2u);
+}
+
+TEST_F(HubTest, ThePhonePresentsACompletedTaskAndThenTheNext) {
+  OpenLevel(kTwoRooms, kTexts);
+  Hub().taskManager->ShowTaskCompleted(0, 1);
+  Run(1.7f);
+  EXPECT_EQ(TextOf("task_words"), "Task completed!");
+  Run(0.2f);
+  EXPECT_EQ(TextOf("task_words"), "Leave");
+  Run(2.4f);
+  EXPECT_TRUE(At("phone_canvas").IsVisible());
+  Run(0.2f);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+
+  Reopen();
+  Hub().taskManager->ShowTaskCompleted(0, 1);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+  Tap("phone_button");
+  EXPECT_EQ(TextOf("task_words"), "Leave");
+  Run(5.4f);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+}
+
+TEST_F(HubTest, TheStartTextComesUntilItIsClosed) {
+  OpenLevel("TaskManager: {startEndTextPanel: {StartLocalizationText: Find}}", kTexts);
+  Reopen();
+  Run(0.3f);
+  EXPECT_TRUE(At("level_note").IsVisible());
+  Tap("level_note_close");
+  Reopen();
+  EXPECT_FALSE(At("level_note").IsVisible());
+}
+
+TEST_F(HubTest, RemarksFadeReplaceEachOtherAndCanBeHeld) {
+  OpenLevel(kTwoRooms, kTexts);
+  const Object& line = At("remark_line");
+  Hub().ShowAlphaText("Find");
+  Run(0.5f);
+  EXPECT_NEAR(line.alpha, 0.5f, 0.03f);
+  Hub().ShowAlphaText("Leave");
+  EXPECT_EQ(line.alpha, 1);
+  Run(2.1f);
+  EXPECT_FALSE(line.IsActive());
+
+  Hub().ShowAlphaTextHeld("Find");
+  Run(5);
+  EXPECT_TRUE(line.IsActive());
+  Hub().HideAlphaText();
+  Run(2.1f);
+  EXPECT_FALSE(line.IsActive());
+}
+
+TEST_F(HubTest, APinchZoomsAboutTheFingersAndARoomChangeUndoesIt) {
+  OpenLevel(R"yaml(
+BaseLevelManager: {BGs: [hall], HasBGPinchZoom: true}
+children:
+  hall: {anchor: fill, TolvScrollView: {content: picture, canDoubleTapZoom: true}, children: {picture: {size: [1920, 1080]}}}
+)yaml");
+  const Object& picture = At("picture");
+  Pointer& pointer = Pointer::Get();
+  pointer.Down(1, {100, 0});
+  pointer.Down(2, {300, 0});
+  Run(0.1f);
+  pointer.Move(1, {-100, 0});
+  pointer.Move(2, {500, 0});
+  Run(1.5f);
+  pointer.CancelAll();
+  Run(0.1f);
+  EXPECT_EQ(picture.scale.x, 2);
+  EXPECT_NEAR(picture.WorldToLocal({200, 0}).x, 200, 1);
+
+  Hub().ChangeToBG(0, false);
+  EXPECT_EQ(picture.scale.x, 1);
+  EXPECT_EQ(picture.position, Vec2());
+  Touch({}, {});
+  Touch({}, {});
+  Run(1.5f);
+  EXPECT_EQ(picture.scale.x, 2);
+}
+
+TEST_F(HubTest, SpotTheDifferenceCanBeLostRetriedAndIsWonForGood) {
+  OpenLevel(R"yaml(
+children:
+  game:
+    use: kit/templates/level/spot_difference
+    with:
+      spots:
+        vase: {use: kit/templates/level/spot_difference/spot, at: [-200, 0]}
+        lamp: {use: kit/templates/level/spot_difference/spot, at: [200, 0]}
+)yaml");
+  const auto open = [this] {
+    Tap("phone_button");
+    Run(0.5f);
+    Tap("spot_tab");
+    Tap("spot_play");
+  };
+  open();
+  Tap("spot_left.vase");
+  Tap("spot_right.vase");
+  EXPECT_EQ(The<Image>("spot_fill").fillAmount, 0.5f);
+  Run(21.5f);
+  Tap("spot_lost.again");
+  Run(1.1f);
+  Tap("spot_right.vase");
+  Tap("spot_left.lamp");
+  EXPECT_TRUE(At("spot_view").IsVisible());
+  Run(1.1f);
+  EXPECT_FALSE(At("spot_view").IsVisible());
+
+  Reopen();
+  open();
+  EXPECT_FALSE(At("spot_view").IsVisible());
+}
+
+struct Observer : IObserverPattern {
+  void Observerupdate() override { onCall(); }
+  std::function<void()> onCall;
+};
+
+TEST_F(HubTest, ObserversRunLatestFirstAndRemovalSkipsNobodyElse) {
+  std::string calls;
+  for (const char name : {'a', 'b', 'c', 'd'}) {
+    Observer& observer = World::Get().Root().Add<Observer>();
+    observer.onCall = [&calls, &observer, name] {
+      calls += name;
+      if (name == 'b') observer.SetEnabled(false);
+    };
+    if (name == 'd') observer.SetEnabled(false);
+  }
+  Run(0.02f);
+  EXPECT_THAT(calls, IsEmpty());
+  Run(0.04f);
+  EXPECT_EQ(calls, "cbaca");
+}
+
+}  // namespace
+}  // namespace tolv::level
