@@ -12,6 +12,7 @@
 #include "platform/tiny_zip.h"
 #include "playtest/first_run.h"
 #include "startup/downloads/content_cache.h"
+#include "startup/downloads/content_download_manager.h"
 #include "startup/loading_page.h"
 #include "startup/progress.h"
 
@@ -129,6 +130,21 @@ TEST_F(DownloadTest, FetchesALevelPrefetchesTheNextAndPlaysItOffline) {
   driver_->Tap("play");
   ExpectLevel();
   EXPECT_EQ(Fetches("level_981"), 1);
+}
+
+TEST_F(DownloadTest, TheBuiltInLevelNeedsNoNetworkWhicheverIdAsksForIt) {
+  const engine::TemporaryContent builtIn{{"levels/1091/level.yaml", "anchor: fill"},
+                                         {"levels/1091/text.csv", "KEY,ENGLISH\nTolv_L1091_Hello,Hello\n"},
+                                         {"levels/index.txt", "1091\n1092\n"}};
+  Relaunch(/*offline=*/true);
+  std::set<int> prefetched;
+  ContentDownloadManager::Get().OnTolvLevelDownloadStarted.Add(&World::Get().Root(),
+                                                               [&](int level) { prefetched.insert(level); });
+  LoadingPage::Get().LevelNumber = 1091;
+  LoadingPage::Get().showLoadingPage(data::UtilityData::LOADLEVELONLINEID);
+  driver_->ExpectScene("Tolv_1091");
+  driver_->Wait(0.5f);
+  EXPECT_THAT(prefetched, ElementsAre(1092));
 }
 
 TEST_F(DownloadTest, TheSecondAddressServesFromThirtyPercent) {
