@@ -49,7 +49,7 @@ class EconomyTest : public LevelFixture {
  protected:
   void BeforeOpening() override {
     Store().SetCurrentLevel(1092);
-    if (withMetaGame_) MetaGame::Get().inLevelManager = "recording_manager";
+    if (withMetaGame_) MetaGame::Get().inLevelManager = "test/recording_manager";
   }
   void Open(const std::string& yaml = "") {
     OpenLevel(yaml);
@@ -59,7 +59,7 @@ class EconomyTest : public LevelFixture {
   static TolvGameData& Record() { return Controller().tolvDataManager->tolvGameData; }
   static std::vector<std::string> TakeCalls() { return std::exchange(FindByType<RecordingGameManager>()->calls, {}); }
 
-  TemporaryContent manager_{{"recording_manager.yaml", "RecordingGameManager:\n"}};
+  TemporaryContent manager_{{"test/recording_manager.yaml", "RecordingGameManager:\n"}};
   bool withMetaGame_ = true;
   std::vector<std::pair<Help, int>> granted_;
 };
@@ -166,12 +166,13 @@ children:
   Hub().CompleteLevel();
   Hub().CompleteLevel();
   Controller().OnLevelSkip.Raise();
+  Hub().AddCustomStringToSaveData("Late");
   Run(2);
   EXPECT_THAT(TakeCalls(), ElementsAre("silver 2", "end 0 after 59"));
   EXPECT_EQ(Record().CurrentLevel, 3);
   EXPECT_EQ(Stored(kSilverFile)["JSONCoins"].ToJson(), R"([{"key":"Other","values":[1]}])");
   Reopen();
-  EXPECT_FALSE(Hub().HasFlag("Done"));
+  EXPECT_THAT(Hub().Record().customSave, IsEmpty());
   EXPECT_LT(Hub().timerManager->Timer, 1);
 }
 

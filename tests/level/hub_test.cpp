@@ -250,6 +250,37 @@ children:
   EXPECT_FALSE(At("spot_view").IsVisible());
 }
 
+TEST_F(HubTest, SmallFeaturesDoTheirPart) {
+  OpenLevel(R"yaml(
+Partical: {gameObjectList: [sparkle]}
+GraffitiManager: {Graffiti: [tag], GraffitiPanel: tally, CollectText: tally}
+EventOnSettingsPage: {OpenedSettingsPage: BaseLevelManager.AddCustomStringToSaveData(Settings)}
+children:
+  sparkle: {}
+  tally: {active: false, Label: }
+  tag: {at: [-300, 0], size: [100, 100], Button: }
+  vase: {size: [100, 100], angle: 5, ObjectClickEffects: DoShakeRotation}
+  key: {at: [300, 0], size: [100, 100], SpriteButton: BaseLevelManager.AddCustomStringToSaveData(Pressed)}
+  typed: {TypeWriterTextManager: {TextValue: Grüße, OnCompleted: BaseLevelManager.AddCustomStringToSaveData(Typed)}}
+)yaml");
+  EXPECT_FALSE(At("sparkle").IsActive());
+  Store().ChangeGlitter(true);
+  EXPECT_TRUE(At("sparkle").IsActive());
+
+  for (const char* name : {"key", "key", "vase", "vase", "tag"}) Tap(name);
+  EXPECT_THAT(Hub().Record().customSave, ElementsAre("Pressed"));
+  EXPECT_EQ(TextOf("tally"), "1");
+  Run(0.5f);
+  EXPECT_EQ(At("vase").angle, 5);
+  EXPECT_EQ(At("key").scale.x, 1);
+  Tap("settings_button");
+  EXPECT_THAT(Hub().Record().customSave, ElementsAre("Pressed", "Typed", "Settings"));
+
+  Reopen();
+  EXPECT_FALSE(At("tag").IsActive());
+  EXPECT_FALSE(At("sparkle").IsActive());
+}
+
 struct Observer : IObserverPattern {
   void Observerupdate() override { onCall(); }
   std::function<void()> onCall;

@@ -30,7 +30,9 @@ bool IsActive(const Object* object) { return object && object->IsActive(); }
 
 LevelData& BaseLevelManager::Record() const { return SaveManager::Get().levelData; }
 
-void BaseLevelManager::SaveLevelData() const { SaveManager::Get().SaveLevelData(GetFolderName(), CurrentLevelName); }
+void BaseLevelManager::SaveLevelData() const {
+  if (saving_) SaveManager::Get().SaveLevelData(GetFolderName(), CurrentLevelName);
+}
 
 std::string BaseLevelManager::GetFolderName() const { return data::CategoryName(FolderName); }
 

@@ -35,6 +35,8 @@ class BaseLevelManager : public Component {
   // The level's save record. Whoever changes it calls SaveLevelData at once.
   LevelData& Record() const;
   void SaveLevelData() const;
+  // The level is over or starts afresh: what still happens in this scene must not get into the emptied file.
+  void StopSaving() { saving_ = false; }
   std::string GetFolderName() const;
 
   // Progress flags.
@@ -153,6 +155,7 @@ class BaseLevelManager : public Component {
   bool isInStorePage_ = false;
   bool isInZoomShotProcess_ = false;
   bool canShowHint_ = false;
+  bool saving_ = true;
   TaskHandle roomChange_;
   Tween roomScaling_;
   Lifetime whileEnabled_;

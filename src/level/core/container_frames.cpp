@@ -87,6 +87,7 @@ void MainContainerLevelManager::GatherFrames() {
 }
 
 void MainContainerLevelManager::GiveWalkthroughLinks() {
+  if (PuzzleManagers.empty()) return;
   const std::vector<std::string> links = data::DataManager::Get().GetPuzzleWalkthroughLinks(LevelID - 1);
   for (size_t i = 0; i < links.size() && i < PuzzleManagers.size(); ++i)
     PuzzleManagers[i]->PuzzleWalkthroughLink = links[i];

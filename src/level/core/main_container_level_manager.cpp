@@ -88,6 +88,7 @@ void MainContainerLevelManager::EndLevel(bool skipped) {
 
 void MainContainerLevelManager::OnLevelReset() {
   BaseLevelManager& hub = Hub();
+  hub.StopSaving();
   // A running timer would save its time again.
   if (hub.timerManager) hub.timerManager->StopTimer(true);
   SaveManager::Get().ResetLevelData(hub.GetFolderName(), hub.CurrentLevelName);
