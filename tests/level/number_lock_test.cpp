@@ -1,0 +1,81 @@
+#include "level/interaction/frames/base_number_solving.h"
+#include "level/interaction/frames/solving_manager.h"
+#include "level/level_fixture.h"
+
+namespace tolv::level {
+namespace {
+
+class NumberLockTest : public LevelFixture {
+ protected:
+  void SetUp() override {
+    LevelFixture::SetUp();
+    OpenLevel(R"(
+children:
+  prize: {active: false}
+  safe: {use: kit/templates/level/number_lock, with: {code: "091", clues: 2, flag: Open, settled: [prize.Show]}}
+)");
+  }
+  static BaseNumberSolving& Lock() { return The<BaseNumberSolving>("safe"); }
+  void SeeClues() {
+    Lock().ClueViewed(0);
+    Lock().ClueViewed(1);
+    Run(0.1f);
+  }
+  void Dial() {
+    Tap("wheel2.down");
+    Tap("wheel3.up");
+  }
+};
+
+TEST_F(NumberLockTest, WheelsWaitForEveryClueAndCluesAreSaved) {
+  for (const int clue : {0, 0, 7}) Lock().ClueViewed(clue);
+  Dial();
+  EXPECT_FALSE(Lock().CheckShowLock());
+  EXPECT_FALSE(At("safe.skip").IsVisible());
+  Reopen();
+  Lock().ClueViewed(1);
+  Dial();
+  EXPECT_TRUE(Lock().CheckShowLock());
+  EXPECT_TRUE(At("safe.skip").IsVisible());
+}
+
+TEST_F(NumberLockTest, OnlyTheCodeOpensItAndQuittingAtOnceLosesNothing) {
+  SeeClues();
+  Tap("try_code");
+  EXPECT_FALSE(Lock().IsCompleted);
+  Dial();
+  Tap("try_code");
+  EXPECT_FALSE(At("prize").IsActive());
+  Reopen();
+  EXPECT_TRUE(At("prize").IsActive());
+  EXPECT_FALSE(At("safe.skip").IsVisible());
+}
+
+TEST_F(NumberLockTest, ASkipCompletesOnce) {
+  SeeClues();
+  int completions = 0;
+  Lock().OnCompleted.Add(this, [&] { ++completions; });
+  Tap("safe.skip");
+  Lock().AutoSolveSolving();
+  Run(3);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(Hub().IsBlocked());
+}
+
+TEST_F(NumberLockTest, ThePaidHintPausesAndLeavesTheAutoSolveButton) {
+  SeeClues();
+  SolvingManager& frame = The<SolvingManager>("safe");
+  frame.ShowSolvingPaidHint();
+  Run(0.4f);
+  EXPECT_TRUE(frame.IsPaused());
+  EXPECT_TRUE(At("solution_page").IsVisible());
+  Tap("solving_hints.close");
+  EXPECT_FALSE(frame.IsPaused());
+  Reopen();
+  Tap("auto_solve");
+  Run(1.1f);
+  EXPECT_TRUE(At("prize").IsActive());
+}
+
+}  // namespace
+}  // namespace tolv::level
