@@ -1,6 +1,7 @@
 #include "puzzles/puzzle.h"
 
 #include "engine/ui/pointer_handlers.h"
+#include "level/core/economy/tolv_data_manager.h"
 #include "level/core/economy/tolv_game_manager.h"
 #include "level/interaction/frames/puzzle_challenge_script.h"
 #include "level/interaction/frames/game_frame.h"
@@ -58,6 +59,7 @@ children:
   }
   static GameFrame& Game() { return The<GameFrame>("game"); }
   static ThreeTaps& Board() { return The<ThreeTaps>("game.board"); }
+  static int Gold() { return Container().GameManager->tolvDataManager->tolvGameData.GoldCoinCount; }
   static bool Shown(std::string_view path) { return At(path).IsVisible(); }
 
   int completions_ = 0;
@@ -112,8 +114,8 @@ TEST_F(FrameTest, EachWayOutOfMovesWorks) {
   const struct {
     const char* option;
     int taps;
-    int moves;
-  } kCases[] = {{"more_moves", 2, 5}, {"start_again", 0, 2}, {"unlimited", 2, 0}};
+    std::optional<int> moves;
+  } kCases[] = {{"more_moves", 2, 5}, {"start_again", 0, 2}, {"unlimited", 2, std::nullopt}};
   for (const char* kind : {"puzzle", "mini_game"}) {
     for (const auto& [option, taps, moves] : kCases) {
       SCOPED_TRACE(fmt::format("{} {}", kind, option));
@@ -126,7 +128,7 @@ TEST_F(FrameTest, EachWayOutOfMovesWorks) {
       EXPECT_FALSE(Shown("game.out_of_moves"));
       EXPECT_TRUE(Board().CanPlay());
       EXPECT_EQ(Board().taps, taps);
-      EXPECT_EQ(The<PuzzleChallengeScript>("game").CurrentMove, moves);
+      EXPECT_EQ(Shown("game.moves") ? std::optional(std::stoi(TextOf("game.moves.amount"))) : std::nullopt, moves);
     }
     Reopen();
     Watch();
@@ -161,12 +163,12 @@ TEST_F(FrameTest, OnlyAnAcceptedAndSolvedChallengePays) {
     OpenGame("puzzle", fmt::format("seconds: 60, offer: true, id: {}", ++id));
     data::DataManager::Get().AddGoldCoinCount(20, 0);
     Run(0.1f);
-    const int before = data::DataManager::Get().GetGoldCoinCount();
+    const int before = Gold();
     Choose(fmt::format("game.{}", answer));
     EXPECT_EQ(Shown("game.time"), gain != 0);
     skip ? Tap("game.skip") : TapBoard(3);
     Run(5);
-    EXPECT_EQ(data::DataManager::Get().GetGoldCoinCount() - before, gain) << answer;
+    EXPECT_EQ(Gold() - before, gain) << answer;
     Hub().RemoveCustomStringFromSaveData("Won");
   }
 }
