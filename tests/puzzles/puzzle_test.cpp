@@ -3,8 +3,8 @@
 #include "engine/ui/pointer_handlers.h"
 #include "level/core/economy/tolv_data_manager.h"
 #include "level/core/economy/tolv_game_manager.h"
-#include "level/interaction/frames/puzzle_challenge_script.h"
 #include "level/interaction/frames/game_frame.h"
+#include "level/interaction/frames/puzzle_challenge_script.h"
 #include "level/level_fixture.h"
 
 namespace tolv::puzzles {
