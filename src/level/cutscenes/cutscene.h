@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/core/level_component.h"
+#include "level/cutscenes/story_component.h"
 #include "level/cutscenes/sequencers/order_to_play.h"
 
 namespace tolv::level {
@@ -9,7 +9,7 @@ class BaseCutsceneManager;
 
 // One cut scene, as `Storyboard` makes it (docs/cutscenes.md). It plays whenever its object is shown. Hiding the object
 // breaks it off, with no flag and no event.
-class Cutscene : public LevelComponent {
+class Cutscene : public StoryComponent {
  public:
   // Above every cut scene, and below its skip button.
   static constexpr int kDialogueOrder = 710;
@@ -44,18 +44,13 @@ class Cutscene : public LevelComponent {
   Event<> onEnd;
 
  protected:
+  void OnLoad(Problems& problems) override;
   void OnEnable() override;
-  void OnUpdate() override;
   void OnDisable() override;
 
  private:
-  BaseCutsceneManager* FindSequencer() const;
-  bool HasFlag(const std::string& flag) const;
-  void Record(const std::string& flag);
-  void Announce();
   void PauseLevelMusic(bool paused);
 
-  bool announced_ = false;
   bool finished_ = false;
   Voice music_;
 };

@@ -49,6 +49,8 @@ class Person : public Component {
   Routine Talking(float seconds);
 
   Ref<Object> figure_;
+  float scale_ = 1;
+  Vec2 standingSize_;
   TaskHandle talking_;
 };
 

@@ -70,16 +70,25 @@ class DialogueBox : public Component {
   void OnDisable() override;
 
  private:
+  // Someone who is speaking, and how they stood before.
+  struct Speaker {
+    Ref<Person> person;
+    Expression expression;
+    Pose pose;
+  };
+
   void Call(std::function<void()> Handlers::*handler);
   void ShowPortrait(const DialogueLine& line);
-  void Act(const DialogueLine& line);
+  void Act(const DialogueLine& line, const Object& stage);
+  void Reveal();
   void Hush();
   void ResizePanelToFitText(const Limits& limits);
 
   Owner user_;
   Handlers handlers_;
   Buttons buttons_;
-  std::vector<Ref<Person>> speaking_;
+  std::vector<Speaker> speaking_;
+  int ownOrder_ = 0;
   Tween reveal_;
   Voice voice_;
 };

@@ -24,6 +24,10 @@ struct DialogueLine {
   TOLV_RECORD(who, text, name, expression, pose, voice, big)
 };
 
+inline constexpr std::string_view kNarrator = "narrator";
+
+// Whether a word that follows a speaker names a pose, and not an expression.
+bool IsPose(const std::string& word);
 // In a file of level N a key may leave out "Tolv_L<N>_Dia_". This puts it back.
 Value FullLineKey(const Value& key);
 

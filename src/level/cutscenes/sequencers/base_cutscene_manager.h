@@ -3,7 +3,7 @@
 #include <deque>
 #include <map>
 
-#include "level/core/level_component.h"
+#include "level/cutscenes/story_component.h"
 #include "level/cutscenes/sequencers/order_to_play.h"
 
 namespace tolv::engine {
@@ -17,7 +17,7 @@ class DialogueBox;
 
 // The sequencer: plays a level's dialogues by id, records their flags, and holds a cut scene or a video still while one
 // plays inside it. A dialogue that is started during another waits for its turn.
-class BaseCutsceneManager : public LevelComponent {
+class BaseCutsceneManager : public StoryComponent {
  public:
   void Describe(Description& d) override;
 
@@ -93,27 +93,22 @@ class BaseCutsceneManager : public LevelComponent {
 
   void CheckDialogues(Problems& problems);
   void AdoptCutscenes();
-  void ResumeSavedState();
-  void Ask(int ID, Place place, std::optional<int> firstLine = {}, bool timed = false);
+  void Ask(int ID, Place place, int firstLine, bool timed = false);
   void Enqueue(Request request);
   void StartNext();
-  const DialogueLine& LineAt(int position) const;
   int LineCount() const { return static_cast<int>(playing_->dialogue->lines.size()); }
-  void ShowLine(int position);
-  void UseBox(DialogueBox* box);
+  DialogueLine ShowLine(int position);
   Routine DialogPlayRoutine();
-  // Gives the dialogue that was playing.
-  const OrderToPlay& Stop();
+  void Stop();
+  void Drop();
   void Complete(const OrderToPlay& dialogue);
-  void Record(const std::string& flag);
 
   std::vector<const DialogueLine*> texts_;
   std::optional<Request> playing_;
   std::deque<Request> waiting_;
-  int position_ = 0;
   Ref<DialogueBox> box_;
-  TaskHandle routine_;
-  std::vector<Ref<Animator>> paused_;
+  std::vector<Ref<Animator>> pausedAnimators_;
+  std::vector<Ref<VideoPlayer>> pausedVideos_;
 };
 
 // The levels' scripts know the sequencer by these names too.

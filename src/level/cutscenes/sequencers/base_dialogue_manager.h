@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/core/level_component.h"
+#include "level/cutscenes/story_component.h"
 #include "level/cutscenes/dialogue/dialogue_line.h"
 
 namespace tolv::engine {
@@ -13,7 +13,7 @@ class DialogueBox;
 
 // Plays dialogues for a scene that has no script. Unlike the sequencer it offers Skip on every line but the last, and
 // ignores a start while a dialogue is running.
-class BaseDialogueManager : public LevelComponent {
+class BaseDialogueManager : public StoryComponent {
  public:
   struct DialogueTemplate {
     std::vector<DialogueLine> lines;
@@ -50,7 +50,6 @@ class BaseDialogueManager : public LevelComponent {
   void DisplaySegment(int line);
   Routine PlayAudioClipsWithDelay();
   void Stop();
-  void Record(const std::string& flag);
 
   bool started_ = false;
   int currentCount_ = 0;

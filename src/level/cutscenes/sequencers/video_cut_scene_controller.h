@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/core/level_component.h"
+#include "engine/engine.h"
 
 namespace tolv::engine {
 class VideoPlayer;
@@ -12,7 +12,7 @@ class BaseCutsceneManager;
 
 // Each time it is shown, fades its object's Image in and plays videos in it, one after another, starting dialogues at
 // given times.
-class VideoCutSceneController : public LevelComponent {
+class VideoCutSceneController : public Component {
  public:
   struct Trigger {
     float triggerTime = 0;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tolv::engine {
+
+// Draws what lies below another object as it is now, even while that object is hidden. It is a picture only: it takes no
+// pointer, and knows nothing of masks and canvases.
+class Likeness : public Component {
+ public:
+  void Describe(Description& d) override;
+  void Draw(DrawList& list, const DrawContext& context) const override;
+
+  // Its middle is drawn at this object's.
+  Ref<Object> of;
+  // Names of objects to leave out.
+  std::vector<std::string> without;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+
+ private:
+  void DrawSubtree(DrawList& list, const DrawContext& context) const;
+};
+
+}  // namespace tolv::engine

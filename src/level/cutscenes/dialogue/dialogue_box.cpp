@@ -1,0 +1,157 @@
+#include "level/cutscenes/dialogue/dialogue_box.h"
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "engine/render/label.h"
+#include "engine/ui/button.h"
+#include "level/cutscenes/cutscene.h"
+
+namespace tolv::level {
+namespace {
+
+constexpr float kRevealSecondsPerCharacter = 0.012f;
+// What a speech panel's border and tail take.
+constexpr float kPanelBorder = 70;
+
+void ShowIf(Component* part, bool shown) {
+  if (part) part->Self().SetActive(shown);
+}
+
+}  // namespace
+
+TOLV_COMPONENT(DialogueBox);
+
+void DialogueBox::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(CharName, Dialog, namePlate, portraitFrame, portraitHolder, NextButton, PreviousButton, CloseButton,
+              SkipButton, FlixeblePanel, small, big);
+  TOLV_OPERATIONS(Advance);
+}
+
+void DialogueBox::OnLoad(Problems& problems) {
+  if (!Dialog) problems.Add(Self().where, "a dialogue box needs the label Dialog");
+  if (const Canvas* canvas = Self().Get<Canvas>()) ownOrder_ = canvas->order;
+  const auto wire = [this](Button* button, std::function<void()> Handlers::*handler) {
+    if (button) button->onClick.Add(this, [this, handler] { Call(handler); });
+  };
+  wire(PreviousButton, &Handlers::previous);
+  wire(NextButton, &Handlers::next);
+  wire(CloseButton, &Handlers::close);
+  wire(SkipButton, &Handlers::close);
+}
+
+void DialogueBox::OnDisable() {
+  Hush();
+  Call(&Handlers::lost);
+  user_ = {};
+}
+
+void DialogueBox::Call(std::function<void()> Handlers::*handler) {
+  // A copy, since the handler may well open the box anew.
+  const std::function<void()> call = handlers_.*handler;
+  if (user_.IsAlive() && call) call();
+}
+
+void DialogueBox::Open(Owner user, Handlers handlers) {
+  if (user.Target() != user_.Target()) Call(&Handlers::lost);
+  user_ = std::move(user);
+  handlers_ = std::move(handlers);
+  Self().Show();
+}
+
+void DialogueBox::Close() {
+  user_ = {};
+  Self().Hide();
+}
+
+void DialogueBox::ShowRemark(Owner user, const DialogueLine& line, std::function<void()> closed) {
+  const auto close = [this, closed = std::move(closed)] {
+    Close();
+    if (closed) closed();
+  };
+  Open(std::move(user), {.close = close});
+  ShowLine(line, {.close = true});
+}
+
+void DialogueBox::Advance() {
+  if (buttons_.next || buttons_.close) Call(buttons_.next ? &Handlers::next : &Handlers::close);
+}
+
+void DialogueBox::ShowLine(const DialogueLine& line, Buttons buttons) {
+  Hush();
+  buttons_ = buttons;
+  ShowIf(PreviousButton, buttons.previous);
+  ShowIf(NextButton, buttons.next);
+  ShowIf(CloseButton, buttons.close);
+  ShowIf(SkipButton, buttons.skip);
+
+  const std::string name = line.name.empty() && !line.who.empty() ? Person::NameKey(line.who) : line.name;
+  if (CharName) CharName->SetKey(name);
+  if (namePlate) namePlate->SetActive(!name.empty());
+  Dialog->SetKey(line.text);
+  if (FlixeblePanel) ResizePanelToFitText(line.big ? big : small);
+  Reveal();
+  ShowPortrait(line);
+
+  const Cutscene* cutscene = FindByType<Cutscene>(Search::kVisible);
+  if (Canvas* canvas = Self().Get<Canvas>()) canvas->order = cutscene ? Cutscene::kDialogueOrder : ownOrder_;
+  Act(line, cutscene ? cutscene->Self() : World::Get().Root());
+}
+
+void DialogueBox::PlayVoice(const SoundName& voice) {
+  const data::DataManager* store = data::DataManager::Instance();
+  if (!voice.empty() && (!store || store->GetIsVoiceOverOn())) voice_ = Audio::Get().Play(voice);
+}
+
+void DialogueBox::Reveal() {
+  const auto count = static_cast<float>(Dialog->CodePointCount());
+  const auto show = [this, count](float part) { Dialog->visibleCount = part < 1 ? RoundToInt(part * count) : -1; };
+  show(0);
+  reveal_ = tween::Run(this, count * kRevealSecondsPerCharacter, show).SetEase(Ease::kLinear).InRealTime();
+}
+
+void DialogueBox::ShowPortrait(const DialogueLine& line) {
+  if (portraitFrame) portraitFrame->SetActive(!line.who.empty());
+  if (!portraitHolder || line.who.empty()) return;
+  const std::string name = "portrait_" + line.who;
+  Object* shown = portraitHolder->Find(name);
+  if (!shown) {
+    const Value person = Value::Map({{"who", line.who}, {"portrait", true}});
+    shown = &InstantiateFrom(Value::Map({{"anchor", "fill"}, {"Person", person}}), *portraitHolder, name);
+  }
+  for (Object* portrait : portraitHolder->Children()) portrait->SetActive(portrait == shown);
+}
+
+void DialogueBox::Act(const DialogueLine& line, const Object& stage) {
+  for (Person* person : FindAllByType<Person>(Search::kVisible)) {
+    if (person->who != line.who || !(person->Self().IsUnder(stage) || person->Self().IsUnder(Self()))) continue;
+    speaking_.push_back({person, person->expression, person->pose});
+    if (line.expression != Expression::kNeutral) person->SetExpression(line.expression);
+    if (line.pose) person->SetPose(*line.pose);
+    person->Talk(line.Seconds());
+  }
+}
+
+void DialogueBox::Hush() {
+  reveal_.Finish();
+  voice_.Stop();
+  for (const auto& [person, expression, pose] : std::exchange(speaking_, {})) {
+    if (!person) continue;
+    person->SetExpression(expression);
+    if (person->pose != pose) person->SetPose(pose);
+    person->Talk(0);
+  }
+}
+
+void DialogueBox::ResizePanelToFitText(const Limits& limits) {
+  const float padding = 2 * limits.padding;
+  const float width = std::clamp(padding + std::ceil(Dialog->PreferredSize(limits.maxWidth - padding).x),
+                                 limits.minWidth, limits.maxWidth);
+  const float height =
+      std::clamp(padding + std::ceil(Dialog->PreferredSize(width - padding).y), limits.minHeight, limits.maxHeight);
+  FlixeblePanel->SetSize({width + kPanelBorder, height + kPanelBorder});
+  Dialog->Self().SetSize({width - padding, height - padding});
+}
+
+}  // namespace tolv::level
