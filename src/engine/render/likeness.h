@@ -4,8 +4,8 @@
 
 namespace tolv::engine {
 
-// Draws what lies below another object as it is now, even while that object is hidden. It is a picture only: it takes no
-// pointer, and knows nothing of masks and canvases.
+// Draws what lies below another object as it is now, even while that object is hidden. It is a picture only: it takes
+// no pointer, and knows nothing of masks and canvases.
 class Likeness : public Component {
  public:
   void Describe(Description& d) override;

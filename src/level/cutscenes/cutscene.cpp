@@ -17,7 +17,8 @@ void Cutscene::Describe(Description& d) {
 }
 
 void Cutscene::OnLoad(Problems& problems) {
-  if (opening && EndingSave.empty()) problems.Add(Self().where, "an opening needs an EndingSave, or it plays every time");
+  if (opening && EndingSave.empty())
+    problems.Add(Self().where, "an opening needs an EndingSave, or it plays every time");
   if (ending && !EndingSave.empty()) problems.Add(Self().where, "an ending has no EndingSave: it must stay due");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/cutscenes/story_component.h"
 #include "level/cutscenes/sequencers/order_to_play.h"
+#include "level/cutscenes/story_component.h"
 
 namespace tolv::level {
 

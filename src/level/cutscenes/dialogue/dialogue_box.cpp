@@ -86,7 +86,7 @@ void DialogueBox::ShowLine(const DialogueLine& line, Buttons buttons) {
   ShowIf(CloseButton, buttons.close);
   ShowIf(SkipButton, buttons.skip);
 
-  const std::string name = line.name.empty() && !line.who.empty() ? Person::NameKey(line.who) : line.name;
+  const std::string name = line.name.empty() && !line.who.empty() ? Person::NameKey(line.who) : std::string(line.name);
   if (CharName) CharName->SetKey(name);
   if (namePlate) namePlate->SetActive(!name.empty());
   Dialog->SetKey(line.text);

@@ -3,8 +3,8 @@
 #include <deque>
 #include <map>
 
-#include "level/cutscenes/story_component.h"
 #include "level/cutscenes/sequencers/order_to_play.h"
+#include "level/cutscenes/story_component.h"
 
 namespace tolv::engine {
 class Animator;

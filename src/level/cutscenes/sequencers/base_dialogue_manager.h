@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/cutscenes/story_component.h"
 #include "level/cutscenes/dialogue/dialogue_line.h"
+#include "level/cutscenes/story_component.h"
 
 namespace tolv::engine {
 class Animator;

@@ -22,8 +22,10 @@ constexpr std::string_view kShotKeys[] = {"backdrop", "room",  "without", "overl
 constexpr std::string_view kBeatOptions[] = {"time", "to", "meanwhile"};
 constexpr std::string_view kPersonKeys[] = {"who", "expression", "pose", "flip", "asleep", "tint"};
 // The words of `act` that are neither expression nor pose.
-constexpr std::pair<std::string_view, std::string_view> kDirections[] = {
-    {"left", "SetFlip(true)"}, {"right", "SetFlip(false)"}, {"asleep", "SetAsleep(true)"}, {"awake", "SetAsleep(false)"}};
+constexpr std::pair<std::string_view, std::string_view> kDirections[] = {{"left", "SetFlip(true)"},
+                                                                         {"right", "SetFlip(false)"},
+                                                                         {"asleep", "SetAsleep(true)"},
+                                                                         {"awake", "SetAsleep(false)"}};
 
 template <class Range>
 bool IsAmong(const Range& words, std::string_view word) {
@@ -118,7 +120,8 @@ void ShotWriter::WriteSet() {
     if (set_.Has(name)) problems_.Add(where, fmt::format("the shot has '{}' twice", name));
     set_.Set(name, object.Locate(where));
   };
-  if (const Value* backdrop = shot_.Find("backdrop")) add("backdrop", Value::Map({{"Prop", *backdrop}}), backdrop->where);
+  if (const Value* backdrop = shot_.Find("backdrop"))
+    add("backdrop", Value::Map({{"Prop", *backdrop}}), backdrop->where);
   if (const Value* room = shot_.Find("room")) {
     const Value likeness = Value::Map({{"of", *room}, {"without", shot_["without"]}});
     add("shot_room", Value::Map({{"Likeness", likeness}}), room->where);
@@ -257,7 +260,8 @@ void ShotWriter::Hide(const Value& names, const Value&, float) { Switch(names, f
 void ShotWriter::PlayClip(const Value& clip, const Value&, float) {
   const size_t dot = clip.Text().rfind('.');
   if (dot == std::string::npos) return problems_.Add(clip.where, "expected a prop and its clip, such as 'car.open'");
-  AddEvent(Located(fmt::format("{}.SetTrigger({})", clip.Text().substr(0, dot), clip.Text().substr(dot + 1)), clip.where));
+  AddEvent(
+      Located(fmt::format("{}.SetTrigger({})", clip.Text().substr(0, dot), clip.Text().substr(dot + 1)), clip.where));
 }
 
 void ShotWriter::Act(const Value& words, const Value&, float) {
