@@ -98,7 +98,8 @@ void LevelPlan::StandThing(Thing& thing, const Value& foot, const Value& on) {
   if (!picture) return Fault(description, fmt::format("'{}' needs a known `prop` to stand on its foot", thing.name));
 
   Vec2 at;
-  engine::FromValue(foot.IsNull() ? description["at"] : foot, at, problems_);
+  if (const Value& given = foot.IsNull() ? description["at"] : foot; !given.IsNull())
+    engine::FromValue(given, at, problems_);
   at.y += (picture->Size().y / 2 - kFootMargin) * description["scale"].AsFloat(1);
   description.Set("at", Value::List({at.x, at.y}));
   if (!on.IsNull()) description.Set("anchorMin", description.Set("anchorMax", Value::List({0.5f, 0})));

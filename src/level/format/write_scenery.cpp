@@ -43,7 +43,7 @@ Value SceneWriter::ThingOf(int index) const {
 
 Value SceneWriter::RoomOf(int place) const {
   const Value& source = plan_.places[place].source;
-  Value room = Part(source["pinch"].AsBool() ? "zooming_room" : "room");
+  Value room = Part("room");
   Value& parts = room.At("children");
   parts.At(".stage").Set("children", ObjectsOf(place));
   parts.At(".spots").Set("children", spots_[place]);
@@ -58,6 +58,10 @@ Value SceneWriter::RoomOf(int place) const {
     const Value picture = plan_.PictureOf(overlay.Take("prop"));
     overlay.Set("Prop", PictureFields(picture, overlay.Take("colors")));
     parts.At(".light").At("children").Set(fmt::format("light{}", ++count), overlay);
+  }
+  if (source["pinch"].AsBool()) {
+    room.Set("active", true);
+    room = Overlaid(Part("zooming_room"), Value::Map({{"children", Value::Map({{"view", room}})}}));
   }
   return room.Locate(source.where);
 }
