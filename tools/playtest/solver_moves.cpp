@@ -19,7 +19,7 @@ using level::HintPointer;
 constexpr float kLookingSeconds = 0.4f;
 
 // The buttons with which a player agrees to a price.
-constexpr std::string_view kConsents[] = {"yes", "confirm"};
+constexpr std::string_view kConsents[] = {"yes", "confirm", "answers.accept"};
 
 void AgreeIfAsked(Driver& driver) {
   driver.Wait(kLookingSeconds);

@@ -264,8 +264,8 @@ bool Walkthrough::IsHintDone(int hint) const {
   return record && record->IsCompleted;
 }
 
-bool Walkthrough::Holds(const std::vector<Condition>& conditions) const {
-  return std::ranges::all_of(conditions, [this](const Condition& condition) {
+bool Walkthrough::Holds(const std::vector<Prerequisite>& conditions) const {
+  return std::ranges::all_of(conditions, [this](const Prerequisite& condition) {
     if (condition.beat != kNone) return beats[condition.beat].state == State::kDone;
     return condition.hint != kNone ? IsHintDone(condition.hint) : Hub().HasFlag(condition.flag);
   });

@@ -17,7 +17,7 @@ struct InventoryObjectCollectable;
 inline constexpr int kNone = -1;
 
 // Something that has happened: one of a beat (by its place in the list), a progress flag or a completed hint.
-struct Condition {
+struct Prerequisite {
   int beat = kNone;
   std::string flag;
   int hint = kNone;
@@ -36,11 +36,11 @@ struct Place {
   int parent = kNone;
   Ref<Hotspot> trigger;
   int item = kNone;
-  std::vector<Condition> after;
-  std::vector<Condition> until;
+  std::vector<Prerequisite> after;
+  std::vector<Prerequisite> until;
   // Points at the way in. It is completed when the place has been seen and all of `doneAfter` holds.
   int hint = kNone;
-  std::optional<std::vector<Condition>> doneAfter;
+  std::optional<std::vector<Prerequisite>> doneAfter;
   TOLV_RECORD(root, room, zoomShot, innerPanel, parent, trigger, item, after, until, hint, doneAfter)
 };
 
@@ -55,9 +55,9 @@ struct Beat {
   BeatKind kind = BeatKind::kEvent;
   int place = kNone;
   Ref<Hotspot> spot;
-  std::vector<Condition> after;
+  std::vector<Prerequisite> after;
   // Ends a look or a point.
-  std::vector<Condition> until;
+  std::vector<Prerequisite> until;
   // The level's script arms this step.
   bool scripted = false;
   // The hint button never suggests it, though it may lead through such a door.
@@ -116,7 +116,7 @@ class Walkthrough : public LevelComponent, public HintGuide {
   AnimationType* StepOf(const Beat& beat) const;
   InventoryObjectCollectable* CollectableOf(const Beat& beat) const;
   bool IsHintDone(int hint) const;
-  bool Holds(const std::vector<Condition>& conditions) const;
+  bool Holds(const std::vector<Prerequisite>& conditions) const;
 
   void PrepareGame(Beat& beat, Problems& problems);
   void Listen(Beat& beat);
