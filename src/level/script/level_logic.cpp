@@ -35,7 +35,11 @@ bool Mentions(const Value& value, const std::string& flag) {
 
 void LevelLogic::Describe(Description& d) {
   Component::Describe(d);
-  // The loader asks for a script's handlers before anything else is called on it.
+  // The loader may ask for a script's handlers before anything else is called on it.
+  DeclareOnce();
+}
+
+void LevelLogic::DeclareOnce() {
   if (std::exchange(declared_, true)) return;
   declaring_ = true;
   Declare();
@@ -47,6 +51,7 @@ BaseHintManager& LevelLogic::Hints() const { return *Hub().baseHintManager; }
 Object& LevelLogic::Scene() const { return Hub().Self(); }
 
 void LevelLogic::OnLoad(Problems& problems) {
+  for (LevelLogic* script : Scene().FindAllBelow<LevelLogic>()) script->DeclareOnce();
   std::set<std::string> missing;
   for (const Requirement& requirement : std::exchange(requirements_, {})) {
     if (!requirement.exists()) missing.insert(requirement.what);

@@ -21,7 +21,7 @@ class LevelLogic : public LevelComponent {
   BaseHintManager& Hints() const;
 
  protected:
-  // Runs once, before the fields are read.
+  // Runs once, perhaps before the fields are read.
   virtual void Declare() = 0;
   void OnLoad(Problems& problems) override;
 
@@ -133,6 +133,7 @@ class LevelLogic : public LevelComponent {
     std::function<bool()> exists;
   };
 
+  void DeclareOnce();
   Condition HintsWith(bool HintClueObjects::*mark, Ids hints, size_t atLeast);
   Effect SetActive(Objects objects, bool active);
   void CheckFlags(Problems& problems) const;

@@ -1,0 +1,154 @@
+#include "level/cutscenes/sequencers/base_cutscene_manager.h"
+#include "level/hint_fixture.h"
+#include "level/script/hint_router.h"
+#include "level/script/level_script.h"
+
+namespace tolv::level {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class TestScript : public LevelScript {
+ public:
+  std::string log;
+  bool lit = false;
+
+ private:
+  Effect Note(std::string word) {
+    return Verb([this, word] { log += word + " "; });
+  }
+  void Declare() override {
+    Milestone("Lit", {Show("cellar.lamp"), Set(lit)}, Note("flash"));
+    On("Talk", SayOnce(0));
+    On("Leave", {Record("Left"), Later(1, If(Is(lit), Note("bright"), Note("dark")))});
+    On("Fail", ResetRoom({.steps = {{3, 0}}, .items = {{0}}, .flags = {"Lit", "timer*"}, .hints = {0, 4}}, false));
+    OnReplay("Left", {Note("left"), Record("Back")});
+    OnReplay("Back", Note("back"));
+    OnReplay(Flag("Back") && Is(lit), [this] { Note("lit"); });
+    OnEveryStart(Note("start"));
+  }
+};
+TOLV_COMPONENT(TestScript);
+
+class TestRouter : public HintRouter {
+  void Declare() override {
+    const Rules chain = {{Flag("Lit"), Base()}, {Flag("Left"), Point(3)}};
+    InRoom(0, 0, {Chain(chain), {!Opened(1), Point(1)}});
+    InRoom(0, 3, {{Otherwise(), Point(2)}});  // Completed by then, so it leads back here.
+    InZoomShot(1, {{Done(2), Base()}, {Pending(0), Redirect(0)}});
+    ReturnTo(1, 2, {0, 2});
+    Records({"Lit", "Left"});
+  }
+};
+TOLV_COMPONENT(TestRouter);
+
+class FaultyScript : public LevelScript {
+  void Declare() override {
+    On("Go", {Arm(3, 9), Complete(12), Hide("ghost"), OpenZoomShot(2), Give(0, 5), Say(4), Run("Stop"), Record("Own"),
+              Call("desk.Explode")});
+    for (const char* flag : {"Own", "ByScene", "Never", "ByScen"}) OnReplay(flag, {});
+  }
+};
+TOLV_COMPONENT(FaultyScript);
+
+class Script : public HintFixture {
+ protected:
+  void OpenScripted() {
+    Open(R"(
+  script: {TestScript: }
+  dialogues: {BaseCutsceneManager: {OrderID: [{lines: [narrator: why]}]}}
+  light: {use: thing, at: [-400, -300], Button: {onClick: script.Lit}}
+  talk: {use: thing, at: [-200, -300], Button: {onClick: script.Talk}}
+  leave: {use: thing, at: [0, -300], Button: {onClick: script.Leave}}
+  fail: {use: thing, at: [200, -300], Button: {onClick: script.Fail}}
+)");
+  }
+  static std::string TakeLog() { return std::exchange(The<TestScript>("script").log, {}); }
+};
+
+TEST_F(Script, ReplaysWhatLastsInItsOwnOrder) {
+  OpenScripted();
+  Use("leave");
+  Tap("light");
+  Tap("light");
+  EXPECT_EQ(TakeLog(), "start dark flash ");
+
+  Reopen();
+  EXPECT_TRUE(At("lamp").IsActive());
+  EXPECT_EQ(TakeLog(), "left lit start ") << "a named flag counts only if it was saved";
+}
+
+TEST_F(Script, PlaysADialogueOncePerSave) {
+  OpenScripted();
+  Tap("talk");
+  EXPECT_TRUE(The<BaseCutsceneManager>("dialogues").isPlanelOn());
+  EXPECT_THAT(Hub().Record().customSave, ElementsAre("DialogueID0"));
+  Reopen();
+  Tap("talk");
+  EXPECT_FALSE(The<BaseCutsceneManager>("dialogues").isPlanelOn());
+}
+
+TEST_F(Script, AResetRoomCanBePlayedAgain) {
+  OpenScripted();
+  const auto play = [this] {
+    EXPECT_EQ(Press(), "key");
+    Use("key");
+    Use("stairs");
+    Press();
+    const Vec2 slot = At("hint_marker").WorldPosition();
+    Run(3);
+    Touch(slot, PointOf("chest"));
+    Run(1);
+    EXPECT_TRUE(Hint(4).IsCompleted);
+  };
+  play();
+  for (const char* flag : {"Lit", "timer1", "Left", "timer2"}) Hub().AddCustomStringToSaveData(flag);
+  Use("fail");
+  EXPECT_THAT(Hub().Record().customSave, ElementsAre("Left"));
+  Reopen();
+  play();
+}
+
+TEST_F(Script, RefusesWhatTheSceneLacks) {
+  Open();
+  EXPECT_THAT(ProblemsWith(R"(
+  script: {FaultyScript: , Button: {onClick: script.Save(ByScene)}}
+)"),
+              AllOf(HasSubstr("step (3, 9)"), HasSubstr("hint 12"), HasSubstr("'ghost'"), HasSubstr("zoom shot 2"),
+                    HasSubstr("collectable (0, 5)"), HasSubstr("dialogue 4"), HasSubstr("handler 'Stop'"),
+                    AllOf(HasSubstr("'desk.Explode'"), HasSubstr("'Never'"), HasSubstr("'ByScen'")),
+                    Not(HasSubstr("'Own'")), Not(HasSubstr("'ByScene'"))));
+}
+
+using HintTables = HintFixture;
+
+TEST_F(HintTables, TheFirstRowThatHoldsDecides) {
+  Open("  router: {TestRouter: }");
+  EXPECT_EQ(Press(), "desk");
+  Use("desk");
+  EXPECT_EQ(Press(), "key");
+  EXPECT_FALSE(Hub().GetIsInZoomShot());
+  EXPECT_EQ(Press(), "key") << "no row holds";
+  Hub().AddCustomStringToSaveData("Left");
+  EXPECT_EQ(Press(), "stairs");
+  Hub().AddCustomStringToSaveData("Lit");
+  EXPECT_EQ(Press(), "key");
+}
+
+TEST_F(HintTables, MoveTheCursorAndGiveWayWhenTheyGoInACircle) {
+  Open("  router: {TestRouter: }");
+  Use("key");
+  Use("desk");
+  Use("coin");
+  EXPECT_EQ(Hints().SelectedHint, &Hint(1));
+  EXPECT_TRUE(Hint(1).IsClose);
+  Use("zoom_close");
+  EXPECT_EQ(Press(), "stairs");
+  EXPECT_EQ(Press(), "stairs");
+}
+
+}  // namespace
+}  // namespace tolv::level
