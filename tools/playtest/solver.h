@@ -72,7 +72,9 @@ class Solver {
   // solver_moves.cpp. Those that give a text give what they did; an empty one for nothing.
   std::string FollowHint();
   std::string FollowHand();
-  std::string FollowMarker();
+  std::string DoUnaided();
+  std::string TapAt(Vec2 place);
+  std::string DragItem(Vec2 from, Vec2 to);
   std::string SolveBoard();
   std::string LeaveCloseUp();
   Solution FindSolution() const;

@@ -8,6 +8,8 @@
 #include "level/interaction/frames/frame.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/inventory/inventory_slot.h"
 #include "playtest/solutions.h"
 #include "playtest/solver.h"
 
@@ -24,7 +26,9 @@ constexpr std::string_view kConsents[] = {"yes", "confirm", "answers.accept"};
 void AgreeIfAsked(Driver& driver) {
   driver.Wait(kLookingSeconds);
   for (const std::string_view name : kConsents) {
-    if (driver.PointOn(name)) return driver.Tap(name);
+    if (!driver.PointOn(name)) continue;
+    driver.Tap(name);
+    return driver.Wait(kLookingSeconds);
   }
 }
 
@@ -45,10 +49,28 @@ std::string Solver::FollowHint() {
   const Ref<HintPointer> pointer = hints->pointer;
   if (pointer->HandGameObject->IsVisible()) return FollowHand();
   // The crescent's spark may be on its way, or a pop-up may explain the hint or show a picture of the answer.
-  if (IsBusy() || !CanPressHint()) Settle();
+  const bool covered = !CanPressHint();
+  const bool refused = covered && !hints->IsShowingHint && !IsBusy();
+  if (covered) Settle();
   if (!pointer || completed_) return {};
-  if (pointer->HintGameObject->IsVisible()) return FollowMarker();
-  return SolveBoard();
+  if (pointer->HintGameObject->IsVisible()) return TapAt(pointer->HintGameObject->WorldPosition());
+  return refused ? DoUnaided() : SolveBoard();
+}
+
+// A player who cannot pay for an explanation works the step out alone.
+std::string Solver::DoUnaided() {
+  level::HintClueObjects* hint = Hub().baseHintManager->GetHintClueObject(Hub().baseHintManager->HintIndex);
+  if (auto* guide = Hub().Self().Get<level::HintGuide>(); guide && hint) hint = guide->WayTo(*hint);
+  if (!hint) return {};
+  driver_.Note("cannot pay for hint " + DescribeHint(hint->UniqueID));
+
+  const level::InventorySlot* slot = Hub().inventoryObjectManager->SlotHolding(hint->InventoryObjectUniqueID);
+  const auto item = slot ? Pointer::Get().PointOn(slot->Self()) : std::nullopt;
+  const auto target = hint->button ? Pointer::Get().PointOn(*hint->button) : std::nullopt;
+  if (item && hint->button && hint->hintType == level::HintType::Inventory) {
+    return DragItem(*item, target.value_or(hint->button->WorldBounds().Center()));
+  }
+  return item || target ? TapAt(item ? *item : *target) : SolveBoard();
 }
 
 std::string Solver::FollowHand() {
@@ -58,16 +80,18 @@ std::string Solver::FollowHand() {
   driver_.Expect("the hand to arrive", [&] { return !pointer || !pointer->HandGameObject->IsVisible(); });
   if (!pointer || completed_) return {};
   const Vec2 to = pointer->HandGameObject->WorldPosition();
-  driver_.Step();
+  if (!CanPressHint()) Settle();
+  return completed_ ? "" : DragItem(from, to);
+}
 
+std::string Solver::DragItem(Vec2 from, Vec2 to) {
   // An item leaves the bar sideways; up or down would scroll it.
   constexpr Vec2 kOutOfTheBar{140, 0};
   driver_.DragAlong({from, from + kOutOfTheBar, to}, 0.15f);
   return fmt::format("drag to {:.0f} {:.0f} after {} steps", to.x, to.y, stepsBefore_);
 }
 
-std::string Solver::FollowMarker() {
-  const Vec2 place = Hub().baseHintManager->pointer->HintGameObject->WorldPosition();
+std::string Solver::TapAt(Vec2 place) {
   const Object* target = Pointer::Get().HandlerAt(place, PointerKind::kTap);
   if (!target) target = Pointer::Get().TargetAt(place);
   const std::string action = fmt::format("tap {} after {} steps", target ? target->Path() : "nothing", stepsBefore_);
