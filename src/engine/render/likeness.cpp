@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/graphic.h"
+#include "engine/scene/layers.h"
 
 namespace tolv::engine {
 
@@ -27,21 +28,21 @@ void Likeness::Draw(DrawList& list, const DrawContext& context) const {
   root.object = of;
   root.rect = of->LocalRect();
   root.toWorld = context.toWorld * Affine::Compose(context.rect.Center() - root.rect.Center(), 0, {1, 1});
-  DrawSubtree(list, root);
+  DrawLikeness(list, root, without);
 }
 
-void Likeness::DrawSubtree(DrawList& list, const DrawContext& context) const {
+void DrawLikeness(DrawList& list, const DrawContext& context, const std::vector<std::string>& without) {
   for (const auto& component : context.object->Components()) {
     if (component->IsEnabled() && dynamic_cast<const Graphic*>(component.get())) component->Draw(list, context);
   }
   for (Object* child : context.object->Children()) {
-    if (!child->IsActive() || std::ranges::count(without, child->name) > 0) continue;
+    if (!child->IsActive() || child->Get<Canvas>() || std::ranges::count(without, child->name) > 0) continue;
     DrawContext below = context;
     below.object = child;
     below.toWorld = context.toWorld * child->ToParent(context.rect);
     below.rect = child->LocalRect(context.rect);
     below.alpha *= Clamp01(child->alpha);
-    DrawSubtree(list, below);
+    DrawLikeness(list, below, without);
   }
 }
 

@@ -5,7 +5,7 @@
 namespace tolv::engine {
 
 // Draws what lies below another object as it is now, even while that object is hidden. It is a picture only: it takes
-// no pointer, and knows nothing of masks and canvases.
+// no pointer, and knows nothing of masks.
 class Likeness : public Component {
  public:
   void Describe(Description& d) override;
@@ -18,9 +18,10 @@ class Likeness : public Component {
 
  protected:
   void OnLoad(Problems& problems) override;
-
- private:
-  void DrawSubtree(DrawList& list, const DrawContext& context) const;
 };
+
+// Draws the graphics of `context.object` and of all that is active below it, even if it is hidden itself. What has a
+// canvas of its own floats above the picture, and is left out like the objects named in `without`.
+void DrawLikeness(DrawList& list, const DrawContext& context, const std::vector<std::string>& without = {});
 
 }  // namespace tolv::engine

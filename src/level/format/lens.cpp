@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/draw_list.h"
-#include "engine/scene/layers.h"
+#include "engine/render/likeness.h"
 
 namespace tolv::level {
 namespace {
@@ -13,22 +13,6 @@ constexpr float kMaxZoom = 4.5f;
 // Anything that would come out larger is background: it keeps the room's texture, and looks out of focus.
 constexpr float kLargestSharp = 2600;
 constexpr float kCornerRadius = 18;
-
-void DrawChildren(const Object& parent, const DrawContext& above, DrawList& list) {
-  for (Object* child : parent.Children()) {
-    // What has a canvas of its own floats above the room, as an arrow does.
-    if (!child->IsActive() || child->Get<Canvas>()) continue;
-    DrawContext context = above;
-    context.object = child;
-    context.toWorld = above.toWorld * child->ToParent();
-    context.rect = child->LocalRect();
-    context.alpha *= child->alpha;
-    for (const auto& component : child->Components()) {
-      if (component->IsEnabled()) component->Draw(list, context);
-    }
-    DrawChildren(*child, context, list);
-  }
-}
 
 }  // namespace
 
@@ -66,7 +50,7 @@ Rect Lens::Project(const Object& object) const { return StageToLocal().Bounds(Bo
 
 void Lens::Draw(DrawList& list, const DrawContext& context) const {
   DrawList room;
-  DrawChildren(*stage, {.toWorld = StageToLocal(), .alpha = context.alpha}, room);
+  DrawLikeness(room, {.object = stage, .toWorld = StageToLocal(), .rect = stage->LocalRect(), .alpha = context.alpha});
 
   list.PushClip(context.toWorld, context.rect, kCornerRadius);
   for (DrawItem item : room.Items()) {
