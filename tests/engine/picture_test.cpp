@@ -19,7 +19,7 @@ constexpr const char* kLocker = R"svg(<svg xmlns="http://www.w3.org/2000/svg" vi
   <rect x="10" width="100" height="100" fill="#404040"/><rect x="10" y="100" width="100" height="100" fill="#202020"/>
   <g id="shelf" data-box="20 20 40 10"/>
   <g id="door" data-pivot="20 100" fill="#0000ff">
-    <g transform="translate(20 50)"><rect width="60" height="100"/></g>
+    <g transform="translate(20 50)"><rect width="60" height="100"/></g><path d="M30 60h9" stroke="#0000ff"/>
     <g id="lock" display="none"><rect x="70" y="90" width="20" height="20"/></g>
   </g>
   <rect x="10" y="190" width="100" height="10" fill="#800000"/>

@@ -20,6 +20,8 @@ constexpr std::string_view kBuiltIn = "builtin";
 constexpr int kBuiltInLevel = 1091;
 // Raise this when the same source should give a different packed file.
 constexpr int kFormat = 1;
+// The same for pictures alone, which spares rendering every sound again.
+constexpr char kPictureFormat[] = "2";
 // Every packed file bears this time (1 January 2000), so that packs do not depend on when they were made.
 constexpr utimbuf kPackedTime{946684800, 946684800};
 
@@ -92,7 +94,7 @@ class PackBuild {
   void Stage(Entry& entry) const {
     std::string bytes = ReadFile(entry.source);
     const bool sound = IsSound(entry.source);
-    entry.hash = Sha256(fmt::format("{} {} {}", kFormat, sound ? soundToolHash_ : "", bytes));
+    entry.hash = Sha256(fmt::format("{} {} {}", kFormat, sound ? soundToolHash_ : kPictureFormat, bytes));
     const fs::path stamp = work_ / "stamps" / entry.name;
     if (HasStamp(stamp, entry.hash) && fs::exists(stage_ / entry.name)) return;
 

@@ -231,6 +231,12 @@ void SvgDocument::MeasureLayers() {
     group.append_attribute("id") = fmt::format("measured-layer-{}", i).c_str();
     for (const pugi::xml_node element : elements) group.append_move(element);
   }
+  // The library counts the origin into the bounds of a path that encloses nothing, such as a straight stroke. A speck
+  // at its end gives it an area.
+  for (const pugi::xpath_node& path : tree.xml.select_nodes("//path[@d != '']")) {
+    pugi::xml_attribute outline = path.node().attribute("d");
+    outline = fmt::format("{} m0 0h.5v.5z", outline.value()).c_str();
+  }
   const RsvgPointer svg = Open(tree.Text());
   if (!svg) throw PictureError(fmt::format("{}: not a valid SVG picture", file_));
 
