@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "data/data_manager.h"
+#include "engine/temporary_content.h"
+#include "menu/main_menu_page.h"
+#include "playtest/menu_steps.h"
+#include "startup/loading_page.h"
+
+namespace tolv::playtest {
+namespace {
+
+using data::DataManager;
+using data::EnumLevelCategory;
+using data::UtilityData;
+
+data::GameData& Game() { return DataManager::Get().gameData; }
+data::ChapterProgress& Progress(EnumLevelCategory category) { return *DataManager::Get().levelData.Find(category); }
+
+// The menu with a fixed list of released levels, whatever the content has by now. No test stays for a level's scene.
+class MenuTest : public testing::Test {
+ protected:
+  MenuTest() {
+    // The record was set up by the content's own list.
+    DataManager::Get().levelData = {};
+    DataManager::Get().SetNewLevelData();
+  }
+  void ExpectLoading(int level, int loadId) {
+    driver.Expect("the loading page", startup::LoadingPage::isLoading, 0.1f);
+    EXPECT_EQ(Game().CurrentLevel, level);
+    EXPECT_EQ(Game().currentlyPlayingLevel, level);
+    EXPECT_EQ(Game().loadingPageId, loadId);
+    EXPECT_EQ(Game().isPlayerInLevel, 1);
+  }
+  void PushJoystick(float direction, float seconds) {
+    const Vec2 middle = driver.Find("joystick")->WorldBounds().Center();
+    driver.Hold(middle + Vec2{direction * 120, 0}, seconds);
+    driver.Wait(0.3f);
+  }
+  bool IsHighlighted(int level) { return driver.Find(fmt::format("level_{}.face", level))->scale.x > 1.1f; }
+
+  Driver driver;
+  TemporaryContent released{{"levels/index.txt", "961\n962\n971\n974\n1014\n1091\n1092\n"}};
+};
+
+TEST_F(MenuTest, ContinueOpensTheFirstCaseForANewPlayer) {
+  StartAtMenu(driver);
+  EXPECT_TRUE(driver.Shows("A Watch Stopped at Twelve"));
+  EXPECT_TRUE(driver.Find("first_step"));
+  driver.Tap("continue");
+  ExpectLoading(1091, UtilityData::LOADLEVELOFFLINEID);
+  EXPECT_EQ(Progress(EnumLevelCategory::Tolv56).LevelState[0], UtilityData::CURRENTLY_PLAYING_STATE);
+}
+
+TEST_F(MenuTest, ContinueShowsTheLevelsWhenThereIsNothingToContinue) {
+  StartAtQuietMenu(driver);
+  for (const int next : {1093, 1111}) {
+    Progress(EnumLevelCategory::Tolv56).CurrentLevel = next;
+    driver.Tap("continue");
+    driver.Reach("level_1092");
+    EXPECT_FALSE(driver.Find("level_1093"));
+    EXPECT_FALSE(startup::LoadingPage::isLoading());
+    driver.Tap("level_page.back");
+    driver.Wait(0.5f);
+  }
+}
+
+TEST_F(MenuTest, WelcomeBonusIsPaidOnceEvenIfTheGameDiesWhileItIsShown) {
+  StartAtMenu(driver);
+  const int before = Game().GoldCoinCount;
+  driver.Reach("welcome.collect");
+  driver.Wait(0.4f);
+  const Vec2 button = driver.Reach("welcome.collect");
+  driver.Tap(button);
+  driver.Tap(button);
+  driver.Restart();
+  StartAtMenu(driver);
+  driver.Wait(6);
+  EXPECT_EQ(Game().GoldCoinCount, before + 30);
+  EXPECT_FALSE(driver.Find("welcome"));
+}
+
+TEST_F(MenuTest, ALockedStopIsOfferedAndOpensOnceUnlocked) {
+  StartAtQuietMenu(driver);
+  OpenChapter(driver, 49);
+  int offers = 0;
+  auto* page = FindByType<menu::MainMenuPage>();
+  page->onUnlockOffered.Add(page, [&] { ++offers; });
+  driver.Tap("level_971");
+  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(Game().currentLevelForPurchase, 971);
+  EXPECT_FALSE(startup::LoadingPage::isLoading());
+  DataManager::Get().EnableLevel();
+  ExpectLoading(971, UtilityData::LOADLEVELONLINEID);
+}
+
+TEST_F(MenuTest, JoystickStartsInTheShownChapterAndStopsAtItsEnds) {
+  StartAtQuietMenu(driver);
+  Progress(EnumLevelCategory::Tolv49).LevelState[1] = UtilityData::UNLOCK_STATE;
+  OpenChapter(driver, 49);
+  EXPECT_TRUE(IsHighlighted(961));
+  PushJoystick(-1, 0.1f);
+  EXPECT_TRUE(IsHighlighted(961));
+  EXPECT_FALSE(driver.Find("tutorial"));
+  PushJoystick(1, 0.4f);
+  EXPECT_TRUE(IsHighlighted(971));
+  PushJoystick(1, 2);
+  EXPECT_TRUE(IsHighlighted(974));
+  EXPECT_TRUE(driver.Find("level_974.glow_locked"));
+
+  // Another slot than the highlighted one still takes a tap.
+  driver.Tap("level_962");
+  ExpectLoading(962, UtilityData::LOADLEVELONLINEID);
+}
+
+TEST_F(MenuTest, ARatingStandsUntilEditedAndLandsInItsChaptersText) {
+  StartAtQuietMenu(driver);
+  OpenChapter(driver, 56);
+  driver.Tap("rate_3");
+  driver.Tap("rate_5");
+  EXPECT_EQ(Game().ratingValues.rating_51_100.substr(0, 7), "0000030");
+  driver.Tap("rating.edit");
+  driver.Tap("rate_5");
+  driver.Restart();
+  ASSERT_EQ(Game().ratingsData.size(), 1u);
+  EXPECT_EQ(Game().ratingsData[0].Chapter, 55);
+  EXPECT_EQ(Game().ratingsData[0].StarCount, 5);
+  EXPECT_EQ(Game().ratingValues.rating_51_100.substr(0, 7), "0000050");
+}
+
+TEST_F(MenuTest, SortingReordersTheShelfAndADraggedShelfComesBack) {
+  StartAtQuietMenu(driver);
+  const Vec2 first = driver.Find("chapter_56")->WorldPosition();
+  driver.Tap("sort");
+  driver.Tap("option_3");
+  driver.Wait(1);
+  EXPECT_EQ(Game().sortState, 3);
+  driver.Drag(first, first - Vec2{250, 0});
+  driver.Wait(2);
+  EXPECT_NEAR(driver.Find("chapter_49")->WorldPosition().x, first.x, 1);
+  EXPECT_FALSE(driver.Find("story"));
+}
+
+TEST_F(MenuTest, LeavingALevelForItsChapterShowsTheLevelsWithTheirStars) {
+  Progress(EnumLevelCategory::Tolv56).LevelCompleted[1] = UtilityData::COMPLETED_STATE;
+  Progress(EnumLevelCategory::Tolv56).LevelStars[1] = 2;
+  UtilityData::Get().mainMenuId = 1;
+  StartAtQuietMenu(driver);
+  driver.Reach("level_1092");
+  EXPECT_EQ(driver.FindAll("level_1092.won").size(), 2u);
+  EXPECT_FALSE(driver.Find("level_1092.price"));
+  EXPECT_TRUE(driver.Shows("1/2"));
+}
+
+}  // namespace
+}  // namespace tolv::playtest

@@ -1,0 +1,30 @@
+#include "playtest/menu_steps.h"
+
+#include "data/data_manager.h"
+
+namespace tolv::playtest {
+
+using data::DataManager;
+
+void StartAtMenu(Driver& driver) {
+  DataManager::Get().gameData.PrivacyPolicyAccepted = true;
+  driver.Start();
+  driver.ExpectScene(data::UtilityData::newMainMenuSceneName);
+  driver.Wait(0.6f);
+}
+
+void StartAtQuietMenu(Driver& driver) {
+  DataManager::Get().gameData.StartingWelcomeBonusClaimed = true;
+  StartAtMenu(driver);
+  // Only now, since the start sequence renews the offer.
+  DataManager::Get().gameData.DailyGiftOffer.completed = true;
+}
+
+void OpenChapter(Driver& driver, int number) {
+  driver.Tap(fmt::format("chapter_{}", number));
+  driver.Wait(0.4f);
+  driver.Tap("story.play");
+  driver.Wait(0.5f);
+}
+
+}  // namespace tolv::playtest
