@@ -129,6 +129,10 @@ void Walkthrough::Advance(Beat& beat) {
     beat.onStart.Raise();
     if (startsByItself) return;
   }
+  // A script may have armed it while its place was already on screen.
+  if (step && step->CanPlay && !step->IsDone && beat.place == CurrentPlace() && IsQuiet()) {
+    Hub().animationManager->PlayAnimation(beat.ids[0], beat.ids[1], true);
+  }
   if (HasHappened(beat)) Finish(beat);
 }
 
@@ -174,7 +178,7 @@ bool Walkthrough::IsArmed(const Beat& beat) const {
   }
   if (beat.kind == BeatKind::kLook && !beat.until.empty() && Holds(beat.until)) return false;
   const bool repeats = beat.kind == BeatKind::kDoor || beat.kind == BeatKind::kLook;
-  return beat.state == State::kReady || (repeats && beat.state == State::kDone);
+  return beat.state == State::kReady || (repeats && beat.state == State::kDone && Holds(beat.after));
 }
 
 void Walkthrough::OfferHotspots() {
