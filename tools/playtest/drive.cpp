@@ -5,6 +5,8 @@
 
 #include "engine/render/window.h"
 #include "engine/ui/pointer.h"
+#include "level/core/base_level_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
 
 namespace tolv::playtest {
 namespace {
@@ -63,13 +65,16 @@ Value State(Driver& driver) {
   for (const Pointer::Target& target : Pointer::Get().Targets()) {
     if (target.takesTap) targets.Push(Pixel(driver, target.point, Value::Map({{"name", target.object->Path()}})));
   }
+  const auto* hub = FindByType<level::BaseLevelManager>();
+  const auto* hints = FindByType<level::HintPointer>();
+  const Object* marker = hints ? hints->HintGameObject.Get() : nullptr;
   return Value::Map({{"ok", true},
                      {"scene", World::Get().SceneName()},
-                     {"room", {}},
-                     {"flags", Value::List()},
+                     {"room", hub ? Value(hub->CurrentBGIndex) : Value()},
+                     {"flags", hub ? ToValue(hub->Record().customSave) : Value::List()},
                      {"texts", ToValue(driver.Texts())},
                      {"targets", targets},
-                     {"hint", {}}});
+                     {"hint", marker && marker->IsVisible() ? Pixel(driver, marker->WorldPosition()) : Value()}});
 }
 
 bool Drive(Driver& driver, std::istream& commands, std::ostream& answers) {

@@ -23,11 +23,18 @@ namespace fs = std::filesystem;
 using data::DataManager;
 
 constexpr double kFirstDay = 1'800'000'000;
+constexpr int kFramesPerPicture = 10;
 constexpr size_t kRecentActions = 15;
 
 fs::path TemporaryPath(std::string_view kind, std::string_view ending = "") {
   static int count = 0;
   return fs::temp_directory_path() / fmt::format("tolv-{}-{}-{}{}", kind, getpid(), ++count, ending);
+}
+
+double ThreadCpuSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 std::map<fs::path, std::string> ReadSaves(const fs::path& folder) {
@@ -159,8 +166,14 @@ void Driver::Restart() {
 void Driver::Step() {
   now_ = now_ + kFrameSeconds;
   platform::Platform::Get().Settle();
+  const double before = options_.draw ? ThreadCpuSeconds() : 0;
   game_->Step(kFrameSeconds);
-  if (options_.draw) Stage::Get().Present(GetWindow());
+  if (options_.draw) {
+    Stage::Get().Frame();
+    frameCpuSeconds_ = ThreadCpuSeconds() - before;
+    // Every frame's draw list is built, but filling all their pixels in software would take minutes.
+    if (Time::Frame() % kFramesPerPicture == 0) Stage::Get().Present(GetWindow());
+  }
   FailOnErrors();
   stepped.Raise();
 }

@@ -94,6 +94,8 @@ class Driver {
 
   const std::filesystem::path& DataFolder() const { return options_.data; }
   const Options& GetOptions() const { return options_; }
+  // With drawing on: the processor time of the last frame's update and draw list.
+  double FrameCpuSeconds() const { return frameCpuSeconds_; }
   // Raised after each frame.
   Event<> stepped;
 
@@ -106,6 +108,7 @@ class Driver {
   Options options_;
   bool temporary_;
   std::atomic<double> now_;  // The embedded host reads it from its threads.
+  double frameCpuSeconds_ = 0;
   Log::Sink outerSink_;
   std::string errors_;
   std::deque<std::string> recent_;

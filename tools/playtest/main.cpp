@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "playtest/bench.h"
 #include "playtest/check.h"
 #include "playtest/drive.h"
 #include "playtest/monkey.h"
@@ -75,6 +76,13 @@ void AddTour(CLI::App& program, const Driver::Options& options) {
   });
 }
 
+void AddBench(CLI::App& program, const Driver::Options& options) {
+  static int level = 1091;
+  CLI::App* command = program.add_subcommand("bench", "Measure speed and memory, with drawing on");
+  command->add_option("--level", level, "The level whose frames are measured")->type_name("N")->capture_default_str();
+  command->callback([&options] { std::cout << Bench(options, level).ToJson() << '\n'; });
+}
+
 void AddCommonOptions(CLI::App& program, Driver::Options& options) {
   program.add_option("--data", options.data, "The player's data (default: a temporary folder)")->type_name("DIR");
   const auto setSize = [&options](const std::string& text) {
@@ -102,6 +110,7 @@ int main(int argc, char** argv) {
   AddSolve(program, options);
   AddMonkey(program, options);
   AddTour(program, options);
+  AddBench(program, options);
   try {
     CLI11_PARSE(program, argc, argv);
     return 0;

@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "playtest/drive.h"
+#include "playtest/monkey.h"
+
+namespace tolv::playtest {
+namespace {
+
+// Every frame of a monkey's play, as a hash of where everything stands.
+std::vector<size_t> Frames(std::uint64_t seed, bool draw) {
+  Driver driver({.width = 320, .height = 180, .seed = seed, .draw = draw});
+  std::vector<size_t> frames;
+  const Lifetime recording;
+  driver.stepped.Add(&recording, [&] {
+    std::string poses;
+    for (const DrawContext& shown : World::Get().DrawOrder()) {
+      poses +=
+          fmt::format("{}{},{},{}", shown.object->name, shown.toWorld.origin.x, shown.toWorld.origin.y, shown.alpha);
+    }
+    frames.push_back(std::hash<std::string>()(poses));
+  });
+  Monkey(driver, 80, 974);
+  return frames;
+}
+
+TEST(Driver, ASeedGivesTheSameGameFrameForFrameWithDrawingOnOrOff) {
+  const std::vector<size_t> frames = Frames(7, false);
+  EXPECT_TRUE(frames == Frames(7, true));
+  EXPECT_FALSE(frames == Frames(8, false));
+}
+
+TEST(Driver, DriveAnswersEveryLineAndGoesOnAfterAnError) {
+  Driver driver;
+  std::istringstream commands("level 974\nwait soon\nwait 1\ntap nothing_of_the_kind\nstate\n");
+  std::ostringstream output;
+  EXPECT_FALSE(Drive(driver, commands, output));
+  std::vector<Value> answers;
+  for (const std::string& line : Split(Trim(output.str()), "\n")) answers.push_back(Value::ParseJson(line).value());
+  ASSERT_EQ(answers.size(), 5);
+  for (const size_t line : {0, 2, 4}) EXPECT_TRUE(answers[line]["ok"].AsBool()) << line;
+  EXPECT_THAT(answers[1]["error"].Text(), testing::HasSubstr("soon"));
+  EXPECT_THAT(answers[3]["error"].Text(), testing::HasSubstr("picture: "));
+  EXPECT_EQ(answers[4]["scene"].Text(), "Tolv_974");
+  EXPECT_EQ(answers[4]["room"].AsInt(-1), 0);
+  EXPECT_FALSE(answers[4]["targets"].Items().empty());
+}
+
+}  // namespace
+}  // namespace tolv::playtest
