@@ -43,7 +43,7 @@ class LevelLogic : public LevelComponent {
   Condition TaskShown(int task);
   // By the objects' own switches.
   Condition Shown(Objects objects);
-  // A member of this or another component, read when the row is tested: `Is(lifted)`, `Is(stage, 2)`.
+  // A member of this component, read when the row is tested: `Is(lifted)`, `Is(stage, 2)`. Another's needs a lambda.
   template <class T>
   static Condition Is(const T& field, std::type_identity_t<T> value = true) {
     return [&field, value] { return field == value; };
