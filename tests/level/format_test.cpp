@@ -1,8 +1,10 @@
 #include "engine/core/strings.h"
-#include "engine/scene/loader.h"
+#include "engine/ui/button.h"
 #include "level/format/level_plan.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
 #include "level/level_fixture.h"
 
@@ -104,6 +106,74 @@ TEST_F(LevelFormat, AStepForTheScriptWaitsUnderItsIdsAndATapTooEarlyCompletesNoH
   EXPECT_TRUE(Hub().baseHintManager->GetHintClueObject(13)->IsCompleted);
 }
 
+TEST_F(LevelFormat, ATapWithoutTheItemAndADropTooEarlyEachGetARemark) {
+  Play(R"(
+  - {drop: key, on: exit, remark: locked}
+  - {drop: key, on: desk, in: hall, after: exit, early: later}
+items: {key: {held: true}}
+)");
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  Tap("exit_spot");
+  EXPECT_TRUE(isShown("Locked"));
+  Drag("slot_key", "desk_spot");
+  Run(0.1f);
+  EXPECT_TRUE(isShown("Later"));
+  EXPECT_FALSE(Hub().animationManager->IsPlaying());
+}
+
+TEST_F(LevelFormat, WhatAScriptAddressesHasTheIdsAndTheOrderThatTheLevelGives) {
+  OpenScene(R"(format: level
+level: 1
+items: {key: {id: 3, scripted: [1, 2], uses: 1}, hammer: {text: item_key, uses: 1}}
+rooms:
+  hall:
+    shell: study
+    mirror: true
+    hint_order: [78]
+    objects: {board: tool_board, gap: {at: [600, 0], size: [200, 400]}}
+  yard: {}
+zoom_shots:
+  tools: {id: 7, of: board, hint: {id: 6, done: script}, hidden: true}
+  secret: {id: 8, on: false, objects: {safe: safe}}
+inner_panels:
+  note: {id: 2, on: gap}
+dialogues:
+  hello: {id: 5, lines: [juno: Tolv_L1_Dia_hello], EndingSave: Heard}
+hints: [{id: 78, on: gap}, {id: 79, in: yard}]
+steps:
+  - {take: hammer, object: board.hammer, item: [4, 2], hint: 9, close: true}
+  - {auto: safe, step: [6, 4], after: script, clip: open, flag: Opened}
+  - {say: hello}
+  - {door: yard, in: hall, arrow: right, after: {flag: Heard}, hint: 21, back: left, back_hint: 22}
+)",
+            "Tolv_L1_item_key,Key\nTolv_L1_Dia_hello,Hello\n");
+  std::vector<int> ids;
+  for (const HintClueObjects& hint : Hub().baseHintManager->hintClueObjects) {
+    if (hint.UniqueID < 1000) ids.push_back(hint.UniqueID);
+  }
+  EXPECT_EQ(ids, (std::vector{78, 6, 9, 21, 22, 79}));
+  EXPECT_TRUE(Hub().inventoryObjectManager->FindInventoryObjectCollectable(3, 2));
+
+  Hub().zoomShotManager->FindZoomShot(7)->TriggerButton->Self().Show();
+  TapAndWait("tools_trigger");
+  TapAndWait("board_hammer_spot");
+  EXPECT_TRUE(Hub().inventoryObjectManager->SlotHolding(4));
+  EXPECT_FALSE(Hub().GetIsInZoomShot());
+  EXPECT_FALSE(Hub().baseHintManager->GetHintClueObject(6)->IsCompleted);
+
+  Hub().zoomShotManager->OpenNewZoomShot(8);
+  Run(1);
+  Hub().animationManager->SetCanPlay(6, 4, true);
+  Run(2);
+  EXPECT_TRUE(Hub().HasFlag("Opened"));
+  EXPECT_FALSE(At("arrow_to_yard").IsActive());
+  Touch({0, 0}, {0, 0});
+  Run(2);
+  EXPECT_TRUE(At("arrow_to_yard").IsActive());
+}
+
 TEST_F(LevelFormat, FaultsAreReportedAtTheirLine) {
   const std::pair<const char*, const char*> kCases[] = {
       {"{tap: sofa}", "unknown object 'sofa'"},
@@ -118,8 +188,7 @@ TEST_F(LevelFormat, FaultsAreReportedAtTheirLine) {
   };
   for (const auto& [steps, message] : kCases) {
     Problems problems;
-    const Value document = Value::ParseYaml(fmt::format("{}  - {}", kRooms, steps), "level.yaml", problems);
-    Value level = document;
+    Value level = Value::ParseYaml(fmt::format("{}  - {}", kRooms, steps), "level.yaml", problems);
     level.Take("format");
     const format::LevelPlan plan(level, problems);
     ASSERT_EQ(problems.Lines().size(), 1u) << steps << "\n" << problems.Text();
