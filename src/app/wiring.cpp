@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "engine/engine.h"
+#include "level/core/meta_game.h"
 
 namespace tolv::app {
 
@@ -10,6 +11,7 @@ using data::UtilityData;
 void Wire(World& world) {
   world.sceneFile = SceneFile;
   data::DataManager::Create();
+  level::MetaGame::Get().inLevelManager = "pages/settings/in_level";
   Instantiate("pages/resident", world.Root()).KeepAcrossScenes();
 }
 

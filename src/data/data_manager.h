@@ -148,6 +148,7 @@ class DataManager : public BaseDataManager, public StoreEvents {
   bool DeductSkipCount(DeductSkipCountID id) override;
   bool DeductVideoCount(DeductVideoCountID id) override;
   // Pays for gameData.currentLevelForPurchase.
+  int KeyPrice() const;
   bool DeductKeys();
   bool DeductCoin();
   // Both add to the help spent in the current level.

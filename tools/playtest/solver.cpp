@@ -72,6 +72,8 @@ void Solver::Reopen() {
 
 int Solver::Solve() {
   for (Settle(); !completed_; Settle()) Act();
+  driver_.ExpectScene(data::UtilityData::congratulationPage);
+  if (!options_.shots.empty()) driver_.Wait(3);
   Picture("end");
   return actions_;
 }

@@ -147,12 +147,13 @@ bool DataManager::DeductSkipCount(DeductSkipCountID id) { return Pay(gameData.Sk
 
 bool DataManager::DeductVideoCount(DeductVideoCountID id) { return Pay(gameData.VideoCount, VideoPrice(id)); }
 
-bool DataManager::DeductKeys() {
+int DataManager::KeyPrice() const {
   const EnumLevelCategory category = gameData.CurrentLevelCategory;
   const int number = UtilityClass::GetCurrentLevelNumberFromCategory(category, gameData.currentLevelForPurchase);
-  return PayQuietly(gameData.KeyCount,
-                    UtilityClass::GetLevelUnlockKeyCountValue(number, UtilityClass::GetTotalNoOfLevels(category)));
+  return UtilityClass::GetLevelUnlockKeyCountValue(number, UtilityClass::GetTotalNoOfLevels(category));
 }
+
+bool DataManager::DeductKeys() { return PayQuietly(gameData.KeyCount, KeyPrice()); }
 
 bool DataManager::DeductCoin() { return PayQuietly(gameData.GoldCoinCount, UtilityData::COIN_TEN); }
 

@@ -164,7 +164,7 @@ class Description {
 class Described {
  public:
   template <class T>
-  requires(!std::is_same_v<T, Described>) Described(T& target)
+  requires(!std::is_same_v<std::remove_const_t<T>, Described>) Described(T& target)
       : target_(&target), describe_([](void* self, Description& d) { static_cast<T*>(self)->Describe(d); }) {}
 
   void Describe(Description& d) const { describe_(target_, d); }

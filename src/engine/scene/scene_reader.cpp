@@ -56,11 +56,12 @@ std::optional<Call> ParseCall(const std::string& text, const Location& where) {
 }
 
 // Binds at the time of the call, because the component or the arguments are not known before.
-void CallNow(Component& component, const std::string& operation, const std::vector<Value>& arguments, Object& origin) {
+void CallNow(const Described& target, const std::string& operation, const std::vector<Value>& arguments,
+             Object& origin) {
   Problems problems;
   SceneReader reader(problems);
   reader.SetOrigin(origin);
-  const auto call = Described(component).Bind(operation, arguments, reader);
+  const auto call = target.Bind(operation, arguments, reader);
   if (call && problems.IsEmpty()) return call();
   Log::Error("{} cannot call {}: {}", origin.Path(), operation, problems.Text());
 }
@@ -193,14 +194,14 @@ std::optional<Reader::Wire> SceneReader::ReadWire(const std::string& text, const
   if (offering.size() > 1) {
     return refuse(fmt::format("several components have '{1}': write {0}:Type.{1}", call->target, call->operation));
   }
+  Described target = offering.empty() ? Described(*object) : Described(*offering[0]);
   if (call->handsOn) {
-    if (offering.empty()) return refuse(unknown);
-    return Wire{offering[0], [component = offering[0], operation = call->operation](const std::vector<Value>& given) {
-                  CallNow(*component, operation, given, component->Self());
+    if (!target.HasOperation(call->operation, count)) return refuse(unknown);
+    return Wire{object, [target, object, operation = call->operation](const std::vector<Value>& given) {
+                  CallNow(target, operation, given, *object);
                 }};
   }
-  auto bound =
-      (offering.empty() ? Described(*object) : Described(*offering[0])).Bind(call->operation, call->arguments, *this);
+  auto bound = target.Bind(call->operation, call->arguments, *this);
   if (!bound) return refuse(unknown);
   return Wire{object, [bound = std::move(bound)](const std::vector<Value>&) { bound(); }};
 }

@@ -22,14 +22,11 @@ void MainMenuUpdated::Describe(Description& d) {
   TOLV_FIELDS(mainMenuLevels, CurrentChapterImg, chapterTitle, nextLevelText, progressImg, firstStepHint);
   TOLV_FIELDS(EnableStoryTellingPageObj, ST_ChapterImg, ST_TitleText, ST_OneLineStoryText, ST_NumberOfLevelsText);
   TOLV_FIELDS(ST_EasyText, ST_AchievementsText, ST_RatingText, ST_DownloadProgress);
-  TOLV_FIELDS(SlowInternetPopUpObj, NoInternetPopDownObj);
 }
 
 void MainMenuUpdated::OnStart() {
   DataManager& store = DataManager::Get();
   store.OnUIUpdate.Add(this, [this] { SetCategory(); });
-  store.InternetSlowPopUp.Add(this, [this] { SlowInternetPopUpObj->Show(); });
-  store.NoInternetPopUp.Add(this, [this] { NoInternetPopDownObj->Show(); });
   SetCategory();
 }
 

@@ -39,9 +39,6 @@ class MainMenuUpdated : public Component {
   Ref<Label> ST_RatingText;
   Ref<startup::ContentDownloadProgress> ST_DownloadProgress;
 
-  Ref<Object> SlowInternetPopUpObj;
-  Ref<Object> NoInternetPopDownObj;
-
  protected:
   void OnStart() override;
 

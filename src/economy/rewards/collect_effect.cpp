@@ -1,0 +1,91 @@
+#include "economy/rewards/collect_effect.h"
+
+#include <ranges>
+
+#include "data/data_manager.h"
+#include "data/text/localization_manager.h"
+#include "engine/render/image.h"
+
+namespace tolv::economy {
+namespace {
+
+constexpr float kPanelSeconds = 1;
+constexpr float kIconGapSeconds = 0.1f;
+constexpr Vec2 kIconPlaces[] = {{0, 30}, {-110, -10}, {110, -10}, {-55, -100}, {55, -100}};
+// Where pages keep their balances.
+constexpr Vec2 kCorner{520, 474};
+
+Vec2 CounterPlace(Currency currency) {
+  for (const DrawContext& shown : World::Get().DrawOrder() | std::views::reverse) {
+    const auto* counter = shown.object->Get<CurrencyCounter>();
+    if (counter && counter->currency == currency) return shown.toWorld.Apply(shown.rect.At({0.15f, 0.5f}));
+  }
+  return kCorner;
+}
+
+}  // namespace
+
+TOLV_COMPONENT(CollectEffect);
+
+void CollectEffect::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(frame, spent);
+}
+
+Operation<> CollectEffect::Pay(Currency currency, int amount) {
+  BalanceOf(currency) += amount;
+  data::DataManager::Get().SaveGameData();
+  return Get().ScaleAndMove(currency, amount);
+}
+
+Operation<> CollectEffect::ScaleAndMove(Currency currency, int collectValue) {
+  Operation<> done;
+  StartRoutine(Collecting(currency, collectValue, done));
+  return done;
+}
+
+Operation<> CollectEffect::ScaleAndMove(Currency currency) {
+  Operation<> done;
+  StartRoutine(Collecting(currency, std::nullopt, done));
+  return done;
+}
+
+void CollectEffect::ShowSpent(Currency currency, int amount) {
+  Object& note = spent.Make(Self(), Value::Map({{"text", fmt::format("-{}", amount)}, {"icon", IconOf(currency)}}));
+  note.SetWorldPosition(CounterPlace(currency));
+  data::DataManager::Get().InvokeUIUpdate();
+}
+
+Routine CollectEffect::Collecting(Currency currency, std::optional<int> amount, Operation<> done) {
+  if (amount) {
+    const std::string text = fmt::format("{} {}", *amount, data::LocalizationManager::Localize(NameKeyOf(currency)));
+    const Ref<Object> panel = &frame.Make(Self(), Value::Map({{"text", text}, {"icon", IconOf(currency)}}));
+    co_await WaitRealSeconds(kPanelSeconds);
+    panel->Destroy();
+  }
+  After(0.5f, [] { Audio::Get().Play("coins"); });
+  const Vec2 target = CounterPlace(currency);
+  TaskHandle last;
+  float delay = 0;
+  for (const Vec2 place : kIconPlaces) {
+    Object& icon = Self().AddChild("flying");
+    icon.position = place;
+    icon.size = {96, 96};
+    icon.scale = {};
+    icon.Add<Image>().SetPicture(IconOf(currency));
+    last = StartRoutine(FlyIcon(&icon, target, delay));
+    delay += kIconGapSeconds;
+  }
+  co_await last;
+  data::DataManager::Get().InvokeUIUpdate();
+  done.Complete();
+}
+
+Routine CollectEffect::FlyIcon(Ref<Object> icon, Vec2 target, float delay) {
+  tween::Scale(this, icon, 1, 0.3f).Delay(delay).SetEase(Ease::kOutBack);
+  tween::MoveInWorld(this, icon, target, 1).Delay(delay + 0.5f).SetEase(Ease::kInBack);
+  co_await tween::Scale(this, icon, 0, 0.3f).Delay(delay + 1.8f);
+  icon->Destroy();
+}
+
+}  // namespace tolv::economy

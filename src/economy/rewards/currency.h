@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tolv::economy {
+
+enum class Currency { kGold, kSilver, kKey, kSilverKey, kHint, kSkip, kVideo, kStar };
+TOLV_ENUM_WORDS(Currency, "gold silver key silver_key hint skip video star")
+
+// The player's balance, in the game record.
+int& BalanceOf(Currency currency);
+std::string IconOf(Currency currency);
+std::string NameKeyOf(Currency currency);
+
+// Keeps the label `amount` below it at a balance. Rewards of that currency fly to it.
+class CurrencyCounter : public Component {
+ public:
+  void Describe(Description& d) override;
+
+  Currency currency = Currency::kGold;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void Refresh();
+};
+
+}  // namespace tolv::economy

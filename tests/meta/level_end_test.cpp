@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "data/base_game_manager.h"
+#include "data/data_manager.h"
+#include "meta/congratulation_page.h"
+#include "playtest/first_run.h"
+#include "playtest/solver.h"
+
+namespace tolv::playtest {
+namespace {
+
+data::GameData& Game() { return data::DataManager::Get().gameData; }
+
+TEST(LevelEnd, StarsFallAfterTwentyAndThirtyMinutes) {
+  for (const auto& [seconds, stars] : {std::pair(1200, 3), {1201, 2}, {1800, 2}, {1801, 1}}) {
+    EXPECT_EQ(meta::ConvertTimeToScore(seconds).stars, stars) << seconds;
+  }
+}
+
+TEST(LevelEnd, ShowsTheResultAndOnlyEverRaisesStars) {
+  Driver driver;
+  const auto finish = [&](int id, float seconds) {
+    driver.OpenLevel(974);
+    FindByType<data::BaseGameManager>()->LoadCongratulationsPage(id, seconds);
+    driver.Wait(3);
+  };
+  finish(1, 10);  // Skipped.
+  EXPECT_EQ(Game().TotalStarCount, 0);
+  finish(0, 1500);
+  EXPECT_EQ(Game().TotalStarCount, 2);
+  finish(0, 754.9f);
+  EXPECT_TRUE(driver.Shows("00:12:34") && driver.Shows("20000") && driver.Find("star3.earned"));
+  finish(0, 4000);
+  EXPECT_EQ(Game().TotalStarCount, 3);
+}
+
+TEST(MainRoad, ANewPlayerGetsThroughTheFirstCaseToTheSecondAndKeepsEverything) {
+  Driver driver;
+  StartToMenu(driver);
+  driver.Tap("welcome.collect");
+  driver.Tap(driver.Reach("way_on.continue", 20));
+  driver.ExpectScene("Tolv_1091");
+  const int gold = Game().GoldCoinCount;
+  Solver(driver, 1091).Solve();
+  const Vec2 collect = driver.Reach("reward.collect");
+  driver.Tap(collect);
+  driver.Tap(collect);
+  driver.Tap("result.next");
+  driver.ExpectScene("Tolv_1092");
+
+  driver.Restart();
+  StartToMenu(driver);
+  EXPECT_EQ(Game().TotalStarCount, 3);
+  EXPECT_EQ(Game().GoldCoinCount, gold + 5);
+  driver.Tap(driver.Reach("way_on.continue", 20));
+  driver.ExpectScene("Tolv_1092");
+}
+
+}  // namespace
+}  // namespace tolv::playtest

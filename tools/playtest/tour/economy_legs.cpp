@@ -1,0 +1,65 @@
+#include "data/data_manager.h"
+#include "economy/hub/panels.h"
+#include "playtest/menu_steps.h"
+#include "playtest/solver.h"
+#include "playtest/tour/tour.h"
+
+namespace tolv::playtest {
+
+TOLV_TOUR_LEG(Store) {
+  data::DataManager::Get().gameData.SilverCoinCount = 250;
+  StartAtQuietMenu(driver);
+  driver.Tap("left_rail.store");
+  tour.Stop("store_free");
+  driver.Tap("free_gold.watch");
+  driver.Reach("consent.accept");
+  tour.Stop("ad_consent");
+  driver.Tap("consent.accept");
+  driver.Reach("ad.close");
+  tour.Stop("ad");
+  driver.Wait(5);
+  driver.Tap("ad.close");
+  driver.Wait(4);
+  driver.Tap("gold_tab");
+  tour.Stop("store_gold");
+  driver.Tap("silver_200_for_gold.buy");
+  tour.Stop("reward_amount", 0.5f);
+  driver.Wait(3);
+  driver.Tap("key_tab");
+  tour.Stop("store_keys");
+}
+
+TOLV_TOUR_LEG(Settings) {
+  StartAtQuietMenu(driver);
+  driver.Tap("top_bar.settings");
+  tour.Stop("settings");
+  driver.Tap("settings_page.language");
+  tour.Stop("settings_language");
+}
+
+// Most of these belong to a puzzle that has run out of something, so they are asked for directly.
+TOLV_TOUR_LEG(Hub) {
+  StartAtQuietMenu(driver);
+  std::string_view shown;
+  for (const economy::Panel& panel : economy::Panels()) {
+    if (std::exchange(shown, panel.name) == panel.name) continue;
+    economy::PopUpPage::Get().Show(panel);
+    tour.Stop(fmt::format("hub_{}", panel.name), 0.3f);
+  }
+}
+
+TOLV_TOUR_LEG(LevelEnd) {
+  Solver solver(driver, 974, {.skip = true});
+  solver.Settle();
+  tour.Stop("level");
+  driver.Tap("settings_button");
+  tour.Stop("level_settings");
+  driver.Tap("settings_page.close");
+  driver.Key("Escape");
+  tour.Stop("level_quit");
+  driver.Tap("quit_level.no");
+  solver.Solve();
+  tour.Stop("level_end", 3.5f);
+}
+
+}  // namespace tolv::playtest
