@@ -1,0 +1,316 @@
+#include <gmock/gmock.h>
+
+#include "level/interaction/closeups/inner_panel_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
+#include "level/interaction/inventory/inventory_manager.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/inventory/inventory_slot.h"
+#include "level/interaction/steps/animation_manager.h"
+#include "level/interaction/steps/on_play_animation.h"
+#include "level/level_fixture.h"
+
+namespace tolv::level {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A key with two uses opens the locker, which then yields a coin, and the gate. The desk has a close-up with a second
+// one inside; the note in hand has a panel whose clue turns on the close-up of the safe.
+constexpr char kStudy[] = R"(
+BaseLevelManager: {BGs: [study]}
+templates:
+  spot: {size: [120, 120], Button: {}}
+children:
+  study:
+    children:
+      key: {use: spot, at: [-500, 200]}
+      note: {use: spot, at: [-500, 0]}
+      desk: {use: spot, at: [-200, 200]}
+      safe: {use: spot, at: [-200, 0]}
+      handle: {use: spot, at: [-200, -200]}
+      gate: {size: [120, 120], at: [100, 0]}
+      locker: {Prop: kit/props/locker, at: [500, 0]}
+      lamp: {active: false}
+      blind:
+        Animator: {clips: {down: {length: 0.2, tracks: {y: [0, -50]}}, up: {length: 0.2, tracks: {y: [-50, 0]}}}}
+        OnPlayAnimation: {animations: {AnimationTypes: [{TriggerName: down}, {TriggerName: up}]}}
+  desk_shot:
+    use: kit/templates/level/zoom_shot
+    children:
+      drawer: {use: spot, at: [200, 0]}
+      big_locker: {Prop: kit/props/locker, at: [-300, 0]}
+  drawer_shot:
+    use: kit/templates/level/zoom_shot
+    children:
+      coin: {use: spot}
+  safe_shot: {use: kit/templates/level/zoom_shot}
+  note_panel: {use: kit/templates/level/inner_panel}
+  interaction:
+    InventoryObjectManager:
+      InventoryObject:
+        - {sprite: kit/items/key, Collectables: [{TriggerButton: key, ObjectLifeTime: 2, FromBG: true}]}
+        - {sprite: kit/items/gear, Collectables: [{TriggerButton: coin, ZoomShotIndex: 1}, {}]}
+        - {sprite: kit/items/tape, HasInnerPanel: true, InnerPanelIDToOpen: 0, Collectables: [{TriggerButton: note}]}
+    ZoomShotManager:
+      zoomShots:
+        - {TriggerButton: desk, ZoomShotObject: desk_shot}
+        - {TriggerButton: drawer, ZoomShotObject: drawer_shot, NumberOfCollectableObjects: 1, doNextOnComplete: CloseZS}
+        - {TriggerButton: safe, ZoomShotObject: safe_shot, CanClick: false}
+    InnerPanelManager:
+      innerPanels:
+        - {InnerPanel: note_panel, InventoryObjectUniqueID: 2, IsHaveClue: true, TurnOnNewZooms: 2}
+    AnimationManager:
+      animations:
+        - animator: locker
+          FollowOrder: true
+          AnimationTypes:
+            - animationTriggerType: DragDrop
+              InventoryUniqueID: 0
+              target: locker
+              CanDragDrop: true
+              TriggerName: open
+              clips: [[big_locker, open]]
+              doNextOnComplete: CanDoNextAnim
+              OnSettled: interaction.GiveOnce(1, 1)
+            - {animationTriggerType: Clicking, TriggerButton: handle, seconds: 1, doNextOnComplete: CanDoNextAnim}
+            - {seconds: 1, interactionState: {objectsToShow: lamp}}
+        - AnimationTypes: [{animationTriggerType: DragDrop, InventoryUniqueID: 0, target: gate, CanDragDrop: true}]
+)";
+
+enum Kind { kDoorKey, kCoin, kNote };
+enum Shot { kDesk, kDrawer, kSafe };
+
+class InteractionTest : public LevelFixture {
+ protected:
+  void SetUp() override {
+    LevelFixture::SetUp();
+    OpenLevel(kStudy);
+  }
+
+  InventoryObjectManager& Items() { return *Hub().inventoryObjectManager; }
+  ZoomShotManager& Shots() { return *Hub().zoomShotManager; }
+  AnimationManager& Steps() { return *Hub().animationManager; }
+  bool HasStarted(int object, int step) { return Steps().FindAnimationTypes(object, step)->IsDone; }
+
+  void Settle() {
+    Run(0.02f);
+    for (int i = 0; i < 1000 && Hub().IsBlocked(); ++i) Run(0.02f);
+    Run(0.3f);
+  }
+  void Press(std::string_view name) {
+    Tap(name);
+    Settle();
+  }
+  void Give(Kind kind, int id = 0) {
+    Items().AddInventoryObjectToSlot(kind, id);
+    Settle();
+  }
+  Vec2 SlotOf(Kind kind) { return Items().FindInventoryObject(kind)->inventorySlot->Self().WorldPosition(); }
+  void Use(Kind kind, std::string_view on) { Touch(SlotOf(kind), At(on).WorldBounds().Center()); }
+  // The kinds in the bar, top first, each as often as it is in hand.
+  std::vector<int> InHand() {
+    std::vector<int> kinds;
+    for (const InventorySlot* slot : Hub().inventoryManager->SlotsInBar()) {
+      kinds.insert(kinds.end(), slot->CurrentCount(), slot->InventoryObject->UniqueID);
+    }
+    return kinds;
+  }
+};
+
+TEST_F(InteractionTest, AnItemIsSavedWhenTappedAndTheBarComesBackInOrder) {
+  Press("key");
+  EXPECT_THAT(InHand(), ElementsAre(kDoorKey));
+  Tap("note");
+  EXPECT_TRUE(Hub().IsBlocked());
+  EXPECT_FALSE(Hub().GetCanShowHint());
+  EXPECT_THAT(InHand(), ElementsAre(kDoorKey));
+
+  Reopen();
+  EXPECT_THAT(InHand(), ElementsAre(kNote, kDoorKey));
+  EXPECT_FALSE(At("note").IsActive());
+  EXPECT_FALSE(Hub().IsBlocked());
+}
+
+TEST_F(InteractionTest, AWrongItemIsBackInAQuarterOfASecond) {
+  Give(kCoin);
+  int refusals = 0;
+  Steps().FindAnimationTypes(0, 0)->OnDroppedWrong.Add(&Hub(), [&] { ++refusals; });
+  Use(kCoin, "locker");
+  Run(0.16f);
+  EXPECT_TRUE(Hub().inventoryManager->IsDragging);
+  Run(0.1f);
+  EXPECT_FALSE(Hub().inventoryManager->IsDragging);
+  EXPECT_EQ(refusals, 1);
+  EXPECT_FALSE(HasStarted(0, 0));
+  EXPECT_THAT(InHand(), ElementsAre(kCoin));
+}
+
+TEST_F(InteractionTest, AnItemReturnsUntilItsUsesAreSpent) {
+  Give(kDoorKey);
+  // Aimed with the item, which floats above the finger.
+  Touch(SlotOf(kDoorKey), At("gate").WorldPosition() - Vec2{0, InventorySlot::kCarryHeight});
+  EXPECT_TRUE(HasStarted(1, 0));
+  Settle();
+  EXPECT_THAT(InHand(), ElementsAre(kDoorKey));
+
+  Reopen();
+  Use(kDoorKey, "locker");
+  Settle();
+  EXPECT_THAT(InHand(), ElementsAre(kCoin));
+  Reopen();
+  EXPECT_THAT(InHand(), ElementsAre(kCoin));
+}
+
+TEST_F(InteractionTest, QuittingInMidStepLosesNothing) {
+  Give(kDoorKey);
+  const Vec2 shut = At("big_locker.door").scale;
+  Use(kDoorKey, "locker");
+  Reopen();
+  EXPECT_NE(At("locker.door").scale, shut);
+  EXPECT_EQ(At("big_locker.door").scale, At("locker.door").scale);
+  EXPECT_THAT(InHand(), ElementsAre(kCoin, kDoorKey));
+
+  // The tap is armed again, and so is the automatic step after it.
+  Tap("handle");
+  EXPECT_TRUE(HasStarted(0, 1));
+  Reopen();
+  Settle();
+  EXPECT_TRUE(At("lamp").IsActive());
+  EXPECT_THAT(Hub().Record().completedAnimationsID, ElementsAre(0));
+}
+
+TEST_F(InteractionTest, AStepPlaysOnlyWhenArmedAndOnlyOnce) {
+  Press("handle");
+  EXPECT_FALSE(HasStarted(0, 1));
+  Give(kDoorKey);
+  Use(kDoorKey, "locker");
+  Settle();
+  EXPECT_EQ(At("big_locker.door").scale, At("locker.door").scale) << "the hidden copy has kept up";
+  ASSERT_EQ(Steps().PendingDrops().size(), 1u);
+  EXPECT_EQ(Steps().PendingDrops()[0].target, &At("gate"));
+
+  Steps().FindAnimationTypes(0, 1)->doNextOnComplete = DoNextOnComplete::kNothing;
+  Press("handle");
+  Steps().SetCanClick(0, 1, true);
+  Press("handle");
+  EXPECT_EQ(Steps().FindAnimations(0)->CurrentIndex, 2);
+}
+
+TEST_F(InteractionTest, ASelfContainedAnimationRepeatsAndSavesNothing) {
+  for (const auto& [step, y] : {std::pair{0, -50}, {1, 0}, {0, -50}, {2, -50}}) {
+    At("blind").Get<OnPlayAnimation>()->PlayAnimation(step);
+    Settle();
+    EXPECT_NEAR(At("blind").position.y, y, 0.01);
+  }
+  EXPECT_THAT(Hub().Record().JSONCompletedAnimationTypesID, IsEmpty());
+}
+
+TEST_F(InteractionTest, RemovalsMayFollowEachOtherWhileSlotsSlide) {
+  Give(kDoorKey);
+  Give(kCoin, 0);
+  Give(kCoin, 1);
+  const Vec2 top = SlotOf(kCoin);
+  Give(kNote);
+  Items().RemoveInventoryObject(kNote, true);
+  Items().RemoveInventoryObject(kCoin, true);
+  Items().RemoveInventoryObject(kCoin, true);
+  Items().RemoveInventoryObject(kCoin, true);
+  Settle();
+  EXPECT_THAT(InHand(), ElementsAre(kDoorKey));
+  EXPECT_EQ(SlotOf(kDoorKey), top);
+  Reopen();
+  EXPECT_THAT(InHand(), ElementsAre(kDoorKey));
+}
+
+TEST_F(InteractionTest, AnItemRemovedInFlightNeverSettles) {
+  Items().AddInventoryObjectToSlot(kNote, 0);
+  Items().RemoveInventoryObject(kNote);
+  Settle();
+  EXPECT_THAT(Hub().inventoryManager->SlotsInBar(), IsEmpty());
+  EXPECT_FALSE(Hub().IsBlocked());
+}
+
+TEST_F(InteractionTest, AZoomShotTakesFourTenthsOfASecondAndReturnsToTheOneBelow) {
+  Tap("desk");
+  Run(0.32f);
+  EXPECT_TRUE(Hub().IsBlocked());
+  Run(0.08f);
+  EXPECT_FALSE(Hub().IsBlocked());
+
+  Press("drawer");
+  EXPECT_FALSE(At("desk_shot").IsActive());
+  Press("zoom_close");
+  EXPECT_TRUE(At("desk_shot").IsActive());
+  Press("zoom_close");
+  EXPECT_FALSE(Hub().GetIsInZoomShot());
+  EXPECT_TRUE(Hub().GetCanShowHint());
+
+  Press("desk");
+  Press("drawer");
+  Shots().CloseAllZoomShots();
+  Settle();
+  EXPECT_FALSE(Hub().GetIsInZoomShot());
+}
+
+TEST_F(InteractionTest, AnEmptiedZoomShotClosesAndStaysShut) {
+  Press("desk");
+  Press("drawer");
+  Press("coin");
+  EXPECT_EQ(Shots().OpenedZoomShot->UniqueID, kDesk);
+  Reopen();
+  Press("desk");
+  Press("drawer");
+  EXPECT_EQ(Shots().OpenedZoomShot->UniqueID, kDesk);
+}
+
+TEST_F(InteractionTest, ARefusedDelayedOpeningReleasesTheScreen) {
+  Shots().OpenNewZoomShot(kSafe, 0.2f);
+  EXPECT_TRUE(Hub().IsBlocked());
+  Run(0.3f);
+  EXPECT_FALSE(Hub().IsBlocked());
+
+  Hub().innerPanelManager->FindInnerPanel(0)->CanClick = false;
+  Hub().innerPanelManager->OpenNewInnerPanel(0, 0.2f);
+  Run(0.3f);
+  EXPECT_FALSE(Hub().IsBlocked());
+  EXPECT_TRUE(Hub().GetCanShowHint());
+}
+
+TEST_F(InteractionTest, APanelsClueTurnsAZoomShotOnUnlessItIsOffForGood) {
+  Give(kNote);
+  Use(kNote, "gate");
+  EXPECT_FALSE(Hub().GetIsInInnerPanel()) << "a drag is no tap";
+  Press("desk");
+  Touch(SlotOf(kNote), SlotOf(kNote));
+  Settle();
+  EXPECT_TRUE(At("note_panel").IsActive());
+  EXPECT_FALSE(Hub().GetIsInZoomShot());
+  Press("inner_close");
+  EXPECT_FALSE(Hub().GetIsInInnerPanel());
+
+  Reopen();
+  EXPECT_TRUE(Shots().FindZoomShot(kSafe)->CanClick);
+  Shots().RemoveClickToZoomShot(kSafe);
+  Reopen();
+  EXPECT_FALSE(Shots().FindZoomShot(kSafe)->CanClick);
+}
+
+TEST_F(InteractionTest, StepsThatCouldNeverPlayAreRefused) {
+  const std::pair<std::string_view, std::string_view> kCases[] = {
+      {"{animationTriggerType: Clicking}", "no TriggerButton"},
+      {"{animationTriggerType: DragDrop}", "wants no item"},
+      {"{TriggerName: fly}", "unknown clip 'fly'"},
+      {"{UniqueID: 1}, {}", "both have the id 1"}};
+  for (const auto& [steps, message] : kCases) {
+    const std::string yaml = fmt::format("AnimationManager: {{animations: [{{AnimationTypes: [{}]}}]}}", steps);
+    Problems problems;
+    const Value scene = Value::ParseYaml(yaml, "steps.yaml", problems);
+    EXPECT_THAT([&] { InstantiateFrom(scene, World::Get().Root(), "steps"); },
+                testing::ThrowsMessage<std::exception>(HasSubstr(std::string(message))));
+  }
+}
+
+}  // namespace
+}  // namespace tolv::level
