@@ -224,6 +224,21 @@ TEST_F(InteractionTest, RemovalsMayFollowEachOtherWhileSlotsSlide) {
   EXPECT_THAT(InHand(), ElementsAre(kDoorKey));
 }
 
+TEST_F(InteractionTest, AFullBarScrollsUnderADragAlongIt) {
+  EXPECT_FALSE(At("item_bar_track").IsActive());
+  std::string kinds;
+  for (int i = 0; i < 7; ++i) kinds += "{sprite: kit/items/key, Collectables: [{IsCollected: true}]}, ";
+  OpenLevel("children: {interaction: {InventoryObjectManager: {InventoryObject: [" + kinds + "]}}}");
+  EXPECT_TRUE(At("item_bar_track").IsActive());
+  EXPECT_FALSE(Pointer::Get().PointOn(At("slot_0")));
+
+  const Vec2 start = At("slot_2").WorldPosition();
+  Touch(start, start + Vec2{40, 400});
+  Settle();
+  EXPECT_TRUE(Pointer::Get().PointOn(At("slot_0")));
+  EXPECT_FALSE(Hub().inventoryManager->IsDragging);
+}
+
 TEST_F(InteractionTest, AnItemRemovedInFlightNeverSettles) {
   Items().AddInventoryObjectToSlot(kNote, 0);
   Items().RemoveInventoryObject(kNote);
