@@ -89,6 +89,7 @@ void Person::Describe(Description& d) {
 
 void Person::OnLoad(Problems& problems) {
   figure_ = &Self().At("figure");
+  chance_.Seed(std::hash<std::string>{}(Self().Path()));
   const Value& entry = CastEntry(who);
   const Rect box = FigureBox(entry);
   if (portrait) {
@@ -171,7 +172,7 @@ void Person::ShowBody() {
 
 Routine Person::Blinking() {
   while (true) {
-    co_await WaitSeconds(Random::Get().Range(2.5f, 5.0f));
+    co_await WaitSeconds(chance_.Range(2.5f, 5.0f));
     ShowState("eyes", "closed");
     co_await WaitSeconds(kBlinkSeconds);
     ShowFace();
@@ -181,7 +182,7 @@ Routine Person::Blinking() {
 Routine Person::Talking(float seconds) {
   for (bool open = true; seconds > 0; open = !open) {
     ShowState("mouth", open ? "talk" : "neutral");
-    const float held = Random::Get().Range(0.09f, 0.16f);
+    const float held = chance_.Range(0.09f, 0.16f);
     co_await WaitSeconds(held);
     seconds -= held;
   }

@@ -52,6 +52,8 @@ class Person : public Component {
   float scale_ = 1;
   Vec2 standingSize_;
   TaskHandle talking_;
+  // Its own, so that a blink cannot change how a puzzle is shuffled.
+  Random chance_;
 };
 
 }  // namespace tolv::level
