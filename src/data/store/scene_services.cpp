@@ -106,7 +106,6 @@ void DataManager::EnableMiniGameLoading() { SetShown(MiniGameLoading, true); }
 void DataManager::DisbleMiniGameLoading() { SetShown(MiniGameLoading, false); }
 
 bool DataManager::HasPuzzleWalkthrough(int levelIndex) const {
-  if (!HasEntry(PuzzleWalkthroughlinkLevels, levelIndex)) Log::Warning("Invalid level index: {}", levelIndex);
   return EntryAt(PuzzleWalkthroughlinkLevels, levelIndex);
 }
 

@@ -122,7 +122,7 @@ std::vector<Need> LevelPlan::ReadNeeds(const Value& names) const {
     if (name.Has("hint")) needs.push_back({.hint = name["hint"].AsInt()});
     // A name that several entries share stands for them all.
     for (int i = 0; i < std::ssize(entries); ++i) {
-      if (entries[i].name == name.Text()) needs.push_back({.entry = i});
+      if (name.IsScalar() && entries[i].name == name.Text()) needs.push_back({.entry = i});
     }
     if (needs.size() == known) Fault(name, fmt::format("no step is named {}", name.ToJson()));
   }

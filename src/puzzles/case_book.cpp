@@ -1,0 +1,172 @@
+#include "puzzles/case_book.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/render/label.h"
+#include "engine/ui/pointer_handlers.h"
+#include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
+#include "level/interaction/closeups/inner_panel_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
+#include "platform/device/device.h"
+#include "platform/platform.h"
+
+namespace tolv::puzzles {
+namespace {
+
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kReturnSeconds = 0.4f;
+constexpr float kCoverSeconds = 1;
+constexpr float kAdmireSeconds = 1.2f;
+constexpr int kProgressSteps = 4;
+
+// One clue word. Its parent is its place on the page.
+class DraggableText : public Component, public DragHandler {
+  CaseBook& Book() const { return *Self().FindAbove<CaseBook>(); }
+  bool WantsDrag(const PointerEvent&) const override { return Book().CanDrag(); }
+
+  void OnBeginDrag(const PointerEvent& event) override {
+    Audio::Get().Play("paper");
+    offset_ = Self().WorldPosition() - event.pressPosition;
+    Self().Get<Canvas>()->order = 2;
+  }
+  void OnDrag(const PointerEvent& event) override { Self().SetWorldPosition(event.position + offset_); }
+  void OnEndDrag(const PointerEvent& event) override {
+    Self().Get<Canvas>()->order = 1;
+    Book().Drop(Self(), event.position);
+  }
+
+  Vec2 offset_;
+};
+
+}  // namespace
+
+bool BlankRules::Put(const std::string& word, size_t blank) {
+  Remove(word);
+  if (!held_.at(blank).empty()) return false;
+  held_[blank] = word;
+  return true;
+}
+
+void BlankRules::Remove(const std::string& word) { std::ranges::replace(held_, word, std::string()); }
+
+bool BlankRules::IsFull() const { return std::ranges::none_of(held_, &std::string::empty); }
+
+int BlankRules::FirstOpen() const {
+  const auto wrong = std::ranges::mismatch(held_, answers_).in1;
+  return static_cast<int>(std::min(wrong, held_.end() - 1) - held_.begin());
+}
+
+TOLV_COMPONENT(DraggableText);
+TOLV_COMPONENT(CaseBook);
+
+void CaseBook::Describe(Description& d) {
+  LevelComponent::Describe(d);
+  TOLV_FIELDS(words, blanks, lockedText, flag, wordTemplate, blankTemplate, OpenCloseBookButton, GlowingObject,
+              BookMainPanel, MainBookContentPanel, BookAnimator, onSolved);
+  TOLV_OPERATIONS(OpenCloseBook, BookOpenAnimation, ActivatetheGlowingObject);
+}
+
+void CaseBook::OnLoad(Problems& problems) {
+  if (blanks.empty()) return problems.Add(Self().where, "the case book has no blanks");
+  std::vector<std::string> answers;
+  for (const Blank& blank : blanks) {
+    if (std::ranges::count(words, blank.answer) != 1)
+      problems.Add(Self().where, "the book must offer '" + blank.answer + "' once");
+    answers.push_back(blank.answer);
+    const Value with = Value::Map({{"text", std::string(blank.text)}});
+    zones_.emplace_back(&blankTemplate.Make(Self().At("report"), with).At("zone"));
+    zones_.back()->name = fmt::format("blank{}", zones_.size());
+  }
+  rules_ = BlankRules(std::move(answers));
+  for (const TextKey& word : words) {
+    // Named by the key's number: "word7".
+    wordTemplate.Make(Self().At("clues"), Value::Map({{"text", std::string(word)}})).At("chip").name =
+        "word" + word.substr(word.rfind('_') + 1);
+  }
+}
+
+void CaseBook::OnStart() {
+  solved_ = Hub().HasFlag(flag);
+  if (!solved_) return;
+  GlowingObject->Hide();
+  onSolved.Raise();
+}
+
+void CaseBook::ActivatetheGlowingObject() {
+  if (!std::exchange(unlocked_, true) && !solved_) GlowingObject->Show();
+}
+
+void CaseBook::OpenCloseBook() {
+  if (!CanOpenClose()) return Hub().ShowAlphaText(lockedText);
+  if (closing_.IsRunning()) return;
+  GlowingObject->Hide();
+  if (!isOpen_) return ShowOpenBook();
+  closing_ = StartRoutine(WaitAndCloseBook(0));
+}
+
+// The panel covers the item bar too, so no inner panel can be opened behind it.
+void CaseBook::ShowOpenBook() {
+  isOpen_ = true;
+  Hub().innerPanelManager->CloseCurrentInnerPanel();
+  Hub().zoomShotManager->CloseAllZoomShots();
+  Audio::Get().Play("whoosh");
+  BookMainPanel->Show();
+  MainBookContentPanel->scale = {};
+  MainBookContentPanel->SetWorldPosition(OpenCloseBookButton->WorldPosition());
+  tween::Scale(this, MainBookContentPanel, 1, kFlightSeconds).SetEase(Ease::kOutBack);
+  tween::Move(this, MainBookContentPanel, {}, kFlightSeconds);
+}
+
+void CaseBook::BookOpenAnimation() {
+  if (!closing_.IsRunning() && !std::exchange(isOpened_, true)) BookAnimator->SetTrigger("0");
+}
+
+Routine CaseBook::WaitAndCloseBook(float waitSeconds) {
+  Hub().SetFullScreenCanvasState(true);
+  if (waitSeconds > 0) co_await WaitSeconds(waitSeconds);
+  if (std::exchange(isOpened_, false)) {
+    BookAnimator->SetTrigger("1");
+    co_await WaitSeconds(kCoverSeconds);
+  }
+  isOpen_ = false;
+  tween::Kill(MainBookContentPanel);
+  Audio::Get().Play("whoosh");
+  tween::MoveInWorld(this, MainBookContentPanel, OpenCloseBookButton->WorldPosition(), kFlightSeconds);
+  co_await tween::Scale(this, MainBookContentPanel, 0, kFlightSeconds);
+  BookMainPanel->Hide();
+  Hub().SetFullScreenCanvasState(false);
+}
+
+void CaseBook::Drop(Object& word, Vec2 point) {
+  constexpr float kReach = 22;
+  const std::string key = word.FindBelow<Label>()->key;
+  const auto zone =
+      std::ranges::find_if(zones_, [point](Object* each) { return each->WorldBounds().Grown(kReach).Contains(point); });
+  if (zone != zones_.end() && rules_.Put(key, zone - zones_.begin())) {
+    word.SetWorldPosition((*zone)->WorldBounds().Center());
+    Audio::Get().Play("item_drop");
+    return WinCheck();
+  }
+  rules_.Remove(key);
+  returning_ = tween::Move(this, &word, {}, kReturnSeconds);
+}
+
+void CaseBook::WinCheck() {
+  if (!rules_.IsFull()) return;
+  if (!rules_.IsSolved()) {
+    platform::Platform::Get().GetDevice().Vibrate();
+    Audio::Get().Play("wrong");
+    tween::Shake(this, MainBookContentPanel, {18, 0}, 0.5f);
+    return;
+  }
+  solved_ = true;
+  Audio::Get().Play("success");
+  for (int i = 0; i < kProgressSteps; ++i) Hub().progressManager->SetProgressPercent();
+  Hub().AddCustomStringToSaveData(flag);
+  closing_ = StartRoutine(WaitAndCloseBook(kAdmireSeconds));
+  onSolved.Raise();
+}
+
+}  // namespace tolv::puzzles

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "level/core/level_component.h"
+
+namespace tolv::engine {
+class Animator;
+}
+
+namespace tolv::puzzles {
+
+// Which word lies in which blank.
+class BlankRules {
+ public:
+  explicit BlankRules(std::vector<std::string> answers = {}) : answers_(std::move(answers)), held_(answers_.size()) {}
+
+  // Takes the word out of its blank, if it is in one, and puts it in this one. False if that holds another word.
+  bool Put(const std::string& word, size_t blank);
+  void Remove(const std::string& word);
+  bool IsFull() const;
+  bool IsSolved() const { return held_ == answers_; }
+  // The first blank that is empty or wrong; the last if there is none.
+  int FirstOpen() const;
+
+ private:
+  std::vector<std::string> answers_;
+  std::vector<std::string> held_;
+};
+
+// The case book: a report with blanks, into which the player drags the clue words. Its contents are not saved, only
+// that it is solved (kit/templates/level/case_book).
+class CaseBook : public level::LevelComponent {
+ public:
+  struct Blank {
+    TextKey text;  // What leads up to the blank.
+    TextKey answer;
+    TOLV_RECORD(text, answer)
+  };
+
+  void Describe(Description& d) override;
+
+  // The book button, the cover and the close button.
+  void OpenCloseBook();
+  void BookOpenAnimation();
+  // Unlocks the book and makes its button glow, unless it is solved.
+  void ActivatetheGlowingObject();
+  // A word has been let go at this place in the world.
+  void Drop(Object& word, Vec2 point);
+
+  bool CanDrag() const { return !solved_ && !returning_.IsRunning(); }
+  bool CanOpenClose() const { return unlocked_ && !solved_; }
+  bool IsOpen() const { return isOpen_; }
+  bool IsOpened() const { return isOpened_; }
+  int BookAnsCount() const { return rules_.FirstOpen(); }
+
+  std::vector<TextKey> words;
+  std::vector<Blank> blanks;
+  TextKey lockedText;
+  std::string flag;
+  Blueprint wordTemplate;
+  Blueprint blankTemplate;
+  Ref<Object> OpenCloseBookButton;
+  Ref<Object> GlowingObject;
+  Ref<Object> BookMainPanel;
+  Ref<Object> MainBookContentPanel;
+  Ref<Animator> BookAnimator;
+  // As soon as the last word is right, and again whenever the level opens with the flag.
+  Event<> onSolved;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+  void OnStart() override;
+
+ private:
+  void ShowOpenBook();
+  Routine WaitAndCloseBook(float waitSeconds);
+  void WinCheck();
+
+  BlankRules rules_;
+  std::vector<Ref<Object>> zones_;
+  Tween returning_;
+  TaskHandle closing_;
+  bool unlocked_ = false;
+  bool solved_ = false;
+  bool isOpen_ = false;
+  bool isOpened_ = false;
+};
+
+}  // namespace tolv::puzzles
