@@ -11,9 +11,9 @@ TOLV_COMPONENT(Cutscene);
 
 void Cutscene::Describe(Description& d) {
   StoryComponent::Describe(d);
-  TOLV_FIELDS(shots, dialogues, sequencer, skipButton, music, opening, ending, StartingSave, EndingSave, onStart,
+  TOLV_FIELDS(shots, dialogues, dialogueIDs, sequencer, skipButton, music, opening, ending, StartingSave, EndingSave, onStart,
               onEnd);
-  TOLV_OPERATIONS(Play, Finish, Say);
+  TOLV_OPERATIONS(Play, Finish, Say, PlayDialogue);
 }
 
 void Cutscene::OnLoad(Problems& problems) {
@@ -50,11 +50,16 @@ void Cutscene::OnEnable() {
 }
 
 void Cutscene::OnDisable() {
+  if (sequencer) {
+    for (const OrderToPlay& dialogue : dialogues) sequencer->Withdraw(dialogue);
+  }
   music_.Stop();
   if (!music.empty()) PauseLevelMusic(false);
 }
 
 void Cutscene::Say(int index) { sequencer->PlayInTheCutscene(dialogues.at(static_cast<size_t>(index))); }
+
+void Cutscene::PlayDialogue(int ID) { sequencer->PlayDialogInTheCutsceneNew(ID); }
 
 void Cutscene::Finish() {
   if (!IsPlaying()) return;

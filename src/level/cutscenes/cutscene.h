@@ -22,6 +22,8 @@ class Cutscene : public StoryComponent {
   void Finish();
   // Plays one of `dialogues` while the shot stands still.
   void Say(int index);
+  // The same for one of the sequencer's.
+  void PlayDialogue(int ID);
   bool IsPlaying() const { return IsLive() && !finished_; }
   // It is the opening, or the player left in the middle of it.
   bool IsDue() const;
@@ -29,6 +31,8 @@ class Cutscene : public StoryComponent {
   // The first starts it, and each shows the next. A video's controller does that itself.
   std::vector<Ref<Object>> shots;
   std::vector<OrderToPlay> dialogues;
+  // The sequencer's that the shots play, so that they can be checked when the level loads.
+  std::vector<int> dialogueIDs;
   // The level's first, unless given.
   Ref<BaseCutsceneManager> sequencer;
   Ref<Object> skipButton;

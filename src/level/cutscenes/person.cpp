@@ -11,7 +11,7 @@ constexpr float kHumanHeight = 900;
 constexpr float kBelowFeet = 20;
 constexpr float kHumanWidth = 300;
 constexpr float kBackToMiddle = 80;
-constexpr std::array<float, 4> kUsualPortrait{100, 0, 280, 280};
+constexpr std::array<float, 4> kUsualPortrait{114, 4, 252, 252};
 
 constexpr float kBlinkSeconds = 0.12f;
 

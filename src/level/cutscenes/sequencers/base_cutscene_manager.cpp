@@ -33,7 +33,7 @@ void BaseCutsceneManager::Describe(Description& d) {
 
 void BaseCutsceneManager::OnLoad(Problems& problems) {
   CheckDialogues(problems);
-  AdoptCutscenes();
+  AdoptCutscenes(problems);
 }
 
 void BaseCutsceneManager::CheckDialogues(Problems& problems) {
@@ -51,11 +51,15 @@ void BaseCutsceneManager::CheckDialogues(Problems& problems) {
   }
 }
 
-void BaseCutsceneManager::AdoptCutscenes() {
+void BaseCutsceneManager::AdoptCutscenes(Problems& problems) {
   const BaseLevelManager* hub = Self().FindAbove<BaseLevelManager>();
   const Object& level = hub ? hub->Self() : *Self().Parent();
   for (Cutscene* cutscene : level.FindAllBelow<Cutscene>()) {
     if (!cutscene->sequencer) cutscene->sequencer = this;
+    for (const int id : cutscene->dialogueIDs) {
+      if (cutscene->sequencer != this || FindDialogue(id)) continue;
+      problems.Add(cutscene->Self().where, fmt::format("there is no dialogue {} for this cut scene", id));
+    }
     CutsceneBlockCanvas.emplace_back(&cutscene->Self());
     for (const Object* shot : cutscene->shots) {
       if (Animator* animator = shot->Get<Animator>()) CutsceneAnimator.emplace_back(animator);
@@ -119,6 +123,13 @@ void BaseCutsceneManager::PlayDialogueCutScene_Continously(int ID) {
 
 void BaseCutsceneManager::PlayInTheCutscene(const OrderToPlay& dialogue) {
   Enqueue({&dialogue, Place::kPausedCutscene, std::nullopt, !IsNoVoiceover});
+}
+
+void BaseCutsceneManager::Withdraw(const OrderToPlay& dialogue) {
+  std::erase_if(waiting_, [&](const Request& request) { return request.dialogue == &dialogue; });
+  if (!playing_ || playing_->dialogue != &dialogue) return;
+  Stop();
+  if (IsLive()) StartNext();
 }
 
 void BaseCutsceneManager::Ask(int ID, Place place, int firstLine, bool timed) {

@@ -35,6 +35,8 @@ class BaseCutsceneManager : public StoryComponent {
   void PlayDialogueCutScene_Continously(int ID);
   // A cut scene's own dialogue, which has no id.
   void PlayInTheCutscene(const OrderToPlay& dialogue);
+  // Takes it off the screen or out of the queue, with no flag and no event.
+  void Withdraw(const OrderToPlay& dialogue);
 
   // Ends the dialogue on screen, if any, with its end flag and event.
   void SkipDialogIntheConversation();
@@ -92,7 +94,7 @@ class BaseCutsceneManager : public StoryComponent {
   };
 
   void CheckDialogues(Problems& problems);
-  void AdoptCutscenes();
+  void AdoptCutscenes(Problems& problems);
   void Ask(int ID, Place place, int firstLine, bool timed = false);
   void Enqueue(Request request);
   void StartNext();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/picture.h"
 #include "level/cutscenes/dialogue/dialogue_line.h"
 
 namespace tolv::level {
@@ -40,6 +41,14 @@ Value Part(std::string_view name, Value with = {}) {
 
 Value Located(Value value, const Location& where) { return value.Locate(where); }
 
+// Only of a plain prop is that known before the scene is built.
+bool LacksClip(const Value& object, const std::string& clip) {
+  const Value& prop = object["Prop"];
+  if (prop.IsNull() || object.Has("Animator") || object.Has("use")) return false;
+  const auto picture = Picture::Find((prop.IsMap() ? prop["picture"] : prop).Text());
+  return picture && !picture->Clips().Has(clip);
+}
+
 bool IsLine(const Value& beat) {
   if (beat.Members().size() != 1) return false;
   const std::string speaker = Split(beat.Members()[0].first, " ")[0];
@@ -67,8 +76,8 @@ const ShotWriter::Verb ShotWriter::kVerbs[] = {
     {"dialogue", 0, &ShotWriter::Dialogue},
 };
 
-ShotWriter::ShotWriter(std::string name, const Value& shot, bool video, Value& dialogues, Problems& problems)
-    : name_(std::move(name)), shot_(shot), video_(video), dialogues_(dialogues), problems_(problems) {}
+ShotWriter::ShotWriter(std::string name, const Value& shot, bool video, Value& cutscene, Problems& problems)
+    : name_(std::move(name)), shot_(shot), video_(video), cutscene_(cutscene), problems_(problems) {}
 
 template <class T>
 T ShotWriter::Read(const Value& value) {
@@ -167,11 +176,12 @@ void ShotWriter::WriteBeat(const Value& beat) {
 }
 
 void ShotWriter::AddLine(const Value& line) {
+  Value& dialogues = cutscene_.At("dialogues");
   if (!std::exchange(talking_, true)) {
-    AddPause(fmt::format("parent.Say({})", dialogues_.Items().size()), line.where);
-    dialogues_.Push(Value::Map());
+    AddPause(fmt::format("parent.Say({})", dialogues.Items().size()), line.where);
+    dialogues.Push(Value::Map());
   }
-  dialogues_.Items().back().At("lines").Push(line);
+  dialogues.Items().back().At("lines").Push(line);
 }
 
 void ShotWriter::AddPause(const std::string& call, const Location& where) {
@@ -260,8 +270,10 @@ void ShotWriter::Hide(const Value& names, const Value&, float) { Switch(names, f
 void ShotWriter::PlayClip(const Value& clip, const Value&, float) {
   const size_t dot = clip.Text().rfind('.');
   if (dot == std::string::npos) return problems_.Add(clip.where, "expected a prop and its clip, such as 'car.open'");
-  AddEvent(
-      Located(fmt::format("{}.SetTrigger({})", clip.Text().substr(0, dot), clip.Text().substr(dot + 1)), clip.where));
+  const std::string path = clip.Text().substr(0, dot);
+  const std::string name = clip.Text().substr(dot + 1);
+  if (LacksClip(set_[path], name)) problems_.Add(clip.where, fmt::format("'{}' has no clip '{}'", path, name));
+  AddEvent(Located(fmt::format("{}.SetTrigger({})", path, name), clip.where));
 }
 
 void ShotWriter::Act(const Value& words, const Value&, float) {
@@ -307,7 +319,8 @@ void ShotWriter::Caption(const Value& key, const Value&, float) {
 }
 
 void ShotWriter::Dialogue(const Value& id, const Value&, float) {
-  if (!video_) return AddPause(fmt::format("BaseCutsceneManager.PlayDialogInTheCutsceneNew({})", id.Text()), id.where);
+  cutscene_.At("dialogueIDs").Push(id);
+  if (!video_) return AddPause(fmt::format("parent.PlayDialogue({})", id.Text()), id.where);
   triggers_.Push(Value::Map({{"triggerTime", now_ + kGapSeconds}, {"dialogueID", id}}));
   now_ += 2 * kGapSeconds;
 }

@@ -9,8 +9,8 @@ namespace tolv::level {
 // Turns one shot of a storyboard into an object and the clip that plays it (docs/cutscenes.md).
 class ShotWriter {
  public:
-  // The shot's own dialogues are added to `dialogues`.
-  ShotWriter(std::string name, const Value& shot, bool video, Value& dialogues, Problems& problems);
+  // The shot's dialogues are added to `cutscene`, the fields of the Cutscene.
+  ShotWriter(std::string name, const Value& shot, bool video, Value& cutscene, Problems& problems);
 
   // `onEnd` is for an animated shot; a video's controller needs `Triggers` instead.
   Value Write(const Value& onEnd);
@@ -65,7 +65,7 @@ class ShotWriter {
   const std::string name_;
   const Value& shot_;
   const bool video_;
-  Value& dialogues_;
+  Value& cutscene_;
   Problems& problems_;
 
   Value set_ = Value::Map();

@@ -15,11 +15,10 @@ Value ExpandStoryboard(const Value& fields, const Value&, Problems& problems) {
   if (shots.empty()) problems.Add(fields.where, "a storyboard needs shots");
 
   Value children = Value::Map();
-  Value dialogues = Value::List();
   Value clips = Value::List();
   for (size_t i = 0; i < shots.size(); ++i) {
     const Value onEnd = i + 1 < shots.size() ? Value::List({"self.Hide", ShotName(i + 1) + ".Show"}) : "parent.Finish";
-    ShotWriter writer(ShotName(i), shots[i], video, dialogues, problems);
+    ShotWriter writer(ShotName(i), shots[i], video, cutscene, problems);
     children.Set(ShotName(i), writer.Write(onEnd));
     clips.Push(Value::Map({{"videoPlayer", ShotName(i)}, {"triggers", writer.Triggers()}}));
     if (!video) cutscene.At("shots").Push(ShotName(i));
@@ -29,7 +28,6 @@ Value ExpandStoryboard(const Value& fields, const Value&, Problems& problems) {
                                             {"VideoCutSceneController", Value::Map({{"VideoClips", clips}})}}));
     cutscene.Set("shots", "shot_screen");
   }
-  cutscene.Set("dialogues", dialogues);
   return Value::Map({{"use", "kit/templates/level/cutscene"}, {"Cutscene", cutscene}, {"children", children}});
 }
 

@@ -1,0 +1,159 @@
+#include "level/cutscenes/dialogue/fade_in_text_manager.h"
+#include "level/cutscenes/sequencers/base_cutscene_manager.h"
+#include "level/cutscenes/sequencers/base_dialogue_manager.h"
+#include "level/level_fixture.h"
+#include "platform/device/device.h"
+#include "platform/platform.h"
+
+namespace tolv::level {
+namespace {
+
+using testing::ElementsAre;
+
+class DialogueTest : public LevelFixture {
+ protected:
+  void Open(const std::string& options = "") {
+    OpenLevel(R"(
+children:
+  .dialogues:
+    BaseCutsceneManager:
+      OrderID:
+        - lines: [juno: A, pip: B, juno: C, narrator: D]
+          StartingSave: Began0
+          EndingSave: Ended0
+          resumes: true
+          OnComplete: BaseLevelManager.AddCustomStringToSaveData(Event0)
+        - {EndingSave: Ended1}
+        - {lines: [teo: C, teo: Long], EndingSave: Ended2}
+      )" + options + R"(
+  bubble_of_teo: {use: kit/templates/level/dialogue/speech_panel}
+  chat:
+    BaseDialogueManager:
+      dialoguePanel: dialogue_box
+      dialogueList:
+        - {lines: [juno: A, pip: B], endString: Chat0, onTextCompleted: BaseLevelManager.AddCustomStringToSaveData(Event)}
+        - {lines: [juno: C], endString: Chat1}
+  typed: {active: false, Label: {text: "é𝄞語x"}, FadeInTextManager: {Block: block}}
+  block: {active: false}
+)",
+              "A,Ten letter\nB,Bee\nC,Sea\nD,Dee\nLong,This line is far too long to stand in a single row of a bubble\n");
+  }
+  static BaseCutsceneManager& Sequencer() { return The<BaseCutsceneManager>("dialogues"); }
+  static std::vector<std::string> Flags() { return Hub().Record().customSave; }
+  // The line and its buttons: "Bee previous next".
+  static std::string Page() {
+    if (!At("dialogue_box").IsVisible()) return "";
+    std::string page = TextOf("dialogue_box.spoken_line");
+    for (const std::string button : {"previous", "next", "close", "skip"}) {
+      if (At("dialogue_box.dialogue_" + button).IsVisible()) page += " " + button;
+    }
+    return page;
+  }
+  std::string Press(const std::string& button) {
+    Tap("dialogue_box.dialogue_" + button);
+    return Page();
+  }
+};
+
+TEST_F(DialogueTest, PagesBothWaysAndRecordsItsFlags) {
+  Open();
+  Sequencer().PlayDialog(0);
+  EXPECT_EQ(Page(), "Ten letter next skip");
+  EXPECT_EQ(Press("next"), "Bee previous next skip");
+  EXPECT_EQ(TextOf("dialogue_box.speaker_name"), "Pip");
+  Press("copy");
+  EXPECT_EQ(platform::Platform::Get().GetDevice().Clipboard(), "Bee");
+  EXPECT_EQ(Press("previous"), "Ten letter next skip");
+  Press("advance");
+  Press("next");
+  EXPECT_EQ(Press("next"), "Dee previous close");
+  EXPECT_THAT(Flags(), ElementsAre("Began0"));
+  EXPECT_EQ(Press("close"), "");
+  EXPECT_THAT(Flags(), ElementsAre("Began0", "Ended0", "Event0"));
+}
+
+TEST_F(DialogueTest, LaterOnesWaitTheirTurn) {
+  Open();
+  for (const int id : {0, 1, 2}) Sequencer().PlayDialog(id);
+  EXPECT_EQ(Press("skip"), "Sea next");
+  EXPECT_EQ(Sequencer().CurrentCount, 4);
+  EXPECT_THAT(Flags(), ElementsAre("Began0", "Ended0", "Event0", "Ended1"));
+}
+
+TEST_F(DialogueTest, OneThatWasBrokenOffStartsAfreshAndRecordsNoEnd) {
+  Open();
+  Sequencer().PlayDialog(0);
+  Press("next");
+  At("dialogue_box").Hide();
+  EXPECT_FALSE(Sequencer().isPlanelOn());
+  Sequencer().SkipDialogIntheConversation();
+  EXPECT_THAT(Flags(), ElementsAre("Began0"));
+  Sequencer().PlayDialog(0);
+  EXPECT_EQ(Page(), "Ten letter next skip");
+  Press("next");
+  Reopen();
+  EXPECT_EQ(Page(), "Ten letter next skip");
+}
+
+TEST_F(DialogueTest, TimedLinesLastAsLongAsTheyAreReadAndLeaveTheCursorBehindThem) {
+  Open("IsNoVoiceover: false\n      followsCursor: true");
+  Sequencer().PlayDialog(0);
+  Run(1.5f);
+  EXPECT_EQ(Page(), "Ten letter");
+  Run(0.2f);
+  EXPECT_EQ(Page(), "Bee");
+  Run(2.5f);
+  EXPECT_EQ(Page(), "Dee close");
+  Run(1.2f);
+  EXPECT_THAT(Flags(), ElementsAre("Began0", "Ended0", "Event0"));
+  Sequencer().PlayDialog(2);
+  EXPECT_EQ(Page(), "Sea");
+}
+
+TEST_F(DialogueTest, ASpeechPanelGrowsWithItsLine) {
+  Open("DialoguePanels: {teo: bubble_of_teo}");
+  Sequencer().PlayDialog(2);
+  Run(0.3f);
+  const Vec2 small = At("bubble_of_teo.bubble").Size();
+  Tap("bubble_of_teo.dialogue_next");
+  EXPECT_GT(At("bubble_of_teo.bubble").Size().x, small.x);
+  EXPECT_GT(At("bubble_of_teo.bubble").Size().y, small.y);
+  EXPECT_FALSE(The<Label>("bubble_of_teo.spoken_line").IsClipped());
+  Tap("bubble_of_teo.dialogue_close");
+  EXPECT_THAT(Flags(), ElementsAre("Ended2"));
+}
+
+TEST_F(DialogueTest, TheListDrivenManagerIgnoresASecondStart) {
+  Open();
+  auto& chat = The<BaseDialogueManager>("chat");
+  chat.PlayDialogue(0);
+  chat.PlayDialogue(1);
+  EXPECT_EQ(Page(), "Ten letter next skip");
+  EXPECT_EQ(Press("next"), "Bee previous close");
+  Press("close");
+  EXPECT_THAT(Flags(), ElementsAre("Chat0", "Event"));
+}
+
+TEST_F(DialogueTest, TheTypewriterCountsWholeCharactersAndNeverLeavesItsBlocker) {
+  Open();
+  auto& typewriter = The<FadeInTextManager>("typed");
+  typewriter.FadeDurationPerCharacter = 0.1f;
+  int completions = 0;
+  typewriter.OnCompleted.Add(&typewriter, [&] { ++completions; });
+  At("typed").Show();
+  Run(0.36f);
+  EXPECT_EQ(The<Label>("typed").visibleCount, 2);
+  EXPECT_TRUE(At("block").IsActive());
+  Run(0.4f);
+  EXPECT_EQ(completions, 1);
+
+  At("typed").Hide();
+  The<Label>("typed").SetText("");
+  At("typed").Show();
+  Run(0.4f);
+  EXPECT_EQ(completions, 2);
+  EXPECT_FALSE(At("block").IsActive());
+}
+
+}  // namespace
+}  // namespace tolv::level
