@@ -13,7 +13,8 @@ using testing::ElementsAre;
 class DialogueTest : public LevelFixture {
  protected:
   void Open(const std::string& options = "") {
-    OpenLevel(R"(
+    OpenLevel(
+        R"(
 children:
   .dialogues:
     BaseCutsceneManager:
@@ -25,7 +26,8 @@ children:
           OnComplete: BaseLevelManager.AddCustomStringToSaveData(Event0)
         - {EndingSave: Ended1}
         - {lines: [teo: C, teo: Long], EndingSave: Ended2}
-      )" + options + R"(
+      )" + options +
+            R"(
   bubble_of_teo: {use: kit/templates/level/dialogue/speech_panel}
   chat:
     BaseDialogueManager:
@@ -36,7 +38,7 @@ children:
   typed: {active: false, Label: {text: "é𝄞語x"}, FadeInTextManager: {Block: block}}
   block: {active: false}
 )",
-              "A,Ten letter\nB,Bee\nC,Sea\nD,Dee\nLong,This line is far too long to stand in a single row of a bubble\n");
+        "A,Ten letter\nB,Bee\nC,Sea\nD,Dee\nLong,This line is far too long to stand in a single row of a bubble\n");
   }
   static BaseCutsceneManager& Sequencer() { return The<BaseCutsceneManager>("dialogues"); }
   static std::vector<std::string> Flags() { return Hub().Record().customSave; }

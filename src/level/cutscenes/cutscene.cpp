@@ -11,8 +11,8 @@ TOLV_COMPONENT(Cutscene);
 
 void Cutscene::Describe(Description& d) {
   StoryComponent::Describe(d);
-  TOLV_FIELDS(shots, dialogues, dialogueIDs, sequencer, skipButton, music, opening, ending, StartingSave, EndingSave, onStart,
-              onEnd);
+  TOLV_FIELDS(shots, dialogues, dialogueIDs, sequencer, skipButton, music, opening, ending, StartingSave, EndingSave,
+              onStart, onEnd);
   TOLV_OPERATIONS(Play, Finish, Say, PlayDialogue);
 }
 
