@@ -33,6 +33,9 @@ TOLV_TOUR_LEG(Settings) {
   StartAtQuietMenu(driver);
   driver.Tap("top_bar.settings");
   tour.Stop("settings");
+  driver.Tap("settings_page.restore");
+  tour.Stop("restore");
+  driver.Tap("restore_page.close");
   driver.Tap("settings_page.language");
   tour.Stop("settings_language");
 }

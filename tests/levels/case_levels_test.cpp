@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "playtest/monkey.h"
+#include "playtest/solver.h"
+#include "puzzles/case_book.h"
+
+namespace tolv::playtest {
+namespace {
+
+class CaseLevel : public testing::TestWithParam<int> {};
+
+TEST_P(CaseLevel, IsSolvedPlainWithSkipsAndThoughTheGameIsDropped) {
+  for (const auto& [skip, resume] : {std::pair(false, false), {true, false}, {false, true}}) {
+    Driver driver;
+    Solve(driver, GetParam(), skip, resume);
+  }
+}
+
+TEST_P(CaseLevel, IsStillSolvedAfterAMonkey) {
+  Driver driver;
+  Monkey(driver, 400, GetParam());
+  Solve(driver, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092));
+
+TEST(CaseBook, AWrongReportChangesNothingAndARightOneEndsTheLevelEvenAfterQuitting) {
+  Driver driver;
+  Solver solver(driver, 1091);
+  solver.PlayUntil("the book's pages", [&] { return driver.Find("book_pages") != nullptr; });
+  driver.Wait(12);
+  const auto put = [&](const char* word, const char* blank) {
+    driver.Drag(driver.Reach(word), driver.Find(blank)->WorldBounds().Center());
+    driver.Wait(0.6f);
+  };
+  put("word6", "blank1");
+  put("word3", "blank2");
+  put("word16", "blank3");
+  EXPECT_TRUE(FindByType<puzzles::CaseBook>()->CanOpenClose());
+  put("word3", "blank1");  // Taken, so it flies home.
+  put("word16", "blank2");
+  put("word3", "blank3");
+  solver.Reopen();
+  driver.Expect("the closing scene", [&] { return driver.Find("verdict") != nullptr; });
+}
+
+}  // namespace
+}  // namespace tolv::playtest
