@@ -46,7 +46,8 @@ void ActionList::RunOne(const Value& action) {
   if (action.IsList()) return Run(action);
   if (action.Members().empty()) Refuse(action, "this is no action");
   if (action.Has("if")) {
-    const bool holds = FindByType<level::BaseLevelManager>()->HasFlag(action["if"].Text());
+    const std::string& name = action["if"].Text();
+    const bool holds = driver_.Find(name) || FindByType<level::BaseLevelManager>()->HasFlag(name);
     return Run(action[holds ? "then" : "else"]);
   }
   RunVerb(action.Members().front().first, action.Members().front().second, action);

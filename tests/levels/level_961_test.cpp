@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "level/core/base_level_manager.h"
+#include "playtest/solver.h"
+
+namespace tolv::playtest {
+namespace {
+
+constexpr int kLevel = 961;
+
+TEST(Level961, IsSolvedEngineFirst) {
+  Driver driver;
+  Solve(driver, kLevel);
+}
+
+TEST(Level961, IsSolvedWithEverySkip) {
+  Driver driver;
+  Solve(driver, kLevel, /*skip=*/true);
+}
+
+TEST(Level961, OffersTheEngineWhenReopenedAfterTheTyres) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.Settle();
+  solver.Run("[option_b, {wait: 2}]");
+  EXPECT_FALSE(driver.Find("bay_trigger"));
+  solver.PlayUntilFlag("TaskOneHasCompleted");
+  driver.Wait(10);
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(driver.Find("bay_trigger"));
+  EXPECT_FALSE(driver.Find("tyre_a_trigger"));
+  solver.Solve();
+}
+
+TEST(Level961, IsSolvedTyresFirstThoughTheGameIsDroppedAfterEveryAction) {
+  Driver driver;
+  Solver solver(driver, kLevel, {.resume = Solver::Resume::kAtOnce});
+  solver.Settle();
+  solver.Run("[option_b]");
+  solver.Solve();
+}
+
+TEST(Level961, RefusesWrongAnswersAndBarsTheLastCodeUntilItIsSeen) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the lock", [&] { return driver.Find("try_code") != nullptr; });
+  solver.Run("[w1, try_code]");
+  EXPECT_TRUE(driver.Shows("the first code"));
+  EXPECT_FALSE(solver.Hub().HasFlag("BG2NumAreaAlternate1"));
+
+  solver.PlayUntilFlag("BG2NumAreaAlternate2");
+  solver.Run("[w1]");
+  EXPECT_TRUE(driver.Shows("won't turn"));
+  EXPECT_TRUE(driver.Find("w1.key"));
+
+  solver.PlayUntil("the slides", [&] { return driver.Find("slide1") != nullptr; });
+  solver.Run("[{drag: slides, by: [40, 0]}]");
+  EXPECT_TRUE(driver.Find("slide1"));
+  solver.Run("[{drag: slides, by: [-200, 0]}]");
+  EXPECT_TRUE(driver.Find("slide5"));
+  EXPECT_FALSE(solver.Hub().HasFlag("BG2SolvingClueHasViewed"));
+
+  solver.PlayUntil("the tester", [&] { return driver.Find("c1") != nullptr; });
+  solver.Run("[c1, c5, c2, {wait: 1}, c3, {wait: 1}]");
+  EXPECT_FALSE(driver.Find("c1.green"));
+  EXPECT_FALSE(driver.Find("c3.green"));
+}
+
+}  // namespace
+}  // namespace tolv::playtest
