@@ -12,6 +12,7 @@
 #include "engine/core/settings.h"
 #include "engine/render/label.h"
 #include "level/core/meta_game.h"
+#include "meta/achievement_manager.h"
 #include "startup/downloads/content_download_manager.h"
 #include "startup/loading_page.h"
 
@@ -68,6 +69,7 @@ void CongratulationPage::OnStart() {
   if (game.congratulationPageId == kCompleted && !level::MetaGame::Get().IsInChallenge) {
     SetCurrentLevelScore();
     CheckNeedToGiveLevelCompleteReward();
+    AchievementManager::Get().CheckLevelCompleted();
   }
   AnalyticsCheck();
   game.isPlayerInLevel = 0;

@@ -10,6 +10,7 @@
 #include "economy/store/store_page.h"
 #include "level/core/economy/tolv_game_manager.h"
 #include "level/core/meta_game.h"
+#include "meta/achievement_manager.h"
 #include "startup/loading_page.h"
 
 namespace tolv::meta {
@@ -64,7 +65,7 @@ level::TolvGameManager& GameManager::Controller() const {
 }
 
 void GameManager::OnStart() {
-  UtilityData::Get().cloudInstantiated = true;
+  AchievementManager::Get().CheckLevelOpened();
   UtilityClass::AnalyticsLevelStart(DataManager::Get().gameData.CurrentLevel);
 }
 

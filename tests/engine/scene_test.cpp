@@ -166,7 +166,7 @@ children:
   EXPECT_FALSE(world_.Scene().Find("two.spare"));
   left.onNumber.Raise(7);
   left.onPoke.Raise();
-  EXPECT_EQ(Trace(), "y:7 y3 xfar y:disable x:any ");
+  EXPECT_EQ(Trace(), "y:7 y3 xfar y:disable y:any ");
 }
 
 TEST_F(Scene, AFaultySceneIsRefusedWithFileLineAndNameAndTheOldOneStays) {

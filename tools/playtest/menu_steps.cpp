@@ -16,8 +16,12 @@ void StartAtMenu(Driver& driver) {
 void StartAtQuietMenu(Driver& driver) {
   DataManager::Get().gameData.StartingWelcomeBonusClaimed = true;
   StartAtMenu(driver);
-  // Only now, since the start sequence renews the offer.
-  DataManager::Get().gameData.DailyGiftOffer.completed = true;
+}
+
+void ComeBackAfter(Driver& driver, int seconds) {
+  driver.SkipTime(seconds);
+  driver.Restart();
+  StartAtMenu(driver);
 }
 
 void OpenChapter(Driver& driver, int number) {

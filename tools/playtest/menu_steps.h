@@ -6,8 +6,10 @@ namespace tolv::playtest {
 
 // Starts the game and waits for the menu, as a player who has been through the first-run page.
 void StartAtMenu(Driver& driver);
-// The same for one who has also taken the welcome bonus and today's gift, so that nothing pops up.
+// The same for one who has also taken the welcome bonus, so that nothing pops up.
 void StartAtQuietMenu(Driver& driver);
+// Closes the game and starts it again later.
+void ComeBackAfter(Driver& driver, int seconds);
 // From the menu's first page, by the chapter's card and its story, to its levels.
 void OpenChapter(Driver& driver, int number);
 

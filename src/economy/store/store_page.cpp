@@ -5,6 +5,7 @@
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "meta/achievement_manager.h"
 
 namespace tolv::economy {
 namespace {
@@ -23,7 +24,7 @@ TOLV_COMPONENT(Trade);
 
 void StorePage::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(page, freeTab, goldTab, keyTab, VideoWatchAdCountText);
+  TOLV_FIELDS(page, freeTab, goldTab, keyTab, VideoWatchAdCountText, spinWheelButton);
   TOLV_OPERATIONS(OpenStorePage, CloseStorePage);
 }
 
@@ -68,6 +69,7 @@ void StorePage::CloseStorePage() {
 }
 
 void StorePage::UpdateUI() {
+  spinWheelButton->SetActive(DataManager::Get().gameData.SpinCount > 0);
   VideoWatchAdCountText->arguments = {std::to_string(DataManager::Get().gameData.VideoCountAdsWatchCount)};
 }
 
@@ -87,6 +89,10 @@ void Trade::CheckInteractable() { Self().FindBelow<Button>()->SetClickable(Balan
 void Trade::Convert() {
   if (BalanceOf(pays) < price) return;
   BalanceOf(pays) -= price;
+  if (pays == Currency::kSilver && gains == Currency::kGold) {
+    DataManager::Get().gameData.achievementData.SilverCoinCount += price;
+    meta::AchievementManager::Get().CheckGoals();
+  }
   CollectEffect::Pay(gains, gain);  // Saves both sides at once.
   CheckInteractable();
 }

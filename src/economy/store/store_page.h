@@ -27,6 +27,7 @@ class StorePage : public Component {
   Ref<Toggle> goldTab;
   Ref<Toggle> keyTab;
   Ref<Label> VideoWatchAdCountText;
+  Ref<Object> spinWheelButton;  // Shown while the player has spins.
 
  protected:
   void OnCreate() override;

@@ -8,6 +8,8 @@ namespace tolv::playtest {
 
 TOLV_TOUR_LEG(Store) {
   data::DataManager::Get().gameData.SilverCoinCount = 250;
+  data::DataManager::Get().gameData.TotalStarCount = 20;
+  data::DataManager::Get().gameData.SpinCount = 1;
   StartAtQuietMenu(driver);
   driver.Tap("left_rail.store");
   tour.Stop("store_free");
@@ -27,6 +29,34 @@ TOLV_TOUR_LEG(Store) {
   driver.Wait(3);
   driver.Tap("key_tab");
   tour.Stop("store_keys");
+  driver.Tap("piggy_tab");
+  tour.Stop("piggy_bank");
+  driver.Tap("spin_wheel_button");
+  tour.Stop("spin_wheel");
+}
+
+TOLV_TOUR_LEG(Gifts) {
+  StartAtQuietMenu(driver);
+  ComeBackAfter(driver, 86'400);
+  driver.Reach("gold_track.free.claim");
+  data::GameData& game = data::DataManager::Get().gameData;
+  game.FreeSpinCount = 1;
+  game.achievementData.FreeSpinWheelCount = 9;
+  tour.Stop("daily_gift");
+  driver.Tap("daily_gift.done");
+  driver.Tap("left_rail.wheel");
+  tour.Stop("free_wheel");
+  driver.Tap("free_wheel.spin");
+  tour.Stop("free_wheel_spent", 5.5f);
+  driver.Tap("free_wheel.close");
+  driver.Tap("right_rail.achievements");
+  tour.Stop("achievements");
+  driver.Tap("achievements_page.close");
+  driver.Tap("right_rail.boards");
+  tour.Stop("score_board_empty");
+  driver.Tap("board_page.close");
+  driver.Tap("right_rail.credits");
+  tour.Stop("credits", 3);
 }
 
 TOLV_TOUR_LEG(Settings) {
@@ -63,6 +93,8 @@ TOLV_TOUR_LEG(LevelEnd) {
   driver.Tap("quit_level.no");
   solver.Solve();
   tour.Stop("level_end", 3.5f);
+  driver.Tap("result.times");
+  tour.Stop("score_board");
 }
 
 }  // namespace tolv::playtest

@@ -1,0 +1,61 @@
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "engine/render/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+
+namespace tolv::economy {
+namespace {
+
+using data::DataManager;
+
+// One tier of the piggy bank: a free reward for reaching a number of stars.
+class PiggyBankTier : public Component {
+ public:
+  void Describe(Description& d) override {
+    Component::Describe(d);
+    TOLV_FIELDS(id, from, MaxCount, StarFillImage, StarText, FreeCollectButton, taken);
+    TOLV_OPERATIONS(CollectFreeReward);
+  }
+
+  void CollectFreeReward() {
+    if (IsTaken() || Stars() < MaxCount) return;
+    Audio::Get().Play("reward");
+    DataManager::Get().PiggyBankFreeRewardCollect(id);
+  }
+
+  int id = 1;
+  int from = 0;
+  int MaxCount = 1;
+  Ref<Slider> StarFillImage;
+  Ref<Label> StarText;
+  Ref<Button> FreeCollectButton;
+  Ref<Object> taken;
+
+ private:
+  static int Stars() { return DataManager::Get().gameData.TotalStarCount; }
+
+  bool IsTaken() const {
+    const std::string& marks = DataManager::Get().gameData.PiggyBankFreeReward1;
+    return id > std::ssize(marks) || marks[id - 1] == '1';
+  }
+
+  void OnEnable() override {
+    DataManager::Get().OnUIUpdate.Set(this, [this] { UpdateUI(); });
+    UpdateUI();
+  }
+
+  void UpdateUI() {
+    StarText->SetText(fmt::format("{} / {}", std::clamp(Stars(), 0, MaxCount), MaxCount));
+    StarFillImage->SetValueSilently(static_cast<float>(Stars() - from) / static_cast<float>(MaxCount - from));
+    FreeCollectButton->Self().SetActive(!IsTaken());
+    FreeCollectButton->SetClickable(Stars() >= MaxCount);
+    taken->SetActive(IsTaken());
+  }
+};
+
+TOLV_COMPONENT(PiggyBankTier);
+
+}  // namespace
+}  // namespace tolv::economy

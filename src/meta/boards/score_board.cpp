@@ -1,0 +1,146 @@
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "data/utility/level_numbering.h"
+#include "data/utility/time_text.h"
+#include "engine/render/label.h"
+#include "level/core/base_level_manager.h"
+#include "level/core/meta_game.h"
+#include "platform/online/boards.h"
+#include "platform/online/sign_in.h"
+#include "platform/platform.h"
+#include "services/game_services.h"
+
+namespace tolv::meta {
+namespace {
+
+namespace UtilityClass = data::UtilityClass;
+using data::DataManager;
+using data::UtilityData;
+using platform::Platform;
+using platform::ScoreEntry;
+
+// Where a level's times are kept. The platform ranks from 1, the cloud from 0.
+struct Board {
+  platform::Boards* service;
+  std::string id;
+  int firstRank;
+};
+
+// One or two; the last is the one that is shown.
+std::vector<Board> BoardsOf(int level) {
+  std::vector<Board> boards;
+  if (std::string id = UtilityData::allLeaderBoard(level - 1); !id.empty())
+    boards.push_back({&Platform::Get().GetBoards(), id, 1});
+  const data::EnumLevelCategory chapter = UtilityClass::GetCategoryFromLevelNumber(level);
+  const int number = UtilityClass::GetCurrentLevelNumberFromCategory(chapter, level);
+  if (UtilityClass::IsCloudLeaderboardChapter(chapter, number)) {
+    boards.push_back(
+        {&Platform::Get().GetCloudBoards(), fmt::format("Tolv{}_Level_{}", static_cast<int>(chapter) + 1, number), 0});
+  }
+  return boards;
+}
+
+// A level's best times, as one list for all three places that show them. It lies outside its `page`, so that it can
+// load while that is hidden.
+class ScoreBoard : public Component {
+ public:
+  enum class Place { kMenu, kLevelEnd, kLevel };
+
+  void Describe(Description& d) override;
+
+  void Open() {
+    page->Show();
+    Refresh();
+  }
+  void Refresh() {
+    if (!loading_.IsRunning()) loading_ = StartRoutine(Load());
+  }
+
+  Place place = Place::kMenu;
+  int count = UtilityData::LEADERBOARD_FETCH_DATA_PEOPLE;
+  Ref<Object> page;
+  Ref<Object> rows;
+  Ref<Label> levelName;
+  Ref<Label> notice;
+  Blueprint row;
+
+ private:
+  void OnStart() override {
+    if (place == Place::kLevelEnd && !level::MetaGame::Get().IsInChallenge) Refresh();
+    if (auto* hub = Self().FindAbove<level::BaseLevelManager>()) hub->onShowTopPlayers.Add(this, [this] { Refresh(); });
+  }
+
+  // In the menu, the level last finished if there is one.
+  int Level() const {
+    const DataManager& store = DataManager::Get();
+    if (place != Place::kMenu) return store.gameData.CurrentLevel;
+    return store.gameData.previousCompletedLevel > 0 ? store.gameData.previousCompletedLevel
+                                                     : UtilityData::offlineLevels.front();
+  }
+
+  Routine Load() {
+    const int level = Level();
+    const std::vector<Board> boards = BoardsOf(level);
+    levelName->SetKey(fmt::format("Title_Level_{}", level));
+    rows->DestroyChildren();
+    notice->SetText("");
+    platform::Result<std::vector<ScoreEntry>> top;
+    if (co_await services::GameServicesSaveManager::Get().StartSignIn() && !boards.empty()) {
+      if (place == Place::kLevelEnd) co_await Report(boards, level);
+      const auto loading = boards.back().service->Load(boards.back().id, count);
+      top = co_await loading;
+    } else {
+      top.failure = platform::Failure::kConnection;
+    }
+    if (top.value.empty()) {
+      notice->SetKey(top.Ok() ? "Board_Empty" : "Menu_NoInternet");
+      co_return;
+    }
+
+    const Board& board = boards.back();
+    std::ranges::stable_sort(top.value, {}, &ScoreEntry::rank);
+    const auto asking = board.service->LoadOwn(board.id);
+    const platform::Result<ScoreEntry> own = co_await asking;
+    const auto isOwn = [&](const ScoreEntry& entry) { return own.Ok() && entry.playerId == own.value.playerId; };
+    if (own.Ok() && place != Place::kLevel && std::ranges::none_of(top.value, isOwn)) top.value.push_back(own.value);
+    for (const ScoreEntry& entry : top.value) AddRow(entry, entry.rank - board.firstRank + 1, isOwn(entry));
+    if (place == Place::kLevel) page->Show();
+    DataManager::Get().LeaderBoardDataFetched.Raise(true);
+  }
+
+  // A minute or less is not believed, and a skipped level has no time worth the name.
+  static Routine Report(std::vector<Board> boards, int level) {
+    const int milliseconds = UtilityClass::GetBestTimeCompletion(level) * 1000;
+    const bool skipped = DataManager::Get().gameData.congratulationPageId != 0;
+    if (skipped || milliseconds <= UtilityData::LEADERBOARD_REPORT_RESTRICT_VALUE) co_return;
+    const auto naming = Platform::Get().GetAccounts().SetName(Platform::Get().GetSignIn().User().name);
+    co_await naming;
+    for (const Board& board : boards) {
+      const auto reporting = board.service->Report(board.id, milliseconds);
+      const platform::Status status = co_await reporting;
+      if (!status.Ok()) Log::Warning("An error occurred while adding the score: {}", status.error);
+    }
+  }
+
+  void AddRow(const ScoreEntry& entry, int rank, bool own) {
+    const std::string time = UtilityClass::MillisecondsToHoursFormat(static_cast<float>(entry.score));
+    Object& made = row.Make(*rows, Value::Map({{"rank", fmt::format("{}.", rank)}, {"time", time}, {"own", own}}));
+    // Not as a parameter: another player chose it, and it must not be read as scene data.
+    made.At("player").Get<Label>()->SetText(entry.playerName);
+  }
+
+  TaskHandle loading_;
+};
+TOLV_ENUM_WORDS(ScoreBoard::Place, "menu level_end level")
+
+void ScoreBoard::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(place, count, page, rows, levelName, notice, row);
+  TOLV_OPERATIONS(Open, Refresh);
+}
+
+TOLV_COMPONENT(ScoreBoard);
+
+}  // namespace
+}  // namespace tolv::meta

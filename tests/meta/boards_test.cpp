@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "app/game.h"
+#include "data/base_game_manager.h"
+#include "data/data_manager.h"
+#include "engine/core/settings.h"
+#include "host/host.h"
+#include "meta/achievement_manager.h"
+#include "platform/platform.h"
+#include "platform/web/web_client.h"
+#include "playtest/menu_steps.h"
+
+namespace tolv::playtest {
+namespace {
+
+TEST(ScoreBoard, InstallationsOnOneHostSeeEachOthersTimesInOrder) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("tolv-boards-{}", getpid());
+  const host::Host host({.data = folder, .packs = app::PackFolder()});
+  Settings::Override("host", host.BaseAddress());
+  std::string texts;
+  // The first is too quick to be believed.
+  for (const auto& [name, seconds] : {std::pair("Cheat", 60.0f), {"Ann", 300.0f}, {"Bo", 200.0f}, {"Cy", 400.0f}}) {
+    Settings::Override("user_name", name);
+    Driver driver;
+    driver.OpenLevel(974);
+    FindByType<data::BaseGameManager>()->LoadCongratulationsPage(0, seconds);
+    driver.Tap("result.times");
+    driver.Wait(1);
+    texts = Join(driver.Texts(), " ");
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(folder);
+  EXPECT_THAT(texts, testing::HasSubstr("1. Bo 00:03:20 2. Ann 00:05:00 3. Cy 00:06:40"));
+}
+
+TEST(Achievements, OneCountsOnlyOnceItsReportHasArrived) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  data::DataManager::Get().gameData.achievementData.FreeSpinWheelCount = 10;
+  for (const bool offline : {true, false}) {
+    platform::Platform::Get().GetWeb().SetOffline(offline);
+    meta::AchievementManager::Get().CheckGoals();
+    driver.Wait(0.5f);
+    EXPECT_EQ(meta::AchievementManager::IsUnlocked(46), !offline);
+  }
+}
+
+}  // namespace
+}  // namespace tolv::playtest
