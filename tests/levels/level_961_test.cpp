@@ -8,9 +8,15 @@ namespace {
 
 constexpr int kLevel = 961;
 
-TEST(Level961, IsSolvedEngineFirst) {
+TEST(Level961, IsSolvedEngineFirstWhichAlsoYieldsSprings) {
   Driver driver;
-  Solve(driver, kLevel);
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the springs", [&] { return driver.Find("garage.spring") != nullptr; });
+  solver.Run("[{wait: 6}, spring_spot, {wait: 4}]");
+  solver.PlayUntil("a fitted wheel", [&] { return driver.Find("hub_a.fresh") != nullptr; });
+  solver.Run("[{drag: slot_spring, via: [[-600, 100]], to: [-22, -62]}, {wait: 2}]");
+  EXPECT_TRUE(driver.Find("spring_a"));
+  solver.Solve();
 }
 
 TEST(Level961, IsSolvedWithEverySkip) {

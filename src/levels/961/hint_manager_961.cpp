@@ -93,6 +93,9 @@ class HintManager_961 : public level::HintRouter {
   }
 
   void DeclareGarage() {
+    // Nothing is left to do while the car comes down.
+    InAnyRoom({{Flags({"TaskOneHasCompleted", "TaskTwoHasCompleted"}), Nothing()}});
+
     const Rules tyres = {
         {Pending(22), Point(22)}, {!LiftIsUp(), Point(5)},     {!AnyOpened({23, 31, 37, 42}), Point(23)},
         {Pending(80), Point(79)}, {!AWheelIsOff(), Point(23)}, {Pending(81), Point(79)},
