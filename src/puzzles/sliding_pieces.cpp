@@ -1,0 +1,137 @@
+#include "puzzles/sliding_pieces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/pointer_events.h"
+#include "puzzles/puzzle.h"
+
+namespace tolv::puzzles {
+namespace {
+
+using Way = SlideRules::Way;
+
+// Columns and rows, in the order of Way.
+constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+constexpr float kFenceAngles[] = {180, 0, 90, 270};
+
+Way WayOf(Vec2 swipe) {
+  if (std::abs(swipe.x) > std::abs(swipe.y)) return swipe.x > 0 ? Way::kRight : Way::kLeft;
+  return swipe.y > 0 ? Way::kUp : Way::kDown;
+}
+
+// Lays out a SlideRules board under its child `cells`, and slides the pieces (which have PointerEvents) at a swipe.
+class SlidingPieces : public Puzzle {
+ public:
+  void Describe(Description& d) override {
+    Puzzle::Describe(d);
+    TOLV_FIELDS(rows, starts, targets, pieces, marks, floor, wall, fence, openEdges, sharedTargets);
+    TOLV_FIELDS(pitch, moveSpeed, swipeThreshold, resetDelay);
+  }
+
+  std::vector<std::string> rows;
+  std::vector<int> starts;
+  std::vector<int> targets;
+  std::vector<Ref<Object>> pieces;
+  // One for each target, moved there.
+  std::vector<Ref<Object>> marks;
+  Blueprint floor, wall;
+  // Drawn along the right side of a cell, and turned.
+  Blueprint fence;
+  bool openEdges = false;
+  bool sharedTargets = false;
+  float pitch = 120;
+  // Cells a second.
+  float moveSpeed = 8;
+  float swipeThreshold = 50;
+  float resetDelay = 1.5f;
+
+ private:
+  void OnLoad(Problems& problems) override {
+    Puzzle::OnLoad(problems);
+    if (!IsSound()) return problems.Add(Self().where, "needs even rows, and a start, target and mark for each piece");
+    const std::string cells = Join(rows, "");
+    Object& parent = Self().At("cells");
+    for (int cell = 0; cell < std::ssize(cells); ++cell) {
+      (cells[cell] == SlideRules::kWall ? wall : floor).Make(parent).position = PlaceOf(cell);
+      if (const size_t way = SlideRules::kFences.find(cells[cell]); way != std::string_view::npos) {
+        Object& made = fence.Make(parent);
+        made.position = PlaceOf(cell);
+        made.angle = kFenceAngles[way];
+      }
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      marks[i]->position = PlaceOf(targets[i]);
+      pieces[i]->Get<PointerEvents>()->onEndDrag.Add(
+          this, [this, i](const PointerEvent& event) { Swipe(i, event.position - event.pressPosition); });
+    }
+  }
+
+  bool IsSound() const {
+    const auto isEven = [this](const std::string& row) { return row.size() == rows[0].size(); };
+    const auto onBoard = [this](int cell) { return cell >= 0 && cell < std::ssize(rows) * std::ssize(rows[0]); };
+    const auto takesDrags = [](const Ref<Object>& piece) { return piece && piece->Get<PointerEvents>(); };
+    return !rows.empty() && std::ranges::all_of(rows, isEven) && std::ranges::all_of(starts, onBoard) &&
+           std::ranges::all_of(targets, onBoard) && std::ranges::all_of(pieces, takesDrags) &&
+           starts.size() == pieces.size() && targets.size() == pieces.size() && marks.size() == pieces.size();
+  }
+
+  void ResetBoard() override {
+    rules_ = {rows, starts, targets, openEdges, sharedTargets};
+    Place(starts);
+  }
+  bool IsSolved() const override { return rules_.IsSolved(); }
+  void ShowSolution() override { Place(targets); }
+
+  void Place(const std::vector<int>& cells) {
+    for (size_t i = 0; i < pieces.size(); ++i) pieces[i]->position = PlaceOf(cells[i]);
+  }
+
+  Vec2 PlaceOf(int cell) const {
+    const int width = static_cast<int>(rows[0].size());
+    return Vec2(cell % width - (width - 1) / 2.0f, (rows.size() - 1) / 2.0f - cell / width) * pitch;
+  }
+
+  void Swipe(size_t piece, Vec2 swipe) {
+    if (!CanPlay() || std::hypot(swipe.x, swipe.y) < swipeThreshold) return;
+    Play("slide");
+    const Way way = WayOf(swipe);
+    const SlideRules::Slide slide = rules_.Move(piece, way);
+    Vec2 end = PlaceOf(rules_.pieces[piece]);
+    if (slide.fellOff) {
+      const auto [column, row] = kSteps[static_cast<int>(way)];
+      end += Vec2(column, -row) * pitch;
+    }
+    MovePiece(*pieces[piece], end, (slide.cells + slide.fellOff) / moveSpeed, [this, slide] {
+      Play(slide.fellOff ? "wrong" : "latch");
+      slide.fellOff ? Busy(resetDelay, [this] { ResetLevel(); }) : EndMove();
+    });
+  }
+
+  SlideRules rules_;
+};
+
+TOLV_COMPONENT(SlidingPieces);
+
+}  // namespace
+
+SlideRules::Slide SlideRules::Move(size_t piece, Way way) {
+  const auto [columnStep, rowStep] = kSteps[static_cast<int>(way)];
+  Slide slide;
+  for (int& cell = pieces.at(piece);; ++slide.cells) {
+    if (rows[cell / Width()][cell % Width()] == kFences[static_cast<int>(way)]) return slide;
+    if (sharedTargets && IsSolved()) return slide;
+    const int column = cell % Width() + columnStep;
+    const int row = cell / Width() + rowStep;
+    if (column < 0 || column >= Width() || row < 0 || row >= std::ssize(rows)) return {slide.cells, openEdges};
+    const int next = row * Width() + column;
+    if (rows[row][column] == kWall || std::ranges::count(pieces, next) > 0) return slide;
+    cell = next;
+  }
+}
+
+bool SlideRules::IsSolved() const {
+  return sharedTargets ? std::ranges::is_permutation(pieces, targets) : pieces == targets;
+}
+
+}  // namespace tolv::puzzles
