@@ -1,10 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <iterator>
 
 #include "app/command_line.h"
 #include "playtest/bench.h"
 #include "playtest/check.h"
 #include "playtest/drive.h"
+#include "playtest/hint_list.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "playtest/tour/tour.h"
@@ -83,6 +85,23 @@ void AddBench(CLI::App& program, const Driver::Options& options) {
   command->callback([&options] { std::cout << Bench(options, level).ToJson() << '\n'; });
 }
 
+void AddHints(CLI::App& program, const Driver::Options& options) {
+  static int level = 0;
+  static HintListOptions list;
+  CLI::App* command = program.add_subcommand("hints", "Turn a walkthrough on standard input into hint records");
+  command->add_option("level", level, "The level whose steps and panels it names")->required()->type_name("N");
+  command->add_option("--first-id", list.firstId, "The id of the first line's hint")->type_name("ID");
+  command->add_flag("--grouped", list.grouped, "A pick-up also completes the room or panel hint before it");
+  command->add_flag("--merge", list.merge, "Print the level's own hints too");
+  command->add_option("--insert-at", list.insertAt, "The new hints' place in the list")->type_name("INDEX");
+  command->add_option("--move", list.move, "Then move one hint")->type_name("ID INDEX");
+  command->callback([&options] {
+    Driver driver(options);
+    const std::string text(std::istreambuf_iterator<char>(std::cin), {});
+    std::cout << WriteHintList(Solver(driver, level).Hub(), text, list);
+  });
+}
+
 void AddCommonOptions(CLI::App& program, Driver::Options& options) {
   program.add_option("--data", options.data, "The player's data (default: a temporary folder)")->type_name("DIR");
   const auto setSize = [&options](const std::string& text) {
@@ -111,6 +130,7 @@ int main(int argc, char** argv) {
   AddMonkey(program, options);
   AddTour(program, options);
   AddBench(program, options);
+  AddHints(program, options);
   try {
     CLI11_PARSE(program, argc, argv);
     return 0;

@@ -117,6 +117,9 @@ void LevelPlan::LinkCloseUp(PlacePlan& place) {
     if (place.kind != PlacePlan::Kind::kInnerPanel) Fault(source["item"], "only an inner panel opens from an item");
     place.item = ItemNamed(source["item"]);
     items[place.item].panel = static_cast<int>(&place - places.data());
+    if (source.Has("in")) {
+      if (const int home = RequirePlace(source["in"]); home != kNowhere) place.room = places[home].room;
+    }
     return;
   }
   const bool byScript = source["on"].IsBool();
