@@ -2,6 +2,7 @@
 
 #include "data/text/localization_manager.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/cutscenes/sequencers/base_cutscene_manager.h"
 #include "puzzles/case_book.h"
@@ -42,7 +43,11 @@ void CaseScript::SwitchDia(const StoryRemark& remark) {
   if (remark.letter > 0) Record(fmt::format("Letter{}", remark.letter));
   Record(PlayedFlag(remark.step));
   waiting_.push_back(remark);
-  if (heard) waiting_.back().words.clear();
+  if (heard) {
+    waiting_.back().words.clear();
+  } else {
+    Hub().progressManager->SetProgressPercent();
+  }
   OnUpdate();
 }
 

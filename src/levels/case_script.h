@@ -15,7 +15,8 @@ namespace tolv::levels {
 class CaseScript : public level::LevelScript {
  protected:
   enum Guard { kEveryTime, kOnce };
-  // The handler "SwitchDia<step>". It records "Letter<letter>" and "Text<step>Played".
+  // The handler "SwitchDia<step>". It records "Letter<letter>" and "Text<step>Played", and counts once on the progress
+  // bar.
   struct StoryRemark {
     int step;
     Guard guard;

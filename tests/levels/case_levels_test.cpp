@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
@@ -20,6 +22,14 @@ TEST_P(CaseLevel, IsStillSolvedAfterAMonkey) {
   Driver driver;
   Monkey(driver, 400, GetParam());
   Solve(driver, GetParam());
+}
+
+// A case's `progress` is counted by hand.
+TEST_P(CaseLevel, LeavesJustTheBooksShareOfTheProgressBarToTheBook) {
+  Driver driver;
+  Solver(driver, GetParam()).PlayUntil("the book's pages", [&] { return driver.Find("book_pages") != nullptr; });
+  auto& hub = *FindByType<level::BaseLevelManager>();
+  EXPECT_EQ(hub.Record().currentObjectCount + 4, hub.progressManager->totalObjectCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092));

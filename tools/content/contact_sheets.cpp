@@ -24,6 +24,9 @@ constexpr int kCellWidth = 280;
 constexpr int kCellHeight = 250;
 constexpr int kMargin = 8;
 constexpr int kCaptionLine = 17;
+// Pictures are timed as large as they fit on a screen, which is what a close-up asks of them.
+constexpr float kScreenWidth = 1920;
+constexpr float kScreenHeight = 1080;
 constexpr float kPictureWidth = kCellWidth - 2 * kMargin;
 constexpr float kPictureHeight = kCellHeight - 2 * kMargin - 2 * kCaptionLine;
 
@@ -49,9 +52,13 @@ void Fill(Cell& cell, const fs::path& file) {
   };
   cell.thumbnail = draw(std::min(kPictureWidth / box.width, kPictureHeight / box.height));
   cell.size = fmt::format("{} x {}", box.width, box.height);
-  const double start = ThreadMilliseconds();
-  draw(1);
-  cell.milliseconds = ThreadMilliseconds() - start;
+  const auto time = [&] {
+    const double start = ThreadMilliseconds();
+    draw(std::min(kScreenWidth / box.width, kScreenHeight / box.height));
+    return ThreadMilliseconds() - start;
+  };
+  // The first run may also pay for fresh memory.
+  cell.milliseconds = std::min(time(), time());
 }
 
 engine::Bitmap DrawSheet(std::span<const Cell> cells) {

@@ -57,8 +57,10 @@ class LevelManager_1091 : public CaseScript {
     Whenever(Heard({5, 6}), Tell(25));
     Whenever(Heard(Range(7, 11)), Tell(26));
     Whenever(Heard(Range(5, 11) + Range(14, 22)), {Record("ShowTaskTwoCompleted"), UnlockBook()});
-    Whenever(Flag("ShowTaskTwoCompleted") && Heard(24) && Is(closedUp_, false),
+    Whenever(Flag("ShowTaskTwoCompleted") && Is(closedUp_, false),
              {Set(closedUp_), CloseInnerPanel(), CloseAllZoomShots()});
+    // Last, so that the case stays open until this remark is closed too.
+    Whenever(Heard(24), Tell(19));
   }
 
   bool closedUp_ = false;
