@@ -7,6 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(TOLV_ENGINE_OPTIMISATION -O2 CACHE STRING "Optimisation of the code that runs every frame")
 set(TOLV_GAME_OPTIMISATION -O1 CACHE STRING "Optimisation of the game code")
 option(TOLV_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TOLV_FUZZ "Build the libFuzzer programs of tests/fuzz (needs Clang)" OFF)
 
 # Contraction is off so that a seed plays the same game on every processor.
 add_compile_options(-g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
@@ -18,6 +19,11 @@ endif()
 if(TOLV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TOLV_FUZZ)
+  # The library's assertions catch an index that is past a vector's size but within its capacity.
+  add_compile_options(-fsanitize=fuzzer-no-link -D_GLIBCXX_ASSERTIONS -Wno-error)
 endif()
 
 find_program(CCACHE ccache)

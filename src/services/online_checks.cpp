@@ -40,7 +40,7 @@ class OnlineChecks : public Component {
     store.DailyLoginDue.Add(this, [this] { DailtLoginAnalytics(); });
     store.ProgressReportDue.Add(this, [this](const DataManager::ProgressReport& report) { SendProgress(report); });
     World::Get().sceneLoaded.Add(this, [this](const std::string& scene, World::Mode) {
-      if (scene == UtilityData::newMainMenuSceneName) After(0, [this] { OfferUpdate(); });
+      if (scene == UtilityData::newMainMenuSceneName) After(0, [] { OfferUpdate(); });
     });
   }
 

@@ -1,4 +1,5 @@
 #include "data/data_manager.h"
+#include "data/records/counts.h"
 #include "engine/render/label.h"
 #include "platform/device/device.h"
 #include "platform/online/sign_in.h"
@@ -59,8 +60,8 @@ class BraskAnimation : public Component {
 
     data::GameData& game = store.gameData;
     if (game.newPromotionScenarioCompleted != UtilityData::NewlastPromotionIndex)
-      ++game.afterfirstdayScenarioAppOpenClose;
-    ++game.PlayerSessionCount;
+      data::AddToCount(game.afterfirstdayScenarioAppOpenClose, 1);
+    data::AddToCount(game.PlayerSessionCount, 1);
     store.SaveGameData();
   }
 };

@@ -89,6 +89,12 @@ TEST_F(SaveTest, UnreadableFileIsKeptAsideAndTheGameStarts) {
   }
 }
 
+TEST_F(SaveTest, AFullBalanceDoesNotWrapRound) {
+  Game().HintCount = std::numeric_limits<int>::max() - 1;
+  Store().OnHintAdWatched();
+  EXPECT_EQ(Game().HintCount, std::numeric_limits<int>::max());
+}
+
 TEST_F(SaveTest, MistypedKeyTouchesNoFile) {
   Stop();
   Settings::Override("save_key", "1234");

@@ -39,6 +39,12 @@ TEST(Json, IsCompactInDeclarationOrderAndReadsBack) {
   EXPECT_EQ(ToJson(read), json);
 }
 
+TEST(Json, TheLargestFloatReadsBackButNothingBeyondIt) {
+  Entry read;
+  EXPECT_TRUE(FromJson(ToJson(Entry{1, std::numeric_limits<float>::max()}), read));
+  EXPECT_FALSE(FromJson(R"({"seconds":1e39})", read));
+}
+
 TEST(Json, OlderAndNewerRecordsLoadButDamagedOnesChangeNothing) {
   Save save;
   ASSERT_TRUE(FromJson(R"({"later":[1],"size":1})", save));

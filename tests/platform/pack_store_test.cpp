@@ -79,6 +79,7 @@ TEST_F(PackTest, ABadFirstAddressLeavesNothingBehindAndTheSecondServes) {
   const auto ok = ScriptedServer::Ok;
   const std::string half = ok(good).bytes.substr(0, ok(good).bytes.size() - good.size() / 2);
   const std::string escaping = Zip("levels/../../evil", "x"), link = Zip("levels/link", "/etc", 0120777);
+  const std::string nameless = Zip("levels//x", "x");  // Listing it would never end.
   const struct {
     const char* name;
     Script catalogue, pack;
@@ -94,6 +95,7 @@ TEST_F(PackTest, ABadFirstAddressLeavesNothingBehindAndTheSecondServes) {
       {"too long", ok(CatalogueOf(good)), ok(good + good), Failure::kBadReply},
       {"not a zip", ok(CatalogueOf("text")), ok("text"), Failure::kBadReply},
       {"escaping entry", ok(CatalogueOf(escaping)), ok(escaping), Failure::kBadReply},
+      {"nameless folder", ok(CatalogueOf(nameless)), ok(nameless), Failure::kBadReply},
       {"link entry", ok(CatalogueOf(link)), ok(link), Failure::kBadReply},
   };
   for (const auto& bad : cases) {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tolv::platform {
@@ -47,6 +48,10 @@ class ScriptedServer {
   std::vector<std::string> Requests() {
     const std::lock_guard lock(mutex_);
     return requests_;
+  }
+  std::vector<std::string> TakeRequests() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(requests_, {});
   }
 
  private:

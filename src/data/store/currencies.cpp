@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "data/help_prices.h"
+#include "data/records/counts.h"
 #include "data/utility/schedules.h"
 #include "data/utility/text_tools.h"
 
@@ -46,7 +47,7 @@ int VideoPrice(DeductVideoCountID id) {
 }  // namespace
 
 void DataManager::Credit(int& balance, int amount, int delayTime) {
-  balance += amount;
+  AddToCount(balance, amount);
   SaveAndRefreshAfter(delayTime);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/strings.h"
 
@@ -121,7 +122,8 @@ void ReadInteger(const Value& value, Integer& target, Reader& reader) {
 
 template <class Fraction>
 void ReadFraction(const Value& value, Fraction& target, Reader& reader) {
-  if (const auto number = value.ToDouble(); number && std::abs(*number) <= std::numeric_limits<Fraction>::max()) {
+  // Checked after rounding: the text that is written for the largest float is a little more than it.
+  if (const auto number = value.ToDouble(); number && std::isfinite(static_cast<Fraction>(*number))) {
     target = static_cast<Fraction>(*number);
   } else if (!IsLeftOut(value, reader)) {
     reader.Expected("a number", value);

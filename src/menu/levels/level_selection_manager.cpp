@@ -1,6 +1,7 @@
 #include "menu/levels/level_selection_manager.h"
 
 #include "data/data_manager.h"
+#include "data/records/counts.h"
 #include "data/utility/time_text.h"
 
 namespace tolv::menu {
@@ -42,7 +43,8 @@ void LevelSelectionManager::OnUpdate() {
   const data::GameData& game = DataManager::Get().gameData;
   PackTimer->SetActive(game.IsFreeForNow);
   if (game.IsFreeForNow)
-    PackTimerText->SetText(data::UtilityClass::SecondsToHoursFormat(static_cast<int>(game.PackTimer)));
+    PackTimerText->SetText(
+        data::UtilityClass::SecondsToHoursFormat(static_cast<int>(data::SoundSeconds(game.PackTimer))));
 }
 
 void LevelSelectionManager::LoadHomePage() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "platform/web/json_reply.h"
 
 namespace tolv::platform {
@@ -10,7 +12,7 @@ namespace {
 constexpr std::string_view kFolder = "/sembrin/chapter_rating/";
 
 std::optional<Result<float>> ReadAverage(const engine::Value& json) {
-  if (!json["average"].IsNumber()) return std::nullopt;
+  if (!json["average"].IsNumber() || !std::isfinite(json["average"].AsFloat())) return std::nullopt;
   return json["average"].AsFloat();
 }
 

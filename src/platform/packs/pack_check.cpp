@@ -56,7 +56,9 @@ std::optional<std::string> FindZipFault(std::string_view zip) {
     const size_t size = entry::kSize + name_size + LittleEndian(directory, entry::kExtraSize, 2) +
                         LittleEndian(directory, entry::kCommentSize, 2);
     if (size > directory.size()) return "its directory is damaged";
-    if (!StaysInside(directory.substr(entry::kSize, name_size))) return "an entry leads out of the pack";
+    const std::string_view path = directory.substr(entry::kSize, name_size);
+    if (!StaysInside(path)) return "an entry leads out of the pack";
+    if (path.find("//") != std::string_view::npos) return "a folder has no name";
     if ((LittleEndian(directory, entry::kMode, 2) & entry::kTypeMask) == entry::kLinkType) return "an entry is a link";
     directory.remove_prefix(size);
   }

@@ -1,6 +1,7 @@
 #include "level/core/hud/progress_manager.h"
 
 #include "data/data_manager.h"
+#include "data/records/counts.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
@@ -25,7 +26,7 @@ void ProgressManager::Describe(Description& d) {
 
 void ProgressManager::InitLevelProgress() {
   currentObjectCount_ = Hub().Record().currentObjectCount;
-  progressValue_ = Hub().Record().currentLevelProgress;
+  progressValue_ = std::clamp(Hub().Record().currentLevelProgress, 0.0f, kFull);
   Report();
   Show(false);
 }
@@ -33,8 +34,9 @@ void ProgressManager::InitLevelProgress() {
 void ProgressManager::SetProgressPercent() {
   if (totalObjectCount <= 0) return Log::Warning("Total Object Count In Level Progress Manager is 0");
   const float share = kFull / static_cast<float>(totalObjectCount);
+  data::AddToCount(currentObjectCount_, 1);
   // The shares need not add up exactly.
-  progressValue_ = ++currentObjectCount_ == totalObjectCount ? kFull : std::min(progressValue_ + share, kFull);
+  progressValue_ = currentObjectCount_ == totalObjectCount ? kFull : std::min(progressValue_ + share, kFull);
   Hub().Record().currentObjectCount = currentObjectCount_;
   Hub().Record().currentLevelProgress = progressValue_;
   Hub().SaveLevelData();

@@ -1,5 +1,6 @@
 #include "level/core/hud/timer_manager.h"
 
+#include "data/records/counts.h"
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/save/save_manager.h"
@@ -23,7 +24,8 @@ void TimerManager::Describe(Description& d) {
 void TimerManager::OnCreate() {
   SaveManager& saves = SaveManager::Get();
   saves.LoadTimerData(Hub().GetFolderName());
-  if (const auto* saved = FindEntry(saves.levelTimerData.JSONLevelTimer, Hub().CurrentLevelName)) Timer = saved->value;
+  if (const auto* saved = FindEntry(saves.levelTimerData.JSONLevelTimer, Hub().CurrentLevelName))
+    Timer = data::SoundSeconds(saved->value);
   SetTimerText();
 }
 
