@@ -1,6 +1,7 @@
 #include "menu/main_menu_page.h"
 
 #include "data/data_manager.h"
+#include "economy/ads/rewarded_ad_manager.h"
 #include "menu/chapters/main_menu_updated.h"
 #include "platform/online/sign_in.h"
 #include "platform/platform.h"
@@ -30,6 +31,9 @@ void MainMenuPage::OnEnable() {
 
 void MainMenuPage::OnStart() {
   AuthenticateCheck();
+  DataManager::Get().CheckInternetSpeedGood().Then(this, [](bool good) {
+    if (good) economy::RewardedAdManager::Get().LoadRewardedAdsCor();
+  });
   if (UtilityData::Get().MainMenuAnimShown) {
     CheckDailyGiftPageAvailable();
   } else {

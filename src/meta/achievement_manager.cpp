@@ -37,10 +37,15 @@ constexpr AchievementRule kRules[] = {
     {105, kLevel, 1, 15}, {106, kLevel, 5, 15}, {107, kLevel, 10, 15}, {108, kLevel, 15, 15}, {109, kAllUnlocked, 0, 15},
     {110, kLevel, 1, 16}, {111, kLevel, 5, 16}, {112, kLevel, 10, 16}, {113, kLevel, 15, 16}, {114, kAllUnlocked, 0, 16},
     {101, kLevel, 1, 17}, {102, kLevel, 5, 17}, {103, kLevel, 10, 17}, {104, kAllUnlocked, 0, 17},
+    {0, kDeed, 1, 6}, {8, kDeed, 1, 7}, {9, kDeed, 2, 7},
+    {23, kDeed, 1, 1}, {24, kDeed, 2, 1}, {25, kDeed, 3, 1}, {28, kDeed, 4, 1}, {31, kDeed, 1, 2}, {36, kDeed, 2, 2},
+    {54, kDeed, 1, 8}, {56, kDeed, 2, 8}, {57, kDeed, 3, 8}, {59, kDeed, 4, 8}, {60, kDeed, 5, 8}, {61, kDeed, 6, 8},
+    {65, kDeed, 1, 9}, {67, kDeed, 2, 9}, {68, kDeed, 3, 9}, {70, kDeed, 4, 9}, {71, kDeed, 5, 9}, {73, kDeed, 6, 9}, {74, kDeed, 7, 9},
+    {77, kDeed, 1, 10}, {78, kDeed, 2, 10}, {80, kDeed, 3, 10}, {81, kDeed, 4, 10}, {83, kDeed, 5, 10},
 };
 // In the order of Kind. "{0}" is the rule's number and "{1}" its chapter.
 constexpr const char* kTitles[] = {"Goal_Level", "Goal_QuickLevel", "Goal_AllUnlocked", "Goal_LevelsInADay",
-                                   "Goal_DailyGifts", "Goal_Silver", "Goal_Spins", "Goal_Invitations"};
+                                   "Goal_DailyGifts", "Goal_Silver", "Goal_Spins", "Goal_Invitations", "Goal_Deed"};
 // clang-format on
 
 bool Holds(const AchievementRule& rule) {
@@ -58,6 +63,7 @@ bool Holds(const AchievementRule& rule) {
     case kSilverTraded: return game.achievementData.SilverCoinCount >= rule.number;
     case kSpins: return game.achievementData.FreeSpinWheelCount >= rule.number;
     case kInvitations: return game.achievementData.InviteFriendsCount >= rule.number;
+    case kDeed: return true;
   }
   return false;
 }
@@ -95,7 +101,7 @@ bool AchievementManager::IsUnlocked(int index) {
 void AchievementManager::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(AchievementPopUp, achievementText);
-  TOLV_OPERATIONS(UnlockAcheivementById);
+  TOLV_OPERATIONS(ReportDeed);
 }
 
 void AchievementManager::CheckGoals() { Check({kDailyGifts, kSilverTraded, kSpins, kInvitations}); }
@@ -105,6 +111,15 @@ void AchievementManager::CheckLevelOpened() { Check({kAllUnlocked}); }
 void AchievementManager::CheckLevelCompleted() {
   CountLevelOfTheDay();
   Check({kLevel, kQuickLevel, kLevelsInADay});
+}
+
+void AchievementManager::ReportDeed(int index) {
+  // Two deeds must be done several times.
+  data::AchievementData& record = DataManager::Get().gameData.achievementData;
+  if (index == 25 && ++record.SpecialConditionForAchievement_26 < 2) return;
+  if (index == 36 && ++record.SpecialConditionForAchievement_37 < 3) return;
+  const auto* rule = std::ranges::find(kRules, index, &AchievementRule::index);
+  if (rule != std::end(kRules) && rule->kind == kDeed && Holds(*rule)) UnlockAcheivementById(index);
 }
 
 void AchievementManager::Check(std::initializer_list<AchievementRule::Kind> kinds) {

@@ -20,7 +20,8 @@ struct AchievementRule {
     kDailyGifts,
     kSilverTraded,
     kSpins,
-    kInvitations
+    kInvitations,
+    kDeed,  // Something that a level's scene reports.
   };
 
   int index;
@@ -42,6 +43,8 @@ class AchievementManager : public Component {
   void CheckGoals();
   void CheckLevelOpened();
   void CheckLevelCompleted();
+  // For scenes. Does nothing for an index that is not a deed's.
+  void ReportDeed(int index);
   // It counts as unlocked once the service has taken the report; until then each check tries again.
   void UnlockAcheivementById(int id);
 

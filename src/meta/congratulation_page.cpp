@@ -13,6 +13,8 @@
 #include "engine/render/label.h"
 #include "level/core/meta_game.h"
 #include "meta/achievement_manager.h"
+#include "platform/device/device.h"
+#include "platform/platform.h"
 #include "startup/downloads/content_download_manager.h"
 #include "startup/loading_page.h"
 
@@ -25,7 +27,6 @@ using data::UtilityData;
 using economy::POPUPID;
 using economy::PopUpPage;
 
-constexpr int kCompleted = 0;  // Of congratulationPageId; the other value is a skipped level.
 constexpr int kLevelReward = 5;
 constexpr int kAdFactor = 3;
 
@@ -63,28 +64,43 @@ void CongratulationPage::OnStart() {
   levelTitle->SetKey(fmt::format("Title_Level_{}", game.CurrentLevel));
   CurrentLevelTimeText->SetText(UtilityClass::SecondsToHoursFormat(game.lastLevelCompletedTime));
   CurrentLevelScoreText->SetText("0");
-  NextInternet->SetActive(!IsLastOfChapter());
-  After(1, [this] { FinalLevelObject->SetActive(IsLastOfChapter()); });
-
-  if (game.congratulationPageId == kCompleted && !level::MetaGame::Get().IsInChallenge) {
-    SetCurrentLevelScore();
-    CheckNeedToGiveLevelCompleteReward();
-    AchievementManager::Get().CheckLevelCompleted();
-  }
-  AnalyticsCheck();
   game.isPlayerInLevel = 0;
-  game.CompletedLevels.push_back(game.CurrentLevel);
-  game.previousCompletedLevel = game.CurrentLevel;
-  game.previousLevelCategory = game.CurrentLevelCategory;
-  store.SaveLevelData();
+  if (game.congratulationPageId == kChallengeLost) {
+    CurrentLevelText->SetKey("End_TimeUp");
+    NextInternet->Hide();
+  } else {
+    NextInternet->SetActive(!IsLastOfChapter());
+    After(1, [this] { FinalLevelObject->SetActive(IsLastOfChapter()); });
+    RecordCompletion();
+  }
   store.SaveGameData();
-  startup::ContentDownloadManager::Get().DeleteTolvLevel(static_cast<int>(game.CurrentLevelCategory) + 1,
-                                                         game.CurrentLevel);
 
   After(0.1f, [this] {
     coinReward_ > 0 ? CommonClaimRewardObject->Show() : void(StartRoutine(ShowStarAnimPage()));
     DataManager::Get().CloudSaveRequested.Raise();
   });
+}
+
+void CongratulationPage::OnDestroy() { UtilityData::Get().LEVEL_SKIPED = false; }
+
+void CongratulationPage::RecordCompletion() {
+  DataManager& store = DataManager::Get();
+  data::GameData& game = Game();
+  if (game.congratulationPageId == kCompleted) {
+    SetCurrentLevelScore();
+    CheckNeedToGiveLevelCompleteReward();
+    AchievementManager::Get().CheckLevelCompleted();
+  }
+  AnalyticsCheck();
+  game.CompletedLevels.push_back(game.CurrentLevel);
+  game.previousCompletedLevel = game.CurrentLevel;
+  game.previousLevelCategory = game.CurrentLevelCategory;
+  store.SaveLevelData();
+  store.UpdateProgress(platform::Platform::Get().GetDevice().UniqueId(), level::CurrentLevelNumber(), 100,
+                       UtilityData::gameName, {});
+  store.LevelActivityDue.Raise(level::CurrentLevelNumber(), "completed");
+  startup::ContentDownloadManager::Get().DeleteTolvLevel(static_cast<int>(game.CurrentLevelCategory) + 1,
+                                                         game.CurrentLevel);
 }
 
 // Stars are only ever raised, and the balance gains the difference.
@@ -121,7 +137,6 @@ void CongratulationPage::AnalyticsCheck() {
 }
 
 void CongratulationPage::AdClaimFunc() {
-  UtilityClass::AnalyticsRewardedBtnLevelEndWatchAd();
   economy::RewardedAdManager::Get().ShowRewardedAds(economy::RewardID::kLevelEnd);
 }
 

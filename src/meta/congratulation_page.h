@@ -17,6 +17,11 @@ LevelResult ConvertTimeToScore(int seconds);
 // The level-end page: time, score and stars, the level's reward, and the ways on.
 class CongratulationPage : public Component {
  public:
+  // The values of GameData::congratulationPageId.
+  static constexpr int kCompleted = 0;
+  static constexpr int kSkipped = 1;
+  static constexpr int kChallengeLost = 2;
+
   void Describe(Description& d) override;
 
   void LoadHomePage();
@@ -41,10 +46,12 @@ class CongratulationPage : public Component {
 
  protected:
   void OnStart() override;
+  void OnDestroy() override;
 
  private:
   void SetCurrentLevelScore();
   void CheckNeedToGiveLevelCompleteReward();
+  void RecordCompletion();
   void AnalyticsCheck();
   void Claim(int factor);
   Routine ShowStarAnimPage();

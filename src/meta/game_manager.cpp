@@ -4,13 +4,17 @@
 
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
+#include "data/utility/time_text.h"
 #include "economy/ads/rewarded_ad_manager.h"
 #include "economy/hub/pop_up_page.h"
 #include "economy/rewards/collect_effect.h"
 #include "economy/store/store_page.h"
+#include "engine/render/label.h"
 #include "level/core/economy/tolv_game_manager.h"
 #include "level/core/meta_game.h"
 #include "meta/achievement_manager.h"
+#include "meta/congratulation_page.h"
+#include "services/social_requests.h"
 #include "startup/loading_page.h"
 
 namespace tolv::meta {
@@ -56,7 +60,7 @@ TOLV_COMPONENT(GameManager);
 
 void GameManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(LevelSettingsPage);
+  TOLV_FIELDS(LevelSettingsPage, ChallengeTimerObject, ChallengeTimer);
   TOLV_OPERATIONS(CloseSettingsPage, OpenStore, OnHome, OnLevels, ResetCurrentLevel);
 }
 
@@ -67,10 +71,27 @@ level::TolvGameManager& GameManager::Controller() const {
 void GameManager::OnStart() {
   AchievementManager::Get().CheckLevelOpened();
   UtilityClass::AnalyticsLevelStart(DataManager::Get().gameData.CurrentLevel);
+  DataManager::Get().LevelActivityDue.Raise(level::CurrentLevelNumber(), "started");
+  const level::MetaGame& run = level::MetaGame::Get();
+  ChallengeTimerObject->SetActive(run.IsInChallenge);
+  ChallengeTimer->SetText(UtilityClass::SecondsToHoursFormat(static_cast<int>(run.CurrentChallenge.TargetTimer)));
+}
+
+void GameManager::CheckChallengeTime() {
+  const level::MetaGame& run = level::MetaGame::Get();
+  if (!run.IsInChallenge || isChallengeTimerOver_) return;
+  challengeTime_ += Time::Delta();
+  if (challengeTime_ <= run.CurrentChallenge.TargetTimer) return;
+  isChallengeTimerOver_ = true;
+  data::GameData& game = DataManager::Get().gameData;
+  game.congratulationPageId = CongratulationPage::kChallengeLost;
+  game.lastLevelCompletedTime = static_cast<int>(challengeTime_);
+  World::Get().LoadScene(UtilityData::congratulationPage);
 }
 
 // A pack of free help runs down only during play.
 void GameManager::OnLateUpdate() {
+  CheckChallengeTime();
   DataManager& store = DataManager::Get();
   if (store.gameData.IsFreeForNow && (store.gameData.PackTimer -= Time::Delta()) <= 0) store.OnPackOfferOver();
 }
@@ -160,7 +181,7 @@ void GameManager::OpenStore() {
 }
 
 void GameManager::OnHome() {
-  level::MetaGame::Get().IsInChallenge = false;
+  services::SocialRequests::Get().OnChallengeLeftAsync();
   Controller().GoHome();
   UtilityClass::AnalyticsLevelExitToHomeEvent(level::CurrentChapter(), level::CurrentLevelNumber(),
                                               DataManager::Get().gameData.percentageOfPlayingLevel);
@@ -177,7 +198,7 @@ void GameManager::OnLevels() {
 void GameManager::ResetCurrentLevel() {
   // The level has forgotten its progress, so the page must not be left for it again.
   LevelSettingsPage->GetOrAdd<Group>().interactable = false;
-  level::MetaGame::Get().IsInChallenge = false;
+  services::SocialRequests::Get().OnChallengeLeftAsync();
   Controller().ResetCurrentLevel();
   const int level = DataManager::Get().gameData.CurrentLevel;
   DataManager::Get().ResetFirstTaskShown(level);

@@ -3,6 +3,9 @@
 #include "data/base_game_manager.h"
 #include "economy/rewards/currency.h"
 
+namespace tolv::engine {
+class Label;
+}
 namespace tolv::level {
 class TolvGameManager;
 }
@@ -44,6 +47,8 @@ class GameManager : public data::BaseGameManager {
   void ResetCurrentLevel();
 
   Ref<Object> LevelSettingsPage;
+  Ref<Object> ChallengeTimerObject;
+  Ref<Label> ChallengeTimer;
 
  protected:
   void OnStart() override;
@@ -52,6 +57,10 @@ class GameManager : public data::BaseGameManager {
  private:
   level::TolvGameManager& Controller() const;
   static void Collect(economy::Currency currency, int amount, bool showEffect);
+  void CheckChallengeTime();
+
+  float challengeTime_ = 0;
+  bool isChallengeTimerOver_ = false;
 };
 
 }  // namespace tolv::meta

@@ -37,11 +37,19 @@ class OnlineChecks : public Component {
       CheckAdBlocker();
       CheckForUpdate();
     });
+    store.RegionalSetUpDue.Add(this, SetUpRussian);
     store.DailyLoginDue.Add(this, [this] { DailtLoginAnalytics(); });
+    store.LevelActivityDue.Add(this, SendLevelActivity);
     store.ProgressReportDue.Add(this, [this](const DataManager::ProgressReport& report) { SendProgress(report); });
     World::Get().sceneLoaded.Add(this, [this](const std::string& scene, World::Mode) {
       if (scene == UtilityData::newMainMenuSceneName) After(0, [] { OfferUpdate(); });
     });
+  }
+
+  // There, the mediation network serves in place of the primary one.
+  static void SetUpRussian() {
+    UtilityData::Get().DisablePrimaryAds = true;
+    UtilityData::Get().DisableMediationAds = false;
   }
 
   static void SetRatingString() {
@@ -94,6 +102,15 @@ class OnlineChecks : public Component {
     if (std::exchange(store.gameData.FirstInstallRecord, true)) return;
     Platform::Get().GetWeb().Post("/reports/install", form);
     store.SaveGameData();
+  }
+
+  static void SendLevelActivity(int number, const std::string& action) {
+    if (UtilityData::Get().DISABLE_CUSTOM_ANALYTICS) return;
+    Platform::Get().GetWeb().Post("/reports/level", {{"username", Platform::Get().GetDevice().UniqueId()},
+                                                     {"game", UtilityData::gameName},
+                                                     {"level", std::to_string(number)},
+                                                     {"action", action},
+                                                     {"country", DataManager::Get().userData.PlayerCountry}});
   }
 
   void SendProgress(const DataManager::ProgressReport& report) {

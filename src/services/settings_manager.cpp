@@ -6,7 +6,6 @@
 #include "platform/device/device.h"
 #include "platform/online/app_store.h"
 #include "platform/platform.h"
-#include "startup/mail_link.h"
 
 namespace tolv::services {
 namespace {
@@ -21,9 +20,8 @@ class SettingsManager : public Component {
  public:
   void Describe(Description& d) override {
     Component::Describe(d);
-    TOLV_FIELDS(MusicSlider, SFXSlider, HintPopUpButton, GlitterButton, rateUs, pribvacyPolicyBtn, SupportButton);
-    TOLV_OPERATIONS(ChangeMusicVolume, ChangeSFXVolume, ChangeHintPopUp, ChangeGlitterPopUp, RateUs, LoadPrivacayPanel,
-                    Support);
+    TOLV_FIELDS(MusicSlider, SFXSlider, HintPopUpButton, GlitterButton, rateUs, pribvacyPolicyBtn);
+    TOLV_OPERATIONS(ChangeMusicVolume, ChangeSFXVolume, ChangeHintPopUp, ChangeGlitterPopUp, RateUs, LoadPrivacayPanel);
   }
 
   void ChangeMusicVolume(float volume) { DataManager::Get().SetMusicAudioVolume(volume); }
@@ -50,7 +48,6 @@ class SettingsManager : public Component {
     Platform::Get().GetAppStore().OpenPage();
   }
   void LoadPrivacayPanel() { Platform::Get().GetDevice().OpenAddress(data::UtilityData::privacyPolicy()); }
-  void Support() { Platform::Get().GetDevice().OpenAddress(startup::FeedbackMailLink()); }
 
   Ref<Slider> MusicSlider;
   Ref<Slider> SFXSlider;
@@ -59,7 +56,6 @@ class SettingsManager : public Component {
   // Each is shown only if it has an address.
   Ref<Object> rateUs;
   Ref<Object> pribvacyPolicyBtn;
-  Ref<Object> SupportButton;
 
  private:
   void OnEnable() override {
@@ -70,7 +66,6 @@ class SettingsManager : public Component {
     GlitterButton->SetOnSilently(game.glitterConfirmation);
     rateUs->SetActive(!Settings::Get("store_page").empty());
     pribvacyPolicyBtn->SetActive(!data::UtilityData::privacyPolicy().empty());
-    SupportButton->SetActive(!startup::FeedbackMailLink().empty());
   }
 
   // A level's copy of the volumes follows the store's on this event.

@@ -1,9 +1,9 @@
 #include "services/social_requests.h"
 
 #include "data/data_manager.h"
+#include "level/core/meta_game.h"
 #include "platform/device/device.h"
 #include "platform/platform.h"
-#include "platform/web/web_client.h"
 #include "services/link_token.h"
 
 namespace tolv::services {
@@ -22,34 +22,88 @@ void SocialRequests::OnCreate() {
   Platform::Get().GetDevice().onLinkActivated.Add(this, [this](const std::string& link) {
     if (const auto other = FriendOfLink(link)) AddFriendInDB(*other);
   });
+  World::Get().sceneLoaded.Add(this, [this](const std::string&, World::Mode mode) {
+    if (mode == World::Mode::kSingle && std::exchange(leavingChallenge_, false))
+      level::MetaGame::Get().IsInChallenge = false;
+  });
 }
 
 void SocialRequests::OnStart() {
   if (User().IsPlayerUserCreated) GetFriendsListFromDB();
 }
 
-void SocialRequests::AddFriendInDB(const std::string& otherPlayerId) {
-  if (User().PlayerID.empty()) return;
-  const platform::Form form = {{"PlayerID", User().PlayerID}, {"FriendPlayerID", otherPlayerId}};
-  Platform::Get().GetWeb().Post("/social/add_friend", form).Then(this, [this](const WebReply& reply) {
-    if (!reply.Ok())
-      return Log::Warning("Jor : {}ERROR ADDING FRIEND IN DB : {}", reply.status ? "HTTP " : "", reply.error);
-    if (reply.body == "Added Friend") GetFriendsListFromDB();
+void SocialRequests::Post(const std::string& endpoint, const platform::Form& form, const char* what,
+                          std::function<void(const std::string&)> answered) {
+  Platform::Get().GetWeb().Post("/social/" + endpoint, form).Then(this, [what, answered](const WebReply& reply) {
+    if (!reply.Ok()) return Log::Warning("Jor : {}ERROR {} : {}", reply.status ? "HTTP " : "", what, reply.error);
+    if (answered) answered(reply.body);
   });
 }
 
+void SocialRequests::SendNotification(const std::string& receiverId, NotificationRequestType type,
+                                      const std::string& targetName) {
+  Post("notify",
+       {{"ReceiverPlayerID", receiverId},
+        {"SenderPlayerName", User().PlayerUserName + targetName},
+        {"RequestType", std::to_string(static_cast<int>(type))}},
+       "SENDING NOTIFICATION");
+}
+
+void SocialRequests::AddFriendInDB(const std::string& otherPlayerId) {
+  if (User().PlayerID.empty()) return;
+  Post("add_friend", {{"PlayerID", User().PlayerID}, {"FriendPlayerID", otherPlayerId}}, "ADDING FRIEND IN DB",
+       [this, otherPlayerId](const std::string& reply) {
+         if (reply == "Added Friend") SendNotification(otherPlayerId, NotificationRequestType::FriendAdded);
+       });
+}
+
 void SocialRequests::GetFriendsListFromDB() {
-  Platform::Get()
-      .GetWeb()
-      .Post("/social/friends", {{"PlayerID", User().PlayerID}})
-      .Then(this, [this](const WebReply& reply) {
-        if (reply.Ok()) {
-          PlayerFriends = ParseFriends(reply.body);
-        } else {
-          Log::Warning("Jor : DATA MANAGER {} FETCHING FRIENDS LIST FROM DB : {}", reply.status ? "HTTP" : "ERROR",
-                       reply.error);
-        }
-      });
+  Post("friends", {{"PlayerID", User().PlayerID}}, "FETCHING FRIENDS LIST FROM DB",
+       [this](const std::string& reply) { PlayerFriends = ParseFriends(reply); });
+}
+
+void SocialRequests::AddChallengeToDB(const std::string& playerID, const level::ChallengeFriends& challenge) {
+  Post("add_challenge",
+       {{"ChallengeID", challenge.ChallengeID},
+        {"PlayerID", playerID},
+        {"ChallengerID", challenge.ChallengerID},
+        {"LevelNo", std::to_string(challenge.LevelNo)},
+        {"TargetName", challenge.TargetName},
+        {"TargetTimer", std::to_string(static_cast<int>(challenge.TargetTimer))},
+        {"TargetType", challenge.TargetType},
+        {"ChallengeDescription", challenge.ChallengeDescription},
+        {"ChallengeStatus", challenge.ChallengeStatus},
+        {"TargetType", challenge.TargetType}},
+       "ADDING CHALLENGE TO DB");
+}
+
+void SocialRequests::UpdateChallengeStatus(const std::string& playerID, const level::ChallengeFriends& challenge) {
+  Post("update_challenge",
+       {{"ChallengeID", challenge.ChallengeID},
+        {"PlayerID", playerID},
+        {"ChallengerID", challenge.ChallengerID},
+        {"LevelNo", std::to_string(challenge.LevelNo)},
+        {"ChallengeStatus", challenge.ChallengeStatus}},
+       "UPDATING CHALLENGE TO DB");
+}
+
+void SocialRequests::UpdatePlayerChallengeClaimCount(const std::string& otherPlayerID) {
+  if (level::MetaGame::Get().IsRetry) return;
+  Post("claim_count", {{"PlayerID", otherPlayerID}, {"SetCount", "Add"}},
+       "UPDATING PLAYER CHALLENGE CLAIM COUNT FROM DB");
+}
+
+void SocialRequests::OnChallengeLeftAsync() {
+  level::MetaGame& run = level::MetaGame::Get();
+  if (!run.IsInChallenge || std::exchange(leavingChallenge_, true)) return;
+  level::ChallengeFriends& challenge = run.CurrentChallenge;
+  challenge.ChallengeStatus = "Quit";
+  UpdateChallengeStatus(User().PlayerID, challenge);
+  UpdatePlayerChallengeClaimCount(challenge.ChallengerID);
+  SendNotification(challenge.ChallengerID, NotificationRequestType::ChallengeFriendsQuit,
+                   " (" + challenge.TargetName + ")");
+  Post("remove_challenge", {{"PlayerID", User().PlayerID}, {"ChallengeID", challenge.ChallengeID}},
+       "REMOVING CHALLENGE");
 }
 
 SocialRequests::Friends SocialRequests::ParseFriends(std::string_view reply) {

@@ -3,26 +3,49 @@
 #include <map>
 
 #include "engine/engine.h"
+#include "level/core/challenge.h"
+#include "platform/web/web_client.h"
 
 namespace tolv::services {
 
-// The requests to the social service that need no page: adding a friend from a link, and the friends cache. Both wait
-// for the player to have a social id. There is one, kept across scenes.
+// What a push notice tells another player. The numbers go over the wire.
+enum class NotificationRequestType { ChallengeFriendsQuit = 9, FriendAdded = 10 };
+
+// The requests to the social service that need no page and outlive scenes. A failure is logged, and not tried again.
+// There is one, kept across scenes.
 class SocialRequests : public Component {
  public:
   // Each friend's record by id.
   using Friends = std::map<std::string, std::string>;
   static Friends ParseFriends(std::string_view reply);
+  static SocialRequests& Get() { return *InstanceOf<SocialRequests>(); }
 
+  // Waits for the player to have a social id.
   void AddFriendInDB(const std::string& otherPlayerId);
   // A failed request leaves the cache as it is.
   void GetFriendsListFromDB();
+
+  void AddChallengeToDB(const std::string& playerID, const level::ChallengeFriends& challenge);
+  void UpdateChallengeStatus(const std::string& playerID, const level::ChallengeFriends& challenge);
+  void UpdatePlayerChallengeClaimCount(const std::string& otherPlayerID);
+  // Gives up the running challenge, if there is one. It counts as running until its level has gone, so that the level
+  // writes no save on its way out.
+  void OnChallengeLeftAsync();
 
   Friends PlayerFriends;
 
  protected:
   void OnCreate() override;
   void OnStart() override;
+
+ private:
+  // `what` is the activity that the log names; `answered` gets the reply of a request that succeeded.
+  void Post(const std::string& endpoint, const platform::Form& form, const char* what,
+            std::function<void(const std::string&)> answered = {});
+  void SendNotification(const std::string& receiverId, NotificationRequestType type,
+                        const std::string& targetName = "");
+
+  bool leavingChallenge_ = false;
 };
 
 }  // namespace tolv::services

@@ -8,15 +8,19 @@
 
 namespace tolv::startup {
 
-std::string FeedbackMailLink() {
+std::string MailLink(std::string_view subject, std::string_view body) {
   const std::string to = engine::Settings::Get("support_mail");
   if (to.empty()) return "";
   const std::string copies = engine::Settings::Get("support_mail_copies");
-  const std::string body =
-      fmt::format("Hello Brask,\n\nGame: Tolv\nFor Version: 1.{}\n\nWrite Your Issue : \nFor Level: \nComment : ",
-                  platform::Device::VersionCode());
   return fmt::format("mailto:{}?{}subject={}&body={}", to, copies.empty() ? "" : "cc=" + copies + "&",
-                     platform::EscapeComponent("Regarding Issue/Feedback"), platform::EscapeComponent(body));
+                     platform::EscapeComponent(subject), platform::EscapeComponent(body));
+}
+
+std::string FeedbackMailLink() {
+  return MailLink(
+      "Regarding Issue/Feedback",
+      fmt::format("Hello Brask,\n\nGame: Tolv\nFor Version: 1.{}\n\nWrite Your Issue : \nFor Level: \nComment : ",
+                  platform::Device::VersionCode()));
 }
 
 }  // namespace tolv::startup

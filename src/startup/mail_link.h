@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tolv::startup {
 
-// The mailto address of a feedback mail with its subject and form filled in. Empty while no support address is set.
+// A mail to the support address. Both are empty while no such address is set.
+std::string MailLink(std::string_view subject, std::string_view body);
 std::string FeedbackMailLink();
 
 }  // namespace tolv::startup

@@ -4,8 +4,12 @@
 
 #include "data/data_manager.h"
 #include "economy/gifts/wheel.h"
+#include "engine/core/settings.h"
 #include "engine/render/label.h"
+#include "level/core/main_container_level_manager.h"
+#include "level/interaction/frames/frame.h"
 #include "playtest/menu_steps.h"
+#include "playtest/solver.h"
 
 namespace tolv::playtest {
 namespace {
@@ -29,7 +33,6 @@ TEST(DailyGift, PaysFiveOrFifteenOnceADay) {
 
   ASSERT_TRUE(OffersTheGiftAfter(driver, 400));
   driver.Tap("daily_gift.triple");
-  driver.Tap("consent.accept");
   driver.Wait(6);
   driver.Tap("ad.close");
   driver.Tap(claim);
@@ -56,10 +59,43 @@ TEST(Wheel, PaysWhatItShowsAndOnlyForSpinsThatThePlayerHas) {
   EXPECT_EQ(Game().FreeSpinCount, 0);
   EXPECT_TRUE(driver.Shows("23:59:"));
 
+  driver.Tap("extra_spin");
+  driver.Wait(6);
+  driver.Tap("ad.close");
+  for (int i = 0; i < 2; ++i) {
+    driver.Tap(spin);
+    driver.Wait(4.2f);
+  }
+  EXPECT_EQ(Game().achievementData.FreeSpinWheelCount, 6);
+
   driver.Tap("free_wheel.close");
   driver.SkipTime(86'400);
   driver.Tap("left_rail.wheel");
   driver.Expect("new spins", [] { return Game().FreeSpinCount == 5; });
+}
+
+TEST(CompletionRewards, OneThatIsPutOffWaitsInTheListAndPaysOnce) {
+  Settings::Override("completion_rewards", "on");
+  Driver driver;
+  Solver solver(driver, 1092, {.skip = true});
+  // The second level of a chapter has a reward for its mini game and none for a puzzle.
+  data::DataManager::Get().OnShowInPuzzleAd.Raise(2, 0);
+  EXPECT_FALSE(driver.Find("completion_reward"));
+  FindByType<level::MainContainerLevelManager>()->LevelID = 3;
+  World::Get().Scene().FindBelow<level::Frame>()->Complete();
+  Settings::ClearOverrides();
+  driver.Tap("completion_reward.no");
+  EXPECT_EQ(Game().GoldCoinCount, 0);
+
+  driver.Restart();
+  StartAtQuietMenu(driver);
+  driver.Tap("left_rail.rewards");
+  const Vec2 claim = driver.Reach("reward_list.claim");
+  driver.Tap(claim);
+  driver.Tap(claim);
+  data::DataManager::Get().PuzzleRewardAdAction.Raise();
+  data::DataManager::Get().MiniGameRewardAdAction.Raise();
+  EXPECT_EQ(Game().GoldCoinCount, 10);
 }
 
 }  // namespace

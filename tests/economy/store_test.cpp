@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/data_manager.h"
+#include "economy/ads/rewarded_ad_manager.h"
+#include "engine/core/settings.h"
 #include "platform/platform.h"
 #include "platform/web/web_client.h"
 #include "playtest/menu_steps.h"
@@ -19,7 +23,6 @@ TEST(Store, AnAdPaysOnceIfWatchedAndNothingIfClosedEarlyOrOffline) {
   Driver driver;
   OpenStore(driver);
   driver.Tap("free_gold.watch");
-  driver.Tap("consent.decline");
   driver.Wait(2);
   driver.Tap("ad.close");
   driver.Wait(6);
@@ -52,6 +55,85 @@ TEST(Store, ATradeIsSavedAtOnceAndADoubleTapCannotOverdraw) {
   driver.Restart();
   EXPECT_EQ(Game().SilverCoinCount, 199);
   EXPECT_EQ(Game().GoldCoinCount, 23);
+}
+
+TEST(Store, TheStepperTradesAsManyTensOfSilverKeysAsThePlayerHas) {
+  Driver driver;
+  Game().SilverKeyCount = 35;
+  OpenStore(driver);
+  driver.Tap("key_tab");
+  for (int i = 0; i < 4; ++i) driver.Tap("silver_keys_for_keys.more");
+  driver.Tap("silver_keys_for_keys.buy");
+  EXPECT_EQ(Game().SilverKeyCount, 5);
+  EXPECT_EQ(Game().KeyCount, 3);
+}
+
+TEST(Store, EachUnitPaysItsRewardInAndOutOfTheRegion) {
+  struct Case {
+    const char* tab;
+    const char* offer;
+    int data::GameData::*balance;
+    int gain;
+    int counted;
+  };
+  for (const bool regional : {false, true}) {
+    for (const Case& c : {Case{"free_tab", "free_skips", &data::GameData::SkipCount, 2, 1},
+                          Case{"free_tab", "free_silver", &data::GameData::SilverCoinCount, 100, 1},
+                          Case{"key_tab", "free_key", &data::GameData::KeyCount, 1, 0},
+                          Case{"key_tab", "free_keys", &data::GameData::KeyCount, 4, 1}}) {
+      Driver driver;
+      OpenStore(driver);
+      if (regional) data::DataManager::Get().OnRegionAnswer(true, {});
+      const int before = Game().*c.balance;
+      driver.Tap(c.tab);
+      driver.Tap(fmt::format("{}.watch", c.offer));
+      driver.Wait(6);
+      driver.Tap("ad.close");
+      EXPECT_EQ(Game().*c.balance - before, c.gain) << c.offer << regional;
+      EXPECT_EQ(Game().adsWatchedCount, c.counted) << c.offer << regional;
+    }
+  }
+}
+
+TEST(Store, APressWhileAnAdLoadsDecidesWhatItPays) {
+  Driver driver;
+  OpenStore(driver);
+  economy::RewardedAdManager::Get().ShowRewardedAds(economy::RewardID::kGold);
+  economy::RewardedAdManager::Get().ShowRewardedAds(economy::RewardID::kSilver);
+  driver.Wait(6);
+  driver.Tap("ad.close");
+  driver.Tap("ad_reward.collect");
+  EXPECT_EQ(Game().GoldCoinCount, 0);
+  EXPECT_EQ(Game().SilverCoinCount, 100);
+}
+
+TEST(Store, APiggyBankTierPaysOnceAndOnlyWhenReached) {
+  Driver driver;
+  Game().TotalStarCount = 29;
+  OpenStore(driver);
+  driver.Tap("piggy_tab");
+  const int hints = Game().HintCount;
+  const Vec2 first = driver.Reach("tier1.collect");
+  driver.Tap(first);
+  driver.Tap(first);
+  driver.Tap("tier2.collect");
+  EXPECT_EQ(Game().HintCount, hints + 1);
+  EXPECT_EQ(Game().PiggyBankFreeReward1, "100000");
+}
+
+TEST(Store, AMysteryBoxPaysOneOfItsBundles) {
+  Settings::Override("mystery_box", "on");
+  Driver driver;
+  OpenStore(driver);
+  driver.Tap("mystery_box_button");
+  Settings::ClearOverrides();
+  std::set<std::pair<int, int>> paid;
+  for (int i = 0; i < 30; ++i) {
+    Game().GoldCoinCount = Game().KeyCount = 0;
+    driver.Tap("small_box");
+    paid.emplace(Game().GoldCoinCount, Game().KeyCount);
+  }
+  EXPECT_EQ(paid, (std::set<std::pair<int, int>>{{60, 0}, {75, 0}, {0, 12}, {50, 5}}));
 }
 
 TEST(Hub, ALockedLevelOpensForTenGoldAndNotForNine) {

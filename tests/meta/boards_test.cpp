@@ -46,5 +46,30 @@ TEST(Achievements, OneCountsOnlyOnceItsReportHasArrived) {
   }
 }
 
+TEST(Achievements, RulesHoldOnlyInTheirChapterAndAtTheirLimits) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  data::GameData& game = data::DataManager::Get().gameData;
+  auto& achievements = meta::AchievementManager::Get();
+  const auto isUnlocked = [&](int index) {
+    driver.Wait(0.3f);
+    return achievements.IsUnlocked(index);
+  };
+  game.CurrentLevelCategory = data::EnumLevelCategory::Tolv6;
+  game.CurrentLevel = 115;
+  for (const int seconds : {2701, 2700}) {
+    game.lastLevelCompletedTime = seconds;
+    achievements.CheckLevelCompleted();
+    EXPECT_EQ(isUnlocked(2), seconds == 2700);
+  }
+  EXPECT_FALSE(isUnlocked(26));
+
+  game.CurrentLevelCategory = data::EnumLevelCategory::Tolv1;
+  for (const bool second : {false, true}) {
+    achievements.ReportDeed(25);
+    EXPECT_EQ(isUnlocked(25), second);
+  }
+}
+
 }  // namespace
 }  // namespace tolv::playtest

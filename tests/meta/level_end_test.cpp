@@ -2,6 +2,8 @@
 
 #include "data/base_game_manager.h"
 #include "data/data_manager.h"
+#include "economy/hub/pop_up_page.h"
+#include "level/core/meta_game.h"
 #include "meta/congratulation_page.h"
 #include "playtest/first_run.h"
 #include "playtest/solver.h"
@@ -32,6 +34,27 @@ TEST(LevelEnd, ShowsTheResultAndOnlyEverRaisesStars) {
   EXPECT_TRUE(driver.Shows("00:12:34") && driver.Shows("20000") && driver.Find("star3.earned"));
   finish(0, 4000);
   EXPECT_EQ(Game().TotalStarCount, 3);
+}
+
+TEST(Challenge, OneThatRunsOutOfTimeEarnsNothingAndLeavingEndsIt) {
+  Driver driver;
+  level::MetaGame& run = level::MetaGame::Get();
+  run.IsInChallenge = true;
+  run.CurrentChallenge.TargetTimer = 20;
+  driver.OpenLevel(974);
+  EXPECT_TRUE(driver.Shows("00:00:20"));
+  driver.ExpectScene(data::UtilityData::congratulationPage);
+  driver.Wait(3);
+  EXPECT_EQ(Game().TotalStarCount, 0);
+  EXPECT_TRUE(Game().LevelsCompleted.empty());
+
+  driver.OpenLevel(974);
+  Game().percentageOfPlayingLevel = 60;
+  economy::PopUpPage::Get().ShowPopup(economy::POPUPID::QUIT_LEVEL_POP_UP);
+  driver.Tap("nearly_there.yes");
+  driver.ExpectScene(data::UtilityData::newMainMenuSceneName);
+  EXPECT_FALSE(run.IsInChallenge);
+  EXPECT_EQ(run.CurrentChallenge.ChallengeStatus, "Quit");
 }
 
 TEST(MainRoad, ANewPlayerGetsThroughTheFirstCaseToTheSecondAndKeepsEverything) {

@@ -1,6 +1,7 @@
 #include "playtest/first_run.h"
 
 #include "data/data_manager.h"
+#include "playtest/menu_steps.h"
 
 namespace tolv::playtest {
 
@@ -18,6 +19,7 @@ void StartToMenu(Driver& driver) {
     }
   }
   driver.ExpectScene(data::UtilityData::newMainMenuSceneName);
+  AnswerConsent(driver);
 }
 
 }  // namespace tolv::playtest

@@ -6,11 +6,16 @@ namespace tolv::playtest {
 
 using data::DataManager;
 
+void AnswerConsent(Driver& driver) {
+  driver.Wait(0.6f);
+  if (driver.Find("consent")) driver.Tap("consent.decline");
+}
+
 void StartAtMenu(Driver& driver) {
   DataManager::Get().gameData.PrivacyPolicyAccepted = true;
   driver.Start();
   driver.ExpectScene(data::UtilityData::newMainMenuSceneName);
-  driver.Wait(0.6f);
+  AnswerConsent(driver);
 }
 
 void StartAtQuietMenu(Driver& driver) {

@@ -100,6 +100,7 @@ struct StoreEvents {
   // Services.
   Event<> CloudSaveRequested;
   Event<> SignInCompleted;
+  Event<int, const std::string&> LevelActivityDue;  // A level's number in its chapter, and what happened.
   Event<> InternetSlowPopUp;
   Event<> NoInternetPopUp;
   Event<bool> LeaderBoardDataFetched;

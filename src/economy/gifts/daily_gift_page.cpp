@@ -34,9 +34,12 @@ class DailyGiftPage : public Component {
 
   void Describe(Description& d) override {
     Component::Describe(d);
-    TOLV_FIELDS(gold, keys, Claim3XButton);
-    TOLV_OPERATIONS(HideDailyGift, LoadCoinX3RewardedAd);
+    TOLV_FIELDS(gold, keys, Claim3XButton, DailyPanelClosePopUp);
+    TOLV_OPERATIONS(CloseBtnCheck, HideDailyGift, LoadCoinX3RewardedAd);
   }
+
+  // Closing gives up the gift, so a player who has taken none of it is asked first.
+  void CloseBtnCheck() { gold.claimed + keys.claimed > 0 ? HideDailyGift() : DailyPanelClosePopUp->Show(); }
 
   void HideDailyGift() {
     CompleteDailyGift();
@@ -49,6 +52,7 @@ class DailyGiftPage : public Component {
   Track gold;
   Track keys;
   Ref<Button> Claim3XButton;
+  Ref<Object> DailyPanelClosePopUp;
 
  private:
   static constexpr int kKeysToReach = 3;
@@ -93,6 +97,7 @@ class DailyGiftPage : public Component {
   void Pay(Track& track) {
     data::GameData& game = DataManager::Get().gameData;
     if (&track == &gold && track.claimed == 0) {
+      UtilityClass::AnalyticsDailyRewardCount(gold.steps.front().RewardValue);
       ++game.dailyrewardCount;
       ++game.achievementData.DayCountDailyReward;
       meta::AchievementManager::Get().CheckGoals();

@@ -7,15 +7,11 @@ namespace tolv::economy {
 // A prize wheel. It draws its sectors, clockwise from the top, and turns to one chosen by weight.
 class Wheel : public Component {
  public:
-  struct Prize {
-    Currency currency = Currency::kGold;
-    int amount = 0;
-    TOLV_RECORD(currency, amount)
-  };
   struct Sector {
     std::vector<Prize> prizes;  // The first is the one shown.
     float weight = 1;
-    TOLV_RECORD(prizes, weight)
+    bool collected = false;  // It waits for a press before it is paid.
+    TOLV_RECORD(prizes, weight, collected)
   };
 
   void Describe(Description& d) override;

@@ -2,9 +2,11 @@
 
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
+#include "data/utility/device_tools.h"
 #include "data/utility/time_text.h"
 #include "economy/gifts/wheel.h"
 #include "economy/rewards/collect_effect.h"
+#include "engine/anim/animator.h"
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "meta/achievement_manager.h"
@@ -21,43 +23,63 @@ class SpinWheel : public Component {
  public:
   void Describe(Description& d) override {
     Component::Describe(d);
-    TOLV_FIELDS(wheel, SpinWheelButton, SpinWheelText);
-    TOLV_OPERATIONS(OpenSpinWheel, CloseSpinWheel, RotateWheel);
+    TOLV_FIELDS(wheel, SpinWheelButton, SpinWheelText, SlotMachine);
+    TOLV_OPERATIONS(OpenSpinWheel, CloseSpinWheel, RotateWheel, CollectSlotMachine);
   }
 
   void OpenSpinWheel() {
-    DataManager::Get().CheckInternetSpeedGood().Then(
-        this, [this](bool good) { good ? Self().Show() : DataManager::Get().NoInternetPopUp.Raise(); });
+    DataManager& store = DataManager::Get();
+    if (!data::UtilityClass::IsConnectedToInternet()) return store.NoInternetPopUp.Raise();
+    store.CheckInternetSpeedGood().Then(
+        this, [this, &store](bool good) { good ? Self().Show() : store.InternetSlowPopUp.Raise(); });
   }
 
   void CloseSpinWheel() {
     if (!wheel->IsSpinning()) Self().Hide();
   }
 
-  // The spin is taken and the prize paid in one save, when the wheel stops.
   void RotateWheel() {
-    if (Spins() < 1) return;
+    if (!CanSpin()) return;
+    if (NeedsConnection() && !data::UtilityClass::IsConnectedToInternet())
+      return DataManager::Get().NoInternetPopUp.Raise();
     wheel->Spin([this](const Wheel::Sector& sector) {
-      if (sector.prizes.empty()) return;
-      for (const auto& [currency, amount] : sector.prizes) BalanceOf(currency) += amount;
-      TakeSpin(sector);
-      DataManager::Get().SaveGameData();
-      CollectEffect::Get().ScaleAndMove(sector.prizes.front().currency, sector.prizes.front().amount);
+      if (!sector.collected) return Pay(sector);
+      waiting_ = &sector;
+      SlotMachine->Show();
     });
+  }
+
+  void CollectSlotMachine() {
+    SlotMachine->Hide();
+    if (waiting_) Pay(*std::exchange(waiting_, nullptr));
   }
 
   Ref<Wheel> wheel;
   Ref<Button> SpinWheelButton;
   Ref<Label> SpinWheelText;
+  Ref<Object> SlotMachine;
 
  protected:
   virtual int Spins() const { return Game().SpinCount; }
+  virtual bool NeedsConnection() const { return false; }
   virtual void TakeSpin(const Wheel::Sector&) { --Game().SpinCount; }
 
   void OnUpdate() override {
-    SpinWheelButton->SetClickable(Spins() > 0 && !wheel->IsSpinning());
+    SpinWheelButton->SetClickable(CanSpin());
     SpinWheelText->SetText(std::to_string(Spins()));
   }
+
+ private:
+  bool CanSpin() const { return Spins() > 0 && !wheel->IsSpinning() && !waiting_; }
+
+  // The spin is taken and the prize paid in one save. An empty sector takes no spin.
+  void Pay(const Wheel::Sector& sector) {
+    if (sector.prizes.empty()) return;
+    TakeSpin(sector);
+    CollectEffect::Pay(sector.prizes);
+  }
+
+  const Wheel::Sector* waiting_ = nullptr;
 };
 
 // Has a daily allowance of spins, refilled a day after the last, and one more for an ad.
@@ -65,17 +87,26 @@ class FreeSpinWheel : public SpinWheel {
  public:
   void Describe(Description& d) override {
     SpinWheel::Describe(d);
-    TOLV_FIELDS(SpinOverCountdown, SpinOverCountdownText);
+    TOLV_FIELDS(SpinOverCountdown, SpinOverCountdownText, watchAds);
   }
 
   Ref<Object> SpinOverCountdown;
   Ref<Label> SpinOverCountdownText;
+  Ref<Object> watchAds;
 
  private:
   // Between two questions to a server that has not let the wait end.
   static constexpr float kAskAgainSeconds = 30;
 
   int Spins() const override { return std::max(Game().FreeSpinCount, 0) + (Game().FreeSpinBought ? 1 : 0); }
+
+  // The wait that follows the last spin is timed by the server.
+  bool NeedsConnection() const override { return Game().FreeSpinCount == 1; }
+
+  void OnUpdate() override {
+    SpinWheel::OnUpdate();
+    watchAds->SetActive(Spins() == 0);
+  }
 
   void TakeSpin(const Wheel::Sector& sector) override {
     data::UtilityClass::FreeSpinWheelSlot(std::to_string(sector.prizes.front().amount));
@@ -110,6 +141,14 @@ class FreeSpinWheel : public SpinWheel {
   }
 };
 
+// Lets the wheel's entry button move only while there is a spin to take.
+class FreeSpinWheelAnimationCheck : public Component {
+  void OnUpdate() override {
+    Self().Get<Animator>()->speed = Game().FreeSpinCount > 0 || Game().FreeSpinBought ? 1 : 0;
+  }
+};
+
+TOLV_COMPONENT(FreeSpinWheelAnimationCheck);
 TOLV_COMPONENT(SpinWheel);
 TOLV_COMPONENT(FreeSpinWheel);
 

@@ -3,9 +3,11 @@
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
 #include "economy/ads/rewarded_ad_manager.h"
+#include "economy/rewards/reward_claims.h"
 #include "level/core/meta_game.h"
 #include "platform/online/app_store.h"
 #include "platform/platform.h"
+#include "services/social_requests.h"
 #include "startup/loading_page.h"
 
 namespace tolv::economy {
@@ -52,7 +54,7 @@ void LeaveLevel() {
   Store::Get().SaveGameData();
   UtilityClass::AnalyticsLevelExitToLevelQuitEvent(level::CurrentChapter(), level::CurrentLevelNumber(),
                                                    Game().percentageOfPlayingLevel);
-  level::MetaGame::Get().IsInChallenge = false;
+  services::SocialRequests::Get().OnChallengeLeftAsync();
   startup::LoadingPage::OpenMainMenu();
 }
 
@@ -72,6 +74,11 @@ void Review() {
 void OpenConverter() {
   UtilityData::Get().storePageID = StorePageID::SilverCoin;
   Store::Get().OpenStorePage.Raise();
+}
+
+void ToggleGlitter() {
+  Store::Get().ChangeGlitter(Game().glitterConfirmation = !Game().glitterConfirmation);
+  Store::Get().SaveAndRefresh();
 }
 
 template <RewardID kReward>
@@ -148,6 +155,18 @@ constexpr Panel kPanels[] = {
      .goldPrice = Pays::PUZZLE_REDUCE_COINS_FOR_RESET},
     {.name = "reset", .icon = "reset", .goldID = Gold::HIDDEN_RESET, .event = &Store::OnHiddenResetYes,
      .goldPrice = Pays::PUZZLE_REDUCE_COINS_FOR_RESET},
+
+    {.name = "glitter", .icon = "star", .countID = Count::CONFIRMATION_PANEL_GLITTER_TOGGLE, .action = ToggleGlitter},
+
+    // Rewards inside a level.
+    {.name = "completion_reward", .icon = "coins_gold", .action = [] { RewardClaims::Get().ClaimCurrent(); },
+     .number = [] { return UtilityData::NEW_AD_PUZZLE_NOTNOW_REWARD_VALUE; }, .yesKey = "Hidden_Collect", .noKey = "Hub_NotNow"},
+    {.name = "task_reward", .icon = "coins_gold", .action = WatchAd<RewardID::kDoubledTask>, .yesKey = "Economy_WatchAd",
+     .noKey = "Menu_Continue", .declined = &Store::TaskAdsReward},
+    {.name = "free_pack", .icon = "gift", .goldID = Gold::SHOW_OFFER_PACK_BEGINNER, .action = [] { Store::Get().OnClaimDifficultPackBeginner(); },
+     .number = [] { return static_cast<int>(UtilityData::Pack1) / 60; }, .yesKey = "Hidden_Collect", .noKey = "Hub_NotNow"},
+    {.name = "free_pack", .icon = "gift", .goldID = Gold::SHOW_OFFER_PACK_EXPERT, .action = [] { Store::Get().OnClaimDifficultPanelExpert(); },
+     .number = [] { return static_cast<int>(UtilityData::Pack5) / 60; }, .yesKey = "Hidden_Collect", .noKey = "Hub_NotNow"},
 
     // Money.
     {.name = "not_enough", .icon = "store", .menuID = NOT_ENOUGH_COINS, .countID = Count::NOT_ENOUGH_COINS,

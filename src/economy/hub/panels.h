@@ -32,6 +32,8 @@ struct Panel {
   // For "{0}" in the text.
   int (*number)() = nullptr;
   const char* yesKey = "Level_Yes";
+  const char* noKey = "Level_No";
+  Event<> data::DataManager::*declined = nullptr;  // Raised by No.
   bool offersDontShowAgain = false;
 };
 

@@ -18,6 +18,33 @@ const Panel* FindPanel(ID id, std::optional<ID> Panel::*column) {
   return found == Panels().end() ? nullptr : &*found;
 }
 
+// Several ids of the menus stand for a panel that has a row under another.
+const Panel* FindPanel(POPUPID id) {
+  using enum POPUPID;
+  using Count = data::PopPageID;
+  static constexpr std::pair<POPUPID, Count> kHelpPanels[] = {
+      {CONFIRMATION_PANEL_HINT, Count::CONFIRMATION_PANEL_HINT},
+      {CONFIRMATION_PANEL_WALKTHROUGH, Count::CONFIRMATION_PANEL_WALKTHROUGH},
+      {CONFIRMATION_PANEL_PUZZLE_WALKTHROUGH, Count::CONFIRMATION_PANEL_PUZZLE_VIDEO},
+      {CONFIRMATION_PANEL_PUZZLE_SKIP, Count::CONFIRMATION_PANEL_PUZZLE_SKIP},
+      {CONFIRMATION_PANEL_WALKTHROUGH_PAID, Count::CONFIRMATION_PANEL_WALKTHROUGH_PAY},
+      {CONFIRMATION_PANEL_PUZZLE_WALKTHROUGH_PAID, Count::CONFIRMATION_PANEL_PUZZLE_VIDEO_PAY},
+      {MINIGAME_SKIP_PANEL, Count::CONFIRMATION_PANEL_MINI_GAME_SKIP},
+      {CONFIRMATION_PUZZLE_PAID_HINT_PANEL, Count::CONFIRMATION_PANEL_PUZZLE_PAID_HINT},
+      {LEVEL_SKIP_PANEL, Count::CONFIRMATION_PANEL_LEVEL_SKIP},
+      {LEVEL_SOLVING_SKIP, Count::CONFIRMATION_PANEL_SOLVING_SKIP},
+      {HIDDEN_GAME_SKIP, Count::CONFIRMATION_PANEL_HIDDEN_GAME_SKIP},
+      {HIDDEN_GAME_HINT, Count::CONFIRMATION_PANEL_HIDDEN_GAME_HINT},
+  };
+  for (const auto& [menuID, countID] : kHelpPanels) {
+    if (menuID == id) return FindPanel(countID, &Panel::countID);
+  }
+  if (id == RATEUSPOPUP_2) id = RATEUSPOP_1;
+  if (id == QUIT_LEVEL_POP_UP_PROGRESS_70) id = QUIT_LEVEL_POP_UP_PROGRESS;
+  if (id >= NOT_ENOUGH_COINS_HINT && id <= NOT_ENOUGH_COINS_PUZZLE_WALKTHROUGH) id = NOT_ENOUGH_COINS;
+  return FindPanel(id, &Panel::menuID);
+}
+
 // What has run out is the tab that the store is going to open on.
 std::string TextKeyOf(const Panel& panel) {
   if (panel.countID != data::PopPageID::NOT_ENOUGH_COINS) return fmt::format("Hub_{}_Text", panel.name);
@@ -41,7 +68,7 @@ std::optional<Panel::Price> PriceOf(const Panel& panel) {
 class NewPopup : public Component {
   void OnEnable() override {
     const auto on = [this](Event<>& request, POPUPID id) {
-      request.Set(this, [this, id] { Self().Get<PopUpPage>()->Show(*FindPanel(id, &Panel::menuID)); });
+      request.Set(this, [this, id] { Self().Get<PopUpPage>()->Show(*FindPanel(id)); });
     };
     DataManager& store = DataManager::Get();
     on(store.popUpAddtiveGameQuit, POPUPID::EXITCONFORMATIONPANEL);
@@ -58,7 +85,7 @@ TOLV_COMPONENT(NewPopup);
 void PopUpPage::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(panelTemplate, resumesFrames, onClosed);
-  TOLV_OPERATIONS(ShowPopup, Yes, Close, ToggleCheckerForDontShowAgain);
+  TOLV_OPERATIONS(ShowPopup, Yes, No, Close, ToggleCheckerForDontShowAgain);
 }
 
 void PopUpPage::OnCreate() {
@@ -71,7 +98,7 @@ void PopUpPage::OnCreate() {
 void PopUpPage::ShowPopup(POPUPID id) {
   const bool aboveHalf = DataManager::Get().gameData.percentageOfPlayingLevel >= 50;
   if (id == POPUPID::QUIT_LEVEL_POP_UP && aboveHalf) id = POPUPID::QUIT_LEVEL_POP_UP_PROGRESS;
-  const Panel* panel = FindPanel(id, &Panel::menuID);
+  const Panel* panel = FindPanel(id);
   panel ? Show(*panel) : Log::Warning("Unhandled POPUPID: {}", static_cast<int>(id));
 }
 
@@ -86,6 +113,11 @@ void PopUpPage::CustomShowGoldPopUp(data::PopUpPageID id) {
   panel ? Show(*panel) : DataManager::Get().OnPopUpPageClosed.Raise();
 }
 
+void PopUpPage::Show(std::string_view name) {
+  const auto found = std::ranges::find(Panels(), name, &Panel::name);
+  found != Panels().end() ? Show(*found) : Log::Error("the hub has no panel '{}'", name);
+}
+
 void PopUpPage::Show(const Panel& panel) {
   Drop();
   const std::optional<Panel::Price> price = PriceOf(panel);
@@ -95,6 +127,7 @@ void PopUpPage::Show(const Panel& panel) {
                                                     {"number", panel.number ? panel.number() : 0},
                                                     {"icon", panel.icon},
                                                     {"yes", panel.yesKey},
+                                                    {"no", panel.noKey},
                                                     {"asks", asks},
                                                     {"tells", !asks},
                                                     {"priced", price.has_value()},
@@ -125,6 +158,12 @@ void PopUpPage::Yes() {
   Close();
   if (panel->event) (DataManager::Get().*panel->event).Raise();
   if (panel->action) panel->action();
+}
+
+void PopUpPage::No() {
+  const Panel* panel = shown_;
+  Close();
+  if (panel && panel->declined) (DataManager::Get().*panel->declined).Raise();
 }
 
 void PopUpPage::ToggleCheckerForDontShowAgain(bool on) {

@@ -38,6 +38,14 @@ Operation<> CollectEffect::Pay(Currency currency, int amount) {
   return Get().ScaleAndMove(currency, amount);
 }
 
+void CollectEffect::Pay(const std::vector<Prize>& prizes) {
+  for (const auto& [currency, amount] : prizes) BalanceOf(currency) += amount;
+  data::DataManager::Get().SaveGameData();
+  Get().StartRoutine([prizes]() -> Routine {
+    for (const Prize& prize : prizes) co_await Get().ScaleAndMove(prize.currency, prize.amount);
+  });
+}
+
 Operation<> CollectEffect::ScaleAndMove(Currency currency, int collectValue) {
   Operation<> done;
   StartRoutine(Collecting(currency, collectValue, done));

@@ -12,6 +12,8 @@ class CollectEffect : public Component {
   static CollectEffect& Get() { return *InstanceOf<CollectEffect>(); }
   // Adds to a balance, saves, and shows it.
   static Operation<> Pay(Currency currency, int amount);
+  // All in one save, then shown one after the other.
+  static void Pay(const std::vector<Prize>& prizes);
 
   void Describe(Description& d) override;
 

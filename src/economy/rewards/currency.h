@@ -7,6 +7,12 @@ namespace tolv::economy {
 enum class Currency { kGold, kSilver, kKey, kSilverKey, kHint, kSkip, kVideo, kStar };
 TOLV_ENUM_WORDS(Currency, "gold silver key silver_key hint skip video star")
 
+struct Prize {
+  Currency currency = Currency::kGold;
+  int amount = 0;
+  TOLV_RECORD(currency, amount)
+};
+
 // The player's balance, in the game record.
 int& BalanceOf(Currency currency);
 std::string IconOf(Currency currency);

@@ -11,7 +11,7 @@ class Toggle;
 namespace tolv::economy {
 
 // The store: free currency for ads, and the converters. There is one, kept across scenes, which opens on the data
-// store's OpenStorePage. It pays an ad's reward wherever the player is by then.
+// store's OpenStorePage.
 class StorePage : public Component {
  public:
   static StorePage& Get() { return *InstanceOf<StorePage>(); }
@@ -27,31 +27,15 @@ class StorePage : public Component {
   Ref<Toggle> goldTab;
   Ref<Toggle> keyTab;
   Ref<Label> VideoWatchAdCountText;
-  Ref<Object> spinWheelButton;  // Shown while the player has spins.
+  Ref<Object> spinWheelButton;           // Shown while the player has spins.
+  Ref<Object> FreeGoldKeyWatchAdButton;  // Shown while the player has no key.
+  Ref<Object> mysteryBoxButton;          // Shown by a setting.
 
  protected:
   void OnCreate() override;
 
  private:
   void UpdateUI();
-};
-
-// A button that trades one currency for another at a fixed rate. It is greyed while the player cannot pay.
-class Trade : public Component {
- public:
-  void Describe(Description& d) override;
-  void Convert();
-
-  Currency pays = Currency::kSilver;
-  int price = 0;
-  Currency gains = Currency::kGold;
-  int gain = 0;
-
- protected:
-  void OnEnable() override;
-
- private:
-  void CheckInteractable();
 };
 
 }  // namespace tolv::economy

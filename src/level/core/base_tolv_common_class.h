@@ -2,6 +2,7 @@
 
 #include "data/chapters.h"
 #include "data/help_prices.h"
+#include "engine/core/settings.h"
 #include "engine/engine.h"
 
 namespace tolv::level {
@@ -11,7 +12,7 @@ struct BaseTolvCommonClass : data::HelpPrices {
   // Help is paid in gold coins, not in hints, videos and skips.
   static constexpr bool UseOnlyCoins = true;
   // A finished frame offers a reward.
-  static constexpr bool GiveRewardOnComplete = false;
+  static bool GiveRewardOnComplete() { return Settings::IsOn("completion_rewards"); }
   // Where a level that runs without the meta game ends.
   static constexpr const char* TolvMainMenuSceneName = "Tolv Main Menu";
 

@@ -2,6 +2,7 @@
 
 #include "data/chapters.h"
 #include "engine/engine.h"
+#include "level/core/challenge.h"
 
 namespace tolv::level {
 
@@ -16,6 +17,8 @@ class MetaGame : public Service {
   std::function<std::string(int number, data::EnumLevelCategory chapter)> walkthroughLink;
   // A friend challenge is being played: it leaves the stored progress alone, and shows no ads.
   bool IsInChallenge = false;
+  bool IsRetry = false;
+  ChallengeFriends CurrentChallenge;
 };
 
 // The data store's current chapter, and its current level's number inside that.

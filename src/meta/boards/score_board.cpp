@@ -6,6 +6,7 @@
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/meta_game.h"
+#include "meta/congratulation_page.h"
 #include "platform/online/boards.h"
 #include "platform/online/sign_in.h"
 #include "platform/platform.h"
@@ -86,13 +87,19 @@ class ScoreBoard : public Component {
     rows->DestroyChildren();
     notice->SetText("");
     platform::Result<std::vector<ScoreEntry>> top;
-    if (co_await services::GameServicesSaveManager::Get().StartSignIn() && !boards.empty()) {
-      if (place == Place::kLevelEnd) co_await Report(boards, level);
+    const bool signedIn = co_await services::GameServicesSaveManager::Get().StartSignIn();
+    if (!signedIn && !Platform::Get().GetAccounts().IsSignedIn()) {
+      // The cloud's lists can be read without a user.
+      const auto anonymously = Platform::Get().GetAccounts().SignInAnonymously();
+      co_await anonymously;
+    }
+    if (!boards.empty()) {
+      if (place == Place::kLevelEnd && signedIn) co_await Report(boards, level);
       const auto loading = boards.back().service->Load(boards.back().id, count);
       top = co_await loading;
-    } else {
-      top.failure = platform::Failure::kConnection;
     }
+    if (place != Place::kLevel)
+      std::erase_if(top.value, [](const ScoreEntry& entry) { return !IsBelievable(entry.score); });
     if (top.value.empty()) {
       notice->SetKey(top.Ok() ? "Board_Empty" : "Menu_NoInternet");
       co_return;
@@ -109,11 +116,18 @@ class ScoreBoard : public Component {
     DataManager::Get().LeaderBoardDataFetched.Raise(true);
   }
 
-  // A minute or less is not believed, and a skipped level has no time worth the name.
+  static bool IsBelievable(double milliseconds) {
+    return milliseconds > UtilityData::LEADERBOARD_REPORT_RESTRICT_VALUE;
+  }
+
+  // A level that was skipped for a skip has no time worth the name; one ended by the developers' button gets 15 to 20
+  // minutes.
   static Routine Report(std::vector<Board> boards, int level) {
-    const int milliseconds = UtilityClass::GetBestTimeCompletion(level) * 1000;
-    const bool skipped = DataManager::Get().gameData.congratulationPageId != 0;
-    if (skipped || milliseconds <= UtilityData::LEADERBOARD_REPORT_RESTRICT_VALUE) co_return;
+    const int seconds =
+        UtilityData::Get().LEVEL_SKIPED ? Random::Get().Range(900, 1200) : UtilityClass::GetBestTimeCompletion(level);
+    const int milliseconds = seconds * 1000;
+    const bool completed = DataManager::Get().gameData.congratulationPageId == CongratulationPage::kCompleted;
+    if (!completed || !IsBelievable(milliseconds)) co_return;
     const auto naming = Platform::Get().GetAccounts().SetName(Platform::Get().GetSignIn().User().name);
     co_await naming;
     for (const Board& board : boards) {

@@ -1,5 +1,7 @@
 #include "data/data_manager.h"
 #include "economy/hub/panels.h"
+#include "economy/store/store_page.h"
+#include "engine/core/settings.h"
 #include "playtest/menu_steps.h"
 #include "playtest/solver.h"
 #include "playtest/tour/tour.h"
@@ -14,14 +16,13 @@ TOLV_TOUR_LEG(Store) {
   driver.Tap("left_rail.store");
   tour.Stop("store_free");
   driver.Tap("free_gold.watch");
-  driver.Reach("consent.accept");
-  tour.Stop("ad_consent");
-  driver.Tap("consent.accept");
   driver.Reach("ad.close");
   tour.Stop("ad");
   driver.Wait(5);
   driver.Tap("ad.close");
-  driver.Wait(4);
+  tour.Stop("ad_reward");
+  driver.Tap("ad_reward.collect");
+  driver.Wait(3);
   driver.Tap("gold_tab");
   tour.Stop("store_gold");
   driver.Tap("silver_200_for_gold.buy");
@@ -33,6 +34,36 @@ TOLV_TOUR_LEG(Store) {
   tour.Stop("piggy_bank");
   driver.Tap("spin_wheel_button");
   tour.Stop("spin_wheel");
+  FindByType<economy::StorePage>()->Self().Parent()->At("slot_machine").Show();
+  tour.Stop("spin_wheel_slot_machine");
+}
+
+// What only a setting or an older save brings up.
+TOLV_TOUR_LEG(Extras) {
+  Settings::Override("mystery_box", "on");
+  for (const char* name :
+       {"support_mail", "link_chat", "link_channel", "link_instagram", "link_facebook", "link_twitter"})
+    Settings::Override(name, "https://example.org");
+  data::GameData& game = data::DataManager::Get().gameData;
+  game.rewardedAdsData.TaskNotNowHasClicked[4] = game.rewardedAdsData.PuzzleNotNowHasClicked[1] = true;
+  game.rewardedAdsData.TaskRewardClaimedOrNot[0] = true;
+  data::DataManager::Get().PurchaseOffer5Free();
+  StartAtQuietMenu(driver);
+  driver.Tap("left_rail.rewards");
+  tour.Stop("reward_list");
+  driver.Tap("reward_list.close");
+  driver.Tap("left_rail.store");
+  tour.Stop("store_free_pack");
+  driver.Tap("mystery_box_button");
+  tour.Stop("mystery_box");
+  driver.Tap("mystery_box.close");
+  driver.Tap("store_page.close");
+  driver.Tap("top_bar.settings");
+  driver.Tap("links.support");
+  tour.Stop("community");
+  for (const char* name :
+       {"mystery_box", "support_mail", "link_chat", "link_channel", "link_instagram", "link_facebook", "link_twitter"})
+    Settings::Override(name, "");
 }
 
 TOLV_TOUR_LEG(Gifts) {
@@ -44,6 +75,8 @@ TOLV_TOUR_LEG(Gifts) {
   game.achievementData.FreeSpinWheelCount = 9;
   tour.Stop("daily_gift");
   driver.Tap("daily_gift.done");
+  tour.Stop("daily_gift_give_up");
+  driver.Tap("give_up.yes");
   driver.Tap("left_rail.wheel");
   tour.Stop("free_wheel");
   driver.Tap("free_wheel.spin");
@@ -66,6 +99,9 @@ TOLV_TOUR_LEG(Settings) {
   driver.Tap("settings_page.restore");
   tour.Stop("restore");
   driver.Tap("restore_page.close");
+  driver.Tap("settings_page.ad_consent");
+  tour.Stop("ad_consent");
+  driver.Tap("consent.accept");
   driver.Tap("settings_page.language");
   tour.Stop("settings_language");
 }

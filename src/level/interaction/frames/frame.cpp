@@ -1,6 +1,8 @@
 #include "level/interaction/frames/frame.h"
 
+#include "data/data_manager.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/base_tolv_common_class.h"
 #include "level/core/economy/tolv_game_manager.h"
 #include "level/core/main_container_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -22,6 +24,16 @@ PauseEvents PauseEventsOf(TolvGameManager& economy, FrameKind kind) {
     case FrameKind::kMiniGame: return {economy.OnMiniGameStop, economy.OnMiniGameContinue};
     case FrameKind::kHiddenGame: return {economy.OnHiddenGameStop, economy.OnHiddenGameContinue};
     default: return {economy.OnPuzzleStop, economy.OnPuzzleContinue};
+  }
+}
+
+const Event<int, int>& RewardOfferOf(FrameKind kind) {
+  const data::DataManager& store = data::DataManager::Get();
+  switch (kind) {
+    case FrameKind::kSolving: return store.OnShowInSolvingAd;
+    case FrameKind::kMiniGame: return store.OnShowInMinigameAd;
+    case FrameKind::kHiddenGame: return store.OnShowInHiddenAd;
+    default: return store.OnShowInPuzzleAd;
   }
 }
 
@@ -68,6 +80,8 @@ void Frame::Complete(bool congratulate) {
     Finish();
     Block(false);
     if (Hub().baseHintManager) Hub().baseHintManager->OnHintObjectSolved(HintUniqueID);
+    if (BaseTolvCommonClass::GiveRewardOnComplete())
+      RewardOfferOf(GetKind()).Raise(Hub().mainContainerLevelManager->LevelID, 0);
   };
   if (!congratulate || IsSkipped || !completionAnimation) return complete();
   completionAnimation->Show();
