@@ -34,7 +34,7 @@ class PiggyBankTier : public Component {
   Ref<Object> taken;
 
  private:
-  static int Stars() { return DataManager::Get().gameData.TotalStarCount; }
+  static int Stars() { return std::max(DataManager::Get().gameData.TotalStarCount, 0); }
 
   bool IsTaken() const {
     const std::string& marks = DataManager::Get().gameData.PiggyBankFreeReward1;
@@ -47,7 +47,7 @@ class PiggyBankTier : public Component {
   }
 
   void UpdateUI() {
-    StarText->SetText(fmt::format("{} / {}", std::clamp(Stars(), 0, MaxCount), MaxCount));
+    StarText->SetText(fmt::format("{} / {}", std::min(Stars(), MaxCount), MaxCount));
     StarFillImage->SetValueSilently(static_cast<float>(Stars() - from) / static_cast<float>(MaxCount - from));
     FreeCollectButton->Self().SetActive(!IsTaken());
     FreeCollectButton->SetClickable(Stars() >= MaxCount);
