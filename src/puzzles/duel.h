@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/image.h"
+#include "puzzles/puzzle.h"
+
+namespace tolv::puzzles {
+
+// Each move beats one of the other two, and the loser of a turn loses a tenth of their health.
+struct DuelRules {
+  enum class Moves { LightAttack, HeavyAttack, Block };
+  static constexpr int kMoveCount = 3;
+  static constexpr int kFullHealth = 100;
+  static constexpr int kDamage = 10;
+
+  // Whether the player wins the turn; nothing on a tie.
+  static std::optional<bool> DetermineWinner(Moves player, Moves enemy);
+  void Strike(bool byPlayer) { (byPlayer ? enemyHealth : playerHealth) -= kDamage; }
+
+  int playerHealth = kFullHealth;
+  int enemyHealth = kFullHealth;
+};
+
+// One side of a duel: the figure, its bar, and the picture of its chosen move.
+struct Fighter {
+  Ref<Object> figure;
+  Ref<Image> healthBar;
+  Ref<Object> power;
+  TOLV_RECORD(figure, healthBar, power)
+};
+
+// A duel against an enemy who moves at random. The player stands on the left, and a lost duel starts again.
+class Duel : public Puzzle {
+ public:
+  void Describe(Description& d) override;
+  void MoveSelect(int move);
+  const DuelRules& Rules() const { return rules_; }
+
+  Fighter player;
+  Fighter enemy;
+  // In the order of DuelRules::Moves.
+  std::vector<PictureName> moveSprites;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+  // Leaving stops the turn that was running, so each visit is a new fight.
+  void OnEnable() override { ResetLevel(); }
+  void ResetBoard() override;
+  void ShowSolution() override;
+
+ private:
+  Routine Turn(std::optional<bool> playerWins);
+  void Raise(const Fighter& fighter, int move, float x);
+  void Attack(bool byPlayer);
+  void Fall(const Fighter& fighter, float degrees);
+  void ShowHealth();
+
+  DuelRules rules_;
+  bool isAnimating_ = false;
+};
+
+}  // namespace tolv::puzzles

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "level/core/base_level_manager.h"
+#include "playtest/solver.h"
+#include "puzzles/duel.h"
+
+namespace tolv::playtest {
+namespace {
+
+using puzzles::DuelRules;
+
+constexpr int kLevel = 1014;
+
+TEST(Level1014, EachMoveOfTheDuelBeatsOneOther) {
+  using enum DuelRules::Moves;
+  for (const auto& [winner, loser] :
+       {std::pair{LightAttack, Block}, {HeavyAttack, LightAttack}, {Block, HeavyAttack}}) {
+    EXPECT_EQ(DuelRules::DetermineWinner(winner, loser), true);
+    EXPECT_EQ(DuelRules::DetermineWinner(loser, winner), false);
+    EXPECT_EQ(DuelRules::DetermineWinner(winner, winner), std::nullopt);
+  }
+}
+
+TEST(Level1014, IsSolvedWithEverySkip) {
+  Driver driver;
+  Solve(driver, kLevel, /*skip=*/true);
+}
+
+TEST(Level1014, IsSolvedThoughTheGameIsDroppedAfterEveryAction) {
+  Driver driver;
+  Solver(driver, kLevel, {.resume = Solver::Resume::kAtOnce}).Solve();
+}
+
+TEST(Level1014, OneOfAPairDoesNothingAfterReopening) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Fire_1_dragged");
+  solver.Reopen();
+  driver.Wait(5);
+  EXPECT_FALSE(solver.Hub().HasFlag("Hiddendooropened"));
+  solver.PlayUntilFlag("Hiddendooropened");
+  EXPECT_TRUE(solver.Hub().HasFlag("Fire_2_dragged"));
+}
+
+TEST(Level1014, LeavingAtTheLastFindStillCompletesTheSearch) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Hiddendooropened");
+  solver.Run(
+      "[store_spot, {wait: 1}, {tap: lost_apple, pause: 2}, {tap: lost_compass, pause: 2},"
+      " {tap: lost_hourglass, pause: 2}, {tap: lost_ring, pause: 2}, {tap: lost_scroll, pause: 2},"
+      " {tap: lost_flower, pause: 2}, {tap: lost_pouch, pause: 2}, {tap: lost_candle, pause: 0.1}]");
+  ASSERT_TRUE(solver.Hub().HasFlag("HiddenGame_7"));
+  ASSERT_FALSE(solver.Hub().HasFlag("BG2_hiddengame_completed"));
+  solver.Reopen();
+  solver.Solve();
+}
+
+TEST(Level1014, IsSolvedAfterALostDuel) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Middlecutscene_played");
+  driver.Wait(3);
+  const auto rules = [&] { return driver.Find("light_attack")->FindAbove<puzzles::Duel>()->Rules(); };
+  for (int turn = 0; rules().playerHealth > 0; ++turn) {
+    ASSERT_LT(turn, 2000);
+    // The enemy moves at random, so a duel that is nearly won is begun again.
+    driver.Tap(rules().enemyHealth == DuelRules::kDamage ? "duel.view.tools.reset" : "parry");
+    driver.Wait(2.8f);
+  }
+  driver.Wait(3);
+  EXPECT_EQ(rules().playerHealth, DuelRules::kFullHealth);
+  EXPECT_EQ(rules().enemyHealth, DuelRules::kFullHealth);
+  EXPECT_FALSE(solver.Hub().HasFlag("BG3_Minigame_completed"));
+  solver.Solve();
+}
+
+}  // namespace
+}  // namespace tolv::playtest
