@@ -68,8 +68,9 @@ class LevelManager_1014 : public level::LevelScript {
     OnReplay("BG3_numsol_completed", Arm(13, 0));
 
     Pair("BG3_Thunderani", {"Bloodprovided", "pendantFixed"}, 20, 0, CloseAllZoomShots());
-    // A hint asked for in the second before the duel puts its marker up a moment later, over the fight.
-    On("middle_cutsceneEnded", {Later(1, Call("duel.Open")), Later(2, HideMarker())});
+    On("middle_cutsceneEnded", Later(1, Call("duel.Open")));
+    // A hint asked for in the second before the duel can leave its marker over the fight.
+    On("DuelMoveChosen", HideMarker());
     OnReplay(Flag("Middlecutscene_played") && !Flag("BG3_Minigame_completed"), Call("duel.Open"));
   }
 };
