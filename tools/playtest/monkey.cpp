@@ -2,14 +2,22 @@
 
 #include "data/utility_data.h"
 #include "engine/ui/pointer.h"
+#include "playtest/solver.h"
 
 namespace tolv::playtest {
 namespace {
+
+// Left to itself it would never leave a level's first room, so after so many events the solver makes a few moves.
+constexpr int kEventsBetweenMoves = 40;
+constexpr int kMoves = 4;
 
 // Mostly on something that answers, since a blind tap seldom finds a fault.
 Vec2 PickPoint(Random& random, bool Pointer::Target::*takes) {
   std::vector<Pointer::Target> targets = Pointer::Get().Targets();
   std::erase_if(targets, [takes](const Pointer::Target& target) { return !(target.*takes); });
+  // Starting the level again would undo all that, and is allowed only now and then.
+  if (random.Range(0, 20) > 0)
+    std::erase_if(targets, [](const Pointer::Target& target) { return target.object->name == "restart"; });
   if (!targets.empty() && random.Range(0, 5) > 0)
     return targets[random.Range(0, static_cast<int>(targets.size()))].point;
   return World::Get().Root().LocalRect().At({random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)});
@@ -37,13 +45,19 @@ void Monkey(Driver& driver, int events, std::optional<int> level) {
   Random random(driver.GetOptions().seed ^ 0x5eed);
   const auto enter = [&] { level ? driver.OpenLevel(*level) : driver.Start(); };
   const std::string scene = level ? fmt::format("{}{}", data::UtilityData::sceneName, *level) : "";
+  const auto comeBack = [&] {
+    if (!World::Get().IsQuitting() && (!level || World::Get().SceneName() == scene)) return;
+    driver.Restart();
+    enter();
+  };
   enter();
-  for (int i = 0; i < events; ++i) {
+  for (int i = 1; i <= events; ++i) {
     DoSomething(driver, random);
-    if (World::Get().IsQuitting() || (level && World::Get().SceneName() != scene)) {
-      driver.Restart();
-      enter();
-    }
+    comeBack();
+    if (!level || i % kEventsBetweenMoves != 0) continue;
+    driver.Restart();  // The solver needs its boards as they are laid out.
+    Solver(driver, *level).Play(kMoves);
+    comeBack();
   }
 }
 

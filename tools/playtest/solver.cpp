@@ -78,6 +78,10 @@ int Solver::Solve() {
   return actions_;
 }
 
+void Solver::Play(int moves) {
+  for (Settle(); !completed_ && moves-- > 0; Settle()) Act();
+}
+
 void Solver::PlayUntil(std::string_view what, const std::function<bool()>& condition) {
   for (Settle(); !condition(); Settle()) {
     if (completed_) driver_.Fail(fmt::format("the level ended before {}", what));

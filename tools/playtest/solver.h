@@ -31,6 +31,8 @@ class Solver {
 
   // Plays to the level's end, and gives the number of actions so far.
   int Solve();
+  // Makes so many moves, or fewer if the level ends.
+  void Play(int moves);
   // Plays until the condition holds between two actions. It is a failure if the level ends first.
   void PlayUntil(std::string_view what, const std::function<bool()>& condition);
   void PlayUntilFlag(const std::string& flag);

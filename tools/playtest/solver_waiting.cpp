@@ -18,6 +18,7 @@ constexpr float kMoment = 0.1f;
 constexpr int kQuietMoments = 3;
 // After so many with no turn and no known way out, the solver tries what it sees.
 constexpr int kMomentsBeforeGuess = 80;
+constexpr int kMomentsBeforeLookingUp = 600;
 constexpr int kMomentsBetweenPictures = 30;
 constexpr int kMaxMoments = 3000;
 constexpr float kReadingSeconds = 1.5f;
@@ -34,6 +35,8 @@ void Solver::Settle() {
   for (waited_ = 0; !completed_ && quiet < kQuietMoments; WaitAMoment()) {
     if (GetThroughStory() || IsBusy()) {
       quiet = blind = 0;
+      // A cut scene may be waiting behind the store or the settings.
+      if ((waited_ + 1) % kMomentsBeforeLookingUp == 0) CloseOverlay();
     } else if (CanPressHint() || HasBoardOnTop()) {
       ++quiet;
     } else {
