@@ -19,7 +19,6 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kReturnSeconds = 0.4f;
 constexpr float kCoverSeconds = 1;
 constexpr float kAdmireSeconds = 1.2f;
-constexpr int kProgressSteps = 4;
 
 // One clue word. Its parent is its place on the page.
 class DraggableText : public Component, public DragHandler {
@@ -27,7 +26,7 @@ class DraggableText : public Component, public DragHandler {
   bool WantsDrag(const PointerEvent&) const override { return Book().CanDrag(); }
 
   void OnBeginDrag(const PointerEvent& event) override {
-    Audio::Get().Play("paper");
+    if (!Book().silentWords) Audio::Get().Play("paper");
     offset_ = Self().WorldPosition() - event.pressPosition;
     Self().Get<Canvas>()->order = 2;
   }
@@ -53,6 +52,8 @@ void BlankRules::Remove(const std::string& word) { std::ranges::replace(held_, w
 
 bool BlankRules::IsFull() const { return std::ranges::none_of(held_, &std::string::empty); }
 
+bool BlankRules::IsAllWrong() const { return std::ranges::equal(held_, answers_, std::not_equal_to()); }
+
 int BlankRules::FirstOpen() const {
   const auto wrong = std::ranges::mismatch(held_, answers_).in1;
   return static_cast<int>(std::min(wrong, held_.end() - 1) - held_.begin());
@@ -63,9 +64,10 @@ TOLV_COMPONENT(CaseBook);
 
 void CaseBook::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(words, blanks, lockedText, flag, wordTemplate, blankTemplate, OpenCloseBookButton, GlowingObject,
-              BookMainPanel, MainBookContentPanel, BookAnimator, onSolved);
-  TOLV_OPERATIONS(OpenCloseBook, BookOpenAnimation, ActivatetheGlowingObject);
+  TOLV_FIELDS(words, blanks, lockedText, flag, progressSteps, objectsOnlyIfAllWrong, silentWords, BookState,
+              BookEndState, wordTemplate, blankTemplate, OpenCloseBookButton, GlowingObject, BookMainPanel,
+              MainBookContentPanel, BookAnimator, onSolved);
+  TOLV_OPERATIONS(OpenCloseBook, BookOpenAnimation, ActivatetheGlowingObject, DeactivatetheGlowingObject);
 }
 
 void CaseBook::OnLoad(Problems& problems) {
@@ -90,12 +92,20 @@ void CaseBook::OnLoad(Problems& problems) {
 void CaseBook::OnStart() {
   solved_ = Hub().HasFlag(flag);
   if (!solved_) return;
-  GlowingObject->Hide();
+  DeactivatetheGlowingObject();
   onSolved.Raise();
 }
 
 void CaseBook::ActivatetheGlowingObject() {
-  if (!std::exchange(unlocked_, true) && !solved_) GlowingObject->Show();
+  if (std::exchange(unlocked_, true) || solved_) return;
+  GlowingObject->Show();
+  BookState.SetInteractionState();
+}
+
+void CaseBook::DeactivatetheGlowingObject() {
+  unlocked_ = false;
+  GlowingObject->Hide();
+  BookEndState.SetInteractionState();
 }
 
 void CaseBook::OpenCloseBook() {
@@ -146,7 +156,7 @@ void CaseBook::Drop(Object& word, Vec2 point) {
       std::ranges::find_if(zones_, [point](Object* each) { return each->WorldBounds().Grown(kReach).Contains(point); });
   if (zone != zones_.end() && rules_.Put(key, zone - zones_.begin())) {
     word.SetWorldPosition((*zone)->WorldBounds().Center());
-    Audio::Get().Play("item_drop");
+    if (!silentWords) Audio::Get().Play("item_drop");
     return WinCheck();
   }
   rules_.Remove(key);
@@ -156,6 +166,7 @@ void CaseBook::Drop(Object& word, Vec2 point) {
 void CaseBook::WinCheck() {
   if (!rules_.IsFull()) return;
   if (!rules_.IsSolved()) {
+    if (objectsOnlyIfAllWrong && !rules_.IsAllWrong()) return;
     platform::Platform::Get().GetDevice().Vibrate();
     Audio::Get().Play("wrong");
     tween::Shake(this, MainBookContentPanel, {18, 0}, 0.5f);
@@ -163,9 +174,10 @@ void CaseBook::WinCheck() {
   }
   solved_ = true;
   Audio::Get().Play("success");
-  for (int i = 0; i < kProgressSteps; ++i) Hub().progressManager->SetProgressPercent();
+  for (int i = 0; i < progressSteps; ++i) Hub().progressManager->SetProgressPercent();
   Hub().AddCustomStringToSaveData(flag);
   closing_ = StartRoutine(WaitAndCloseBook(kAdmireSeconds));
+  DeactivatetheGlowingObject();
   onSolved.Raise();
 }
 

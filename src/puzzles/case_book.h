@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/core/level_component.h"
+#include "level/interaction/interaction_state.h"
 
 namespace tolv::engine {
 class Animator;
@@ -18,6 +19,7 @@ class BlankRules {
   void Remove(const std::string& word);
   bool IsFull() const;
   bool IsSolved() const { return held_ == answers_; }
+  bool IsAllWrong() const;
   // The first blank that is empty or wrong; the last if there is none.
   int FirstOpen() const;
 
@@ -43,6 +45,8 @@ class CaseBook : public level::LevelComponent {
   void BookOpenAnimation();
   // Unlocks the book and makes its button glow, unless it is solved.
   void ActivatetheGlowingObject();
+  // Locks it again.
+  void DeactivatetheGlowingObject();
   // A word has been let go at this place in the world.
   void Drop(Object& word, Vec2 point);
 
@@ -56,6 +60,12 @@ class CaseBook : public level::LevelComponent {
   std::vector<Blank> blanks;
   TextKey lockedText;
   std::string flag;
+  int progressSteps = 4;               // That solving it adds to the bar.
+  bool objectsOnlyIfAllWrong = false;  // A report that is partly right is met with silence.
+  bool silentWords = false;
+  // Applied when the book is unlocked, and when it is locked again.
+  level::InteractionState BookState;
+  level::InteractionState BookEndState;
   Blueprint wordTemplate;
   Blueprint blankTemplate;
   Ref<Object> OpenCloseBookButton;
