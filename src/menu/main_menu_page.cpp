@@ -1,22 +1,48 @@
 #include "menu/main_menu_page.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "economy/ads/rewarded_ad_manager.h"
+#include "economy/hub/pop_up_page.h"
+#include "engine/ui/pointer_handlers.h"
 #include "menu/chapters/main_menu_updated.h"
 #include "platform/online/sign_in.h"
 #include "platform/platform.h"
 
 namespace tolv::menu {
+namespace {
 
 using data::DataManager;
 using data::UtilityData;
+
+constexpr float kOpeningSeconds = 5;
+constexpr int kLowestPopUpOrder = 800;
+
+bool IsSignedIn() { return platform::Platform::Get().GetSignIn().IsAuthenticated(); }
+
+bool IsUncovered() {
+  return std::ranges::none_of(World::Get().DrawOrder(), [](const DrawContext& shown) {
+    return shown.order >= kLowestPopUpOrder && shown.object->Get<Blocker>();
+  });
+}
+
+}  // namespace
 
 TOLV_COMPONENT(MainMenuPage);
 
 void MainMenuPage::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(mainMenuUpdated, titleAnimation, onUnlockOffered, onDailyGiftDue);
-  TOLV_OPERATIONS(PlayButton, OpenStorePage);
+  TOLV_FIELDS(mainMenuUpdated, titleAnimation, achievementsPage, leaderBoardPage, onUnlockOffered, onDailyGiftDue);
+  TOLV_OPERATIONS(PlayButton, OpenStorePage, ShowAchievementsUI, ShowLeaderBoardUI);
+}
+
+Routine MainMenuPage::WaitForOpening() {
+  if (!UtilityData::Get().MainMenuAnimShown) co_await WaitSeconds(kOpeningSeconds);
+}
+
+Routine MainMenuPage::WaitUntilUncovered() {
+  while (!IsUncovered()) co_await WaitFrame();
 }
 
 void MainMenuPage::OnCreate() {
@@ -34,20 +60,22 @@ void MainMenuPage::OnStart() {
   DataManager::Get().CheckInternetSpeedGood().Then(this, [](bool good) {
     if (good) economy::RewardedAdManager::Get().LoadRewardedAdsCor();
   });
-  if (UtilityData::Get().MainMenuAnimShown) {
-    CheckDailyGiftPageAvailable();
-  } else {
-    After(kOpeningSeconds, [this] { CheckDailyGiftPageAvailable(); });
-  }
+  StartRoutine(CheckDailyGiftPageAvailable());
 }
 
 void MainMenuPage::OnDisable() { UtilityData::Get().mainMenuId = 0; }
 
 void MainMenuPage::AuthenticateCheck() {
-  if (platform::Platform::Get().GetSignIn().IsAuthenticated()) DataManager::Get().CloudSaveRequested.Raise();
+  if (IsSignedIn()) DataManager::Get().CloudSaveRequested.Raise();
 }
 
-void MainMenuPage::CheckDailyGiftPageAvailable() {
+void MainMenuPage::ShowIfSignedIn(Object& page) {
+  IsSignedIn() ? page.Show() : economy::PopUpPage::Get().ShowPopup(economy::POPUPID::LEADERBOARD_PANEL);
+}
+
+Routine MainMenuPage::CheckDailyGiftPageAvailable() {
+  co_await WaitForOpening();
+  co_await WaitUntilUncovered();
   if (!DataManager::Get().gameData.DailyGiftOffer.completed) onDailyGiftDue.Raise();
 }
 

@@ -11,8 +11,10 @@ class MainMenuUpdated;
 // The controller of the main menu's scene: its opening sequence, and the way from the menu to the other pages.
 class MainMenuPage : public Component {
  public:
-  // How long the first opening in a run lasts, before anything pops up.
-  static constexpr float kOpeningSeconds = 5;
+  // Passes at once, except at the first opening in a run.
+  static Routine WaitForOpening();
+  // Until no pop-up or page lies over the menu, so that what comes unasked interrupts nothing.
+  static Routine WaitUntilUncovered();
 
   void Describe(Description& d) override;
 
@@ -21,11 +23,15 @@ class MainMenuPage : public Component {
   void OpenStorePage(data::StorePageID storePageID);
   // Offers gameData.currentLevelForPurchase for gold coins.
   void ShowUnlockPopUp() { onUnlockOffered.Raise(); }
-  void CheckDailyGiftPageAvailable();
+  // Both are for a player who is signed in; any other is told how to.
+  void ShowAchievementsUI() { ShowIfSignedIn(*achievementsPage); }
+  void ShowLeaderBoardUI() { ShowIfSignedIn(*leaderBoardPage); }
 
   Ref<MainMenuUpdated> mainMenuUpdated;
   // Its clip `enter` brings the buttons in, at the first opening in a run.
   Ref<Animator> titleAnimation;
+  Ref<Object> achievementsPage;
+  Ref<Object> leaderBoardPage;
   Event<> onUnlockOffered;
   Event<> onDailyGiftDue;
 
@@ -37,6 +43,8 @@ class MainMenuPage : public Component {
 
  private:
   void AuthenticateCheck();
+  Routine CheckDailyGiftPageAvailable();
+  void ShowIfSignedIn(Object& page);
 
   bool isPlayBtn_ = false;
 };

@@ -1,6 +1,7 @@
 #include "menu/tash_main_menu.h"
 
 #include "data/data_manager.h"
+#include "economy/rewards/collect_effect.h"
 #include "menu/main_menu_page.h"
 
 namespace tolv::menu {
@@ -16,18 +17,12 @@ void TashMainMenu::Describe(Description& d) {
   TOLV_OPERATIONS(CollectCoin, HideWelcomeBonus);
 }
 
-void TashMainMenu::OnStart() {
-  if (UtilityData::Get().MainMenuAnimShown) {
-    EndOpening();
-  } else {
-    After(MainMenuPage::kOpeningSeconds, [this] { EndOpening(); });
-  }
-}
-
-void TashMainMenu::EndOpening() {
-  WelcomeBonus->Self().SetActive(!DataManager::Get().gameData.StartingWelcomeBonusClaimed);
+Routine TashMainMenu::EndOpening() {
+  co_await MainMenuPage::WaitForOpening();
   interactionState.SetInteractionState();
   UtilityData::Get().MainMenuAnimShown = true;
+  co_await MainMenuPage::WaitUntilUncovered();
+  WelcomeBonus->Self().SetActive(!DataManager::Get().gameData.StartingWelcomeBonusClaimed);
 }
 
 void TashMainMenu::CollectCoin() {
@@ -39,10 +34,9 @@ void TashMainMenu::CollectCoin() {
 }
 
 void TashMainMenu::HideWelcomeBonus() {
-  DataManager& store = DataManager::Get();
   WelcomeBonus->SetTrigger("hide");
-  store.InvokeUIUpdate();
-  store.CloudSaveRequested.Raise();
+  economy::CollectEffect::Get().ScaleAndMove(economy::Currency::kGold);
+  DataManager::Get().CloudSaveRequested.Raise();
 }
 
 }  // namespace tolv::menu

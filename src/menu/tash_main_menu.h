@@ -20,10 +20,10 @@ class TashMainMenu : public Component {
   level::InteractionState interactionState;
 
  protected:
-  void OnStart() override;
+  void OnStart() override { StartRoutine(EndOpening()); }
 
  private:
-  void EndOpening();
+  Routine EndOpening();
   void HideWelcomeBonus();
 };
 

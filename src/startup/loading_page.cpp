@@ -26,7 +26,7 @@ bool LoadingPage::isLoading() {
 void LoadingPage::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(LoadingPageObject, homeBtn, refreshBtn, wifi, progressText, progressBarFill, DownloadMbSize, levelTitle,
-              troubleText);
+              levelName, troubleText);
   TOLV_OPERATIONS(OpenLevel, ReloadAssets, LoadCreditPage, RefreshFunction, unLoadCurrentLoadingScene);
 }
 
@@ -107,6 +107,7 @@ void LoadingPage::Begin(Routine flow, int level) {
   levelTitle->Self().Parent()->SetActive(level != 0);
   const int number = UtilityClass::GetCurrentLevelNumber(UtilityClass::GetCategoryFromLevelNumber(level), level);
   levelTitle->arguments = {std::to_string(number)};
+  if (level != 0) levelName->SetKey(fmt::format("Title_Level_{}", level));
   ShowProgress(0);
   ShowSize(0, 0);
   flow_ = StartRoutine(std::move(flow));

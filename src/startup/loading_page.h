@@ -47,7 +47,8 @@ class LoadingPage : public Component {
   Ref<Label> progressText;
   Ref<Slider> progressBarFill;
   Ref<Label> DownloadMbSize;
-  Ref<Label> levelTitle;
+  Ref<Label> levelTitle;  // "Level 3". Its parent is hidden while anything else loads.
+  Ref<Label> levelName;
   Ref<Label> troubleText;
 
  protected:

@@ -1,8 +1,15 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
 
+#include "app/game.h"
 #include "data/data_manager.h"
+#include "engine/core/settings.h"
+#include "engine/render/label.h"
 #include "engine/temporary_content.h"
+#include "host/host.h"
 #include "menu/main_menu_page.h"
+#include "platform/platform.h"
+#include "platform/web/web_client.h"
 #include "playtest/menu_steps.h"
 #include "startup/loading_page.h"
 
@@ -77,6 +84,45 @@ TEST_F(MenuTest, WelcomeBonusIsPaidOnceEvenIfTheGameDiesWhileItIsShown) {
   driver.Wait(6);
   EXPECT_EQ(Game().GoldCoinCount, before + 30);
   EXPECT_FALSE(driver.Find("welcome"));
+}
+
+TEST_F(MenuTest, WelcomeBonusWaitsForAnOpenPageAndItsCoinsReachTheCounter) {
+  StartAtMenu(driver);
+  driver.Tap("chapter_56");
+  driver.Wait(6);
+  EXPECT_FALSE(driver.Find("welcome"));
+  driver.Tap("story.close");
+  driver.Tap("welcome.collect");
+  driver.Expect("the new balance", [&] { return driver.Find("top_bar.gold.amount")->Get<Label>()->text == "30"; });
+}
+
+TEST_F(MenuTest, AchievementsAndTheLeaderBoardNeedASignIn) {
+  platform::Platform::Get().GetWeb().SetOffline(true);
+  StartAtQuietMenu(driver);
+  for (const char* button : {"right_rail.achievements", "solved"}) {
+    driver.Tap(button);
+    driver.Tap("sign_in.ok");
+  }
+  EXPECT_FALSE(driver.Find("achievements_page") || driver.Find("leader_board"));
+}
+
+TEST(LeaderBoard, RanksThePlayersOfOneHostByLevelsSolved) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("tolv-leader-board-{}", getpid());
+  const host::Host host({.data = folder, .packs = app::PackFolder()});
+  Settings::Override("host", host.BaseAddress());
+  std::string texts;
+  for (const auto& [name, solved] : {std::pair("Ann", 1), {"Bo", 2}, {"Cy", 0}}) {
+    Settings::Override("user_name", name);
+    Driver driver;
+    StartAtQuietMenu(driver);
+    std::fill_n(Progress(EnumLevelCategory::Tolv56).LevelCompleted.begin(), solved, UtilityData::COMPLETED_STATE);
+    driver.Tap("solved");
+    driver.Wait(1);
+    texts = Join(driver.Texts(), " ");
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(folder);
+  EXPECT_THAT(texts, testing::HasSubstr("1. Bo 2 2. Ann 1 3. Cy 0"));
 }
 
 TEST_F(MenuTest, ALockedStopIsOfferedAndOpensOnceUnlocked) {

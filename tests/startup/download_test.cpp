@@ -53,7 +53,9 @@ class DownloadTest : public testing::Test {
                                                   fmt::format("KEY,ENGLISH\nTolv_L{}_Hello,Hello there\n", level));
     }
     playtest::ContentLevels();  // Mounts the game's content, so that ours lies over it.
-    content_.reset(new engine::TemporaryContent{{"pages/menu.yaml", kMenu}, {"levels/index.txt", "981\n982\n983\n"}});
+    content_.reset(new engine::TemporaryContent{{"pages/menu.yaml", kMenu},
+                                                {"text/test_titles.csv", "KEY,ENGLISH\nTitle_Level_981,A Test\n"},
+                                                {"levels/index.txt", "981\n982\n983\n"}});
     Settings::Override("packs_first", server_.Address() + "/first");
     Settings::Override("packs_second", server_.Address() + "/second");
     Settings::Override("web_stall_seconds", "1");
@@ -190,6 +192,13 @@ TEST_F(DownloadTest, ABadPackEndsInTheRefreshButtonWithNothingKept) {
   EXPECT_EQ(Fetches("level_981"), 2 * std::ssize(faults) + 1);
 }
 
+TEST_F(DownloadTest, APackThatReachesOutOfItsFolderEndsInTheRefreshButton) {
+  packs_[ContentCache::LevelPack(981)] = Zip("levels/../../evil", "x");
+  driver_->Tap("play");
+  driver_->Reach("refresh");
+  EXPECT_THAT(Cached(), IsEmpty());
+}
+
 TEST_F(DownloadTest, OfflineAnAbsentLevelWaitsAndHomeLeaves) {
   Relaunch(/*offline=*/true);
   driver_->Tap("play");
@@ -217,6 +226,7 @@ TEST_F(DownloadTest, ReloadFetchesTheLevelAgain) {
   driver_->ExpectScene(LoadingPage::kReloadScene);
   ExpectLevel();
   EXPECT_EQ(Fetches("level_981"), 2);
+  EXPECT_EQ(Fetches(ContentCache::TextPack(981)), 2);
 }
 
 TEST_F(DownloadTest, AChapterIsDownloadedAndRemovedThroughItsWidget) {
@@ -265,12 +275,16 @@ TEST_F(DownloadTest, AFolderNameFromTheSaveCannotLeaveTheCache) {
   EXPECT_TRUE(std::filesystem::exists(precious));
 }
 
-TEST_F(DownloadTest, TheCreditsLoadOnceAndOpenAgain) {
+TEST_F(DownloadTest, TheCreditsLoadOnceOpenAgainAndStopWhileHeld) {
   for (int visit = 0; visit < 2; ++visit) {
     driver_->Tap("credits");
     EXPECT_EQ(LoadingPage::isLoading(), visit == 0);
     driver_->Reach("credits_page.close");
-    driver_->Wait(0.4f);
+    driver_->Wait(3);
+    const float before = driver_->Find("roll")->position.y;
+    EXPECT_GT(before, 0);
+    driver_->Hold(driver_->Reach("well"), 2);
+    EXPECT_NEAR(driver_->Find("roll")->position.y, before, 10);
     driver_->Tap("credits_page.close");
   }
   driver_->Reach("play");

@@ -35,8 +35,8 @@ class Board {
       : transaction_(transaction), service_(service), key_(service.prefix + name) {}
 
   void Add(const std::string& player, double score, const std::string& metadata, std::int64_t now) {
-    // Level boards hold times, where less is better; mini-game boards hold points.
-    const double standing = key_.ends_with("_MiniGame") ? -score : score;
+    // Level boards hold times, where less is better; the others hold points or counts.
+    const double standing = key_.ends_with("_MiniGame") || key_.ends_with("_Total") ? -score : score;
     transaction_.Run("DELETE FROM scores WHERE board = ? AND player = ? AND standing > ?", {key_, player, standing});
     transaction_.Run(
         "INSERT INTO scores (board, player, standing, score, metadata, updated) VALUES (?, ?, ?, ?, ?, ?) "

@@ -5,7 +5,6 @@
 
 #include "data/data_manager.h"
 #include "menu/chapters/main_menu_updated.h"
-#include "startup/loading_page.h"
 
 namespace tolv::menu {
 
@@ -16,7 +15,7 @@ TOLV_COMPONENT(MainMenuLevels);
 void MainMenuLevels::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(earlyAccesses, LevelChaptersScrollView, completedLevelsText, LevelSelectionPage, mainMenuUpdated);
-  TOLV_OPERATIONS(OpenTolvLevelSelectionPage, Sort, LoadCreditPage);
+  TOLV_OPERATIONS(OpenTolvLevelSelectionPage, Sort);
 }
 
 void MainMenuLevels::OnLoad(Problems& problems) {
@@ -78,14 +77,6 @@ void MainMenuLevels::MoveToTopValue() {
   tween::Run(this, 0.5f, [this, from](float progress) {
     LevelChaptersScrollView->SetHorizontalPosition(std::lerp(from, 0.0f, progress));
   }).SetEase(Ease::kLinear);
-}
-
-void MainMenuLevels::LoadCreditPage() {
-  if (DataManager::IsSceneLoaded("Credits")) {
-    DataManager::Get().ActivateCreditPage.Raise();
-  } else {
-    startup::LoadingPage::Get().LoadCreditPage();
-  }
 }
 
 }  // namespace tolv::menu

@@ -32,7 +32,6 @@ class MainMenuLevels : public Component {
   // Makes the chapter the current one, and tells its story.
   void NewOpenTolvLevelSelectionPage(data::EnumLevelCategory levelCategory);
   void Sort(SortMode mode);
-  void LoadCreditPage();
 
   std::vector<EarlyAccess> earlyAccesses;  // Newest first.
   Ref<ScrollView> LevelChaptersScrollView;

@@ -13,6 +13,7 @@ TOLV_COMPONENT(NewLevelSelectionManager);
 void NewLevelSelectionManager::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(TolvScrollView, slot, emblems, opensOnUnlock);
+  TOLV_OPERATIONS(OpenCurrent);
 }
 
 void NewLevelSelectionManager::OnCreate() {
@@ -43,6 +44,10 @@ int NewLevelSelectionManager::CurrentIndex() const {
   int index = 0;
   while (index + 1 < std::ssize(slots_) && slots_[index + 1]->Level() <= current) ++index;
   return index;
+}
+
+void NewLevelSelectionManager::OpenCurrent() {
+  if (!slots_.empty()) slots_[CurrentIndex()]->LevelSelection();
 }
 
 void NewLevelSelectionManager::OpenNextLevelOnUnlock() {

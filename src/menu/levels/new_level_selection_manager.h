@@ -16,6 +16,8 @@ class NewLevelSelectionManager : public Component {
   const std::vector<Ref<LevelSelect>>& Slots() const { return slots_; }
   // The slot of the level that the player is at, or else the last one before it.
   int CurrentIndex() const;
+  // As a tap on that slot.
+  void OpenCurrent();
 
   Ref<ScrollView> TolvScrollView;
   // Has a LevelSelect. Its parameter `side` is 1 and -1 by turns, for a line that winds.

@@ -1,31 +1,30 @@
 #include "menu/widgets/balance_bar.h"
 
 #include "data/data_manager.h"
-#include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "menu/main_menu_page.h"
 
 namespace tolv::menu {
 namespace {
 
-using data::GameData;
 using data::StorePageID;
+using economy::Currency;
 
 struct Counter {
   const char* name;
-  int GameData::*balance;
+  Currency currency;
   StorePageID tab;
   std::optional<int> shownFrom = {};  // A currency that the player has yet to meet stays out of the bar.
 };
 
 constexpr Counter kCounters[] = {
-    {"gold", &GameData::GoldCoinCount, StorePageID::Coin},
-    {"hints", &GameData::HintCount, StorePageID::Hint},
-    {"skips", &GameData::SkipCount, StorePageID::Skip},
-    {"videos", &GameData::VideoCount, StorePageID::Video},
-    {"keys", &GameData::KeyCount, StorePageID::Key, 1},
-    {"silver", &GameData::SilverCoinCount, StorePageID::SilverCoin, 1},
-    {"silver_keys", &GameData::SilverKeyCount, StorePageID::SilverKey, 10},
+    {"gold", Currency::kGold, StorePageID::Coin},
+    {"hints", Currency::kHint, StorePageID::Hint},
+    {"skips", Currency::kSkip, StorePageID::Skip},
+    {"videos", Currency::kVideo, StorePageID::Video},
+    {"keys", Currency::kKey, StorePageID::Key, 1},
+    {"silver", Currency::kSilver, StorePageID::SilverCoin, 1},
+    {"silver_keys", Currency::kSilverKey, StorePageID::SilverKey, 10},
 };
 
 }  // namespace
@@ -48,13 +47,11 @@ void BalanceBar::OnCreate() {
 
 void BalanceBar::UpdateUi() {
   for (const Counter& counter : kCounters) {
-    const int balance = data::DataManager::Get().gameData.*counter.balance;
+    const int balance = economy::BalanceOf(counter.currency);
     Object& pill = Self().At(counter.name);
     pill.SetActive(balance >= counter.shownFrom);
-    Label& amount = *pill.At("amount").Get<Label>();
-    const std::string text = std::to_string(balance);
-    if (!amount.text.empty() && amount.text != text) tween::Punch(this, &pill, 0.15f, 0.3f);
-    amount.SetText(text);
+    int& shown = shown_.try_emplace(counter.currency, balance).first->second;
+    if (std::exchange(shown, balance) != balance) tween::Punch(this, &pill, 0.15f, 0.3f);
   }
 }
 

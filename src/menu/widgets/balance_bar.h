@@ -1,13 +1,16 @@
 #pragma once
 
+#include <map>
+
+#include "economy/rewards/currency.h"
 #include "engine/engine.h"
 
 namespace tolv::menu {
 
 class MainMenuPage;
 
-// The top bar's counters. Each is a child named after its currency, with a Button, which opens the store on that
-// currency's tab, and a Label `amount`.
+// The top bar. Its counters are children named after their currency, each with a Button that opens the store on that
+// currency's tab.
 class BalanceBar : public Component {
  public:
   void Describe(Description& d) override;
@@ -19,6 +22,8 @@ class BalanceBar : public Component {
 
  private:
   void UpdateUi();
+
+  std::map<economy::Currency, int> shown_;
 };
 
 }  // namespace tolv::menu

@@ -19,8 +19,8 @@ struct ScoreEntry {
   std::int64_t updated = 0;  // seconds since 1970
 };
 
-// Score boards, each with every player's best. Less is better, except where a board's name ends in "_MiniGame". A name
-// is letters, digits, '_', '-' and '.'; a board exists from its first score on.
+// Score boards, each with every player's best. Less is better, except where a board's name ends in "_MiniGame" or
+// "_Total". A name is letters, digits, '_', '-' and '.'; a board exists from its first score on.
 class Boards {
  public:
   enum class View { kTop, kAroundPlayer, kFriends };

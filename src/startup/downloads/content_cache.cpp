@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
+#include "data/utility/content_keys.h"
 #include "platform/packs/pack_store.h"
 #include "platform/platform.h"
 
@@ -72,6 +73,7 @@ std::string RetrieveDeleteFolderData(int level) {
 }
 
 void DeleteFiles(int level) {
+  data::UtilityClass::DeleteLocalizationFiles(level);
   // The name comes from a save; the pack store takes nothing but one plain path component.
   if (!Platform::Get().GetPacks().Delete(RetrieveDeleteFolderData(level))) return;
   DataManager& store = DataManager::Get();

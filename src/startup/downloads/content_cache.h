@@ -22,7 +22,8 @@ void MarkDownloading(int level);
 void AddLevelFolderName(int level, const std::string& folder);
 // Empty if the level has no record.
 std::string RetrieveDeleteFolderData(int level);
-// Deletes the level's folder and then its record. Not for the level on the screen, whose pictures would go with it.
+// Deletes the level's texts, its folder and then its record. Not for the level on the screen, whose pictures would go
+// with it.
 void DeleteFiles(int level);
 
 }  // namespace tolv::startup::ContentCache

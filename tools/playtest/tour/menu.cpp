@@ -12,6 +12,7 @@ TOLV_TOUR_LEG(MenuWelcome) {
   tour.Stop("welcome_bonus");
   driver.Tap("welcome.collect");
   tour.Stop("welcome_bonus_collected");
+  tour.Stop("welcome_bonus_paid", 1.3f);
 }
 
 TOLV_TOUR_LEG(MenuChapters) {
@@ -31,6 +32,9 @@ TOLV_TOUR_LEG(MenuChapters) {
   driver.Tap("sort");
   tour.Stop("menu_sort");
   driver.Tap("option_0");
+  driver.Tap("solved");
+  tour.Stop("leader_board");
+  driver.Tap("leader_board.close");
 
   for (const int number : {56, 51, 49}) {
     driver.Tap(fmt::format("chapter_{}", number));
@@ -45,6 +49,7 @@ TOLV_TOUR_LEG(MenuChapters) {
   driver.Tap("credits");
   driver.Reach("credits_page.close");
   tour.Stop("credits");
+  tour.Stop("credits_end", 16);
 }
 
 }  // namespace tolv::playtest
