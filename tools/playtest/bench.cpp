@@ -1,29 +1,36 @@
 #include "playtest/bench.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <fstream>
+#include <thread>
 
+#include "app/game.h"
 #include "data/data_manager.h"
-#include "engine/render/stage.h"
+#include "engine/assets/content.h"
+#include "engine/render/window.h"
+#include "level/core/base_level_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
+#include "playtest/child.h"
 #include "playtest/solver.h"
+#include "playtest/stopwatch.h"
 
 namespace tolv::playtest {
 namespace {
 
-constexpr int kLevelsInARow = 20;
-constexpr int kSaves = 101;
+namespace fs = std::filesystem;
 
-double Milliseconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+constexpr int kStarts = 5;
+constexpr size_t kLevelsInARow = 20;
+constexpr int kSaves = 101;
+constexpr float kSecondsInLevel = 3;
+constexpr float kStillSeconds = 5;
 
 double Percentile(std::vector<double> samples, size_t percent) {
   std::ranges::sort(samples);
-  return samples.at((samples.size() - 1) * percent / 100);
+  return samples.empty() ? 0 : samples[(samples.size() - 1) * percent / 100];
 }
 
 double PeakMegabytes() {
@@ -33,44 +40,174 @@ double PeakMegabytes() {
 }
 
 Value Rounded(double figure) { return std::round(figure * 100) / 100; }
+Value Milliseconds(double seconds) { return Rounded(seconds * 1000); }
+
+// Runs the player's own program on a new data folder, until it logs its first frame.
+double SecondsToFirstFrame(const Driver::Options& options) {
+  const fs::path program = Content::ProgramFolder() / "tolv";
+  const fs::path data = TemporaryPath("start");
+  const std::string size = fmt::format("{}x{}", options.width, options.height);
+  int ends[2];
+  if (pipe(ends) != 0) throw Failure("cannot make a pipe");
+  const Stopwatch starting;
+  Child game([&] {
+    dup2(ends[1], STDERR_FILENO);
+    setenv("TOLV_VERBOSE", "1", 1);
+    execl(program.c_str(), "tolv", "--data", data.c_str(), "--size", size.c_str(), nullptr);
+    throw Failure("cannot run " + program.string());
+  });
+  close(ends[1]);
+  std::string log;
+  while (log.find("the first frame is drawn") == std::string::npos) {
+    char block[256];
+    const ssize_t count = read(ends[0], block, sizeof block);
+    if (count <= 0) throw Failure("the game drew no frame: " + log);
+    log.append(block, static_cast<size_t>(count));
+  }
+  const double seconds = starting.Seconds();
+  game.Kill();
+  close(ends[0]);
+  fs::remove_all(data);
+  return seconds;
+}
+
+double LargestPackKilobytes() {
+  std::uintmax_t largest = 0;
+  for (const fs::directory_entry& pack : fs::directory_iterator(app::PackFolder())) {
+    largest = std::max(largest, pack.file_size());
+  }
+  return static_cast<double>(largest) / 1024;
+}
+
+// From the order to load until the first frame is on the screen.
+double SecondsToOpen(Driver& driver, int level) {
+  const Stopwatch opening;
+  driver.OpenLevel(level);
+  if (!driver.LastFrame().paint) driver.GetWindow().Paint();
+  return opening.Seconds();
+}
+
+// A new player's privacy notice, once it has come in.
+int FramesDrawnWhileStill(Driver& driver) {
+  driver.Start();
+  driver.Reach("privacy.accept");
+  driver.Wait(kStillSeconds);
+  int drawn = 0;
+  const Lifetime counting;
+  driver.stepped.Add(&counting, [&] { drawn += driver.LastFrame().changed; });
+  driver.Wait(kStillSeconds);
+  return drawn;
+}
+
+// The frames of one level, played to its end.
+class LevelFrames {
+ public:
+  LevelFrames(Driver& driver, int level) : driver_(driver) {
+    Solver solver(driver, level);
+    const Lifetime measuring;
+    driver.stepped.Add(&measuring, [this] { Measure(); });
+    solver.Solve();
+  }
+
+  std::vector<double> cpu;
+  std::vector<double> paint;
+  std::vector<double> transitions;  // Until ready, of those in which a close-up opened or the room changed.
+  int missingPictures = 0;
+
+ private:
+  static constexpr int kTransitionFrames = 30;
+
+  void Measure() {
+    const auto* hub = World::Get().Scene().Get<level::BaseLevelManager>();
+    if (!hub) return;
+    const Driver::FrameCost& frame = driver_.LastFrame();
+    cpu.push_back(frame.cpu);
+    if (frame.paint) paint.push_back(*frame.paint);
+    missingPictures += driver_.GetWindow().MissingPictures();
+
+    const level::ZoomShots* closeUp = hub->zoomShotManager ? hub->zoomShotManager->OpenedZoomShot.Get() : nullptr;
+    const View view{hub->CurrentBGIndex, closeUp ? closeUp->UniqueID : -1, hub->GetIsInInnerPanel()};
+    if (hub->IsChangingRoom() || (view_ && view != *view_)) framesLeft_ = kTransitionFrames;
+    view_ = view;
+    if (framesLeft_ > 0) transitions.push_back(frame.ready);
+    --framesLeft_;
+  }
+
+  using View = std::tuple<int, int, bool>;
+  Driver& driver_;
+  std::optional<View> view_;
+  int framesLeft_ = 0;
+};
+
+void PlayLevels(Driver& driver, const std::vector<int>& levels, Value& figures) {
+  double cpu = 0;
+  double paint = 0;
+  int missing = 0;
+  std::vector<double> transitions;
+  for (const int level : levels) {
+    const LevelFrames frames(driver, level);
+    cpu = std::max(cpu, Percentile(frames.cpu, 99));
+    paint = std::max(paint, Percentile(frames.paint, 50));
+    missing += frames.missingPictures;
+    transitions.insert(transitions.end(), frames.transitions.begin(), frames.transitions.end());
+  }
+  const auto dropped = std::ranges::count_if(transitions, [](double took) { return took > Driver::kFrameSeconds; });
+  figures.Set("frame_cpu_p99_ms", Milliseconds(cpu));
+  figures.Set("paint_median_ms", Milliseconds(paint));
+  figures.Set("transition_frames", static_cast<int>(transitions.size()));
+  figures.Set("transition_frames_dropped", static_cast<int>(dropped));
+  figures.Set("transition_frame_max_ms", Milliseconds(Percentile(transitions, 100)));
+  figures.Set("missing_pictures", missing);
+}
+
+void OpenInARow(Driver& driver, const std::vector<int>& levels, Value& figures) {
+  double slowest = 0;
+  for (size_t i = 0; i < std::max(kLevelsInARow, levels.size()); ++i) {
+    slowest = std::max(slowest, SecondsToOpen(driver, levels[i % levels.size()]));
+    driver.Wait(kSecondsInLevel);
+    if (i + 1 == levels.size()) figures.Set("peak_rss_each_level_once_mb", Rounded(PeakMegabytes()));
+  }
+  figures.Set("peak_rss_twenty_levels_mb", Rounded(PeakMegabytes()));
+  figures.Set("level_open_ms", Milliseconds(slowest));
+}
+
+double SecondsToSave() {
+  std::vector<double> saves;
+  for (int i = 0; i < kSaves; ++i) {
+    const Stopwatch saving;
+    data::DataManager::Get().SaveGameData();
+    saves.push_back(saving.Seconds());
+  }
+  return Percentile(saves, 50);
+}
 
 }  // namespace
 
-Value Bench(Driver::Options options, int playedLevel) {
+Value Bench(Driver::Options options, std::vector<int> levels) {
+  if (levels.empty()) levels = ContentLevels();
+  Value figures = Value::Map({{"largest_pack_kb", Rounded(LargestPackKilobytes())}});
+  if (options.window) {
+    std::vector<double> starts;
+    for (int i = 0; i < kStarts; ++i) starts.push_back(SecondsToFirstFrame(options));
+    figures.Set("first_frame_ms", Milliseconds(Percentile(starts, 50)));
+  }
+
   options.draw = true;
   Driver driver(options);
-  driver.Wait(0.1f);
+  // The virtual clock races ahead only while the workers are idle, so they get just the time that a player gives them.
+  const Lifetime pacing;
+  driver.stepped.Add(&pacing, [&driver] {
+    const Driver::FrameCost& frame = driver.LastFrame();
+    const double left = Driver::kFrameSeconds - frame.ready - frame.paint.value_or(0);
+    if (driver.GetWindow().IsRasterizing()) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+  });
 
-  // The slowest level counts, each at its first opening, when none of its pictures is cached.
-  const std::vector<int> levels = ContentLevels();
-  double open = 0;
-  double firstRoundPeak = 0;
-  for (size_t i = 0; i < kLevelsInARow; ++i) {
-    const double took = Milliseconds([&] {
-      driver.OpenLevel(levels[i % levels.size()]);
-      Stage::Get().Capture(driver.GetWindow());
-    });
-    driver.Wait(1);
-    if (i >= levels.size()) continue;
-    open = std::max(open, took);
-    firstRoundPeak = PeakMegabytes();
-  }
-  const double rowPeak = PeakMegabytes();
-
-  std::vector<double> saves;
-  for (int i = 0; i < kSaves; ++i) saves.push_back(Milliseconds([] { data::DataManager::Get().SaveGameData(); }));
-
-  Solver solver(driver, playedLevel);
-  std::vector<double> frames;
-  const Lifetime measuring;
-  driver.stepped.Add(&measuring, [&] { frames.push_back(driver.FrameCpuSeconds() * 1000); });
-  solver.Solve();
-
-  return Value::Map({{"level_open_ms", Rounded(open)},
-                     {"frame_cpu_p99_ms", Rounded(Percentile(frames, 99))},
-                     {"save_ms", Rounded(Percentile(saves, 50))},
-                     {"peak_rss_mb", Rounded(PeakMegabytes())},
-                     {"rss_growth_mb", Rounded(rowPeak - firstRoundPeak)}});
+  figures.Set("still_frames_drawn", FramesDrawnWhileStill(driver));
+  OpenInARow(driver, levels, figures);
+  PlayLevels(driver, levels, figures);
+  figures.Set("save_ms", Milliseconds(SecondsToSave()));
+  figures.Set("peak_rss_mb", Rounded(PeakMegabytes()));
+  return figures;
 }
 
 }  // namespace tolv::playtest

@@ -4,7 +4,7 @@
 
 namespace tolv::playtest {
 
-// Opens every level, twenty in a row, and plays one to its end with drawing on. Gives the figures of docs/speed.md.
-Value Bench(Driver::Options options, int playedLevel);
+// `bench`: the figures of docs/speed.md, each the worst of these levels (of all, if there are none).
+Value Bench(Driver::Options options, std::vector<int> levels);
 
 }  // namespace tolv::playtest

@@ -15,6 +15,7 @@
 #include "engine/render/stage.h"
 #include "engine/render/window.h"
 #include "platform/platform.h"
+#include "playtest/stopwatch.h"
 
 namespace tolv::playtest {
 namespace {
@@ -23,13 +24,8 @@ namespace fs = std::filesystem;
 using data::DataManager;
 
 constexpr double kFirstDay = 1'800'000'000;
-constexpr int kFramesPerPicture = 10;
+constexpr int kFramesPerPicture = 30;
 constexpr size_t kRecentActions = 15;
-
-fs::path TemporaryPath(std::string_view kind, std::string_view ending = "") {
-  static int count = 0;
-  return fs::temp_directory_path() / fmt::format("tolv-{}-{}-{}{}", kind, getpid(), ++count, ending);
-}
 
 double ThreadCpuSeconds() {
   timespec time{};
@@ -63,6 +59,11 @@ void ChooseLanguage(const std::string& wanted) {
 }
 
 }  // namespace
+
+fs::path TemporaryPath(std::string_view kind, std::string_view ending) {
+  static int count = 0;
+  return fs::temp_directory_path() / fmt::format("tolv-{}-{}-{}{}", kind, getpid(), ++count, ending);
+}
 
 std::vector<int> ContentLevels() {
   app::MountBuiltInContent();
@@ -118,6 +119,7 @@ void Driver::Release() {
 
 void Driver::Boot() {
   game_ = std::make_unique<app::Game>(app::Game::Options{.data = options_.data, .offline = options_.offline});
+  if (options_.window) Audio::Get().OpenDevice();
 }
 
 // The store's start sequence picks English for a new player, so another language can only follow it.
@@ -166,16 +168,25 @@ void Driver::Restart() {
 void Driver::Step() {
   now_ = now_ + kFrameSeconds;
   platform::Platform::Get().Settle();
-  const double before = options_.draw ? ThreadCpuSeconds() : 0;
-  game_->Step(kFrameSeconds);
-  if (options_.draw) {
-    Stage::Get().Frame();
-    frameCpuSeconds_ = ThreadCpuSeconds() - before;
-    // Every frame's draw list is built, but filling all their pixels in software would take minutes.
-    if (Time::Frame() % kFramesPerPicture == 0) Stage::Get().Present(GetWindow());
-  }
+  options_.draw ? StepAndDraw() : game_->Step(kFrameSeconds);
   FailOnErrors();
   stepped.Raise();
+}
+
+void Driver::StepAndDraw() {
+  Window& window = GetWindow();
+  const Stopwatch frame;
+  const double cpuBefore = ThreadCpuSeconds();
+  game_->Step(kFrameSeconds);
+  Stage::Get().Frame();
+  lastFrame_ = {.cpu = ThreadCpuSeconds() - cpuBefore};
+  lastFrame_.changed = Stage::Get().Prepare(window);
+  lastFrame_.ready = frame.Seconds();
+  // Filling the pixels of every frame in software would take minutes.
+  if (!lastFrame_.changed || Time::Frame() % kFramesPerPicture != 0) return;
+  const Stopwatch painting;
+  window.Paint();
+  lastFrame_.paint = painting.Seconds();
 }
 
 void Driver::FailOnErrors() {
@@ -205,7 +216,8 @@ void Driver::ExpectScene(std::string_view name, float seconds) {
 
 Window& Driver::GetWindow() {
   std::string error;
-  if (!window_) window_ = Window::Open({.width = options_.width, .height = options_.height, .offscreen = true}, &error);
+  if (!window_)
+    window_ = Window::Open({.width = options_.width, .height = options_.height, .offscreen = !options_.window}, &error);
   if (!window_) throw std::runtime_error(error);
   return *window_;
 }

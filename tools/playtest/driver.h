@@ -36,7 +36,16 @@ class Driver {
     std::uint64_t seed = 1;
     std::string language;  // Empty: as the save says.
     bool offline = false;
-    bool draw = false;  // Draws every frame, not only for pictures.
+    bool draw = false;    // Draws every frame, not only for pictures.
+    bool window = false;  // On the display and with sound, like the player's game.
+  };
+
+  // What a frame cost with drawing on, in seconds.
+  struct FrameCost {
+    double cpu = 0;               // Processor time of the update and the draw list.
+    double ready = 0;             // Real time of those, and until all pictures were at hand.
+    std::optional<double> paint;  // Real time of filling the pixels, which only some frames do.
+    bool changed = false;         // It differs from the one before, so the player's game would draw it.
   };
 
   // The game is made, but has no scene until Start or OpenLevel.
@@ -94,21 +103,21 @@ class Driver {
 
   const std::filesystem::path& DataFolder() const { return options_.data; }
   const Options& GetOptions() const { return options_; }
-  // With drawing on: the processor time of the last frame's update and draw list.
-  double FrameCpuSeconds() const { return frameCpuSeconds_; }
+  const FrameCost& LastFrame() const { return lastFrame_; }
   // Raised after each frame.
   Event<> stepped;
 
  private:
   void Boot();
   void FinishBoot();
+  void StepAndDraw();
   void Release();
   void FailOnErrors();
 
   Options options_;
   bool temporary_;
   std::atomic<double> now_;  // The embedded host reads it from its threads.
-  double frameCpuSeconds_ = 0;
+  FrameCost lastFrame_;
   Log::Sink outerSink_;
   std::string errors_;
   std::deque<std::string> recent_;
@@ -116,6 +125,8 @@ class Driver {
   std::unique_ptr<app::Game> game_;
 };
 
+// A name in the system's temporary folder that nothing else has.
+std::filesystem::path TemporaryPath(std::string_view kind, std::string_view ending = "");
 // The numbers of the levels that the content build has.
 std::vector<int> ContentLevels();
 // Mounts a level's packs straight from the build, and loads its texts.

@@ -7,6 +7,7 @@
 #include "playtest/check.h"
 #include "playtest/drive.h"
 #include "playtest/hint_list.h"
+#include "playtest/kills.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "playtest/tour/tour.h"
@@ -78,11 +79,22 @@ void AddTour(CLI::App& program, const Driver::Options& options) {
   });
 }
 
-void AddBench(CLI::App& program, const Driver::Options& options) {
-  static int level = 1091;
+void AddBench(CLI::App& program, Driver::Options& options) {
+  static std::vector<int> levels;
   CLI::App* command = program.add_subcommand("bench", "Measure speed and memory, with drawing on");
-  command->add_option("--level", level, "The level whose frames are measured")->type_name("N")->capture_default_str();
-  command->callback([&options] { std::cout << Bench(options, level).ToJson() << '\n'; });
+  command->add_option("--level", levels, "The levels to play (default: all)")->type_name("N");
+  command->add_flag("--window", options.window, "In a real window, and time the game's start too");
+  command->callback([&options] { std::cout << Bench(options, levels).ToJson() << '\n'; });
+}
+
+void AddKills(CLI::App& program, const Driver::Options& options) {
+  static int count = 0;
+  CLI::App* command = program.add_subcommand("kills", "Kill a playing game at random moments, and check its files");
+  command->add_option("--count", count, "How many times")->required()->check(CLI::PositiveNumber);
+  command->callback([&options] {
+    Kills(options, count);
+    std::cout << count << " kills survived\n";
+  });
 }
 
 void AddHints(CLI::App& program, const Driver::Options& options) {
@@ -130,6 +142,7 @@ int main(int argc, char** argv) {
   AddMonkey(program, options);
   AddTour(program, options);
   AddBench(program, options);
+  AddKills(program, options);
   AddHints(program, options);
   try {
     CLI11_PARSE(program, argc, argv);

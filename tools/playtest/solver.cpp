@@ -16,12 +16,6 @@ constexpr int kMaxFruitless = 25;
 // How long an action may take to reach the saved game.
 constexpr float kSavingSeconds = 1.5f;
 
-size_t CountSteps(const level::LevelData& record) {
-  size_t steps = record.completedHints.size();
-  for (const level::JSONIntKeyListValue& object : record.JSONCompletedAnimationTypesID) steps += object.values.size();
-  return steps;
-}
-
 Value Parse(std::string_view yaml, std::string_view file) {
   Problems problems;
   Value parsed = Value::ParseYaml(yaml, file, problems);
@@ -30,6 +24,12 @@ Value Parse(std::string_view yaml, std::string_view file) {
 }
 
 }  // namespace
+
+size_t CountSteps(const level::LevelData& record) {
+  size_t steps = record.completedHints.size();
+  for (const level::JSONIntKeyListValue& object : record.JSONCompletedAnimationTypesID) steps += object.values.size();
+  return steps;
+}
 
 Solver::Solver(Driver& driver, int level, Options options)
     : driver_(driver), level_(level), options_(std::move(options)) {

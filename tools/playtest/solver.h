@@ -6,7 +6,8 @@
 
 namespace tolv::level {
 class BaseLevelManager;
-}
+struct LevelData;
+}  // namespace tolv::level
 
 namespace tolv::playtest {
 
@@ -99,6 +100,9 @@ class Solver {
   std::set<std::string> resumedAfter_;
   std::set<std::string> boardsTried_;
 };
+
+// How far a level has come: its completed hints and steps.
+size_t CountSteps(const level::LevelData& record);
 
 // `solve N`. With `resume` the level is played twice, once for each way of resuming. Gives the number of actions.
 int Solve(Driver& driver, int level, bool skip = false, bool resume = false, const std::filesystem::path& shots = {});

@@ -49,6 +49,7 @@ class RasterCache {
 
   // False while the last frame could be drawn sharper.
   bool IsSettled() const { return settled_; }
+  bool IsBusy() const { return !jobs_.empty(); }
   std::size_t Bytes() const { return bytes_; }
 
  private:

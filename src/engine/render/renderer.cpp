@@ -61,6 +61,8 @@ Renderer::Renderer(SDL_Renderer* device, std::size_t cacheBytes) : device_(devic
   software_ = info.flags & SDL_RENDERER_SOFTWARE;
 }
 
+Renderer::~Renderer() = default;
+
 Renderer::Shape Renderer::Place(const DrawItem& item, const Viewport& viewport) const {
   const Affine toPixels = viewport.fromView * item.transform;
   const Vec2 size = item.rect.Size();
@@ -81,9 +83,11 @@ Renderer::Shape Renderer::Place(const DrawItem& item, const Viewport& viewport) 
           {.artwork = item.artwork, .width = pixels.x, .height = pixels.y, .growth = std::max(1.0f, 1 / scale)}};
 }
 
-void Renderer::Draw(const DrawList& list, const Viewport& viewport, bool exact) {
+void Renderer::Prepare(const DrawList& list, const Viewport& viewport, bool exact) {
   const Polygon screen = OutlineOf(viewport.pixels);
-  std::vector<Shape> shapes;
+  view_ = viewport.pixels;
+  background_ = list.background;
+  shapes_.clear();
   std::vector<RasterCache::Want> wants;
   for (const DrawItem& item : list.Items()) {
     Shape shape = Place(item, viewport);
@@ -99,21 +103,29 @@ void Renderer::Draw(const DrawList& list, const Viewport& viewport, bool exact) 
       if (item.source == Region{}) shape.want.visible = {part.min.x, part.min.y, part.max.x, part.max.y};
       wants.push_back(shape.want);
     }
-    shapes.push_back(std::move(shape));
+    shapes_.push_back(std::move(shape));
   }
   const SDL_Rect view = ToSdl(viewport.pixels);
   cache_.Prepare(wants, view.w * view.h, exact);
+}
 
+int Renderer::CountMissing() {
+  const auto isMissing = [this](const Shape& shape) { return shape.want.artwork && !cache_.Find(shape.want); };
+  return static_cast<int>(std::ranges::count_if(shapes_, isMissing));
+}
+
+void Renderer::Paint() {
   SDL_SetRenderDrawBlendMode(device_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(device_, 0, 0, 0, 255);
   SDL_RenderClear(device_);
-  if (list.background != kBlack) {
-    const SDL_Color background = ToSdl(list.background);
+  if (background_ != kBlack) {
+    const SDL_Rect view = ToSdl(view_);
+    const SDL_Color background = ToSdl(background_);
     SDL_SetRenderDrawColor(device_, background.r, background.g, background.b, 255);
     SDL_RenderFillRect(device_, &view);
   }
 
-  for (const Shape& shape : shapes) {
+  for (const Shape& shape : shapes_) {
     const RasterCache::Raster* raster = shape.item->artwork ? cache_.Find(shape.want) : nullptr;
     if (shape.item->artwork && !raster) continue;
     const SDL_BlendMode blend = shape.item->additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;

@@ -16,9 +16,14 @@ class Renderer {
   };
 
   Renderer(SDL_Renderer* device, std::size_t cacheBytes);
+  ~Renderer();
 
-  // With `exact` it waits until every picture is rasterised at the size shown.
-  void Draw(const DrawList& list, const Viewport& viewport, bool exact);
+  // Lays the list out and has its textures made. With `exact` it waits until each is rasterised at the size shown.
+  void Prepare(const DrawList& list, const Viewport& viewport, bool exact);
+  // Fills the pixels of the list last prepared, which must still be there.
+  void Paint();
+  // How many items of that list have no texture.
+  int CountMissing();
   void Warm(const DrawList& list, const Viewport& viewport);
 
   RasterCache& Cache() { return cache_; }
@@ -35,6 +40,9 @@ class Renderer {
   SDL_Renderer* device_;
   bool software_ = false;
   RasterCache cache_;
+  std::vector<Shape> shapes_;
+  Rect view_;
+  Color background_;
 };
 
 }  // namespace tolv::engine

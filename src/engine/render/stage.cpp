@@ -72,10 +72,17 @@ void Stage::RecordTextures(const std::vector<DrawContext>& order) {
 }
 
 bool Stage::Present(Window& window) {
+  Frame();
+  const bool changed = Prepare(window);
+  if (changed) window.Paint();
+  return changed;
+}
+
+bool Stage::Prepare(Window& window) {
   TurnWithWorld(window);
-  const bool drew = window.Present(Frame());
+  const bool changed = window.Prepare(frame_);
   if (std::exchange(warm_, false)) window.Warm(HiddenPictures());
-  return drew;
+  return changed;
 }
 
 Bitmap Stage::Capture(Window& window) {

@@ -18,6 +18,8 @@ class Stage : public Service {
   const DrawList& Frame();
   // Returns whether anything had to be drawn. The window turns to portrait when the world's root is upright.
   bool Present(Window& window);
+  // All of that but Window::Paint, for a frame that Frame has recorded.
+  bool Prepare(Window& window);
   // A screenshot with every picture sharp.
   Bitmap Capture(Window& window);
   // The same in the open window or, if there is none, off screen.

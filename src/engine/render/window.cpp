@@ -150,6 +150,12 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
 Window* Window::Current() { return current; }
 
 bool Window::Present(const DrawList& frame) {
+  const bool changed = Prepare(frame);
+  if (changed) Paint();
+  return changed;
+}
+
+bool Window::Prepare(const DrawList& frame) {
   State& state = *state_;
   if (state.texturesLost.exchange(false)) state.renderer->Cache().Clear();
   const Renderer::Viewport viewport = Letterbox(ViewSize(), state.Pixels());
@@ -159,9 +165,13 @@ bool Window::Present(const DrawList& frame) {
   }
   state.shown = frame;
   state.shownAt = viewport;
-  state.renderer->Draw(frame, viewport, /*exact=*/false);
-  SDL_RenderPresent(state.device);
+  state.renderer->Prepare(state.shown, viewport, /*exact=*/false);
   return true;
+}
+
+void Window::Paint() {
+  state_->renderer->Paint();
+  SDL_RenderPresent(state_->device);
 }
 
 void Window::Warm(const DrawList& hidden) { state_->renderer->Warm(hidden, Letterbox(ViewSize(), state_->Pixels())); }
@@ -169,7 +179,8 @@ void Window::Warm(const DrawList& hidden) { state_->renderer->Warm(hidden, Lette
 Bitmap Window::Capture(const DrawList& frame) {
   State& state = *state_;
   const Vec2 pixels = state.Pixels();
-  state.renderer->Draw(frame, Letterbox(ViewSize(), pixels), /*exact=*/true);
+  state.renderer->Prepare(frame, Letterbox(ViewSize(), pixels), /*exact=*/true);
+  state.renderer->Paint();
   state.stale = true;
 
   Bitmap bitmap{RoundToInt(pixels.x), RoundToInt(pixels.y)};
@@ -182,6 +193,10 @@ Bitmap Window::Capture(const DrawList& frame) {
 Bitmap Window::Capture() { return Capture(state_->shown); }
 
 bool Window::IsSettled() const { return state_->renderer->Cache().IsSettled(); }
+
+bool Window::IsRasterizing() const { return state_->renderer->Cache().IsBusy(); }
+
+int Window::MissingPictures() const { return state_->renderer->CountMissing(); }
 
 void Window::SetPortrait(bool portrait) {
   if (std::exchange(state_->portrait, portrait) == portrait || IsFullscreen()) return;

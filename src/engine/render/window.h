@@ -32,6 +32,9 @@ class Window {
 
   // Shows a frame, unless it is the one on screen already. Returns whether it drew, and so waited for the display.
   bool Present(const DrawList& frame);
+  // The two halves of Present. Paint may follow only on a Prepare that returned true.
+  bool Prepare(const DrawList& frame);
+  void Paint();
   // Rasterises in the background what `hidden` would show, so that showing it later costs no time.
   void Warm(const DrawList& hidden);
   // A frame as it looks once every picture is sharp, bars included.
@@ -40,6 +43,9 @@ class Window {
   Bitmap Capture();
   // False while the frame on screen is still getting sharper.
   bool IsSettled() const;
+  bool IsRasterizing() const;
+  // Those that the frame last prepared has to leave out.
+  int MissingPictures() const;
 
   // A window that is not full screen turns with the view.
   void SetPortrait(bool portrait);

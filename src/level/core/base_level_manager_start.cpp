@@ -54,7 +54,6 @@ void BaseLevelManager::Describe(Description& d) {
 }
 
 void BaseLevelManager::OnLoad(Problems& problems) {
-  if (CurrentLevelName.empty()) CurrentLevelName = Self().name;
   if (!ZoomShots.empty() && ZoomShots.size() != BGs.size()) {
     problems.Add(Self().where, "a level needs one group of zoom shots for each room");
   }
@@ -92,6 +91,8 @@ void BaseLevelManager::SetClassReferences() {
 }
 
 void BaseLevelManager::OnCreate() {
+  // Not on loading: until now the root bears its file's name, which is the same in every level.
+  if (CurrentLevelName.empty()) CurrentLevelName = Self().name;
   FolderName = CurrentChapter();
   data::analytics::AnalyticsLevelCategoryLevelStateEventStart(FolderName, CurrentLevelNumber());
   LoadCurrentLevelSaveData();

@@ -80,10 +80,11 @@ void MainContainerLevelManager::OnUIUpdate() {
 void MainContainerLevelManager::EndLevel(bool skipped) {
   if (std::exchange(isCompleted_, true)) return;
   BaseLevelManager& hub = Hub();
-  OnLevelReset();
-  if (!skipped) SaveManager::Get().ResetLevelSilverManagerData(hub.GetFolderName(), hub.CurrentLevelName);
+  // The completion is saved before the level's record is emptied: a crash between the two must not cost the level.
   GameManager->LoadCongratulationsPage(skipped ? 1 : 0,
                                        hub.timerManager ? static_cast<int>(hub.timerManager->Timer) : 0);
+  OnLevelReset();
+  if (!skipped) SaveManager::Get().ResetLevelSilverManagerData(hub.GetFolderName(), hub.CurrentLevelName);
 }
 
 void MainContainerLevelManager::OnLevelReset() {
