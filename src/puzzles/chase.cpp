@@ -21,14 +21,16 @@ class Chase : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(boards, streets, cell, street, alley, block, player, chaser, goal, route, looseObject, pitch);
+    TOLV_FIELDS(boards, streets, cell, street, alley, blocks, player, chaser, goal, route, looseObject, pitch);
     TOLV_FIELDS(stepSeconds, onBoardStart, onChase, onCaught);
   }
 
   std::vector<std::vector<std::string>> boards;
   std::vector<Ref<Object>> streets;
-  // Streets and alleys are drawn left to right, and turned. A block fills the space between four cells.
-  Blueprint cell, street, alley, block;
+  // Streets and alleys are drawn left to right, and turned.
+  Blueprint cell, street, alley;
+  // They fill the spaces between the streets, in turn.
+  std::vector<Blueprint> blocks;
   // Both figures face right.
   Ref<Object> player, chaser, goal;
   Ref<Line> route;
@@ -62,11 +64,14 @@ class Chase : public Puzzle {
     const auto& map = boards[board_];
     Object& parent = *streets[board_];
     std::vector<Corner> cells;
+    size_t built = 0;
     for (int y = 0; y < std::ssize(map); ++y) {
       for (int x = 0; x < std::ssize(map[y]); ++x) {
         const char sign = map[y][x];
         if (ChaseRules::IsCell(sign)) cells.push_back({x, y});
-        if (x % 2 == 1 && y % 2 == 1) block.Make(parent).position = PlaceOf({x, y});
+        if (x % 2 == 1 && y % 2 == 1 && !blocks.empty()) {
+          blocks[built++ % blocks.size()].Make(parent).position = PlaceOf({x, y});
+        }
         if (!ChaseRules::IsStreet(sign) && !ChaseRules::IsAlley(sign)) continue;
         Object& way = (ChaseRules::IsStreet(sign) ? street : alley).Make(parent);
         way.position = PlaceOf({x, y});
@@ -122,7 +127,9 @@ class Chase : public Puzzle {
     Play("footsteps");
     Walk(*player, to, [this] {
       if (rules_.player != rules_.goal) return ChaserTurn();
-      board_ + 1 < boards.size() ? SetUp(board_ + 1) : Win();
+      if (board_ + 1 == boards.size()) return Win();
+      SetUp(board_ + 1);
+      ChaserTurn();
     });
   }
 

@@ -26,7 +26,7 @@ class SlidingPieces : public Puzzle {
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(rows, starts, targets, pieces, marks, floor, wall, fence, openEdges, sharedTargets);
-    TOLV_FIELDS(pitch, moveSpeed, swipeThreshold, resetDelay);
+    TOLV_FIELDS(pitch, moveSpeed, swipeThreshold, resetDelay, resetsWhenShown);
   }
 
   std::vector<std::string> rows;
@@ -45,6 +45,7 @@ class SlidingPieces : public Puzzle {
   float moveSpeed = 8;
   float swipeThreshold = 50;
   float resetDelay = 1.5f;
+  bool resetsWhenShown = true;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -62,9 +63,14 @@ class SlidingPieces : public Puzzle {
     }
     for (size_t i = 0; i < pieces.size(); ++i) {
       marks[i]->position = PlaceOf(targets[i]);
-      pieces[i]->Get<PointerEvents>()->onEndDrag.Add(
-          this, [this, i](const PointerEvent& event) { Swipe(i, event.position - event.pressPosition); });
+      pieces[i]->Get<PointerEvents>()->onUp.Add(this, [this, i](const PointerEvent& event) {
+        if (!event.cancelled) Swipe(i, event.position - event.pressPosition);
+      });
     }
+  }
+
+  void OnEnable() override {
+    if (resetsWhenShown) ResetLevel();
   }
 
   bool IsSound() const {
@@ -93,7 +99,9 @@ class SlidingPieces : public Puzzle {
   }
 
   void Swipe(size_t piece, Vec2 swipe) {
-    if (!CanPlay() || std::hypot(swipe.x, swipe.y) < swipeThreshold) return;
+    if (!CanPlay()) return;
+    // Where moves are counted, a mere touch costs one too.
+    if (swipe.Length() < swipeThreshold) return CountMove();
     Play("slide");
     const Way way = WayOf(swipe);
     const SlideRules::Slide slide = rules_.Move(piece, way);

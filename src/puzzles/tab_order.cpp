@@ -1,65 +1,98 @@
+#include <algorithm>
+#include <numeric>
+
 #include "engine/ui/button.h"
 #include "puzzles/puzzle.h"
 
 namespace tolv::puzzles {
 namespace {
 
-constexpr float kWrongSeconds = 0.5f;
-
 struct OrderedTab {
   Ref<Button> button;
   Ref<Object> right;
+  // Optional.
   Ref<Object> wrong;
   TOLV_RECORD(button, right, wrong)
 };
 
-// Tabs to be pressed in the order in which they are listed. A wrong one starts the row again.
+// Tabs to be pressed in a certain order. A wrong one starts the row again.
 class TabOrder : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(tabs);
+    TOLV_FIELDS(tabs, WinOrder, wrongSeconds, wrongMarksAll, firstFlashSeconds, CanPlaySolving);
+    TOLV_OPERATIONS(SetCanPlaySolving);
   }
+  void SetCanPlaySolving(bool value) { CanPlaySolving = value; }
 
   std::vector<OrderedTab> tabs;
-
- protected:
-  void OnLoad(Problems& problems) override {
-    Puzzle::OnLoad(problems);
-    for (size_t i = 0; i < tabs.size(); ++i) {
-      const OrderedTab& tab = tabs[i];
-      if (!tab.button || !tab.right || !tab.wrong)
-        return problems.Add(Self().where, "a tab needs a button and two marks");
-      tab.button->onClick.Add(this, [this, i] { Press(i); });
-    }
-  }
-  void OnEnable() override { ResetLevel(); }
-  void ResetBoard() override { ShowPressed(0); }
-  bool IsSolved() const override { return pressed_ == tabs.size(); }
-  void ShowSolution() override { ShowPressed(tabs.size()); }
+  // Places in `tabs`, which may repeat. Left out, it is the order of the list.
+  std::vector<int> WinOrder;
+  float wrongSeconds = 0.5f;
+  bool wrongMarksAll = false;
+  // The first press after each showing lights every tab for this long before it counts.
+  float firstFlashSeconds = 0;
+  bool CanPlaySolving = true;
 
  private:
-  void Press(size_t tab) {
-    if (!CanPlay()) return;
-    if (tab == pressed_) {
+  void OnLoad(Problems& problems) override {
+    Puzzle::OnLoad(problems);
+    if (WinOrder.empty()) {
+      WinOrder.resize(tabs.size());
+      std::iota(WinOrder.begin(), WinOrder.end(), 0);
+    }
+    if (std::ranges::any_of(WinOrder, [this](int tab) { return tab < 0 || tab >= std::ssize(tabs); })) {
+      return problems.Add(Self().where, "the order names a tab that is not there");
+    }
+    for (int i = 0; i < std::ssize(tabs); ++i) {
+      if (!tabs[i].button || !tabs[i].right) return problems.Add(Self().where, "a tab needs a button and a mark");
+      tabs[i].button->onClick.Add(this, [this, i] { Press(i); });
+    }
+  }
+  void OnEnable() override {
+    flashed_ = false;
+    ResetLevel();
+  }
+  void ResetBoard() override { ShowPressed(0); }
+  bool IsSolved() const override { return pressed_ == WinOrder.size(); }
+  void ShowSolution() override { ShowPressed(WinOrder.size()); }
+
+  void Press(int tab) {
+    if (!CanPlay() || !CanPlaySolving) return;
+    if (firstFlashSeconds <= 0 || std::exchange(flashed_, true)) return Judge(tab);
+    Play("power_on");
+    for (const OrderedTab& each : tabs) each.right->Show();
+    Busy(firstFlashSeconds, [this, tab] {
+      ResetBoard();
+      Judge(tab);
+    });
+  }
+
+  void Judge(int tab) {
+    if (tab == WinOrder[pressed_]) {
       Play("beep");
       ShowPressed(pressed_ + 1);
       return EndMove();
     }
     Play("wrong");
-    tabs[tab].wrong->Show();
-    Busy(kWrongSeconds, [this] { ResetBoard(); });
+    if (wrongMarksAll) ResetBoard();
+    for (int i = 0; i < std::ssize(tabs); ++i) {
+      if (tabs[i].wrong) tabs[i].wrong->SetActive(wrongMarksAll || i == tab);
+    }
+    Busy(wrongSeconds, [this] { ResetBoard(); });
   }
 
   void ShowPressed(size_t count) {
     pressed_ = count;
-    for (size_t i = 0; i < tabs.size(); ++i) {
-      tabs[i].right->SetActive(i < count);
-      tabs[i].wrong->Hide();
+    for (const OrderedTab& tab : tabs) {
+      tab.right->Hide();
+      if (tab.wrong) tab.wrong->Hide();
     }
+    for (size_t i = 0; i < count; ++i) tabs[WinOrder[i]].right->Show();
   }
 
   size_t pressed_ = 0;
+  bool flashed_ = false;
 };
 
 TOLV_COMPONENT(TabOrder);

@@ -80,6 +80,23 @@ TEST_F(WindowTest, DrawsSpritesAsAsked) {
   for (const auto& each : cases) EXPECT_EQ(PixelAt(each.list, each.point), each.pixel) << "case " << &each - cases;
 }
 
+TEST_F(WindowTest, ATurnedSlicedPictureHasNoSeams) {
+  const Sprite sliced{.artwork = flag_, .naturalSize = {200, 200}, .slice = {60, 60, 60, 60}};
+  for (const float angle : {3.0f, 20.0f, -47.0f}) {
+    const Affine turn = Affine::Compose({}, angle, {1, 1});
+    const Bitmap picture = window_->Capture(Frame(sliced, turn));
+    int holes = 0;
+    for (float x = -380; x <= 380; x += 2) {
+      for (float y = -380; y <= 380; y += 2) {
+        const Vec2 pixel = window_->ToWindow(turn.Apply({x, y}));
+        if (pixel.y < 0 || pixel.y >= picture.height) continue;
+        holes += picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) == kNothing;
+      }
+    }
+    EXPECT_EQ(holes, 0) << angle;
+  }
+}
+
 TEST_F(WindowTest, ClipsNestAndTravelWithAnAppendedList) {
   DrawList inner;
   inner.PushClip({}, Rect::Around({}, {400, 400}), 200);

@@ -67,6 +67,47 @@ TEST_F(LevelFormat, AnItemInADrawerIsTakenOnlyOnceThatIsOpen) {
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
+TEST_F(LevelFormat, HintsOpenAToggledDrawerAsOftenAsItIsShut) {
+  Play(R"(
+  - {toggle: desk.drawer1, clip: [open_1, close_1], until: key}
+  - {take: key, from: desk.inside1}
+  - {drop: key, on: exit, clip: open}
+)");
+  EXPECT_EQ(FollowHint(), "drawers_trigger");
+  EXPECT_EQ(FollowHint(), "desk_drawer1_spot");
+  TapAndWait("desk_drawer1_spot");
+  EXPECT_FALSE(Pointer::Get().PointOn(At("key_spot")));
+  EXPECT_EQ(FollowHint(), "desk_drawer1_spot");
+  EXPECT_EQ(FollowHint(), "key_spot");
+  EXPECT_FALSE(At("hint_marker").IsVisible());
+}
+
+TEST_F(LevelFormat, ALookAtADoorGivesWayOnceTheDoorCanBeUsed) {
+  Play(R"(
+  - {door: yard, on: exit, hidden: true}
+  - {look: exit, remark: later, then: cat.Show}
+)");
+  TapAndWait("exit_spot");
+  EXPECT_TRUE(At("cat").IsActive());
+  At("yard_trigger").Show();
+  Run(0.1f);
+  TapAndWait("exit_spot");
+  EXPECT_EQ(Hub().CurrentBGIndex, 1);
+}
+
+TEST_F(LevelFormat, ACloseUpFollowsItsPropButNotAShudder) {
+  Play("  - {tap: desk.door, clip: open}\n");
+  const auto doorAt = [] { return At("desk_door_spot").WorldPosition().x; };
+  TapAndWait("drawers_trigger");
+  const float start = doorAt();
+  At("hall.desk").position.x += 10;
+  Run(0.1f);
+  EXPECT_GT(doorAt(), start + 5);
+  At("hall.desk").position.x += 600;
+  Run(0.1f);
+  EXPECT_NEAR(doorAt(), start, 60);
+}
+
 TEST_F(LevelFormat, QuittingInTheMiddleOfAClipLosesNothingAndRepeatsNothing) {
   Play(R"(
   - {tap: exit, clip: open, hide: desk, then: cat.ToggleActive}

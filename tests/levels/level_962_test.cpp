@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "playtest/solver.h"
 #include "puzzles/countdown.h"
@@ -10,36 +11,78 @@ namespace {
 constexpr int kLevel = 962;
 
 puzzles::Countdown& Clock() { return *FindByType<puzzles::Countdown>(); }
+std::string Progress(const Driver& driver) { return driver.Find("hud_percent")->Get<Label>()->Text(); }
 
-TEST(Level962, IsSolvedAfterBeingCaughtAndWithTimeToSpare) {
+TEST(Level962, IsSolvedAfterBeingCaughtAndAfterLeavingTheChase) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("startingCutsceneEnd");
   solver.Run("[{wait: 2}, {tap: step1_1_2, pause: 2.2}, {tap: step1_2_2, pause: 2.2}]");
   EXPECT_TRUE(driver.Shows("Swept up"));
-  driver.Wait(5);
+  solver.Run("[{wait: 5}, chase.leave, {wait: 1}]");
+  EXPECT_TRUE(driver.PointOn("outside")) << "the lock-up is open to one who has not reached it";
 
-  solver.PlayUntilFlag("processCompleted");
-  EXPECT_FALSE(solver.Hub().HasFlag("progressvalue")) << "the time ran out";
-  EXPECT_LT(Clock().elapsed, 60);
-  driver.Wait(100);
-  EXPECT_FALSE(solver.Hub().HasFlag("progressvalue")) << "the clock ran on";
+  solver.PlayUntilFlag("bg2greenCardragged_true");
+  for (const char* flag : {"DialogueID3", "DialogueID9", "DialogueID13", "Cofeine_textShow", "BallsideHint",
+                           "typesideHint", "DrawFollowOrderChange", "drawButtons0", "Bg2DrawHintAndZoomFAlse"}) {
+    EXPECT_TRUE(solver.Hub().HasFlag(flag)) << flag;
+  }
   solver.Solve();
+}
+
+TEST(Level962, LeavesTimeForAPlayerWhoHasToLookAndThink) {
+  constexpr float kSecondsToLook = 1;
+  constexpr float kSecondsToThink = 12;
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("StartCountdown");
+  std::vector<std::string> unseenBoards = {"red", "cell_a", "pad_bell"};
+  solver.PlayUntil("the end of the clock", [&] {
+    const bool isNew = std::erase_if(unseenBoards, [&](const std::string& piece) { return driver.PointOn(piece); });
+    driver.Wait(isNew ? kSecondsToThink : kSecondsToLook);
+    return solver.Hub().HasFlag("processCompleted") || solver.Hub().HasFlag("progressvalue");
+  });
+  EXPECT_TRUE(unseenBoards.empty());
+  driver.Wait(100);
+  EXPECT_FALSE(solver.Hub().HasFlag("progressvalue")) << "the time ran out";
 }
 
 TEST(Level962, ResumesItsClockAndStartsTheOfficeOverAfterATimeOut) {
   Driver driver;
   Solver solver(driver, kLevel, {.skip = true});
+  solver.PlayUntilFlag("StartCountdown");
+  const std::string progressAtTheStart = Progress(driver);
   solver.PlayUntilFlag("CodeLabelSeen");
   const float before = Clock().elapsed;
+  // The clock resumes by itself, and the replayed button starts it again.
   solver.Reopen();
-  EXPECT_NEAR(Clock().elapsed, before, 7);
+  const float resumed = Clock().elapsed;
+  EXPECT_NEAR(resumed, before, 7);
+  driver.Wait(10);
+  EXPECT_NEAR(Clock().elapsed, resumed + 10, 1);
 
-  driver.Wait(95 - Clock().elapsed);
-  EXPECT_TRUE(solver.Hub().HasFlag("progressvalue"));
-  EXPECT_FALSE(solver.Hub().HasFlag("movesolvingCompleted"));
-  EXPECT_LT(Clock().elapsed, 10);
+  // The clock stops before the tidying begins, so play alone cannot bring these into a time-out.
+  for (const char* flag : {"drawButtons0", "Bg2DrawHintAndZoomFAlse"}) solver.Hub().AddCustomStringToSaveData(flag);
+  driver.Expect(
+      "word of the time-out", [&] { return driver.Shows("Too slow"); }, 100);
+  for (const char* flag : {"drawButtons0", "Bg2DrawHintAndZoomFAlse", "movesolvingCompleted"}) {
+    EXPECT_FALSE(solver.Hub().HasFlag(flag)) << flag;
+  }
+  EXPECT_LT(Clock().elapsed, 5);
+  EXPECT_EQ(Progress(driver), progressAtTheStart);
   solver.Solve();
+}
+
+TEST(Level962, IsNotTidyWhileAnyDrawerIsOpen) {
+  Driver driver;
+  Solver solver(driver, kLevel, {.skip = true});
+  solver.PlayUntil("the ledger", [&] { return solver.Hub().HasFlag("CardISDragged"); });
+  solver.Run("[{tap: archive_drawer3_spot, pause: 1}, {tap: archive_drawer1_spot, pause: 1}]");
+  EXPECT_TRUE(solver.Hub().HasFlag("drawButtons0"));
+  EXPECT_FALSE(driver.Find("archive_drawer1_spot"));
+  EXPECT_FALSE(solver.Hub().HasFlag("Bg2DrawHintAndZoomFAlse"));
+  solver.PlayUntilFlag("drawButtons2");
+  EXPECT_TRUE(solver.Hub().HasFlag("Bg2DrawHintAndZoomFAlse"));
 }
 
 }  // namespace

@@ -181,7 +181,9 @@ bool Renderer::DrawAsRectangle(const Shape& shape, const RasterCache::Raster* ra
     const bool trimmedToBounds =
         AreaOf(Intersection(whole, OutlineOf(BoundsOf(shape.visible)))) - AreaOf(shape.visible) < 1;
     const bool sheared = std::abs(Dot(place.xAxis.Normalized(), place.yAxis.Normalized())) > 0.01f;
-    if (!trimmedToBounds || sheared || raster->order.region != Region{}) return false;
+    // The patches of a sliced picture would each be rounded their own way, and come apart.
+    const bool isPatch = shape.item->source != Region{};
+    if (!trimmedToBounds || sheared || isPatch || raster->order.region != Region{}) return false;
   }
 
   SDL_Texture* texture = raster->texture.get();

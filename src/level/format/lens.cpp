@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/likeness.h"
+#include "engine/render/prop.h"
 
 namespace tolv::level {
 namespace {
@@ -13,6 +14,8 @@ constexpr float kMaxZoom = 4.5f;
 // Anything that would come out larger is background: it keeps the room's texture, and looks out of focus.
 constexpr float kLargestSharp = 2600;
 constexpr float kCornerRadius = 18;
+// In the room's units: more than any prop rattles.
+constexpr float kShudder = 30;
 
 }  // namespace
 
@@ -39,9 +42,22 @@ void Lens::OnLoad(Problems& problems) {
   if (zoom <= 0)
     zoom = std::clamp(kFill * std::min(view.x / subject.Size().x, view.y / subject.Size().y), 1.f, kMaxZoom);
 
-  const Vec2 reach = (stage->Size() - view / zoom) / 2;
-  const Vec2 wanted = subject.Center() + shift;
-  centre_ = {std::max(-reach.x, std::min(wanted.x, reach.x)), std::max(-reach.y, std::min(wanted.y, reach.y))};
+  const Prop* prop = focus->FindAbove<Prop>();
+  carrier_ = prop ? &prop->Self() : focus.Get();
+  offset_ = subject.Center() + shift - BoundsIn(*carrier_, *stage).Center();
+  Follow(0);
+}
+
+void Lens::OnLateUpdate() { Follow(kShudder); }
+
+void Lens::Follow(float slack) {
+  if (!carrier_) return;
+  const Vec2 reach = (stage->Size() - Self().Size() / zoom) / 2;
+  const Vec2 wanted = BoundsIn(*carrier_, *stage).Center() + offset_;
+  const auto follow = [slack](float centre, float goal, float limit) {
+    return std::max(-limit, std::min(std::clamp(centre, goal - slack, goal + slack), limit));
+  };
+  centre_ = {follow(centre_.x, wanted.x, reach.x), follow(centre_.y, wanted.y, reach.y)};
 }
 
 Affine Lens::StageToLocal() const { return Affine::Compose(-centre_ * zoom, 0, {zoom, zoom}); }

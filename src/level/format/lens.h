@@ -14,7 +14,8 @@ class Lens : public Component {
   Rect Project(const Object& object) const;
 
   Ref<Object> stage;
-  // The view is centred on where this stands when the level loads, plus `shift` (in the room's units).
+  // The view is centred on this, plus `shift` (in the room's units). It follows a prop that moves, but neither a
+  // swinging piece nor a shudder.
   Ref<Object> focus;
   Vec2 shift;
   // Left out, the focus nearly fills the view.
@@ -22,10 +23,17 @@ class Lens : public Component {
 
  protected:
   void OnLoad(Problems& problems) override;
+  void OnEnable() override { Follow(0); }
+  void OnLateUpdate() override;
 
  private:
   Affine StageToLocal() const;
+  // Moves the view until it is no farther than `slack` from where it belongs.
+  void Follow(float slack);
 
+  // The prop of which the focus is a piece, or else the focus; and the middle of the view, measured from it.
+  Ref<Object> carrier_;
+  Vec2 offset_;
   Vec2 centre_;
 };
 

@@ -77,7 +77,23 @@ struct ItemPlan {
   std::vector<Collectable> collectables;
 };
 
-enum class Verb { kTake, kTap, kDrop, kAuto, kDoor, kSee, kSolve, kLook, kPoint, kSay, kCutscene, kTask, kDo, kFinish };
+enum class Verb {
+  kTake,
+  kTap,
+  kDrop,
+  kAuto,
+  kDoor,
+  kSee,
+  kSolve,
+  kLook,
+  kToggle,
+  kPoint,
+  kSay,
+  kCutscene,
+  kTask,
+  kDo,
+  kFinish
+};
 
 // One line of `steps`.
 struct Entry {

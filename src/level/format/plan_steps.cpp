@@ -27,6 +27,7 @@ constexpr VerbRow kVerbs[] = {
     {"see", Verb::kSee, "hint optional"},
     {"solve", Verb::kSolve, "on clues early hint optional"},
     {"look", Verb::kLook, "remark early until hint"},
+    {"toggle", Verb::kToggle, "clip opened closed early until hint"},
     {"point", Verb::kPoint, "until hint"},
     {"say", Verb::kSay, ""},
     {"cutscene", Verb::kCutscene, ""},
@@ -111,7 +112,8 @@ void LevelPlan::ReadEntry(const Value& source) {
   Entry entry{.verb = row->verb, .source = source, .hint = HintIdIn(source)};
   const Value& subject = source[word];
   entry.name = subject.Text();
-  entry.optional = source["optional"].AsBool(entry.verb == Verb::kLook && !source.Has("hint"));
+  entry.optional = source["optional"].AsBool((entry.verb == Verb::kLook && !source.Has("hint")) ||
+                                             (entry.verb == Verb::kToggle && !source.Has("until")));
   if (source.Has("in")) entry.place = RequirePlace(source["in"]);
   ReadSubject(entry, subject);
   if (entry.place == kNowhere && entry.target) entry.place = PlaceShowing(entry.target);
@@ -149,6 +151,10 @@ void LevelPlan::ReadSubject(Entry& entry, const Value& subject) {
     case Verb::kPoint:
       entry.target = Require(subject);
       if (entry.verb == Verb::kLook) entry.name = "look " + entry.name;
+      return;
+    case Verb::kToggle:
+      entry.target = Require(subject);
+      if (source["clip"].Items().size() != 2) Fault(source, "a toggle needs `clip: [opening, closing]`");
       return;
     case Verb::kSee: entry.place = RequirePlace(subject); return;
     case Verb::kSolve:
@@ -227,7 +233,7 @@ void LevelPlan::ReadDoor(Entry& entry, const Value& subject) {
     }
     Value description = Value::Map({{"prop", fmt::format("kit/ui/room_arrow_{}", arrow->side)},
                                     {"at", Value::List({arrow->x, arrow->y})},
-                                    {"Canvas", 1},
+                                    {"on_top", true},
                                     {"hidden", true}});
     entry.target = AddThing("arrow_to_" + subject.Text(), description.Locate(source.where), entry.place);
   }
@@ -287,7 +293,7 @@ std::vector<Need> LevelPlan::DefaultNeeds(int index) const {
     return target;
   };
   const bool followsOn = entry.IsEvent() || entry.verb == Verb::kAuto;
-  if (!followsOn && (!entry.target || entry.verb == Verb::kLook)) return {};
+  if (!followsOn && (!entry.target || entry.verb == Verb::kLook || entry.verb == Verb::kToggle)) return {};
   if (entry.verb == Verb::kTake && IsInTheOpen(propOf(entry.target).piece)) return {};
 
   for (int earlier = index - 1; earlier >= 0; --earlier) {

@@ -26,6 +26,7 @@ class SceneWriter {
   // In write_steps.cpp.
   void WriteEntry(int index);
   void WriteStep(const Entry& entry, const Value& beat);
+  void WriteToggle(const Entry& entry, Value& beat) const;
   void WriteEvent(const Entry& entry, Value& beat);
   void WriteEntryHint(const Entry& entry, const std::string& spot);
   Value ClipsOf(const Entry& entry) const;

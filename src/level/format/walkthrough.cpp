@@ -144,6 +144,7 @@ bool Walkthrough::HasHappened(const Beat& beat) const {
     case BeatKind::kSee: return ready && CurrentPlace() == beat.place && !Hub().IsBlocked();
     case BeatKind::kSolve: return LockOf(beat) ? LockOf(beat)->IsCompleted : FrameOf(beat)->isCompleted;
     case BeatKind::kPoint: return beat.until.empty() ? IsHintDone(beat.hint) : Holds(beat.until);
+    case BeatKind::kToggle: return !beat.until.empty() && Holds(beat.until);
     case BeatKind::kEvent: return ready && IsQuiet();
     case BeatKind::kTask: return Hub().taskManager->IsTaskShown[beat.ids[0]];
     default: return false;
@@ -177,22 +178,37 @@ bool Walkthrough::IsArmed(const Beat& beat) const {
     return !step->IsDone && (step->CanPlay || step->CanClick || step->CanDragDrop);
   }
   if (beat.kind == BeatKind::kLook && !beat.until.empty() && Holds(beat.until)) return false;
-  const bool repeats = beat.kind == BeatKind::kDoor || beat.kind == BeatKind::kLook;
+  const bool repeats = beat.kind == BeatKind::kDoor || beat.kind == BeatKind::kLook || beat.kind == BeatKind::kToggle;
   return beat.state == State::kReady || (repeats && beat.state == State::kDone && Holds(beat.after));
 }
 
 void Walkthrough::OfferHotspots() {
+  const auto wantsTaps = [this](const Beat& beat) {
+    return IsArmed(beat) || (beat.state != State::kDone && !beat.early.empty());
+  };
   for (const Beat& beat : beats) {
     if (beat.spot) beat.spot->open = false;
   }
   for (const Beat& beat : beats) {
-    if (!beat.spot) continue;
-    const bool hasRemark = beat.state != State::kDone && !beat.early.empty();
-    if (hasRemark || IsArmed(beat)) beat.spot->open = true;
+    if (beat.spot && beat.kind != BeatKind::kLook) beat.spot->open |= wantsTaps(beat);
   }
   for (const Place& place : places) {
     if (place.trigger) place.trigger->open = Holds(place.after) && (place.until.empty() || !Holds(place.until));
   }
+  for (const Beat& beat : beats) {
+    if (beat.spot && beat.kind == BeatKind::kLook) beat.spot->open |= wantsTaps(beat) && !LeadsSomewhere(*beat.spot);
+  }
+}
+
+bool Walkthrough::LeadsSomewhere(const Hotspot& spot) const {
+  const auto isRival = [&](const Ref<Hotspot>& way) {
+    return way && way->subject.Get() == spot.subject.Get() && way->Self().Parent() == spot.Self().Parent() &&
+           way->IsOffered();
+  };
+  const auto isOpenDoor = [&](const Beat& beat) {
+    return beat.kind == BeatKind::kDoor && isRival(beat.spot) && IsArmed(beat);
+  };
+  return std::ranges::any_of(places, isRival, &Place::trigger) || std::ranges::any_of(beats, isOpenDoor);
 }
 
 void Walkthrough::CompletePlaceHint() {
@@ -215,7 +231,13 @@ void Walkthrough::OnTap(const Hotspot& spot) {
     if (beat.spot.Get() != &spot || !IsArmed(beat)) continue;
     if (const InventoryObjectCollectable* collectable = CollectableOf(beat)) {
       if (!beat.remark.empty()) Hub().ShowAlphaText(beat.remark);
+      Hub().HideHintGameObject();
       return collectable->TriggerButton->onClick.Raise();
+    }
+    if (beat.kind == BeatKind::kToggle) {
+      Hub().HideHintGameObject();
+      beat.isOpen = !beat.isOpen;
+      return (beat.isOpen ? beat.onOpened : beat.onClosed).Raise();
     }
     if (beat.kind == BeatKind::kDoor) return Hub().ChangeToBG(beat.ids[0]);
     if (auto* frame = dynamic_cast<GameFrame*>(FrameOf(beat))) return frame->Open();

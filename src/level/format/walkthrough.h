@@ -44,8 +44,8 @@ struct Place {
   TOLV_RECORD(root, room, zoomShot, innerPanel, parent, trigger, item, after, until, hint, doneAfter)
 };
 
-enum class BeatKind { kStep, kTake, kDoor, kSee, kSolve, kLook, kPoint, kEvent, kTask };
-TOLV_ENUM_WORDS(BeatKind, "step take door see solve look point event task")
+enum class BeatKind { kStep, kTake, kDoor, kSee, kSolve, kLook, kToggle, kPoint, kEvent, kTask };
+TOLV_ENUM_WORDS(BeatKind, "step take door see solve look toggle point event task")
 
 // One entry of a level's walkthrough: something that the player does, or that then happens.
 struct Beat {
@@ -56,7 +56,7 @@ struct Beat {
   int place = kNone;
   Ref<Hotspot> spot;
   std::vector<Prerequisite> after;
-  // Ends a look or a point.
+  // Ends a look or a point, and completes a toggle, which goes on working.
   std::vector<Prerequisite> until;
   // The level's script arms this step.
   bool scripted = false;
@@ -85,10 +85,14 @@ struct Beat {
   // Exactly once, when it is done (for a look, on each tap); after quitting in the middle of it, when the level is next
   // opened.
   Event<> then;
+  // A toggle's taps, in turn.
+  Event<> onOpened, onClosed;
   TOLV_RECORD(name, kind, place, spot, after, until, scripted, optional, ids, hint, flag, game, clues, remark, early,
-              wrong, change, onSettled, onReady, onStart, then)
+              wrong, change, onSettled, onReady, onStart, then, onOpened, onClosed)
 
   State state = State::kWaiting;
+  // Of a toggle. It is not saved: a level opens with its drawers shut.
+  bool isOpen = false;
 };
 
 // Runs a level written in the level format. All that it decides follows from the saved game, so a level goes on from
@@ -128,6 +132,8 @@ class Walkthrough : public LevelComponent, public HintGuide {
   void OfferHotspots();
   void CompletePlaceHint();
   bool IsArmed(const Beat& beat) const;
+  // A door or a close-up's trigger is on offer for the same thing.
+  bool LeadsSomewhere(const Hotspot& spot) const;
   void OnTap(const Hotspot& spot);
   void OnRefusedDrop(const Hotspot& spot);
   void RemarkEarly(const Hotspot& spot);

@@ -57,7 +57,7 @@ int Walkthrough::PlaceOf(const Object* object) const {
 }
 
 bool Walkthrough::CanDo(const Beat& beat) const {
-  if (!IsArmed(beat)) return false;
+  if (!IsArmed(beat) || beat.isOpen) return false;
   if (beat.spot && !(beat.spot->Self().IsActive() && beat.spot->IsSubjectShown())) return false;
   if (const InventoryObjectCollectable* collectable = CollectableOf(beat)) return collectable->CanClick;
   const AnimationType* step = StepOf(beat);

@@ -10,8 +10,8 @@ namespace tolv::level::format {
 namespace {
 
 // In the order of Verb.
-constexpr std::string_view kBeatKinds[] = {"take", "step",  "step",  "step",  "door", "see",   "solve",
-                                           "look", "point", "event", "event", "task", "event", "event"};
+constexpr std::string_view kBeatKinds[] = {"take",   "step",  "step",  "step",  "door", "see",   "solve", "look",
+                                           "toggle", "point", "event", "event", "task", "event", "event"};
 
 constexpr float kPlainStepSeconds = 0.5f;
 constexpr float kFollowUpSeconds = 0.4f;
@@ -49,6 +49,7 @@ void SceneWriter::WriteEntry(int index) {
   if (source.Has("flag") || !savedElsewhere) beat.Set("flag", source.Has("flag") ? source["flag"] : Value(label));
   for (const Need& clue : entry.clues) beat.At("clues").Push(clue.entry);
   if (entry.verb == Verb::kSolve) beat.Set("game", plan_.PathOf(entry.object));
+  if (entry.verb == Verb::kToggle) WriteToggle(entry, beat);
   if (source.Has("arrow")) beat.Set("onReady", plan_.PathOf(entry.target) + ".Show");
 
   for (const ItemPlan& item : plan_.items) {
@@ -107,6 +108,18 @@ void SceneWriter::WriteStep(const Entry& entry, const Value& beat) {
   Value& owner =
       object != animations_.Items().end() ? *object : animations_.Push(Value::Map({{"UniqueID", entry.ids[0]}}));
   owner.At("AnimationTypes").Push(step.Locate(source.where));
+}
+
+void SceneWriter::WriteToggle(const Entry& entry, Value& beat) const {
+  const Value clips = ClipsOf(entry);
+  if (clips.Items().size() != 2) return;
+  const auto callsFor = [&](const Value& clip, const Value& given) {
+    Value calls = Value::List({fmt::format("{}:Animator.Play({})", clip.Items()[0].Text(), clip.Items()[1].Text())});
+    for (const Value& call : CallsOf(given).AsList()) calls.Push(call);
+    return calls;
+  };
+  beat.Set("onOpened", callsFor(clips.Items()[0], entry.source["opened"]));
+  beat.Set("onClosed", callsFor(clips.Items()[1], entry.source["closed"]));
 }
 
 void SceneWriter::WriteEvent(const Entry& entry, Value& beat) {

@@ -172,7 +172,7 @@ void LevelScript::ForgetRoom(const RoomReset& reset) {
     Hints().RemoveCompletedHints(hint);
     if (hub.zoomShotManager) hub.zoomShotManager->RemoveIsOpenedZoomShotFromSaveData(hint);
   }
-  if (hub.progressManager) hub.progressManager->ResetProgressBar(reset.progress);
+  if (hub.progressManager) hub.progressManager->RewindTo(reset.progress);
 }
 
 }  // namespace tolv::level

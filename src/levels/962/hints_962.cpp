@@ -22,17 +22,23 @@ class HintManager_962 : public level::HintRouter {
     InRoom(0, 25, {{!Opened(28), Point(28)}});
     InRoom(0, 28, {{Done(29) && Pending(33), Point(33)}});
 
-    // The desk's top drawer covers the one that holds the beans.
-    const Condition topDrawerOpen = StepDone(3, 0) && !StepDone(3, 1);
-    InZoomShot(0, {FirstPending({1, 2}), {!Opened(4) && Pending(3), Redirect(4)}, {Pending(3), Point(3)}});
+    // A drawer's inside is shown while it is open. The desk's top drawer covers the one that holds the beans.
+    const Condition topDrawerOpen = Shown("lockup.desk.inside1");
+    InZoomShot(0, {{Pending(1) && !Shown("blue_stand.inside"), Point(1)},
+                   {Pending(2), Point(2)},
+                   {!Opened(4) && Pending(3), Redirect(4)},
+                   {Pending(3), Point(3)}});
     InZoomShot(4, {{Pending(3), Redirect(0)},
-                   FirstPending({5, 6, 7}),
+                   {Pending(5), Point(5)},
+                   {Pending(7) && !Shown("lockup.desk.inside4"), Point(6)},
+                   {Pending(7), Point(7)},
                    {Pending(0), Redirect(0)},
                    {Done(2) && Pending(16), Redirect(16)},
                    {Pending(11), Redirect(11)},
                    {!Opened(33) && Done(19), Redirect(33)},
                    {Pending(9) && topDrawerOpen, Point(10)},
-                   FirstPending({8, 9})});
+                   {Pending(9) && !Shown("lockup.desk.inside2"), Point(8)},
+                   {Pending(9), Point(9)}});
     InZoomShot(11, {{!Opened(4), Redirect(4)},
                     {Pending(0), Redirect(0)},
                     {Pending(7), Redirect(4)},
@@ -67,7 +73,7 @@ class HintManager_962 : public level::HintRouter {
 
   void DeclareOffice() {
     const Condition searching = Done({40, 43}) && Pending(70);
-    InRoom(1, 41, {{Done(64) && Pending(59), Point(59)}, {Done(64) && Pending(56), Point(56)}});
+    InRoom(1, 41, {{Done(64) && Pending(59), Point(59)}, {Done(64) && Pending(56), Point(56)}, {Done(64), Point(41)}});
     InRoom(1, 38,
            {{!Opened(56), Point(56)},
             {!Opened(50), Point(50)},
@@ -96,7 +102,7 @@ class HintManager_962 : public level::HintRouter {
   void DeclareOfficeCloseUps() {
     const level::Rules toTheKeypad = {
         {Pending(71), Redirect(56)}, {Pending(62), Redirect(59)}, {Pending(64), Redirect(64)}};
-    const Condition bookDrawerOpen = StepDone(10, 0) && !StepDone(10, 3);
+    const Condition bookDrawerOpen = Shown("archive.inside1");
 
     InZoomShot(38, {FirstPending({39, 69}),
                     {!Opened(50), Redirect(50)},
@@ -106,7 +112,7 @@ class HintManager_962 : public level::HintRouter {
                     Chain(toTheKeypad),
                     {Pending(50), Redirect(50)},
                     {Pending(70), Point(70)}});
-    InZoomShot(41, {{Pending(42), Point(42)},
+    InZoomShot(41, {{!bookDrawerOpen && Pending({45, 46}), Point(42)},
                     {!Opened(50) && Pending(43), Redirect(50)},
                     FirstPending({43, 44}),
                     {Pending(40), Redirect(38)},
@@ -116,8 +122,8 @@ class HintManager_962 : public level::HintRouter {
                     {Pending(56), Redirect(56)},
                     FirstPending({46, 45}),
                     {bookDrawerOpen, Point(47)},
-                    {StepDone(17, 0) && !StepDone(17, 1), Point(48)},
-                    {StepDone(17, 2) && !StepDone(17, 3), Point(49)}});
+                    {Shown("archive.inside2"), Point(48)},
+                    {Shown("archive.inside3"), Point(49)}});
     InZoomShot(50, {{Pending(40), Redirect(38)},
                     {Pending(51), Point(51)},
                     {Pending({43, 44}), Redirect(41)},

@@ -51,6 +51,13 @@ void ProgressManager::ResetProgressBar(int resetValue) {
   Hub().SaveLevelData();
 }
 
+void ProgressManager::RewindTo(int steps) {
+  Hub().Record().currentObjectCount = steps;
+  Hub().Record().currentLevelProgress =
+      kFull * static_cast<float>(steps) / static_cast<float>(std::max(totalObjectCount, 1));
+  Hub().SaveLevelData();
+}
+
 void ProgressManager::Show(bool animate) {
   if (progressText) progressText->SetText(fmt::format("{}%", static_cast<int>(progressValue_)));
   if (!progressImage) return;

@@ -20,6 +20,8 @@ class ProgressManager : public LevelComponent {
   void SetProgressPercent();
   // Stores `resetValue` as both count and percentage. The bar follows when the level is reloaded.
   void ResetProgressBar(int resetValue);
+  // The same, but the saved percentage is the share that so many steps make up.
+  void RewindTo(int steps);
   // Percent.
   float ProgressBarValue() const { return progressValue_; }
 

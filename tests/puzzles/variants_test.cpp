@@ -1,0 +1,119 @@
+// The options of shared mechanics that no level's own test reaches.
+
+#include "engine/render/image.h"
+#include "level/level_fixture.h"
+
+namespace tolv::puzzles {
+namespace {
+
+class Variants : public level::LevelFixture {
+ protected:
+  // A board with the keys `a`, `b` and `enter`, a label, and the lamps `one`, `two` and `red`.
+  void OpenBoard(std::string_view mechanic, bool wired) {
+    const auto click = [wired](std::string_view call) { return wired ? fmt::format("{{onClick: {}}}", call) : "{}"; };
+    OpenLevel(fmt::format(R"(
+children:
+  riddle:
+    use: kit/templates/level/solving
+    with: {{flag: Won}}
+    children:
+      .board:
+        {}
+        children:
+          a: {{at: [-200, 0], size: 100, Button: {}}}
+          b: {{size: 100, Button: {}}}
+          enter: {{at: [200, 0], size: 100, Button: {}}}
+          digits: {{size: 100, Label: {{}}}}
+          one: {{}}
+          two: {{}}
+          red: {{}}
+)",
+                          mechanic, click("Keypad.Press(1)"), click("Keypad.Press(2)"), click("Keypad.Enter")));
+  }
+  // '=' is Enter, and '.' waits a little over a second.
+  void Press(std::string_view keys) {
+    for (const char key : keys) key == '.' ? Run(1.1f) : Tap(key == '=' ? "board.enter" : fmt::format("board.{}", key));
+  }
+  static std::string Lit() {
+    std::string lit;
+    for (const std::string lamp : {"one", "two", "red"}) lit += At("board." + lamp).IsActive() ? lamp + " " : "";
+    return lit;
+  }
+};
+
+TEST_F(Variants, OfTheKeypad) {
+  const struct {
+    const char *options, *keys, *shown, *lit;
+    bool won = false;
+  } cases[] = {
+      {"", "a=", "1", "one "},
+      {"", "aab", "11", "one two "},
+      {"", "aa=", "", ""},
+      {"extraKeyClears: true", "aab", "", ""},
+      {"wrongSeconds: 1", "aa=b", "11", "one two "},
+      {"wrongSeconds: 1", "aa=.b", "2", "one "},
+      {"rejectsAtOnce: true, wrongSeconds: 1, InvalidDisplay: red", "bba", "", "red "},
+      {"rejectsAtOnce: true", "ab", "12", "one two "},
+      {"hasAuto_Solv: true", "ab", "12", "one two ", true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("{} / {}", each.options, each.keys));
+    OpenBoard(
+        fmt::format("Keypad: {{Answer: [1, 2], displayText: digits, DisplayPosition: [one, two], {}}}", each.options),
+        true);
+    At("board.red").Hide();
+    Press(each.keys);
+    EXPECT_EQ(TextOf("board.digits"), each.shown);
+    EXPECT_EQ(Lit(), each.lit);
+    EXPECT_EQ(Hub().HasFlag("Won"), each.won);
+  }
+}
+
+TEST_F(Variants, OfTheOrderLock) {
+  const struct {
+    const char *options, *keys, *lit;
+    bool won = false;
+  } cases[] = {
+      {"CanPlaySolving: false", "a", ""},
+      {"", "b", ""},
+      {"wrongMarksAll: true, WinOrder: [0, 0]", "ab", "red "},
+      {"firstFlashSeconds: 1", "a", "one two "},
+      {"firstFlashSeconds: 1", "a.", "one "},
+      {"WinOrder: [1, 1, 0]", "bba", "one two ", true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("{} / {}", each.options, each.keys));
+    OpenBoard(fmt::format("TabOrder: {{tabs: [{{button: a, right: one, wrong: red}}, {{button: b, right: two}}], {}}}",
+                          each.options),
+              false);
+    Press(each.keys);
+    EXPECT_EQ(Lit(), each.lit);
+    EXPECT_EQ(Hub().HasFlag("Won"), each.won);
+  }
+}
+
+TEST_F(Variants, ACountdownThatIsNotSavedStartsAfreshEachTimeItIsShown) {
+  OpenLevel(R"(
+children:
+  too_late: {active: false}
+  clock:
+    Countdown: {bar: sand, timerBarImage: sand, ShowValue: count, countdownTimeInSeconds: 5, secondsPerCount: 0.5,
+                saves: false, startsWhenShown: true, onTimeOut: too_late.Show}
+    children:
+      sand: {Image: {fill: left}}
+      count: {Label: {}}
+)");
+  Run(3.1f);
+  EXPECT_EQ(TextOf("clock.count"), "4");
+  At("clock").Hide();
+  At("clock").Show();
+  EXPECT_EQ(The<Image>("clock.sand").fillAmount, 1);
+  Run(4.8f);
+  EXPECT_FALSE(At("too_late").IsActive());
+  Run(0.4f);
+  EXPECT_TRUE(At("too_late").IsActive());
+  EXPECT_TRUE(Hub().Record().customSave.empty());
+}
+
+}  // namespace
+}  // namespace tolv::puzzles
