@@ -67,6 +67,19 @@ TEST_F(LevelFormat, AnItemInADrawerIsTakenOnlyOnceThatIsOpen) {
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
+TEST_F(LevelFormat, AnItemDroppedOnWhatHasACloseUpOpensThatAndIsKept) {
+  Play(R"(
+  - {take: key, from: exit}
+  - {drop: key, on: desk.door, clip: open}
+)");
+  TapAndWait("key_spot");
+  Drag("slot_key", "drawers_trigger");
+  Run(1);
+  Drag("slot_key", "desk_door_spot");
+  Run(2);
+  EXPECT_EQ(TextOf("hud_percent"), "100%");
+}
+
 TEST_F(LevelFormat, HintsOpenAToggledDrawerAsOftenAsItIsShut) {
   Play(R"(
   - {toggle: desk.drawer1, clip: [open_1, close_1], until: key}

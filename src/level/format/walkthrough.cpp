@@ -10,6 +10,7 @@
 #include "level/cutscenes/cutscene.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/format/hotspot.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/frames/game_frame.h"
 #include "level/interaction/frames/solving_manager.h"
@@ -74,6 +75,12 @@ void Walkthrough::OnCreate() {
   for (Hotspot* spot : spots) {
     if (Button* button = spot->Self().Get<Button>()) button->onClick.Add(this, [this, spot] { OnTap(*spot); });
     spot->onDrop.Add(this, [this, spot] { After(0, [this, spot] { OnRefusedDrop(*spot); }); });
+  }
+  for (const ZoomShots& shot : Hub().zoomShotManager->zoomShots) {
+    const Ref<Button> trigger = shot.TriggerButton;
+    Hotspot* spot = trigger ? trigger->Self().Get<Hotspot>() : nullptr;
+    if (spot && !spots.contains(spot))
+      spot->onDrop.Add(this, [this, trigger] { After(0, [this, trigger] { LookCloser(*trigger); }); });
   }
 }
 
@@ -257,6 +264,11 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot) {
     if (beat.spot.Get() == &spot && IsArmed(beat) && !beat.wrong.empty()) return Hub().ShowAlphaText(beat.wrong);
   }
   RemarkEarly(spot);
+}
+
+// An item that silently came back from a close-up's trigger would pass for the wrong one.
+void Walkthrough::LookCloser(const Button& trigger) {
+  if (IsQuiet() && trigger.clickable) trigger.onClick.Raise();
 }
 
 void Walkthrough::RemarkEarly(const Hotspot& spot) {

@@ -4,6 +4,10 @@
 #include "level/interaction/hints/hint_guide.h"
 #include "level/interaction/interaction_state.h"
 
+namespace tolv::engine {
+class Button;
+}
+
 namespace tolv::level {
 
 class BaseNumberSolving;
@@ -136,6 +140,7 @@ class Walkthrough : public LevelComponent, public HintGuide {
   bool LeadsSomewhere(const Hotspot& spot) const;
   void OnTap(const Hotspot& spot);
   void OnRefusedDrop(const Hotspot& spot);
+  void LookCloser(const Button& trigger);
   void RemarkEarly(const Hotspot& spot);
 
   // In walkthrough_guide.cpp.
