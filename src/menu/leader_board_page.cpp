@@ -1,8 +1,6 @@
-#include <algorithm>
-
 #include "data/data_manager.h"
 #include "engine/render/label.h"
-#include "platform/online/boards.h"
+#include "meta/boards/score_list.h"
 #include "platform/platform.h"
 
 namespace tolv::menu {
@@ -19,11 +17,10 @@ class LeaderBoardPage : public Component {
  public:
   void Describe(Description& d) override {
     Component::Describe(d);
-    TOLV_FIELDS(rows, row, solvedText, notice);
+    TOLV_FIELDS(rows, solvedText, notice);
   }
 
-  Ref<Object> rows;
-  Blueprint row;
+  Ref<meta::ScoreList> rows;
   Ref<Label> solvedText;
   Ref<Object> notice;  // For when the board cannot be had.
 
@@ -34,7 +31,7 @@ class LeaderBoardPage : public Component {
   Routine ReportAndLoad() {
     const int solved = data::DataManager::Get().GetTotalLevelsCompleted();
     solvedText->arguments = {std::to_string(solved)};
-    rows->DestroyChildren();
+    rows->Clear();
     notice->Hide();
 
     platform::Boards& boards = platform::Platform::Get().GetBoards();
@@ -45,17 +42,8 @@ class LeaderBoardPage : public Component {
       co_return notice->Show();
     }
     const auto loading = boards.Load(kBoard, data::UtilityData::LEADERBOARD_FETCH_DATA_PEOPLE);
-    platform::Result<std::vector<ScoreEntry>> top = co_await loading;
-    if (std::ranges::count(top.value, own.value.playerId, &ScoreEntry::playerId) == 0) top.value.push_back(own.value);
-    for (const ScoreEntry& entry : top.value) AddRow(entry, entry.playerId == own.value.playerId);
-  }
-
-  void AddRow(const ScoreEntry& entry, bool own) {
-    const std::string rank = fmt::format("{}.", entry.rank);
-    const std::string solved = fmt::format("{:.0f}", entry.score);
-    Object& made = row.Make(*rows, Value::Map({{"rank", rank}, {"time", solved}, {"own", own}}));
-    // Not as a parameter: another player chose it, and it must not be read as scene data.
-    made.At("player").Get<Label>()->SetText(entry.playerName);
+    const platform::Result<std::vector<ScoreEntry>> top = co_await loading;
+    rows->Show(top.value, own, 1);
   }
 };
 

@@ -37,7 +37,8 @@ void LocalizedDropdown::Describe(Description& d) {
 
 void LocalizedDropdown::OnStart() {
   ShowOptions();
-  LocalizationManager::OnLocalizationChanged().Add(this, [this] { ShowOptions(); });
+  // The event may come before the new language's table is loaded.
+  LocalizationManager::OnLocalizationChanged().Add(this, [this] { AfterReal(0, [this] { ShowOptions(); }); });
 }
 
 void LocalizedDropdown::ShowOptions() {

@@ -1,11 +1,9 @@
-#include <algorithm>
-
 #include "data/data_manager.h"
 #include "data/utility/level_numbering.h"
-#include "data/utility/time_text.h"
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/meta_game.h"
+#include "meta/boards/score_list.h"
 #include "meta/congratulation_page.h"
 #include "platform/online/boards.h"
 #include "platform/online/sign_in.h"
@@ -61,10 +59,9 @@ class ScoreBoard : public Component {
   Place place = Place::kMenu;
   int count = UtilityData::LEADERBOARD_FETCH_DATA_PEOPLE;
   Ref<Object> page;
-  Ref<Object> rows;
+  Ref<ScoreList> rows;
   Ref<Label> levelName;
   Ref<Label> notice;
-  Blueprint row;
 
  private:
   void OnStart() override {
@@ -84,7 +81,7 @@ class ScoreBoard : public Component {
     const int level = Level();
     const std::vector<Board> boards = BoardsOf(level);
     levelName->SetKey(fmt::format("Title_Level_{}", level));
-    rows->DestroyChildren();
+    rows->Clear();
     notice->SetText("");
     platform::Result<std::vector<ScoreEntry>> top;
     const bool signedIn = co_await services::GameServicesSaveManager::Get().StartSignIn();
@@ -106,12 +103,9 @@ class ScoreBoard : public Component {
     }
 
     const Board& board = boards.back();
-    std::ranges::stable_sort(top.value, {}, &ScoreEntry::rank);
     const auto asking = board.service->LoadOwn(board.id);
     const platform::Result<ScoreEntry> own = co_await asking;
-    const auto isOwn = [&](const ScoreEntry& entry) { return own.Ok() && entry.playerId == own.value.playerId; };
-    if (own.Ok() && place != Place::kLevel && std::ranges::none_of(top.value, isOwn)) top.value.push_back(own.value);
-    for (const ScoreEntry& entry : top.value) AddRow(entry, entry.rank - board.firstRank + 1, isOwn(entry));
+    rows->Show(top.value, own, board.firstRank);
     if (place == Place::kLevel) page->Show();
     DataManager::Get().LeaderBoardDataFetched.Raise(true);
   }
@@ -137,20 +131,13 @@ class ScoreBoard : public Component {
     }
   }
 
-  void AddRow(const ScoreEntry& entry, int rank, bool own) {
-    const std::string time = UtilityClass::MillisecondsToHoursFormat(static_cast<float>(entry.score));
-    Object& made = row.Make(*rows, Value::Map({{"rank", fmt::format("{}.", rank)}, {"time", time}, {"own", own}}));
-    // Not as a parameter: another player chose it, and it must not be read as scene data.
-    made.At("player").Get<Label>()->SetText(entry.playerName);
-  }
-
   TaskHandle loading_;
 };
 TOLV_ENUM_WORDS(ScoreBoard::Place, "menu level_end level")
 
 void ScoreBoard::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(place, count, page, rows, levelName, notice, row);
+  TOLV_FIELDS(place, count, page, rows, levelName, notice);
   TOLV_OPERATIONS(Open, Refresh);
 }
 
