@@ -52,8 +52,7 @@ class WindowTest : public testing::Test {
   }
 
   std::shared_ptr<Flag> flag_ = std::make_shared<Flag>();
-  std::unique_ptr<Window> window_ =
-      Window::Open({.width = 480, .height = 270, .offscreen = true, .cacheBytes = 1 << 20});
+  std::unique_ptr<Window> window_ = Window::Open({.width = 480, .height = 270, .offscreen = true, .cacheScreens = 2});
 };
 
 TEST_F(WindowTest, DrawsSpritesAsAsked) {
@@ -144,14 +143,21 @@ TEST_F(WindowTest, OfAHugePictureOnlyThePartInViewIsRasterised) {
 }
 
 TEST_F(WindowTest, AWarmedPictureIsNotRasterisedAgainAndTheCacheKeepsItsLimit) {
+  std::vector<std::shared_ptr<Flag>> flags(40);
+  const auto showOthers = [&](auto begin, auto end) {
+    for (auto flag = begin; flag != end; ++flag) window_->Present(Frame({.artwork = *flag = std::make_shared<Flag>()}));
+  };
+  // A cache full of old textures is no reason not to warm, nor are newer ones a reason to drop what is warm.
+  showOthers(flags.begin(), flags.begin() + 20);
   window_->Warm(Frame({.artwork = flag_}));
+  while (window_->IsRasterizing()) window_->Present({});
+  ASSERT_EQ(flag_->Widths().size(), 1u);
+  showOthers(flags.begin() + 20, flags.end());
+  EXPECT_LE(window_->CacheBytes(), 2u * 480 * 270 * 4);
+
   Settle(Frame({.artwork = flag_}));
   EXPECT_EQ(flag_->Widths().size(), 1u);
-
-  std::vector<std::shared_ptr<Flag>> flags(20);
-  for (std::shared_ptr<Flag>& flag : flags) window_->Present(Frame({.artwork = flag = std::make_shared<Flag>()}));
-  EXPECT_LE(window_->CacheBytes(), 1u << 20);
-  EXPECT_EQ(PixelAt(Frame({.artwork = flag_}), {}), kBlue);
+  EXPECT_EQ(PixelAt(Frame({.artwork = flags.front()}), {}), kBlue);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr int kBuiltInLevel = 1091;
 // Raise this when the same source should give a different packed file.
 constexpr int kFormat = 1;
 // The same for pictures alone, which spares rendering every sound again.
-constexpr char kPictureFormat[] = "2";
+constexpr char kPictureFormat[] = "3";
 // Every packed file bears this time (1 January 2000), so that packs do not depend on when they were made.
 constexpr utimbuf kPackedTime{946684800, 946684800};
 

@@ -35,6 +35,8 @@ class Artwork {
   virtual Bitmap Rasterize(const Region& region, int width, int height) const = 0;
   // Text is rasterised on the main thread and set on whole pixels. All else may be rasterised on any thread.
   virtual bool IsText() const { return false; }
+  // It has no edges, so that a coarse texture will do at any size.
+  virtual bool IsSoft() const { return false; }
 
  protected:
   Artwork() = default;

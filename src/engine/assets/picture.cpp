@@ -28,6 +28,7 @@ class SvgArtwork : public Artwork {
                    region.Height() * box_.height};
     return svg_->Rasterize(node_, recoloring_, part, width, height);
   }
+  bool IsSoft() const override { return svg_->IsSoft(); }
 
  private:
   std::shared_ptr<const SvgDocument> svg_;

@@ -194,6 +194,7 @@ SvgDocument::SvgDocument(std::string file, std::string source) : file_(std::move
   if (const auto n = reader.Numbers(root, "viewBox", 4); !n.empty()) viewBox_ = {n[0], n[1], n[2], n[3]};
   if (viewBox_.IsEmpty()) reader.Fail(root.offset_debug(), "the picture has no viewBox");
   if (const auto n = reader.Numbers(root, "data-slice", 4); !n.empty()) slice_ = {n[0], n[1], n[2], n[3]};
+  soft_ = root.attribute("data-soft").as_bool();
   colors_ = ReadColors(root, reader);
   if (const pugi::xml_node metadata = root.child("metadata")) {
     metadata_ = metadata.text().get();
@@ -218,11 +219,6 @@ SvgDocument::SvgDocument(std::string file, std::string source) : file_(std::move
 }
 
 void SvgDocument::MeasureLayers() {
-  if (std::ranges::all_of(nodes_, [](const Node& node) { return node.id.empty(); })) {
-    for (Node& node : nodes_) node.bounds = viewBox_;
-    return;
-  }
-
   Tree tree(source_);
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     if (!nodes_[i].layer) continue;

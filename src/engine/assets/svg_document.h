@@ -55,6 +55,7 @@ class SvgDocument {
 
   const Box& ViewBox() const { return viewBox_; }
   const Borders& Slice() const { return slice_; }
+  bool IsSoft() const { return soft_; }
   // In drawing order, parents first. Node 0 is the root.
   const std::vector<Node>& Nodes() const { return nodes_; }
   // Each colour's base value, then its shades.
@@ -77,6 +78,7 @@ class SvgDocument {
   std::string source_;
   Box viewBox_;
   Borders slice_;
+  bool soft_ = false;
   std::vector<Node> nodes_;
   std::map<std::string, std::vector<std::uint32_t>> colors_;
   std::string metadata_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tolv::engine {
 namespace {
@@ -11,12 +12,21 @@ namespace {
 constexpr float kLongestSide = 4096;
 // Of an artwork that would cover more screens than this, only the part in view is rasterised.
 constexpr float kMostScreens = 1.5f;
+// The bar is lower for one that is mostly out of view, like the furniture at the edge of a close-up.
+constexpr float kShareIfMostlyUnseen = 0.2f;
 // That part is rounded outwards to this grid, so that a small move does not need a new texture.
 constexpr float kCropGrid = 32;
 // A picture within this ratio of the size shown counts as sharp. Text has to match to the pixel.
 constexpr float kSharpRatio = 1.04f;
 // Beyond this ratio a new texture is made even while the size is still changing.
 constexpr float kBlurredRatio = 1.5f;
+// The rest of the cache is for what is on the screen, and for its sharper textures.
+constexpr float kWarmShareOfLarge = 0.5f;
+constexpr float kWarmShareOfSmall = 0.27f;
+// A texture of less than this share of the screen takes long to make for the room it needs, so it is favoured.
+constexpr float kSmallShare = 1.0f / 8;
+constexpr std::uint64_t kFramesOfFavour = 3600;
+constexpr RasterOrder kSoftOrder{{}, 320, 320};
 
 int WholePixels(float length) { return static_cast<int>(std::lround(std::clamp(length, 1.0f, kLongestSide))); }
 
@@ -34,13 +44,21 @@ float Mismatch(const RasterOrder& have, const RasterOrder& need) {
 
 }  // namespace
 
-RasterCache::RasterCache(SDL_Renderer* renderer, std::size_t byteLimit)
-    : renderer_(renderer), byteLimit_(byteLimit), largestUncropped_(kMostScreens * 1920 * 1080) {}
+RasterCache::RasterCache(SDL_Renderer* renderer, float screens) : renderer_(renderer), screens_(screens) {}
+
+void RasterCache::SetScreen(int pixels) {
+  screenBytes_ = RasterOrder{{}, pixels, 1}.Bytes();
+  largestUncropped_ = kMostScreens * static_cast<float>(pixels);
+}
 
 RasterOrder RasterCache::Plan(const Want& want) const {
+  if (want.artwork->IsSoft()) return kSoftOrder;
   Region region;
-  if (want.width * want.height > largestUncropped_ || std::max(want.width, want.height) > kLongestSide) {
-    const Region& visible = want.visible;
+  const Region& visible = want.visible;
+  const float pixels = want.width * want.height;
+  const bool mostlyUnseen = visible.Width() * visible.Height() < 0.5f && !want.artwork->IsText();
+  if (pixels > largestUncropped_ * (mostlyUnseen ? kShareIfMostlyUnseen : 1) ||
+      std::max(want.width, want.height) > kLongestSide) {
     region = {std::floor(visible.left * kCropGrid) / kCropGrid, std::floor(visible.top * kCropGrid) / kCropGrid,
               std::ceil(visible.right * kCropGrid) / kCropGrid, std::ceil(visible.bottom * kCropGrid) / kCropGrid};
   }
@@ -49,13 +67,15 @@ RasterOrder RasterCache::Plan(const Want& want) const {
 
 // The first texture is whole, so that it can stand in wherever the artwork moves.
 RasterOrder RasterCache::PlanFirst(const Want& want) const {
+  if (want.artwork->IsSoft()) return kSoftOrder;
   return Limited({}, want.width * want.growth, want.height * want.growth, largestUncropped_);
 }
 
 void RasterCache::Prepare(std::span<const Want> shown, int screenPixels, bool exact) {
   ++frame_;
-  largestUncropped_ = kMostScreens * static_cast<float>(screenPixels);
+  SetScreen(screenPixels);
   settled_ = true;
+  for (const Want& want : shown) Find(want);  // So that making room for new textures spares these.
   Collect();
 
   std::vector<std::shared_ptr<RasterJob>> awaited;
@@ -67,7 +87,9 @@ void RasterCache::Prepare(std::span<const Want> shown, int screenPixels, bool ex
     const float mismatch = best ? Mismatch(best->order, order) : 0;
     if (best && mismatch <= (text ? 1 : kSharpRatio)) continue;
 
-    const std::tuple key(want.artwork->Id(), order.width, order.height);
+    // A part is worth making only once it has come to rest.
+    const Region part = order.region == Region{} ? Region{} : want.visible;
+    const std::tuple key(want.artwork->Id(), order.width, order.height, part.left + part.right, part.top + part.bottom);
     unsharp.insert(key);
     settled_ = exact;
     if (exact) {
@@ -76,28 +98,82 @@ void RasterCache::Prepare(std::span<const Want> shown, int screenPixels, bool ex
       const std::shared_ptr<RasterJob> job = JobFor(want);
       awaited.push_back(job ? job : Start(want, PlanFirst(want)));
     } else if (!JobFor(want) && (mismatch > kBlurredRatio || unsharpLastFrame_.contains(key))) {
+      if (!text && BytesUnderWay() >= screenBytes_) continue;
       const std::shared_ptr<RasterJob> job = Start(want, order);
       text ? awaited.push_back(job) : workers_.AddFirst(job);
     }
   }
   unsharpLastFrame_ = std::move(unsharp);
+  Await(std::move(awaited));
+  Evict(0);
+}
 
-  // The workers take the awaited jobs from one end while this thread takes them from the other.
+// The workers take the jobs from one end while this thread takes them from the other. Each bitmap is let go as soon as
+// it is a texture, since those of a whole new scene are too much to hold twice.
+void RasterCache::Await(std::vector<std::shared_ptr<RasterJob>> awaited) {
   for (const std::shared_ptr<RasterJob>& job : awaited) {
     if (!job->artwork->IsText()) workers_.AddFirst(job);
   }
-  for (const std::shared_ptr<RasterJob>& job : awaited) job->Run();
-  for (const std::shared_ptr<RasterJob>& job : awaited) job->Finish();
-  Collect();
-  Evict();
+  while (!awaited.empty()) {
+    if (std::ranges::none_of(awaited, [](const auto& job) { return job->Run(); })) awaited.front()->Finish();
+    std::erase_if(awaited, [this](const std::shared_ptr<RasterJob>& job) {
+      if (!job->IsDone()) return false;
+      if (std::erase(jobs_, job) > 0) Upload(*job);
+      return true;
+    });
+  }
 }
 
-void RasterCache::Warm(const Want& want) {
-  if (want.artwork->IsText() || entries_.contains(want.artwork->Id()) || JobFor(want)) return;
-  const RasterOrder order = PlanFirst(want);
-  std::size_t promised = bytes_ + order.Bytes();
-  for (const std::shared_ptr<RasterJob>& job : jobs_) promised += job->order.Bytes();
-  if (promised <= byteLimit_) workers_.Add(Start(want, order));
+void RasterCache::Warm(std::span<const Want> wanted, int screenPixels) {
+  SetScreen(screenPixels);
+  toWarm_.clear();
+  warming_.clear();
+  for (auto& [id, entry] : entries_) {
+    for (Raster& raster : entry.rasters) raster.warm = false;
+  }
+
+  // Large and small each have their own room, so that neither backdrops nor buttons crowd the others out.
+  float roomForLarge = kWarmShareOfLarge * static_cast<float>(Limit());
+  float roomForSmall = kWarmShareOfSmall * static_cast<float>(Limit());
+  std::unordered_set<std::uint64_t> seen;
+  for (const Want& want : wanted) {
+    if (want.artwork->IsText() || !seen.insert(want.artwork->Id()).second) continue;
+    Raster* made = Best(want);
+    const std::size_t bytes = (made ? made->order : PlanFirst(want)).Bytes();
+    float& room = IsSmall(bytes) ? roomForSmall : roomForLarge;
+    if (static_cast<float>(bytes) > room) continue;
+    room -= static_cast<float>(bytes);
+    if (made) {
+      made->warm = true;
+    } else {
+      toWarm_.push_back(want);
+    }
+  }
+  GoOnWarming();
+}
+
+void RasterCache::GoOnWarming() {
+  for (; !toWarm_.empty() && BytesUnderWay() < screenBytes_ / 2; toWarm_.pop_front()) {
+    const Want& want = toWarm_.front();
+    if (Raster* made = Best(want)) {
+      made->warm = true;
+      continue;
+    }
+    std::shared_ptr<RasterJob> job = JobFor(want);
+    if (!job) workers_.Add(job = Start(want, PlanFirst(want)));
+    warming_.insert(job.get());
+  }
+}
+
+// This is kept low, or the bitmaps that wait to become textures would double the memory.
+std::size_t RasterCache::BytesUnderWay() const {
+  std::size_t bytes = 0;
+  for (const std::shared_ptr<RasterJob>& job : jobs_) bytes += job->order.Bytes();
+  return bytes;
+}
+
+bool RasterCache::IsSmall(std::size_t bytes) const {
+  return static_cast<float>(bytes) < kSmallShare * static_cast<float>(screenBytes_);
 }
 
 std::shared_ptr<RasterJob> RasterCache::JobFor(const Want& want) const {
@@ -115,15 +191,20 @@ std::shared_ptr<RasterJob> RasterCache::Start(const Want& want, const RasterOrde
 }
 
 void RasterCache::Collect() {
-  std::erase_if(jobs_, [this](const std::shared_ptr<RasterJob>& job) {
-    if (!job->IsDone()) return false;
+  std::size_t taken = 0;
+  std::erase_if(jobs_, [&](const std::shared_ptr<RasterJob>& job) {
+    if (!job->IsDone() || taken >= screenBytes_ / 2) return false;
+    taken += job->order.Bytes();
     Upload(*job);
     return true;
   });
+  GoOnWarming();
 }
 
-void RasterCache::Upload(const RasterJob& job) {
-  const Bitmap& bitmap = job.Result();
+void RasterCache::Upload(RasterJob& job) {
+  if (bytes_ + job.order.Bytes() > Limit()) Evict(job.order.Bytes());
+  const bool warm = warming_.erase(&job) > 0;
+  const Bitmap bitmap = job.TakeResult();
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (!texture) return;
@@ -133,11 +214,20 @@ void RasterCache::Upload(const RasterJob& job) {
 
   Entry& entry = entries_[job.artwork->Id()];
   entry.artwork = job.artwork;
-  entry.rasters.push_back({{texture, SDL_DestroyTexture}, job.order, frame_});
+  entry.rasters.push_back({{texture, SDL_DestroyTexture}, job.order, frame_, warm});
   bytes_ += job.order.Bytes();
 }
 
 const RasterCache::Raster* RasterCache::Find(const Want& want) {
+  Raster* best = Best(want);
+  if (!best) return nullptr;
+  best->lastFrame = frame_;
+  // The least move may leave a part behind, and then the whole has to stand in.
+  if (best->order.region != Region{}) Find({want.artwork, want.width, want.height});
+  return best;
+}
+
+RasterCache::Raster* RasterCache::Best(const Want& want) {
   const auto entry = entries_.find(want.artwork->Id());
   if (entry == entries_.end()) return nullptr;
   const RasterOrder order = Plan(want);
@@ -146,36 +236,35 @@ const RasterCache::Raster* RasterCache::Find(const Want& want) {
     if (!raster.order.region.Contains(want.visible)) continue;
     if (!best || Mismatch(raster.order, order) < Mismatch(best->order, order)) best = &raster;
   }
-  if (best) best->lastFrame = frame_;
   return best;
 }
 
-void RasterCache::Evict() {
-  // Everything last used before `oldestKept` goes. What this frame shows stays, whatever the limit.
-  std::uint64_t oldestKept = 0;
-  if (bytes_ > byteLimit_) {
-    std::vector<std::pair<std::uint64_t, std::size_t>> byAge;
-    for (const auto& [id, entry] : entries_) {
-      for (const Raster& raster : entry.rasters) byAge.emplace_back(raster.lastFrame, raster.order.Bytes());
+void RasterCache::Evict(std::size_t coming) {
+  // What is warm or shown stays, whatever the limit. Of the rest the oldest go first.
+  if (bytes_ + coming > Limit()) {
+    std::vector<Raster*> spare;
+    for (auto& [id, entry] : entries_) {
+      for (Raster& raster : entry.rasters) {
+        if (!raster.warm && raster.lastFrame != frame_) spare.push_back(&raster);
+      }
     }
-    std::ranges::sort(byAge);
-    std::size_t left = bytes_;
-    for (const auto& [frame, bytes] : byAge) {
-      if (left <= byteLimit_ || frame == frame_) break;
-      left -= bytes;
-      oldestKept = frame + 1;
-    }
+    std::ranges::sort(spare, {}, [this](const Raster* raster) {
+      return raster->lastFrame + (IsSmall(raster->order.Bytes()) ? kFramesOfFavour : 0);
+    });
+    for (auto next = spare.begin(); next != spare.end() && bytes_ + coming > Limit(); ++next) Drop(**next);
   }
 
   for (auto& [id, entry] : entries_) {
-    const bool orphaned = entry.artwork.expired();
-    std::erase_if(entry.rasters, [&](const Raster& raster) {
-      const bool goes = orphaned || raster.lastFrame < oldestKept;
-      if (goes) bytes_ -= raster.order.Bytes();
-      return goes;
-    });
+    if (entry.artwork.expired()) {
+      for (Raster& raster : entry.rasters) Drop(raster);
+    }
+    std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.texture; });
   }
   std::erase_if(entries_, [](const auto& item) { return item.second.rasters.empty(); });
+}
+
+void RasterCache::Drop(Raster& raster) {
+  if (std::exchange(raster.texture, nullptr)) bytes_ -= raster.order.Bytes();
 }
 
 void RasterCache::Clear() {

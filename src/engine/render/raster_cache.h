@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <set>
 #include <span>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/artwork.h"
@@ -33,15 +35,17 @@ class RasterCache {
     std::shared_ptr<SDL_Texture> texture;
     RasterOrder order;
     std::uint64_t lastFrame = 0;
+    bool warm = false;  // Kept for when it is shown, however old it gets.
   };
 
-  RasterCache(SDL_Renderer* renderer, std::size_t byteLimit);
+  // The limit is so many screens full of pixels.
+  RasterCache(SDL_Renderer* renderer, float screens);
 
   // Begins a frame, after which Find() answers for all of `shown`. With `exact` nothing stands in.
   void Prepare(std::span<const Want> shown, int screenPixels, bool exact);
-  // Starts on something that is hidden now, if there is room for it.
-  void Warm(const Want& want);
-  // Takes in what the workers have finished.
+  // Makes and keeps a texture for as many of these as there is room for, from the first on, in place of the last lot.
+  void Warm(std::span<const Want> wanted, int screenPixels);
+  // Takes in what the workers have finished, a frame's worth at a time.
   void Collect();
   // The best texture for `want`; null only if the device refused to make one.
   const Raster* Find(const Want& want);
@@ -50,6 +54,7 @@ class RasterCache {
   // False while the last frame could be drawn sharper.
   bool IsSettled() const { return settled_; }
   bool IsBusy() const { return !jobs_.empty(); }
+  std::size_t Limit() const { return static_cast<std::size_t>(screens_ * static_cast<float>(screenBytes_)); }
   std::size_t Bytes() const { return bytes_; }
 
  private:
@@ -58,22 +63,33 @@ class RasterCache {
     std::vector<Raster> rasters;
   };
 
+  Raster* Best(const Want& want);
   RasterOrder Plan(const Want& want) const;
   RasterOrder PlanFirst(const Want& want) const;
   std::shared_ptr<RasterJob> JobFor(const Want& want) const;
   std::shared_ptr<RasterJob> Start(const Want& want, const RasterOrder& order);
-  void Upload(const RasterJob& job);
-  void Evict();
+  void SetScreen(int pixels);
+  void Await(std::vector<std::shared_ptr<RasterJob>> awaited);
+  void Upload(RasterJob& job);
+  void GoOnWarming();
+  std::size_t BytesUnderWay() const;
+  bool IsSmall(std::size_t bytes) const;
+  // Makes room for so many more bytes.
+  void Evict(std::size_t coming);
+  void Drop(Raster& raster);
 
   SDL_Renderer* renderer_;
-  std::size_t byteLimit_;
+  float screens_;
+  std::size_t screenBytes_ = 0;
   std::size_t bytes_ = 0;
   float largestUncropped_ = 0;
   std::uint64_t frame_ = 0;
   bool settled_ = true;
   std::unordered_map<std::uint64_t, Entry> entries_;
-  std::set<std::tuple<std::uint64_t, int, int>> unsharpLastFrame_;
+  std::set<std::tuple<std::uint64_t, int, int, float, float>> unsharpLastFrame_;
   std::vector<std::shared_ptr<RasterJob>> jobs_;
+  std::deque<Want> toWarm_;
+  std::unordered_set<const RasterJob*> warming_;  // Those of the jobs whose textures will be warm.
   RasterWorkers workers_;
 };
 

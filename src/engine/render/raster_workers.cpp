@@ -9,11 +9,12 @@ constexpr int kMostThreads = 4;
 
 }  // namespace
 
-void RasterJob::Run() {
-  if (begun_.exchange(true)) return;
+bool RasterJob::Run() {
+  if (begun_.exchange(true)) return false;
   result_ = artwork->Rasterize(order.region, order.width, order.height);
   done_ = true;
   done_.notify_all();
+  return true;
 }
 
 void RasterJob::Finish() {

@@ -28,11 +28,11 @@ class RasterJob {
   RasterJob(std::shared_ptr<const Artwork> source, const RasterOrder& wanted)
       : artwork(std::move(source)), order(wanted) {}
 
-  // Returns at once if another thread has begun.
-  void Run();
+  // Returns false at once if it has been begun before.
+  bool Run();
   void Finish();
   bool IsDone() const { return done_; }
-  const Bitmap& Result() const { return result_; }
+  Bitmap TakeResult() { return std::move(result_); }
 
   const std::shared_ptr<const Artwork> artwork;
   const RasterOrder order;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
 constexpr float kSmallestArea = 0.05f;
+// What is drawn at less than this scale is taken to be growing into view.
+constexpr float kFoldedScale = 0.2f;
 
 SDL_Color ToSdl(Color color) {
   const auto channel = [](float value) { return static_cast<Uint8>(RoundToInt(Clamp01(value) * 255)); };
@@ -55,7 +57,7 @@ struct Renderer::Shape {
   }
 };
 
-Renderer::Renderer(SDL_Renderer* device, std::size_t cacheBytes) : device_(device), cache_(device, cacheBytes) {
+Renderer::Renderer(SDL_Renderer* device, float cacheScreens) : device_(device), cache_(device, cacheScreens) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(device, &info);
   software_ = info.flags & SDL_RENDERER_SOFTWARE;
@@ -77,10 +79,11 @@ Renderer::Shape Renderer::Place(const DrawItem& item, const Viewport& viewport) 
                           ? Vec2{fromUnit.xAxis.Length(), fromUnit.yAxis.Length()}
                           : item.artworkSize * Vec2{toPixels.xAxis.Length(), toPixels.yAxis.Length()};
   const float scale = std::max(item.transform.xAxis.Length(), item.transform.yAxis.Length());
-  return {&item,
-          fromUnit,
-          Transformed(OutlineOf(kUnitSquare), fromUnit),
-          {.artwork = item.artwork, .width = pixels.x, .height = pixels.y, .growth = std::max(1.0f, 1 / scale)}};
+  return {
+      &item,
+      fromUnit,
+      Transformed(OutlineOf(kUnitSquare), fromUnit),
+      {.artwork = item.artwork, .width = pixels.x, .height = pixels.y, .growth = scale < kFoldedScale ? 1 / scale : 1}};
 }
 
 void Renderer::Prepare(const DrawList& list, const Viewport& viewport, bool exact) {
@@ -135,9 +138,12 @@ void Renderer::Paint() {
 }
 
 void Renderer::Warm(const DrawList& list, const Viewport& viewport) {
+  std::vector<RasterCache::Want> wants;
   for (const DrawItem& item : list.Items()) {
-    if (item.artwork) cache_.Warm(Place(item, viewport).want);
+    if (item.artwork) wants.push_back(Place(item, viewport).want);
   }
+  const SDL_Rect view = ToSdl(viewport.pixels);
+  cache_.Warm(wants, view.w * view.h);
 }
 
 void Renderer::DrawAsTriangles(const Shape& shape, const RasterCache::Raster* raster) {

@@ -15,7 +15,7 @@ class Renderer {
     bool operator==(const Viewport&) const = default;
   };
 
-  Renderer(SDL_Renderer* device, std::size_t cacheBytes);
+  Renderer(SDL_Renderer* device, float cacheScreens);
   ~Renderer();
 
   // Lays the list out and has its textures made. With `exact` it waits until each is rasterised at the size shown.

@@ -6,9 +6,12 @@
 #include "engine/render/image.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/window.h"
+#include "engine/scene/layers.h"
 
 namespace tolv::engine {
 namespace {
+
+constexpr int kFramesBetweenWarmings = 60;
 
 void DrawSurface(const std::vector<DrawContext>& order, const Component* surface, DrawList& list) {
   const Rect unclipped = DrawContext().clip;
@@ -27,11 +30,28 @@ void DrawSurface(const std::vector<DrawContext>& order, const Component* surface
   if (clip != unclipped) list.PopClip();
 }
 
-DrawList HiddenPictures() {
-  DrawList list;
+const Canvas* CanvasOf(const Object& object) {
+  for (const Object* step = &object; step; step = step->Parent()) {
+    const Canvas* canvas = step->Get<Canvas>();
+    if (canvas && !canvas->relative) return canvas;
+  }
+  return nullptr;
+}
+
+// All pictures, hidden or not, those first that may be needed soonest: those of canvases that are on the screen, and
+// then from the back, since rooms lie behind close-ups and close-ups behind pop-ups.
+DrawList AllPictures() {
+  std::vector<std::pair<std::pair<bool, int>, const Image*>> ranked;
   for (const Image* image : FindAllByType<Image>()) {
+    const Canvas* canvas = CanvasOf(image->Self());
+    ranked.push_back({{canvas && !canvas->IsLive(), canvas ? canvas->order : 0}, image});
+  }
+  std::ranges::stable_sort(ranked, {}, [](const auto& each) { return each.first; });
+
+  DrawList list;
+  for (const auto& [rank, image] : ranked) {
     Object& object = image->Self();
-    if (!image->IsLive())
+    if (!image->texture)
       image->Draw(list, {.object = &object, .toWorld = object.ToWorld(), .rect = object.LocalRect()});
   }
   return list;
@@ -50,6 +70,7 @@ Stage::Stage() {
 
 const DrawList& Stage::Frame() {
   const std::vector<DrawContext>& order = World::Get().DrawOrder();
+  objectsShown_ = order.size();
   RecordTextures(order);
   frame_.Clear();
   DrawSurface(order, nullptr, frame_);
@@ -80,9 +101,14 @@ bool Stage::Present(Window& window) {
 
 bool Stage::Prepare(Window& window) {
   TurnWithWorld(window);
-  const bool changed = window.Prepare(frame_);
-  if (std::exchange(warm_, false)) window.Warm(HiddenPictures());
-  return changed;
+  // What is likely to come next changes with what is shown.
+  const bool movedOn = ++framesSinceWarming_ >= kFramesBetweenWarmings && objectsShown_ != objectsAtWarming_;
+  if (std::exchange(warm_, false) || movedOn) {
+    window.Warm(AllPictures());
+    framesSinceWarming_ = 0;
+    objectsAtWarming_ = objectsShown_;
+  }
+  return window.Prepare(frame_);
 }
 
 Bitmap Stage::Capture(Window& window) {

@@ -24,7 +24,8 @@ class Stage : public Service {
   Bitmap Capture(Window& window);
   // The same in the open window or, if there is none, off screen.
   Bitmap Capture();
-  // Has the pictures of hidden objects rasterised in the background. A scene load does this by itself.
+  // Has the pictures of hidden objects rasterised in the background. A scene load does this by itself, as does
+  // a change in what is shown.
   void WarmHidden() { warm_ = true; }
 
  private:
@@ -32,6 +33,9 @@ class Stage : public Service {
 
   DrawList frame_;
   bool warm_ = true;
+  std::size_t objectsShown_ = 0;
+  std::size_t objectsAtWarming_ = 0;
+  std::int64_t framesSinceWarming_ = 0;
 };
 
 }  // namespace tolv::engine

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/assets/picture.h"
 #include "engine/core/log.h"
@@ -87,7 +90,7 @@ struct Window::State {
 
   bool Use(SDL_Renderer* made) {
     device = made;
-    if (device) renderer = std::make_unique<Renderer>(device, options.cacheBytes);
+    if (device) renderer = std::make_unique<Renderer>(device, options.cacheScreens);
     stale = true;
     return device != nullptr;
   }
@@ -136,6 +139,12 @@ Window::~Window() {
 }
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string* error) {
+#ifdef __GLIBC__
+  // Left to itself the allocator keeps freed bitmaps, in a pool for each thread: some 100 MB after a few levels.
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
   std::unique_ptr<Window> window(new Window);
   State& state = *window->state_;
   state.options = options;

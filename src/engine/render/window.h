@@ -20,8 +20,8 @@ class Window {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    bool offscreen = false;  // needs no display
-    std::size_t cacheBytes = std::size_t{192} << 20;
+    bool offscreen = false;   // needs no display
+    float cacheScreens = 12;  // The textures may hold so many times the pixels of the view.
   };
 
   // Draws in software if there is no graphics card. Null if there is no display; `error` then says so in one line.
@@ -35,7 +35,8 @@ class Window {
   // The two halves of Present. Paint may follow only on a Prepare that returned true.
   bool Prepare(const DrawList& frame);
   void Paint();
-  // Rasterises in the background what `hidden` would show, so that showing it later costs no time.
+  // Rasterises in the background what `hidden` would show, so that showing it later costs no time. If there is no
+  // room for all, the earlier items come first.
   void Warm(const DrawList& hidden);
   // A frame as it looks once every picture is sharp, bars included.
   Bitmap Capture(const DrawList& frame);

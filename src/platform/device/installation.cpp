@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
+#include <cerrno>
 
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
@@ -34,12 +34,15 @@ std::string LoadSecret(const std::filesystem::path& file) {
 }  // namespace
 
 Installation::Lock::Lock(const std::filesystem::path& folder) {
-  std::error_code ignored;  // A folder that cannot be made shows when the file is opened.
-  std::filesystem::create_directories(folder, ignored);
-  file_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (file_ < 0) {
-    throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), std::strerror(errno)));
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  // The folder is asked too: an earlier run's lock file may still open in one that takes no saves.
+  if (!error && (access(folder.c_str(), W_OK) != 0 ||
+                 (file_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) < 0)) {
+    error.assign(errno, std::generic_category());
   }
+  if (error)
+    throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()));
   // A file system that has no locks is no reason not to play.
   if (flock(file_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(file_);
