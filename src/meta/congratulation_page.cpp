@@ -4,6 +4,7 @@
 
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
+#include "data/text/level_title.h"
 #include "data/utility/level_numbering.h"
 #include "data/utility/time_text.h"
 #include "economy/ads/rewarded_ad_manager.h"
@@ -61,7 +62,7 @@ void CongratulationPage::OnStart() {
 
   CurrentLevelText->arguments = {
       std::to_string(UtilityClass::GetCurrentLevelNumber(game.CurrentLevelCategory, game.CurrentLevel))};
-  levelTitle->SetKey(fmt::format("Title_Level_{}", game.CurrentLevel));
+  levelTitle->SetText(data::LevelTitle(game.CurrentLevel));
   CurrentLevelTimeText->SetText(UtilityClass::SecondsToHoursFormat(game.lastLevelCompletedTime));
   CurrentLevelScoreText->SetText("0");
   game.isPlayerInLevel = 0;

@@ -74,6 +74,25 @@ TEST(Wheel, PaysWhatItShowsAndOnlyForSpinsThatThePlayerHas) {
   driver.Expect("new spins", [] { return Game().FreeSpinCount == 5; });
 }
 
+TEST(Wheel, TheSecondTakesASpinOnlyWithAPrize) {
+  Driver driver;
+  Game().SpinCount = 12;
+  StartAtQuietMenu(driver);
+  driver.Tap("left_rail.store");
+  driver.Tap("spin_wheel_button");
+  const Vec2 spin = driver.Reach("spin_wheel.spin");
+  const auto prizes = [] { return Game().HintCount + Game().SkipCount + Game().VideoCount; };
+  for (int i = 0; i < 25; ++i) {
+    const int held = prizes();
+    const int spins = Game().SpinCount;
+    driver.Tap(spin);
+    driver.Wait(4.2f);
+    if (driver.Find("slot_machine")) driver.Tap("slot_machine.collect");
+    EXPECT_EQ(spins - Game().SpinCount, prizes() > held ? 1 : 0);
+  }
+  EXPECT_EQ(Game().SpinCount, 0);
+}
+
 TEST(CompletionRewards, OneThatIsPutOffWaitsInTheListAndPaysOnce) {
   Settings::Override("completion_rewards", "on");
   Driver driver;

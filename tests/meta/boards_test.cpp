@@ -34,6 +34,39 @@ TEST(ScoreBoard, InstallationsOnOneHostSeeEachOthersTimesInOrder) {
   EXPECT_THAT(texts, testing::HasSubstr("1. Bo 00:03:20 2. Ann 00:05:00 3. Cy 00:06:40"));
 }
 
+TEST(ScoreBoard, TheTopThreeComeOnceWithALevelsFirstTask) {
+  Driver driver;
+  driver.OpenLevel(974);
+  FindByType<data::BaseGameManager>()->LoadCongratulationsPage(0, 200);
+  driver.Wait(2);
+  driver.OpenLevel(974);
+  driver.Wait(8);
+  driver.Tap("cutscene_skip");
+  driver.Reach("top_three.close");
+  EXPECT_TRUE(driver.Shows("00:03:20"));
+  driver.Restart();
+  driver.OpenLevel(974);
+  EXPECT_FALSE(driver.WaitFor([&] { return driver.Find("board_page") != nullptr; }, 8));
+}
+
+TEST(ScoreBoard, AnEarlyLevelReportsToThePlatformAndAnInventedTimeOnlyOnce) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  data::GameData& game = data::DataManager::Get().gameData;
+  game.CurrentLevelCategory = data::EnumLevelCategory::Tolv1;
+  data::UtilityData::Get().LEVEL_SKIPED = true;
+  for (const int level : {5, 6}) {
+    game.CurrentLevel = level;
+    game.bestTimeCompletions[level - 1] = {true, 300, 300};
+    World::Get().LoadScene(data::UtilityData::congratulationPage);
+    driver.Wait(2);
+    driver.Tap("result.times");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows("1."));
+    EXPECT_EQ(driver.Shows("00:05:00"), level == 6);
+  }
+}
+
 TEST(Achievements, OneCountsOnlyOnceItsReportHasArrived) {
   Driver driver;
   StartAtQuietMenu(driver);

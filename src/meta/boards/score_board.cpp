@@ -1,4 +1,5 @@
 #include "data/data_manager.h"
+#include "data/text/level_title.h"
 #include "data/utility/level_numbering.h"
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
@@ -80,7 +81,7 @@ class ScoreBoard : public Component {
   Routine Load() {
     const int level = Level();
     const std::vector<Board> boards = BoardsOf(level);
-    levelName->SetKey(fmt::format("Title_Level_{}", level));
+    levelName->SetText(data::LevelTitle(level));
     rows->Clear();
     notice->SetText("");
     platform::Result<std::vector<ScoreEntry>> top;

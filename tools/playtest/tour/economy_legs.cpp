@@ -131,6 +131,26 @@ TOLV_TOUR_LEG(LevelEnd) {
   tour.Stop("level_end", 3.5f);
   driver.Tap("result.times");
   tour.Stop("score_board");
+  driver.OpenLevel(974);
+  driver.Wait(8);
+  driver.Tap("cutscene_skip");
+  driver.Reach("top_three.close");
+  tour.Stop("top_three");
+}
+
+// The first chapters have boards of another service, and achievements. Only a save can bring those up.
+TOLV_TOUR_LEG(EarlyChapter) {
+  StartAtQuietMenu(driver);
+  data::GameData& game = data::DataManager::Get().gameData;
+  game.CurrentLevelCategory = data::EnumLevelCategory::Tolv1;
+  game.CurrentLevel = 5;
+  game.lastLevelCompletedTime = 300;
+  game.bestTimeCompletions[4] = {true, 300, 300};
+  World::Get().LoadScene(data::UtilityData::congratulationPage);
+  tour.Stop("early_achievement", 1.2f);
+  driver.Tap("result.times");
+  driver.Expect("the time on the board", [&] { return driver.Find("board_page.player") != nullptr; });
+  tour.Stop("early_score_board");
 }
 
 }  // namespace tolv::playtest

@@ -24,7 +24,7 @@ TOLV_COMPONENT(TaskManager);
 void TaskManager::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(startEndTextPanel, levelPhone, SpotDiffSprite, TaskCompletedText, TaskTexts, TaskStartSprites,
-              TaskEndSprites, HasStartingText, OnAllTaskShown, OnStartTextShown, OnEndTextShown);
+              TaskEndSprites, HasStartingText, onTaskAnnounced, OnAllTaskShown, OnStartTextShown, OnEndTextShown);
   TOLV_OPERATIONS(ShowTaskCompleted, JustShowTask, ShowPhoneUp, SetCurrentTaskIndex, ShowStartingText, ShowEndingText,
                   CloseStartEndText, HideStartEndText, OpenSpotDifference);
 }
@@ -99,6 +99,7 @@ void TaskManager::JustShowTask() {
   if (completing_ > 0) return;
   flashing_.Stop();
   flashing_ = StartRoutine(Flashing());
+  onTaskAnnounced.Raise();
 }
 
 Routine TaskManager::Flashing() {

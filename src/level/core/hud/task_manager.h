@@ -59,6 +59,7 @@ class TaskManager : public LevelComponent {
   std::vector<bool> IsTaskShown;
   int CurrentTaskIndex = 0;
   bool HasStartingText = false;
+  Event<> onTaskAnnounced;
   Event<> OnAllTaskShown;
   Event<> OnStartTextShown;
   Event<> OnEndTextShown;
