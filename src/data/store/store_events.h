@@ -27,7 +27,6 @@ struct StoreEvents {
   Event<> OnDailyGiftAdWatched;
   Event<> DailyRewardAdAction;
   Event<> GiveEarnedCoinsRewardWatchAds;
-  Event<> GiveRewardedIntertitialAds;
   Event<> RewardedIntertitialAdsDoubleEvent;
   Event<> TaskAdsReward;
   Event<> TaskRewardAdAction;
@@ -44,12 +43,10 @@ struct StoreEvents {
   Event<int, int> OnShowInHiddenAd;
   Event<int, int> OnShowInSolvingAd;
   Event<int, int> OnShowInMinigameAd;
-  Event<> consentCheck;
   Event<> enableAdsBtn;
   Event<> enableAdsKeysBtn;
   Event<> RewardedIntertitialAdsClosed;
   Event<> NoAdsAvailable;
-  Event<int> AdsBlockPanelInvoke;
 
   // Which pop-up the pause scene is to show.
   Event<> popUpAddtiveGameQuit;
@@ -57,45 +54,18 @@ struct StoreEvents {
   Event<> popUpAdditiveRateUs;
 
   // The pop-up hub.
-  Event<> popUpExit;
-  Event<> NewPopUpExit;
-  Event<> showHint;
-  Event<> showWalkthrough;
-  Event<> showWalthroughPaid;
-  Event<> showPuzzleVideoPaid;
-  Event<> skipPuzzle;
-  Event<> bgHint;
-  Event<> promotion;
-  Event<> miniGameSkip;
-  Event<> showPuzzleEasy;
-  Event<> showPuzzleMedium;
   Event<> showConfirmationLoadingCloud;
   Event<> showConfirmationLoadingDevice;
-  Event<> showOnlinePuzzleHint;
-  Event<> showPuzzleHint;
-  Event<> puzzleStop;
-  Event<> puzzleContinue;
-  Event<> miniGameStop;
-  Event<> miniGameContinue;
-  Event<> showMiniGameSpecial;
-  Event<> levelSkip;
-  Event<> levelSkipPaid;
-  Event<> solvingSkip;
 
   // Pages.
   Event<> OnLevelUnlocked;
-  Event<> OpenPromotionGames;
-  Event<> OpenConvertPage;
-  Event<> openBtn;
   Event<> ActivateCreditPage;
-  Event<> PlayMusic;
   Event<bool> OnSetGlitter;
   Event<bool> GlitterChanged;  // For the glitter effect of the open scene.
 
   // Challenges inside a level.
   Event<> RedcueTimerPuzzle;
   Event<> RedcueMovePuzzle;
-  Event<> reducePuzzleChallengeTime;
 
   // Services.
   Event<> CloudSaveRequested;
@@ -105,10 +75,6 @@ struct StoreEvents {
   Event<> NoInternetPopUp;
   Event<bool> LeaderBoardDataFetched;
   Event<int> AchievementUnlocked;
-  Event<const std::string&> UrlShow;  // The content server that was chosen.
-  Event<int, float> MiniGamesProgressUpdater;
-  Event<> MiniGamesDownloadStatusChecker;
-  Event<int, bool> DownloadCompleted;
 
   // The steps of the start sequence that services of higher tiers carry out, in the order they are raised.
   Event<> VersionCheckDue;   // One-time clean-ups after an update.
