@@ -5,13 +5,14 @@ namespace {
 
 // Distances from the middle of the board.
 constexpr float kStartX = 330;
-constexpr float kMeetX = 70;
-constexpr float kThrownX = 270;
+constexpr float kMeetX = 115;
+constexpr float kFollowX = 58;
+constexpr float kThrownX = 269;
 constexpr float kPowerScale = 1.68f;
 constexpr float kLegSeconds = 0.5f;
 constexpr float kAttackSeconds = 1;
 constexpr float kRestartSeconds = 2.5f;
-constexpr float kFallDegrees = 25;
+constexpr float kRockDegrees = 20;
 
 }  // namespace
 
@@ -24,7 +25,7 @@ TOLV_COMPONENT(Duel);
 
 void Duel::Describe(Description& d) {
   Puzzle::Describe(d);
-  TOLV_FIELDS(player, enemy, moveSprites);
+  TOLV_FIELDS(player, enemy, moveSprites, onClash);
   TOLV_OPERATIONS(MoveSelect);
 }
 
@@ -35,15 +36,18 @@ void Duel::OnLoad(Problems& problems) {
     if (!side->figure || !side->healthBar || !side->power || !side->power->Get<Image>()) {
       return problems.Add(Self().where, "a fighter needs a figure, a health bar and a picture for its move");
     }
+    for (const char* clip : {"idle", "attack", "hurt", "die"}) {
+      if (!side->figure->HasClip(clip)) problems.Add(Self().where, fmt::format("a fighter lacks the clip '{}'", clip));
+    }
   }
-  onWon.Add(this, [this] { Fall(enemy, -kFallDegrees); });
+  onWon.Add(this, [this] { enemy.figure->SetTrigger("die"); });
 }
 
 void Duel::ResetBoard() {
   rules_ = {};
   isAnimating_ = false;
   for (const Fighter* side : {&player, &enemy}) {
-    side->figure->angle = 0;
+    side->figure->Play("idle");
     side->power->Hide();
   }
   ShowHealth();
@@ -76,23 +80,13 @@ void Duel::Raise(const Fighter& fighter, int move, float x) {
 Routine Duel::Turn(std::optional<bool> playerWins) {
   isAnimating_ = true;
   Play("whoosh");
-  tween::MoveX(this, player.power, -kMeetX, kLegSeconds);
-  tween::MoveX(this, enemy.power, kMeetX, kLegSeconds);
-  co_await WaitSeconds(kLegSeconds);
-
-  Play("sword");
-  tween::RotateBy(this, player.power, 20, 0.3f).Loops(2, Tween::kYoyo);
-  tween::RotateBy(this, enemy.power, -20, 0.3f).Loops(2, Tween::kYoyo);
-  if (playerWins) {
-    const float direction = *playerWins ? 1 : -1;
-    tween::MoveX(this, (*playerWins ? player : enemy).power, kMeetX * direction, kLegSeconds).SetEase(Ease::kOutBack);
-    tween::MoveX(this, (*playerWins ? enemy : player).power, kThrownX * direction, kLegSeconds).SetEase(Ease::kOutBack);
+  if (!playerWins) {
+    co_await Tie();
+  } else if (*playerWins) {
+    co_await Clash(player.power, enemy.power, 1);
+  } else {
+    co_await Clash(enemy.power, player.power, -1);
   }
-  co_await WaitSeconds(0.6f);
-
-  if (playerWins != true) tween::Scale(this, player.power, 1, kLegSeconds);
-  if (playerWins != false) tween::Scale(this, enemy.power, 1, kLegSeconds);
-  co_await WaitSeconds(kLegSeconds);
   player.power->Hide();
   enemy.power->Hide();
 
@@ -102,7 +96,7 @@ Routine Duel::Turn(std::optional<bool> playerWins) {
   }
   if (rules_.playerHealth <= 0) {
     Play("failure");
-    Fall(player, kFallDegrees);
+    player.figure->SetTrigger("die");
     co_await WaitSeconds(kRestartSeconds);
     ResetBoard();
   }
@@ -110,15 +104,49 @@ Routine Duel::Turn(std::optional<bool> playerWins) {
   if (rules_.enemyHealth <= 0) Win();
 }
 
+Routine Duel::Clash(Ref<Object> winner, Ref<Object> loser, float towards) {
+  Approach(winner, -kMeetX * towards, kLegSeconds);
+  Approach(loser, 0, 0.4f);
+  co_await WaitSeconds(kLegSeconds);
+
+  onClash.Raise();
+  tween::MoveX(this, loser, kThrownX * towards, kLegSeconds).SetEase(Ease::kOutBack);
+  tween::MoveX(this, winner, kFollowX * towards, kLegSeconds).SetEase(Ease::kOutBack);
+  tween::Punch(this, loser, 0.3f, 0.3f);
+  tween::Punch(this, winner, 0.2f, 0.3f);
+  Rock(winner, kRockDegrees);
+  co_await Rock(loser, -kRockDegrees);
+  co_await tween::Scale(this, loser, 1, kLegSeconds).SetEase(Ease::kInSine);
+}
+
+Routine Duel::Tie() {
+  Approach(player.power, -kMeetX, kLegSeconds);
+  Approach(enemy.power, kMeetX, kLegSeconds);
+  co_await WaitSeconds(kLegSeconds);
+
+  onClash.Raise();
+  Rock(player.power, kRockDegrees);
+  co_await Rock(enemy.power, -kRockDegrees);
+  tween::Scale(this, player.power, 1, kLegSeconds).SetEase(Ease::kInSine);
+  co_await tween::Scale(this, enemy.power, 1, kLegSeconds).SetEase(Ease::kInSine);
+}
+
+void Duel::Approach(Object* power, float x, float seconds) {
+  tween::MoveX(this, power, x, seconds).SetEase(Ease::kInOutSine);
+  tween::Scale(this, power, 1.2f, 0.2f).Loops(2, Tween::kYoyo);
+}
+
+Tween Duel::Rock(Object* power, float degrees) {
+  return tween::RotateBy(this, power, degrees, 0.3f).SetEase(Ease::kInOutSine).Loops(2, Tween::kYoyo);
+}
+
 void Duel::Attack(bool byPlayer) {
   Play("hit");
   rules_.Strike(byPlayer);
-  tween::Punch(this, (byPlayer ? player : enemy).figure, 0.1f, 0.4f);
-  tween::Shake(this, (byPlayer ? enemy : player).figure, {24, 6}, kLegSeconds);
+  (byPlayer ? player : enemy).figure->SetTrigger("attack");
+  (byPlayer ? enemy : player).figure->SetTrigger("hurt");
   ShowHealth();
 }
-
-void Duel::Fall(const Fighter& fighter, float degrees) { tween::Rotate(this, fighter.figure, degrees, 0.7f); }
 
 void Duel::ShowHealth() {
   player.healthBar->fillAmount = static_cast<float>(rules_.playerHealth) / DuelRules::kFullHealth;

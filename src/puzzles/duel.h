@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/animator.h"
 #include "engine/render/image.h"
 #include "puzzles/puzzle.h"
 
@@ -22,7 +23,8 @@ struct DuelRules {
 
 // One side of a duel: the figure, its bar, and the picture of its chosen move.
 struct Fighter {
-  Ref<Object> figure;
+  // With the clips `idle`, `attack`, `hurt` and `die`.
+  Ref<Animator> figure;
   Ref<Image> healthBar;
   Ref<Object> power;
   TOLV_RECORD(figure, healthBar, power)
@@ -39,6 +41,8 @@ class Duel : public Puzzle {
   Fighter enemy;
   // In the order of DuelRules::Moves.
   std::vector<PictureName> moveSprites;
+  // As the two moves meet.
+  Event<> onClash;
 
  protected:
   void OnLoad(Problems& problems) override;
@@ -50,8 +54,12 @@ class Duel : public Puzzle {
  private:
   Routine Turn(std::optional<bool> playerWins);
   void Raise(const Fighter& fighter, int move, float x);
+  // `towards` is 1 if the winner strikes to the right, or else -1.
+  Routine Clash(Ref<Object> winner, Ref<Object> loser, float towards);
+  Routine Tie();
+  void Approach(Object* power, float x, float seconds);
+  Tween Rock(Object* power, float degrees);
   void Attack(bool byPlayer);
-  void Fall(const Fighter& fighter, float degrees);
   void ShowHealth();
 
   DuelRules rules_;

@@ -228,6 +228,29 @@ steps:
   EXPECT_TRUE(At("arrow_to_yard").IsActive());
 }
 
+TEST_F(LevelFormat, ATakeOutsideItsCloseUpIsRefused) {
+  const std::pair<const char*, bool> kCases[] = {
+      {"at: [-700, -100]", true}, {"from: exit.inside", true}, {"at: [-300, -100]", false}, {"from: desk.top", false}};
+  Play("  - {tap: exit}");
+  for (const auto& [place, refused] : kCases) {
+    const TemporaryContent faulty{
+        {"pages/faulty.yaml",
+         fmt::format("{}  - {{take: key, in: drawers, {}}}\n  - {{drop: key, on: exit}}", kRooms, place)}};
+    Problems problems;
+    if (Object* built = BuildScene("pages/faulty", World::Get().Root(), problems)) built->Destroy();
+    const std::string fault = fmt::format("faulty.yaml:{}: 'key' lies outside its close-up", kFirstStepLine);
+    EXPECT_EQ(problems.Text().find(fault) != std::string::npos, refused) << place << "\n" << problems.Text();
+  }
+}
+
+TEST_F(LevelFormat, TheMarkerGoesAsSoonAsItsItemIsTaken) {
+  Play("  - {take: key, in: hall, at: [0, 0]}\n  - {drop: key, on: exit}");
+  Tap("hint_button");
+  ASSERT_TRUE(At("hint_marker").IsVisible());
+  Tap("key_spot");
+  EXPECT_FALSE(At("hint_marker").IsVisible());
+}
+
 TEST_F(LevelFormat, FaultsAreReportedAtTheirLine) {
   const std::pair<const char*, const char*> kCases[] = {
       {"{tap: sofa}", "unknown object 'sofa'"},

@@ -1,4 +1,5 @@
 #include "level/hint_fixture.h"
+#include "level/interaction/frames/mini_game_manager.h"
 
 namespace tolv::level {
 namespace {
@@ -119,6 +120,19 @@ TEST_F(HintEngine, TheCrescentSendsItsSparkFirst) {
   EXPECT_TRUE(At("hint_spark").IsVisible() && Hub().IsBlocked());
   Run(0.4f);
   EXPECT_EQ(Marked(), "desk");
+}
+
+TEST_F(HintEngine, AGameThatOpensCallsBackASparkOnItsWay) {
+  Open("  game: {use: kit/templates/level/mini_game, with: {solution: why}}\n");
+  Hub().FolderName = data::EnumLevelCategory::Tolv51;
+  Hints().CompleteGivenHints(0);
+  Press();
+  Run(0.5f);
+  The<MiniGameManager>("game").Open();
+  Run(3);
+  EXPECT_EQ(Marked(), "nothing");
+  EXPECT_EQ(At("hint_crescent").alpha, 0);
+  EXPECT_FALSE(Hub().IsBlocked());
 }
 
 TEST_F(HintEngine, RefusesFaultyRecords) {

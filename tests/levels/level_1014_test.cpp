@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
+#include "level/interaction/hiddenobject/base_hidden_game_hint_manager.h"
 #include "playtest/solver.h"
 #include "puzzles/duel.h"
 
@@ -42,18 +44,45 @@ TEST(Level1014, OneOfAPairDoesNothingAfterReopening) {
   EXPECT_TRUE(solver.Hub().HasFlag("Fire_2_dragged"));
 }
 
+TEST(Level1014, TheSearchTakesOneFindAtATimeAndKeepsItsCount) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto left = [&] { return driver.Find("apples_left")->Get<Label>()->Text(); };
+  solver.PlayUntilFlag("Hiddendooropened");
+  solver.Run("[store_spot, {wait: 1}, {tap: apple1, pause: 0.1}, {tap: apple0, pause: 1}, {tap: onion0, pause: 1}]");
+  EXPECT_EQ(left(), "7");
+  EXPECT_FALSE(solver.Hub().HasFlag("HiddenGame_0"));
+  auto* search = driver.Find("apple0")->FindAbove<level::BaseHiddenGameHintManager>();
+  EXPECT_EQ(search->GetCurrentHintInOrder()->button->name, "apple0");
+
+  solver.Reopen();
+  solver.Run("[{wait: 2}, store_spot, {wait: 1}]");
+  EXPECT_EQ(left(), "7");
+}
+
 TEST(Level1014, LeavingAtTheLastFindStillCompletesTheSearch) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("Hiddendooropened");
-  solver.Run(
-      "[store_spot, {wait: 1}, {tap: lost_apple, pause: 2}, {tap: lost_compass, pause: 2},"
-      " {tap: lost_hourglass, pause: 2}, {tap: lost_ring, pause: 2}, {tap: lost_scroll, pause: 2},"
-      " {tap: lost_flower, pause: 2}, {tap: lost_pouch, pause: 2}, {tap: lost_candle, pause: 0.1}]");
+  solver.Run("[store_spot, {wait: 1}]");
+  for (int find = 0; find < 8; ++find) {
+    driver.Wait(1);
+    driver.Tap(fmt::format("apple{}", find));
+  }
   ASSERT_TRUE(solver.Hub().HasFlag("HiddenGame_7"));
   ASSERT_FALSE(solver.Hub().HasFlag("BG2_hiddengame_completed"));
   solver.Reopen();
+  driver.Wait(1);
+  EXPECT_TRUE(solver.Hub().HasFlag("BG2_hiddengame_completed"));
   solver.Solve();
+}
+
+TEST(Level1014, TheHintsLeadOnWhenTheStatueIsSeenBeforeTheLock) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("DialogueID26");
+  solver.Run("[{wait: 1}, shrine_trigger, {wait: 1}, zoom_close, {wait: 1}]");
+  solver.PlayUntilFlag("BG3_numsol_completed");
 }
 
 TEST(Level1014, IsSolvedAfterALostDuel) {

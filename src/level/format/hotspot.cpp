@@ -17,7 +17,17 @@ TOLV_COMPONENT(HotspotLayer);
 
 void Hotspot::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(subject, stage, lens, glint, open);
+  TOLV_FIELDS(subject, stage, lens, view, glint, open);
+}
+
+void Hotspot::OnLoad(Problems& problems) {
+  Follow();
+  if (!view || !subject || !stage) return;
+  const Vec2 middle = (lens ? lens->Project(*subject) : BoundsIn(*subject, *stage)).Center();
+  if (view->LocalRect().Contains(middle)) return;
+  problems.Add(Self().where, fmt::format("'{}' lies outside its close-up and can never be tapped (`at` is measured "
+                                         "from the close-up's middle; `from` puts it in the room)",
+                                         subject->name));
 }
 
 bool Hotspot::IsOffered() const {

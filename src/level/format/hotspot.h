@@ -25,13 +25,15 @@ class Hotspot : public Component, public HitShape, public DropHandler {
   // The stage that the subject stands on, and the lens through which it is seen, if any.
   Ref<Object> stage;
   Ref<Lens> lens;
+  // Optional: the picture of a close-up, outside which the subject is refused.
+  Ref<Object> view;
   // Optional: shown only while it is offered.
   Ref<Object> glint;
   bool open = false;
   Event<> onDrop;
 
  protected:
-  void OnLoad(Problems&) override { Follow(); }
+  void OnLoad(Problems& problems) override;
   void OnEnable() override { Follow(); }
   void OnLateUpdate() override { Follow(); }
 

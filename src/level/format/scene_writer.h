@@ -22,6 +22,8 @@ class SceneWriter {
   std::string SharedSpot(int place, const Target& target, const Value& source);
   std::string AddSpot(int place, const std::string& name, const Target& target, const Value& source,
                       std::string_view look = "spot");
+  // Has the level refused if the subject of this spot lies outside its close-up.
+  void RequireInView(int place, const std::string& spot);
 
   // In write_steps.cpp.
   void WriteEntry(int index);

@@ -92,6 +92,13 @@ std::string SceneWriter::SharedSpot(int place, const Target& target, const Value
   return AddSpot(place, plan_.things[target.thing].name + piece + "_spot", target, source);
 }
 
+void SceneWriter::RequireInView(int place, const std::string& spot) {
+  const PlacePlan& here = plan_.places[place];
+  const std::string name = spot.substr(spot.rfind('.') + 1);
+  if (here.IsRoom() || !spots_[place].Has(name)) return;
+  spots_[place].At(name).At("Hotspot").Set("view", plan_.PathOf(here) + ".backdrop");
+}
+
 std::string SceneWriter::AddSpot(int place, const std::string& name, const Target& target, const Value& source,
                                  std::string_view look) {
   const PlacePlan& here = plan_.places[place];

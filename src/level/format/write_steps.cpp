@@ -65,6 +65,7 @@ void SceneWriter::WriteEntry(int index) {
     spot = entry.verb == Verb::kDoor ? AddSpot(entry.place, entry.name + "_trigger", entry.target, source, "door")
                                      : SharedSpot(entry.place, entry.target, source);
     beat.Set("spot", spot);
+    if (entry.verb == Verb::kTake) RequireInView(entry.place, spot);
   }
   if (entry.IsAnimated()) {
     WriteStep(entry, beat);

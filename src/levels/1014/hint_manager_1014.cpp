@@ -9,6 +9,7 @@ using level::Rules;
 
 constexpr int kToRuin = 24;
 constexpr int kToGlade = 46;
+constexpr int kTallyPicture = 2;
 
 // Leads the player to and fro between the glade and the ruin, showing each need before the thing that meets it.
 class HintManager_1014 : public level::HintRouter {
@@ -43,7 +44,8 @@ class HintManager_1014 : public level::HintRouter {
     DeclareTemple();
 
     OnShowSolving(0, {Record("BG1_orderclk_Hintviewed"), Call("signs.weather.ShowSolvingPaidHint")});
-    OnShowSolving(1, {Record("BG3_numsol_Hintviewed"), Call("wheels.code.ShowSolvingPaidHint")});
+    OnShowSolving(1,
+                  {Record("BG3_numsol_Hintviewed"), Call("wheels.code.ShowSideHintClue"), ShowPicture(kTallyPicture)});
     ReturnTo(0, {1, 2, 3, 4});
     ReturnTo(5, {8, 9, 10, 11}, {10, 11});
     ReturnTo(12, 13);
@@ -182,6 +184,8 @@ class HintManager_1014 : public level::HintRouter {
                     {!Opened(55), Redirect(54)},
                     {Pending(58), Redirect(58)},
                     {Pending(54), Redirect(54)}});
+    // The other tables send the player here to see the lock, whether or not its clue is known.
+    InZoomShot(54, {{Pending(56), Point(55)}});
     OnReachingSolving(1, {{[this] { return !baseNumberSolving_1->IsAllCluesViewed; }, Redirect(58)},
                           {[this] { return baseNumberSolving_1->CheckShowLock(); }, PointAtObject("code.try_code")}});
   }

@@ -9,6 +9,7 @@ constexpr int kApple = 8;
 constexpr int kHammerHead = 12;
 constexpr int kGreenEyes = 18;
 constexpr int kGreenHead = 19;
+constexpr int kFindCount = 8;
 constexpr int kEagleZoomShot = 4;
 constexpr int kCofferZoomShot = 13;
 constexpr int kCarpWakes = 8;
@@ -51,6 +52,11 @@ class LevelManager_1014 : public level::LevelScript {
     Pair("Two_lamps_fired", {"Fire_1_dragged", "Fire_2_dragged"}, 19, 0, CloseAllZoomShots());
     On("HiddenGamePlay_completed", GiveWithFrame(kApple));
     OnReplay("BG2_hiddengame_completed", Give(kApple));
+    // The player left between the last find and the end of the search.
+    level::Names finds;
+    for (int find = 0; find < kFindCount; ++find) finds.push_back(fmt::format("HiddenGame_{}", find));
+    Records(finds);
+    OnReplay(Flags(finds) && !Flag("BG2_hiddengame_completed"), Call("storeroom:HiddenGameManager.Complete"));
 
     On("Stone_hitted_bird", {CloseAllZoomShots(), Arm(21, 1)});
     OnReplay("Stonedraged", Arm(21, 1));
@@ -63,14 +69,12 @@ class LevelManager_1014 : public level::LevelScript {
   void DeclareTemple() {
     On("bg3_numsol_clueviewed", Call("wheels.code.ClueViewed(0)"));
     OnReplay("BG3_numsol_clueviewed", Run("bg3_numsol_clueviewed"));
-    OnReplay("BG3_numsol_Hintviewed", Call("wheels.code.ShowSolvingSideHint"));
+    OnReplay("BG3_numsol_Hintviewed", Call("wheels.code.ShowSideHintClue"));
     On("BG3_NS_complete", {Arm(13, 0), OpenZoomShot(kCofferZoomShot, false)});
     OnReplay("BG3_numsol_completed", Arm(13, 0));
 
     Pair("BG3_Thunderani", {"Bloodprovided", "pendantFixed"}, 20, 0, CloseAllZoomShots());
     On("middle_cutsceneEnded", Later(1, Call("duel.Open")));
-    // A hint asked for in the second before the duel can leave its marker over the fight.
-    On("DuelMoveChosen", HideMarker());
     OnReplay(Flag("Middlecutscene_played") && !Flag("BG3_Minigame_completed"), Call("duel.Open"));
   }
 };

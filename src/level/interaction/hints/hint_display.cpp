@@ -37,7 +37,7 @@ void BaseHintManager::OnHint() {
 void BaseHintManager::DisplayHintAt(Vec2 worldPosition) { pointer->ShowMarker(worldPosition); }
 
 void BaseHintManager::HideHintGameObject() {
-  if (pointer) pointer->HideMarker();
+  if (pointer) pointer->Dismiss();
 }
 
 bool BaseHintManager::CheckIfInsideViewport(Vec2 position) {

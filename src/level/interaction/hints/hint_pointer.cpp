@@ -48,6 +48,11 @@ void HintPointer::HideMarker() {
   HintGameObject->Hide();
 }
 
+void HintPointer::Dismiss() {
+  HideMarker();
+  BreakOff();
+}
+
 void HintPointer::OnLateUpdate() {
   if (!followed_) return;
   followed_->IsVisible() ? HintGameObject->SetWorldPosition(MiddleOf(*followed_)) : HideMarker();
@@ -63,12 +68,16 @@ void HintPointer::SendSpark(Object& target) {
 }
 
 void HintPointer::Begin(Routine show) {
-  if (IsBusy()) {
-    show_.Stop();
-    End();
-  }
+  BreakOff();
   onBusy.Raise(true);
   show_ = StartRoutine(std::move(show));
+}
+
+void HintPointer::BreakOff() {
+  if (!IsBusy()) return;
+  show_.Stop();
+  if (CresentHintGameObject) CresentHintGameObject->Get<Animator>()->JumpToEnd("HideHint");
+  End();
 }
 
 void HintPointer::End() {

@@ -15,6 +15,8 @@ class HintPointer : public Component {
   // The marker keeps to the object while it moves, and goes when the object does.
   void ShowMarkerOn(Object& target);
   void HideMarker();
+  // Also calls back a hand or a spark, which would put the marker up again when it arrived.
+  void Dismiss();
   // Glides twice; the marker is at the start meanwhile.
   void GlideHand(Object& from, Object* to);
   void SendSpark(Object& target);
@@ -35,6 +37,7 @@ class HintPointer : public Component {
 
  private:
   void Begin(Routine show);
+  void BreakOff();
   void End();
   Routine MoveCursorObject(Vec2 from, Vec2 to);
   Routine CresentHintShow(Ref<Object> target);
