@@ -9,6 +9,7 @@
 #include "engine/core/settings.h"
 #include "engine/engine.h"
 #include "host/host.h"
+#include "level/core/save/save_manager.h"
 #include "platform/device/device.h"
 #include "platform/platform.h"
 
@@ -53,6 +54,7 @@ void Game::Start() { world_->LoadScene(data::UtilityData::BraskAnimationPage); }
 void Game::Step(float seconds) {
   platform_->Pump();
   world_->Step(seconds);
+  level::SaveManager::Get().Flush();
 }
 
 }  // namespace tolv::app

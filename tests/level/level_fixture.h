@@ -7,6 +7,7 @@
 #include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/main_container_level_manager.h"
+#include "level/core/save/save_manager.h"
 
 namespace tolv::level {
 
@@ -20,6 +21,11 @@ class LevelFixture : public data::StoreFixture {
       ASSERT_TRUE(Content::MountBuiltIn());
     }
     StoreFixture::SetUp();
+  }
+
+  void Run(float seconds) {
+    StoreFixture::Run(seconds);
+    SaveManager::Get().Flush();
   }
 
   // `yaml` is laid over the level template. `text` is the rows of a text sheet.

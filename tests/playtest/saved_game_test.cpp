@@ -8,6 +8,12 @@
 namespace tolv::playtest {
 namespace {
 
+level::LevelData RecordInFile(const Driver& driver) {
+  level::LevelData saved;
+  data::RecordFile(driver.DataFolder() / "Tolv49/Tolv49_Tolv_974_Data.json").Load(saved);
+  return saved;
+}
+
 TEST(SavedGame, TwoLevelsOfAChapterKeepTheirOwnProgress) {
   Driver driver;
   Solver first(driver, 961);
@@ -17,6 +23,18 @@ TEST(SavedGame, TwoLevelsOfAChapterKeepTheirOwnProgress) {
 
   EXPECT_EQ(CountSteps(Solver(driver, 962).Hub().Record()), 0);
   EXPECT_EQ(CountSteps(Solver(driver, 961).Hub().Record()), steps);
+}
+
+TEST(SavedGame, WhatOneFrameChangesReachesTheFileTogether) {
+  Driver driver;
+  level::BaseLevelManager& hub = Solver(driver, 974).Hub();
+  const auto flagsInFile = [&] { return RecordInFile(driver).customSave.size(); };
+  const size_t before = flagsInFile();
+  hub.AddCustomStringToSaveData("first");
+  EXPECT_EQ(flagsInFile(), before);
+  hub.AddCustomStringToSaveData("second");
+  driver.Step();
+  EXPECT_EQ(flagsInFile(), before + 2);
 }
 
 TEST(SavedGame, ALevelsRecordStandsUntilItsCompletionIsSaved) {
@@ -30,9 +48,7 @@ TEST(SavedGame, ALevelsRecordStandsUntilItsCompletionIsSaved) {
   const Log::Sink outer = Log::SetSink([&](Log::Level, std::string_view line) {
     const auto slot = data::DataManager::Get().FindLevel(974);
     if (stepsLeft || line.find("TolvLevelData") == line.npos || !slot->chapter.LevelCompleted[slot->index]) return;
-    level::LevelData saved;
-    data::RecordFile(driver.DataFolder() / "Tolv49/Tolv49_Tolv_974_Data.json").Load(saved);
-    stepsLeft = CountSteps(saved);
+    stepsLeft = CountSteps(RecordInFile(driver));
   });
   EXPECT_NO_THROW(solver.Solve());
   Log::SetSink(outer);

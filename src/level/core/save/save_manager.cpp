@@ -48,11 +48,14 @@ RecordFile LevelFile(Name folderName, Name levelName) {
 
 RecordFile EarnedCoinsFile(Name fileName) { return FileOf(kEarnedCoins, "Earned Coins", fileName); }
 
+bool MayWrite(const RecordFile& file) {
+  std::error_code ignored;
+  return !MetaGame::Get().IsInChallenge && std::filesystem::is_directory(file.Path().parent_path(), ignored);
+}
+
 template <class Record>
 void Save(const RecordFile& file, const Record& record) {
-  std::error_code ignored;
-  if (!MetaGame::Get().IsInChallenge && std::filesystem::is_directory(file.Path().parent_path(), ignored))
-    file.Save(record);
+  if (MayWrite(file)) file.Save(record);
 }
 
 template <class Record>
@@ -68,14 +71,27 @@ std::filesystem::path SaveManager::ChapterFolder(Name folderName) {
   return platform::Platform::Get().DataFolder() / folderName;
 }
 
-void SaveManager::LoadLevelData(Name folderName, Name levelName) { Load(LevelFile(folderName, levelName), levelData); }
+void SaveManager::LoadLevelData(Name folderName, Name levelName) {
+  Flush();
+  Load(LevelFile(folderName, levelName), levelData);
+}
 
-void SaveManager::SaveLevelData(Name folderName, Name levelName) { Save(LevelFile(folderName, levelName), levelData); }
+void SaveManager::SaveLevelData(Name folderName, Name levelName) {
+  const RecordFile file = LevelFile(folderName, levelName);
+  if (!MayWrite(file)) return;
+  if (unwritten_ && unwritten_->file != file.Path()) Flush();
+  unwritten_ = Unwritten{file.Path(), levelData};
+}
+
+void SaveManager::Flush() {
+  if (const auto due = std::exchange(unwritten_, std::nullopt)) RecordFile(due->file, kLevel.texts).Save(due->record);
+}
 
 void SaveManager::ResetLevelData(Name folderName, Name levelName) {
   if (MetaGame::Get().IsInChallenge) return;
   levelData = {};
   SaveLevelData(folderName, levelName);
+  Flush();
   ResetLevelTimer(folderName, levelName);
   ResetLevelHintData(folderName, levelName);
   ResetHiddenGameHintData(folderName, levelName);

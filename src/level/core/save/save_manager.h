@@ -16,9 +16,14 @@ class SaveManager : public Service {
 
   static SaveManager& Get() { return World::Get().GetService<SaveManager>(); }
   static std::filesystem::path ChapterFolder(Name folderName);
+  ~SaveManager() override { Flush(); }
 
   void LoadLevelData(Name folderName, Name levelName);
+  // The file is written by Flush. One tap may change a step, a hint and an item, each with a save of its own, and a
+  // file that held only some of those could leave the level unfinishable.
   void SaveLevelData(Name folderName, Name levelName);
+  // The game calls this after each frame.
+  void Flush();
   // Empties the level's record, and drops its play time and its shown hints.
   void ResetLevelData(Name folderName, Name levelName);
 
@@ -56,6 +61,13 @@ class SaveManager : public Service {
   LevelHiddenGameHintData levelHiddenGameHintData;
   LevelSilverManagerData levelSilverManagerData;
   EarnedCoinsPuzzleManagerData earnedCoinsPuzzleManagerData;
+
+ private:
+  struct Unwritten {
+    std::filesystem::path file;
+    LevelData record;
+  };
+  std::optional<Unwritten> unwritten_;
 };
 
 }  // namespace tolv::level
