@@ -14,7 +14,12 @@ class Carousel : public Component, public DragHandler {
     Component::Describe(d);
     TOLV_FIELDS(ChangingObjects, currentIndex, wantedIndex, sideOffset, sideScale, rightIsNext, swipeThreshold);
     TOLV_FIELDS(transitionTime, sound, onSwipe, sceneEventOnComplete);
+    TOLV_OPERATIONS(SwipeLeft, SwipeRight);
   }
+
+  // For arrows beside the pictures: the one on the right does what a swipe to the left does.
+  void SwipeLeft() { Swipe(StepToTheRight()); }
+  void SwipeRight() { Swipe(-StepToTheRight()); }
 
   std::vector<Ref<Object>> ChangingObjects;
   int currentIndex = 0;
@@ -42,10 +47,15 @@ class Carousel : public Component, public DragHandler {
 
   void OnEndDrag(const PointerEvent& event) override {
     const float distance = event.position.x - event.pressPosition.x;
-    if (moving_ || event.cancelled || std::abs(distance) <= swipeThreshold) return;
+    if (event.cancelled || std::abs(distance) <= swipeThreshold) return;
+    distance > 0 ? SwipeRight() : SwipeLeft();
+  }
+
+  void Swipe(int by) {
+    if (moving_) return;
     Audio::Get().Play(sound);
     onSwipe.Raise();
-    Turn(distance > 0 ? -StepToTheRight() : StepToTheRight(), transitionTime);
+    Turn(by, transitionTime);
   }
 
   int Count() const { return static_cast<int>(ChangingObjects.size()); }

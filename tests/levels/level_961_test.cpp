@@ -19,6 +19,23 @@ TEST(Level961, IsSolvedEngineFirstWhichAlsoYieldsSprings) {
   solver.Solve();
 }
 
+TEST(Level961, TheEnginesSayWhatTheyNeedNext) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const struct {
+    const char* once;
+    const char* tap;
+    const char* remark;
+  } kCases[] = {{"motor.plug", "rig_spot", "tester's screen"},
+                {"nose_mount_spot", "nose_mount_spot", "blue hose comes off"},
+                {"nose.rebuilt", "nose_mount_spot", "blue hose goes back"}};
+  for (const auto& each : kCases) {
+    solver.PlayUntil(each.once, [&] { return driver.Find(each.once) && driver.PointOn(each.tap); });
+    solver.Run(std::string("[{wait: 3}, ") + each.tap + "]");
+    EXPECT_TRUE(driver.Shows(each.remark)) << each.remark;
+  }
+}
+
 TEST(Level961, IsSolvedWithEverySkip) {
   Driver driver;
   Solve(driver, kLevel, /*skip=*/true);
@@ -63,7 +80,9 @@ TEST(Level961, RefusesWrongAnswersAndBarsTheLastCodeUntilItIsSeen) {
   solver.PlayUntil("the slides", [&] { return driver.Find("slide1") != nullptr; });
   solver.Run("[{drag: slides, by: [40, 0]}]");
   EXPECT_TRUE(driver.Find("slide1"));
-  solver.Run("[{drag: slides, by: [-200, 0]}]");
+  solver.Run("[{tap: slides.left, pause: 0.5}]");
+  EXPECT_TRUE(driver.Find("slide2"));
+  solver.Run("[{tap: slides.right, pause: 0.5}, {drag: slides, by: [-200, 0]}]");
   EXPECT_TRUE(driver.Find("slide5"));
   EXPECT_FALSE(solver.Hub().HasFlag("BG2SolvingClueHasViewed"));
 

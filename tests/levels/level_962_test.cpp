@@ -30,6 +30,23 @@ TEST(Level962, IsSolvedAfterBeingCaughtAndAfterLeavingTheChase) {
   solver.Solve();
 }
 
+TEST(Level962, TheHologramIsSeenThroughByTapsAlone) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the slides", [&] { return driver.Find("next_slide") != nullptr; });
+  solver.Run("[{wait: 2}, {do: [{tap: next_slide, pause: 0.5}], times: 3}]");
+  EXPECT_FALSE(solver.Hub().HasFlag("Hologramdialogue"));
+  solver.Run("[{tap: next_slide, pause: 0.5}]");
+  EXPECT_TRUE(solver.Hub().HasFlag("Hologramdialogue"));
+}
+
+TEST(Level962, TheShutLockerDoesNotOfferWhatHangsInIt) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the locker", [&] { return driver.PointOn("locker_door_spot").has_value(); });
+  EXPECT_FALSE(driver.PointOn("uniform_spot")) << "it would catch the key that is dropped on the door";
+}
+
 TEST(Level962, LeavesTimeForAPlayerWhoHasToLookAndThink) {
   constexpr float kSecondsToLook = 1;
   constexpr float kSecondsToThink = 12;
