@@ -173,18 +173,20 @@ TEST_F(HubTest, RemarksFadeReplaceEachOtherAndCanBeHeld) {
   OpenLevel(kTwoRooms, kTexts);
   const Object& line = At("remark_line");
   Hub().ShowAlphaText("Find");
-  Run(0.5f);
-  EXPECT_NEAR(line.alpha, 0.5f, 0.03f);
+  Run(0.15f);
+  EXPECT_NEAR(line.alpha, 0.5f, 0.1f);
   Hub().ShowAlphaText("Leave");
   EXPECT_EQ(line.alpha, 1);
-  Run(2.1f);
+  Run(2.4f);
+  EXPECT_EQ(line.alpha, 1);
+  Run(0.5f);
   EXPECT_FALSE(line.IsActive());
 
   Hub().ShowAlphaTextHeld("Find");
   Run(5);
   EXPECT_TRUE(line.IsActive());
   Hub().HideAlphaText();
-  Run(2.1f);
+  Run(2.9f);
   EXPECT_FALSE(line.IsActive());
 }
 

@@ -33,6 +33,19 @@ TEST(Level1014, IsSolvedThoughTheGameIsDroppedAfterEveryAction) {
   Solver(driver, kLevel, {.resume = Solver::Resume::kAtOnce}).Solve();
 }
 
+TEST(Level1014, ThePathLeadsToTheRuinOnceTheCarpHasSpoken) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.Run("[{wait: 10}, by_the_path_trigger]");
+  EXPECT_TRUE(driver.Shows("ask the old carp"));
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, 0);
+
+  solver.PlayUntilFlag("FishZSopened");
+  solver.Run("[{wait: 1}, zoom_close, {wait: 1}, by_the_path_trigger, {wait: 3}]");
+  solver.Settle();
+  EXPECT_TRUE(solver.Hub().HasFlag("BG2firstDialoguePlayed"));
+}
+
 TEST(Level1014, OneOfAPairDoesNothingAfterReopening) {
   Driver driver;
   Solver solver(driver, kLevel);

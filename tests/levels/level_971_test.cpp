@@ -52,6 +52,19 @@ TEST(Level971, KeepsTheSafeShutUntilThePlanIsSeenAndClearsSpentPapersFromTheBar)
   solver.Solve();
 }
 
+TEST(Level971, TakesTheLadderOnTheCameraThatAsksForIt) {
+  for (const char* place : {"yard_camera", "container"}) {
+    SCOPED_TRACE(place);
+    Driver driver;
+    Solver solver(driver, kLevel);
+    solver.PlayUntil("the ladder", [&] { return driver.Find("slot_ladder") && !driver.Find("zoom_close"); });
+    solver.Settle();
+    driver.Drag("slot_ladder", place);
+    driver.Wait(2);
+    EXPECT_TRUE(driver.Find("yard.steps"));
+  }
+}
+
 TEST(Level971, SendsTheCarOnWhenReopenedInTheMiddleOfItsJourney) {
   Driver driver;
   Solver solver(driver, kLevel);
