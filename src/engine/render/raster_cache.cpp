@@ -104,6 +104,8 @@ void RasterCache::Prepare(std::span<const Want> shown, int screenPixels, bool ex
     }
   }
   unsharpLastFrame_ = std::move(unsharp);
+  // Room is made before the bitmaps exist, so that a new scene is not held together with the whole of the last.
+  if (!awaited.empty() && bytes_ + BytesUnderWay() > Limit()) Evict(BytesUnderWay());
   Await(std::move(awaited));
   Evict(0);
 }
