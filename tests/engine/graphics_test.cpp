@@ -3,6 +3,7 @@
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/render/particles.h"
+#include "engine/render/polygon.h"
 #include "engine/render/prop.h"
 #include "engine/render/stage.h"
 #include "engine/render/window.h"
@@ -142,6 +143,16 @@ TEST_F(GraphicsTest, ParticlesRunTheirCourseWithoutTouchingTheGamesChance) {
   for (int i = 0; i < 7; ++i) world_.Step(0.125f);
   EXPECT_FALSE(particles.IsPlaying());
   EXPECT_EQ(Random::Get().Next(), untouched.Next());
+}
+
+// A cut scene's clip is the screen itself, and its camera drifts.
+TEST(Polygons, ASecondCutAlongTheSameEdgesAddsNoCorners) {
+  const Polygon screen = OutlineOf({{0, 0}, {1280, 720}});
+  for (int step = 0; step < 2000; ++step) {
+    const Vec2 drift = Vec2{0.171f, 0.213f} * static_cast<float>(step);
+    const Polygon picture = OutlineOf({Vec2{-13.3f, -21.7f} - drift, Vec2{411.1f, 163.7f} + drift * 0.37f});
+    ASSERT_EQ(Intersection(Intersection(picture, screen), screen).size(), 4u) << step;
+  }
 }
 
 }  // namespace

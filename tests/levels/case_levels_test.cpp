@@ -34,6 +34,15 @@ TEST_P(CaseLevel, LeavesJustTheBooksShareOfTheProgressBarToTheBook) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092));
 
+TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
+  Driver driver;
+  Solver solver(driver, 1091);
+  solver.PlayUntil("the hearth", [&] { return driver.Find("brick_spot") != nullptr; });
+  const auto glints = [&](const char* trigger) { return driver.Find(trigger)->At("glint").alpha > 0; };
+  EXPECT_FALSE(glints("body_trigger"));
+  EXPECT_TRUE(glints("desk_top_trigger"));
+}
+
 TEST(CaseBook, AWrongReportChangesNothingAndARightOneEndsTheLevelEvenAfterQuitting) {
   Driver driver;
   Solver solver(driver, 1091);

@@ -8,6 +8,9 @@ namespace {
 constexpr int kStepsPerCorner = 12;
 // The direction of a shorter edge is mostly rounding error.
 constexpr float kShortestEdge = 0.01f;
+// A corner this near a line is on it. Cutting twice along one line would otherwise add corners and sliver triangles,
+// and some drivers then leave out the whole picture.
+constexpr float kOnTheLine = 0.002f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -19,7 +22,11 @@ float SignedArea(const Polygon& polygon) {
 
 // Keeps what lies to the left of the line through `from` along `direction`.
 void KeepLeft(Polygon& polygon, Vec2 from, Vec2 direction) {
-  const auto side = [&](Vec2 point) { return Cross(direction, point - from); };
+  const Vec2 along = direction.Normalized();
+  const auto side = [&](Vec2 point) {
+    const float distance = Cross(along, point - from);
+    return std::abs(distance) < kOnTheLine ? 0 : distance;
+  };
   if (std::ranges::all_of(polygon, [&](Vec2 point) { return side(point) >= 0; })) return;
   Polygon kept;
   for (std::size_t i = 0; i < polygon.size(); ++i) {

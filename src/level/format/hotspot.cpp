@@ -48,7 +48,7 @@ void Hotspot::Follow() {
       lens ? lens->Project(*subject).Intersection(lens->Self().LocalRect()) : BoundsIn(*subject, *stage);
   Self().position = bounds.Center();
   Self().size = {std::max(bounds.Size().x, kLeastSide), std::max(bounds.Size().y, kLeastSide)};
-  if (glint) glint->alpha = IsOffered() ? 1 : 0;
+  if (glint) glint->alpha = IsOffered() && !exhausted ? 1 : 0;
 }
 
 void HotspotLayer::OnStart() {

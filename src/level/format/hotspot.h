@@ -27,9 +27,11 @@ class Hotspot : public Component, public HitShape, public DropHandler {
   Ref<Lens> lens;
   // Optional: the picture of a close-up, outside which the subject is refused.
   Ref<Object> view;
-  // Optional: shown only while it is offered.
+  // Optional: shown only while it is offered and not exhausted.
   Ref<Object> glint;
   bool open = false;
+  // Nothing is left to do behind it.
+  bool exhausted = false;
   Event<> onDrop;
 
  protected:

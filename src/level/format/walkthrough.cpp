@@ -200,7 +200,9 @@ void Walkthrough::OfferHotspots() {
     if (beat.spot && beat.kind != BeatKind::kLook) beat.spot->open |= wantsTaps(beat);
   }
   for (const Place& place : places) {
-    if (place.trigger) place.trigger->open = Holds(place.after) && (place.until.empty() || !Holds(place.until));
+    if (!place.trigger) continue;
+    place.trigger->open = Holds(place.after) && (place.until.empty() || !Holds(place.until));
+    place.trigger->exhausted = place.doneAfter && Holds(*place.doneAfter) && IsHintDone(place.hint);
   }
   for (const Beat& beat : beats) {
     if (beat.spot && beat.kind == BeatKind::kLook) beat.spot->open |= wantsTaps(beat) && !LeadsSomewhere(*beat.spot);
