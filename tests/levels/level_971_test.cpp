@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "playtest/solver.h"
@@ -35,6 +36,22 @@ TEST(Level971, ShowsOneSpeakersBubbleAtATimeAndOnlyOnce) {
   solver.Reopen();
   driver.Wait(3);
   EXPECT_FALSE(driver.Find("juno_says"));
+}
+
+TEST(Level971, ATapEndsTheLongShowingOfAFoundItem) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const level::InventoryObjectManager& items = *solver.Hub().inventoryObjectManager;
+  double shownFor = 0;
+  const Lifetime tapping;
+  driver.stepped.Add(&tapping, [&] {
+    if (!items.IsCollecting()) return;
+    shownFor += Driver::kFrameSeconds;
+    if (Time::Frame() % 20 == 0) Pointer::Get().Down(Pointer::kMouse, {});
+    if (Time::Frame() % 20 == 2) Pointer::Get().Up(Pointer::kMouse, {});
+  });
+  solver.PlayUntil("an item is found", [&] { return shownFor > 0; });
+  EXPECT_LT(shownFor, 3.5);
 }
 
 TEST(Level971, KeepsTheSafeShutUntilThePlanIsSeenAndClearsSpentPapersFromTheBar) {

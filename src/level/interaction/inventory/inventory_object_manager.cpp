@@ -2,6 +2,7 @@
 
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
 #include "level/core/tolv_audio_manager.h"
@@ -18,8 +19,9 @@ namespace {
 constexpr float kLiftSeconds = 0.5f;
 constexpr float kSmallScale = 0.4f;
 constexpr float kPopSeconds = 0.3f;
+constexpr float kShortFrameSeconds = 1;
 
-float FrameSeconds(std::string_view chapter) { return chapter == "Tolv49" ? 4 : 1; }
+float FrameSeconds(std::string_view chapter) { return chapter == "Tolv49" ? 4 : kShortFrameSeconds; }
 
 }  // namespace
 
@@ -169,8 +171,12 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
   }
   if (CanShowCollectedItemFrame) {
     if (sounds) sounds->PlayInventoryObjectClickSound();
+    // Where the frame stays long, a tap ends it.
     const float seconds = FrameSeconds(Hub().GetFolderName());
-    co_await WaitSeconds(seconds);
+    co_await WaitSeconds(kShortFrameSeconds);
+    for (float shown = kShortFrameSeconds; shown < seconds && !Pointer::Get().WentUp(); shown += Time::Delta()) {
+      co_await WaitFrame();
+    }
   }
   const Vec2 size = picture->Size() * (frame->IsActive() ? 1 : kSmallScale);
   frame->Hide();
