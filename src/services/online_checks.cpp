@@ -52,11 +52,16 @@ class OnlineChecks : public Component {
     UtilityData::Get().DisableMediationAds = false;
   }
 
+  // Each string on its own: an empty one says nothing of the chapters that the others hold.
   static void SetRatingString() {
     data::RatingValues& ratings = DataManager::Get().gameData.ratingValues;
+    bool filled = false;
     for (std::string* text : {&ratings.rating_1_50, &ratings.rating_51_100, &ratings.rating_101_150}) {
-      if (text->empty()) text->assign(kChaptersPerRatingString, '0');
+      if (!text->empty()) continue;
+      text->assign(kChaptersPerRatingString, '0');
+      filled = true;
     }
+    if (filled) DataManager::Get().SaveGameData();
   }
 
   void CheckIfPlayerIsInRussia() {

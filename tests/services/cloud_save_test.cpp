@@ -8,7 +8,9 @@
 #include "host/host.h"
 #include "platform/online/cloud_slots.h"
 #include "platform/platform.h"
+#include "platform/scripted_server.h"
 #include "playtest/menu_steps.h"
+#include "services/game_services.h"
 #include "services/link_token.h"
 #include "services/social_requests.h"
 
@@ -105,6 +107,43 @@ TEST(Friends, AFailedRequestLeavesTheCache) {
   social.GetFriendsListFromDB();
   driver.Wait(0.2f);
   EXPECT_EQ(social.PlayerFriends.size(), 2);
+}
+
+TEST(SignIn, AnAccountThatRefusesTheCodeIsNoSignIn) {
+  using platform::ScriptedServer;
+  ScriptedServer host([](const std::string& request) {
+    if (request.starts_with("POST /user/sign-in"))
+      return ScriptedServer::Ok(R"({"id":"u1","name":"Ann","session":"s1"})");
+    if (request.starts_with("POST /user/code")) return ScriptedServer::Ok(R"({"code":"c1"})");
+    if (request.starts_with("POST /account/sign-in"))
+      return ScriptedServer::Script{"HTTP/1.1 401 Unauthorized\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"};
+    return ScriptedServer::Script{"HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"};
+  });
+  Settings::Override("host", host.Address());
+  {
+    Driver driver;
+    int completed = 0;
+    DataManager::Get().SignInCompleted.Add(&World::Get().Root(), [&] { ++completed; });
+    const Operation<bool> signIn = services::GameServicesSaveManager::Get().StartSignIn();
+    driver.Expect("the sign-in to end", [&] { return signIn.IsDone(); });
+    EXPECT_FALSE(signIn.Result());
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(data::UtilityData::Get().Token, "");
+  }
+  Settings::ClearOverrides();
+}
+
+TEST(Ratings, AnEmptyRatingStringIsFilledAndTheOthersKept) {
+  Driver driver;
+  DataManager::Get().gameData.ratingValues = {std::string(49, '0') + '4', "", "3"};
+  DataManager::Get().SaveGameData();
+  driver.Restart();
+  StartAtQuietMenu(driver);
+  driver.Restart();
+  const data::RatingValues& ratings = DataManager::Get().gameData.ratingValues;
+  EXPECT_EQ(ratings.rating_1_50, std::string(49, '0') + '4');
+  EXPECT_EQ(ratings.rating_51_100, std::string(50, '0'));
+  EXPECT_EQ(ratings.rating_101_150, "3");
 }
 
 }  // namespace

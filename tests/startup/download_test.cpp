@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/data_manager.h"
+#include "data/text/languages.h"
 #include "engine/core/settings.h"
 #include "engine/temporary_content.h"
 #include "platform/packs/pack_check.h"
@@ -212,11 +213,19 @@ TEST_F(DownloadTest, OfflineAnAbsentLevelWaitsAndHomeLeaves) {
   EXPECT_THAT(server_.Requests(), IsEmpty());
 }
 
-TEST_F(DownloadTest, ATextPackWithoutItsTableIsDeleted) {
+TEST_F(DownloadTest, ATextPackWithoutItsTableIsDeletedAndOneWithoutTheLanguageSpeaksEnglish) {
   packs_[ContentCache::TextPack(981)] = Zip("levels/981/other.txt", "");
   driver_->Tap("play");
   driver_->Reach("refresh");
   EXPECT_THAT(platform::Platform::Get().GetTextPacks().Folders(), IsEmpty());
+
+  {
+    const std::lock_guard lock(mutex_);
+    packs_[ContentCache::TextPack(981)] = Zip("levels/981/text.csv", "KEY,ENGLISH\nTolv_L981_Hello,Hello there\n");
+  }
+  Game().currentLanguage = data::FindLanguageCode("de");
+  driver_->Tap("refresh");
+  ExpectLevel();
 }
 
 TEST_F(DownloadTest, ReloadFetchesTheLevelAgain) {
