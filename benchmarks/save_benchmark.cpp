@@ -4,6 +4,7 @@
 #include "data/record_file.h"
 #include "data/records/game_data.h"
 #include "data/records/level_data.h"
+#include "data/save_cipher.h"
 #include "engine/core/settings.h"
 
 namespace tolv::data {
@@ -30,6 +31,26 @@ void SaveLevelRecord(benchmark::State& state) {
   Save(state, record);
 }
 
+// The parts of a save, to see where its time goes.
+void SerialiseGameRecord(benchmark::State& state) {
+  const GameData record = GameData::ForFirstStart();
+  for (auto _ : state) {
+    std::string json;
+    json.reserve(300 << 10);
+    engine::AppendJson(record, json);
+    benchmark::DoNotOptimize(json);
+  }
+}
+
+void EncryptGameRecord(benchmark::State& state) {
+  const SaveCipher cipher(std::string(16, '1'), std::string(16, '2'));
+  std::string json;
+  engine::AppendJson(GameData::ForFirstStart(), json);
+  for (auto _ : state) benchmark::DoNotOptimize(cipher.Encrypt(json));
+}
+
+BENCHMARK(SerialiseGameRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncryptGameRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveGameRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveLevelRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 

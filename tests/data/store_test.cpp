@@ -190,6 +190,19 @@ TEST_F(StoreTest, VolumesSurviveEnableMusicAndARestart) {
   EXPECT_NEAR(Audio::Get().Decibels(AudioGroup::kSfx), -6.02, 0.01);
 }
 
+TEST_F(StoreTest, WalkthroughLinksOfAPuzzleLevel) {
+  Store().PuzzleWalkthroughlinkLevels = {false, true};
+  Store().PuzzleWalkThroughLink = {{{"a"}}, {{"b", "c"}}};
+  Store().RussianPuzzleWalkThroughLink = {{{"x"}}};
+  EXPECT_THAT(Store().GetPuzzleWalkthroughLinks(1), testing::ElementsAre("b", "c"));
+  EXPECT_THAT(Store().GetPuzzleWalkthroughLinks(0), testing::IsEmpty());
+  EXPECT_THAT(warnings_, testing::Not(testing::HasSubstr("Invalid")));
+  EXPECT_FALSE(Store().HasPuzzleWalkthrough(-1));
+  EXPECT_THAT(warnings_, testing::HasSubstr("Invalid level index: -1"));
+  UtilityData::Get().isInRussia = true;
+  EXPECT_THAT(Store().GetPuzzleWalkthroughLinks(1), testing::IsEmpty()) << "the regional list has no second entry";
+}
+
 TEST_F(StoreTest, BackKeyOpensOneQuitPopUpInLandscape) {
   const TemporaryContent pages{{"pages/PopUpScene.yaml", "alpha: 1"}};
   std::string opened;

@@ -106,7 +106,11 @@ void DataManager::EnableMiniGameLoading() { SetShown(MiniGameLoading, true); }
 void DataManager::DisbleMiniGameLoading() { SetShown(MiniGameLoading, false); }
 
 bool DataManager::HasPuzzleWalkthrough(int levelIndex) const {
-  return EntryAt(PuzzleWalkthroughlinkLevels, levelIndex);
+  if (!HasEntry(PuzzleWalkthroughlinkLevels, levelIndex)) {
+    Log::Warning("Invalid level index: {}", levelIndex);
+    return false;
+  }
+  return PuzzleWalkthroughlinkLevels[levelIndex];
 }
 
 std::vector<std::string> DataManager::GetPuzzleWalkthroughLinks(int levelIndex) const {
