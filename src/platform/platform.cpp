@@ -83,6 +83,8 @@ bool Platform::IsIdle() const { return parts_->dispatcher.IsIdle(); }
 
 void Platform::SetPresenter(Presenter* presenter) { parts_->presenter = presenter; }
 
+void Platform::UseRegionalPacks() { parts_->catalogue.UseRegional(); }
+
 const std::filesystem::path& Platform::DataFolder() const { return parts_->options.data; }
 Preferences& Platform::GetPreferences() { return parts_->preferences; }
 Device& Platform::GetDevice() { return parts_->device; }

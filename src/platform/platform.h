@@ -45,6 +45,8 @@ class Platform {
   bool IsIdle() const;
 
   void SetPresenter(Presenter* presenter);
+  // Packs and their texts come from the regional addresses from now on, where the options name them.
+  void UseRegionalPacks();
 
   const std::filesystem::path& DataFolder() const;
   Preferences& GetPreferences();    // platform/device/preferences.h

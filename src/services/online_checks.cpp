@@ -46,8 +46,9 @@ class OnlineChecks : public Component {
     });
   }
 
-  // There, the mediation network serves in place of the primary one.
+  // There, packs come from the regional addresses and the mediation network serves in place of the primary one.
   static void SetUpRussian() {
+    Platform::Get().UseRegionalPacks();
     UtilityData::Get().DisablePrimaryAds = true;
     UtilityData::Get().DisableMediationAds = false;
   }

@@ -138,6 +138,23 @@ TEST_F(PackTest, ANewerPackReplacesTheMountedOneAndADamagedOneIsFetchedAgain) {
   EXPECT_EQ(Content::Read(kFile), "new");
 }
 
+TEST_F(PackTest, TheRegionalAddressServesOnceTheRegionIsKnown) {
+  const std::string home = Publish("from the usual host");
+  const std::string away = Zip(kFile, "regional");
+  ScriptedServer regional([&](const std::string& request) {
+    return ScriptedServer::Ok(request.starts_with("GET /catalogue") ? CatalogueOf(away) : away);
+  });
+  options_.firstPacksRegional = regional.Address();
+  Restart();
+  EXPECT_EQ(Await(Packs().DownloadSize(kPack, kFirst)).value, std::ssize(home));
+
+  platform_->UseRegionalPacks();
+  EXPECT_EQ(Await(Packs().DownloadSize(kPack, kSecond)).value, std::ssize(home));
+  ASSERT_TRUE(Await(Packs().Download(kPack, kFirst)).Ok());
+  ASSERT_TRUE(Packs().Mount(kPack).Ok());
+  EXPECT_EQ(Content::Read(kFile), "regional");
+}
+
 TEST_F(PackTest, DeletesOnlyAPlainFolderOfTheCache) {
   Publish("one");
   Await(Packs().Download(kPack, kFirst));

@@ -10,8 +10,14 @@ using engine::Settings;
 Options Options::FromSettings(std::filesystem::path data, std::string embedded_host) {
   Options options{.data = std::move(data), .host = std::move(embedded_host)};
   const std::pair<const char*, std::string*> texts[] = {
-      {"host", &options.host},        {"packs_first", &options.firstPacks}, {"packs_second", &options.secondPacks},
-      {"user_key", &options.userKey}, {"user_name", &options.userName},     {"store_page", &options.storePage},
+      {"host", &options.host},
+      {"packs_first", &options.firstPacks},
+      {"packs_second", &options.secondPacks},
+      {"packs_first_regional", &options.firstPacksRegional},
+      {"packs_second_regional", &options.secondPacksRegional},
+      {"user_key", &options.userKey},
+      {"user_name", &options.userName},
+      {"store_page", &options.storePage},
   };
   for (const auto& [name, field] : texts) {
     if (std::string value = Settings::Get(name); !value.empty()) *field = std::move(value);

@@ -15,6 +15,9 @@ struct Options {
   // The folders that hold the packs. An address that starts with '/' is on the host.
   std::string firstPacks = "/packs/first";
   std::string secondPacks = "/packs/second";
+  // What the two become in the regional area; empty for no change.
+  std::string firstPacksRegional;
+  std::string secondPacksRegional;
   std::string userKey;
   std::string userName;
   std::string storePage;

@@ -26,7 +26,8 @@ std::optional<Catalogue::Entry> ReadEntry(const engine::Value& entry, const std:
 Catalogue::Catalogue(Dispatcher& dispatcher, WebClient& web, const Options& options)
     : dispatcher_(dispatcher),
       web_(web),
-      sources_{{{WithEndSlash(options.firstPacks)}, {WithEndSlash(options.secondPacks)}}} {}
+      sources_{{{WithEndSlash(options.firstPacks)}, {WithEndSlash(options.secondPacks)}}},
+      regional_{options.firstPacksRegional, options.secondPacksRegional} {}
 
 Pending<Catalogue::Entry> Catalogue::Find(const std::string& pack, PackSource source) {
   auto& [folder, entries] = sources_[static_cast<size_t>(source)];
@@ -49,6 +50,13 @@ Pending<Catalogue::Entry> Catalogue::Find(const std::string& pack, PackSource so
 }
 
 void Catalogue::Forget(PackSource source) { sources_[static_cast<size_t>(source)].entries.reset(); }
+
+void Catalogue::UseRegional() {
+  for (size_t i = 0; i < sources_.size(); ++i) {
+    if (regional_[i].empty() || WithEndSlash(regional_[i]) == sources_[i].folder) continue;
+    sources_[i] = {WithEndSlash(regional_[i])};
+  }
+}
 
 Pending<Catalogue::Entries> Catalogue::Fetch(const std::string& folder) {
   const auto read = [folder](const engine::Value& json) -> std::optional<Result<Entries>> {

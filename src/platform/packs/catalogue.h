@@ -26,6 +26,8 @@ class Catalogue : public engine::Lifetime {
   Pending<Entry> Find(const std::string& pack, PackSource source);
   // Makes the next Find fetch the catalogue again, as after a failure that a stale one might explain.
   void Forget(PackSource source);
+  // Takes the regional addresses that the options name. A download under way finishes where it began.
+  void UseRegional();
 
  private:
   using Entries = std::map<std::string, Entry>;
@@ -40,6 +42,7 @@ class Catalogue : public engine::Lifetime {
   Dispatcher& dispatcher_;
   WebClient& web_;
   std::array<Source, 2> sources_;
+  std::array<std::string, 2> regional_;
 };
 
 }  // namespace tolv::platform
