@@ -21,6 +21,7 @@ using testing::IsEmpty;
 
 constexpr char kLevelFile[] = "Tolv56/Tolv56_TestLevel_Data.json";
 constexpr char kTimerFile[] = "Tolv56/Tolv56_LevelTimerData.json";
+constexpr char kChapterFile[] = "Tolv56/Tolv56_GameData.json";
 constexpr char kTexts[] = "Find,Find the key\nLeave,Leave\n";
 constexpr char kTwoRooms[] = R"yaml(
 with: {steps: 7}
@@ -78,6 +79,7 @@ TEST_F(HubTest, AFriendChallengeLeavesTheStoredProgressAlone) {
   Run(1.1f);
   const std::string level = Bytes(kLevelFile);
   const std::string timer = Bytes(kTimerFile);
+  const std::string chapter = Bytes(kChapterFile);
 
   MetaGame::Get().IsInChallenge = true;
   SaveManager::Get().ResetAllStaticData();
@@ -89,6 +91,7 @@ TEST_F(HubTest, AFriendChallengeLeavesTheStoredProgressAlone) {
   Run(0.1f);
   EXPECT_EQ(Bytes(kLevelFile), level);
   EXPECT_EQ(Bytes(kTimerFile), timer);
+  EXPECT_EQ(Bytes(kChapterFile), chapter) << "the chapter's current level";
 
   MetaGame::Get().IsInChallenge = false;
   World::Get().LoadScene(kSceneName);

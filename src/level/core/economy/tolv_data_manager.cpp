@@ -63,7 +63,10 @@ void TolvDataManager::OnCreate() {
 
 void TolvDataManager::LoadGameData() { FileOf(SaveFolderName).Load(tolvGameData); }
 
-void TolvDataManager::SaveGameData() const { FileOf(SaveFolderName).Save(tolvGameData); }
+// A friend challenge replays a level on the side: what it pays or reaches must not change the chapter's own file.
+void TolvDataManager::SaveGameData() const {
+  if (!MetaGame::Get().IsInChallenge) FileOf(SaveFolderName).Save(tolvGameData);
+}
 
 void TolvDataManager::SetTolvGameData() {
   tolvGameData.numTotalLevels = LevelTotal(SaveFolderName);
