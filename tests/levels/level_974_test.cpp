@@ -1,15 +1,24 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "data/data_manager.h"
+#include "engine/audio/audio.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/features/spot_difference_manager.h"
 #include "level/core/save/save_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
+#include "level/interaction/inventory/inventory_manager.h"
+#include "level/interaction/inventory/inventory_slot.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
 namespace {
 
 constexpr int kLevel = 974;
+
+// Frames at the driver's rate, with one to spare either way.
+MATCHER_P(LastsAbout, seconds, "") {
+  return std::abs(arg * Driver::kFrameSeconds - seconds) <= 1.5f * Driver::kFrameSeconds;
+}
 
 TEST(Level974, IsSolvedByItsHints) {
   Driver driver;
@@ -62,6 +71,51 @@ TEST(Level974, ExplainsTheFirstDoorToAPlayerWhoCanPayAndZoomsInTheLoft) {
   driver.Wait(1);
   EXPECT_GT(driver.Find("loft.great_clock")->WorldBounds().Size().x, width * 1.2f);
   solver.Solve();
+}
+
+TEST(Level974, KeepsThePaceOfItsRoomsCloseUpsAndDrops) {
+  using testing::Each;
+  using testing::SizeIs;
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseLevelManager& hub = solver.Hub();
+  const AudioSource& music = *Ref(driver.Find("level_music")->Get<AudioSource>());
+  const float fullVolume = music.volume;
+
+  int frame = 0;
+  int roomLeft = -1;
+  int closeUpBegun = -1;
+  std::vector<int> roomChanges;
+  std::vector<int> openings;
+  std::vector<float> musicInCloseUps;
+  Lifetime watching;
+  driver.stepped.Add(&watching, [&] { ++frame; });
+  hub.onRoomLeaving.Add(&watching, [&] { roomLeft = frame; });
+  hub.onRoomShown.Add(&watching, [&](int) {
+    if (roomLeft >= 0) roomChanges.push_back(frame - std::exchange(roomLeft, -1));
+  });
+  hub.zoomShotManager->OnZoomShotOpening.Add(&watching, [&] { closeUpBegun = frame; });
+  hub.OnZoomShotFullyOpened.Add(&watching, [&] {
+    if (closeUpBegun < 0) return;
+    openings.push_back(frame - std::exchange(closeUpBegun, -1));
+    musicInCloseUps.push_back(music.volume / fullVolume);
+  });
+
+  // A wrong item goes back to its slot.
+  solver.PlayUntil("the winder in hand", [&] { return !hub.inventoryManager->SlotsInBar().empty(); });
+  solver.Run("[zoom_close, {wait: 1}]");
+  const Vec2 slot = hub.inventoryManager->SlotsInBar().front()->Self().WorldPosition();
+  driver.Drag(slot, driver.Reach("parlour_door_spot"));
+  const int dropped = frame;
+  driver.Expect("the winder back in its slot", [&] { return !hub.inventoryManager->IsDragging; });
+  EXPECT_THAT(frame - dropped, LastsAbout(0.25f));
+
+  solver.Solve();
+  EXPECT_THAT(roomChanges, SizeIs(testing::Ge(2)));
+  EXPECT_THAT(roomChanges, Each(LastsAbout(0.5f)));
+  EXPECT_THAT(openings, SizeIs(testing::Ge(10)));
+  EXPECT_THAT(openings, Each(LastsAbout(0.4f)));
+  EXPECT_THAT(musicInCloseUps, Each(0.5f));
 }
 
 }  // namespace
