@@ -73,6 +73,17 @@ TEST(Level974, ExplainsTheFirstDoorToAPlayerWhoCanPayAndZoomsInTheLoft) {
   solver.Solve();
 }
 
+TEST(Level974, PutsTheCluePhoneAwayWhenTheNextCloseUpOpens) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const level::BaseLevelManager& hub = solver.Hub();
+  solver.PlayUntil("the clue held up outside the drawings",
+                   [&] { return driver.Find("clue_phone") && !hub.GetIsInZoomShot(); });
+  solver.PlayUntil("the safe's close-up", [&] { return hub.GetIsInZoomShot(); });
+  driver.Wait(2.1f);
+  EXPECT_EQ(driver.Find("clue_phone"), nullptr);
+}
+
 TEST(Level974, KeepsThePaceOfItsRoomsCloseUpsAndDrops) {
   using testing::Each;
   using testing::SizeIs;

@@ -2,6 +2,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/image.h"
+#include "level/core/base_level_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
 
 namespace tolv::level {
 
@@ -17,6 +19,14 @@ void SolvingHintPanelManager::OnLoad(Problems& problems) {
   if (!pages || !SolvingHintCanvas) return problems.Add(Self().where, "the hint panel needs its canvas and pages");
   if (!SolvingHints.empty()) return;
   for (Object* page : pages->Children()) SolvingHints.emplace_back(page);
+}
+
+void SolvingHintPanelManager::OnStart() {
+  const BaseLevelManager* hub = FindHub();
+  if (!hub || !hub->zoomShotManager) return;
+  // A clue held up over the next close-up would hide it, or the lock that the clue is for.
+  hub->zoomShotManager->OnZoomShotOpening.Add(this, [this] { LowerPhone(); });
+  hub->zoomShotManager->OnZoomShotOpenNew.Add(this, [this] { LowerPhone(); });
 }
 
 void SolvingHintPanelManager::ShowSolvingHints(int index) {
@@ -38,7 +48,7 @@ void SolvingHintPanelManager::ShowSolvingClueScanning(int spriteIndex, bool canS
   if (!canShow) return;
   if (spriteIndex != -1) return ShowClue(phoneSolvingClue.SolvingClues.at(spriteIndex));
   phone_.Stop();
-  phone_ = StartRoutine(HoldingUpPhone());
+  phone_ = StartRoutine(MovingPhone(true));
 }
 
 void SolvingHintPanelManager::ShowClue(const PictureName& picture) {
@@ -46,11 +56,21 @@ void SolvingHintPanelManager::ShowClue(const PictureName& picture) {
   ShowSolvingClueScanning(-1, true);
 }
 
-Routine SolvingHintPanelManager::HoldingUpPhone() {
-  Audio::Get().Play("scan");
-  phoneSolvingClue.Canvas->Show();
-  phoneSolvingClue.animator->SetTrigger("Phone Up");
-  co_await WaitSeconds(6);
+void SolvingHintPanelManager::LowerPhone() {
+  if (!phoneUp_) return;
+  phone_.Stop();
+  phone_ = StartRoutine(MovingPhone(false));
+}
+
+Routine SolvingHintPanelManager::MovingPhone(bool up) {
+  if (up) {
+    phoneUp_ = true;
+    Audio::Get().Play("scan");
+    phoneSolvingClue.Canvas->Show();
+    phoneSolvingClue.animator->SetTrigger("Phone Up");
+    co_await WaitSeconds(6);
+  }
+  phoneUp_ = false;
   Audio::Get().Play("whoosh");
   phoneSolvingClue.animator->SetTrigger("Phone Down");
   co_await WaitSeconds(2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "level/core/level_component.h"
 
 namespace tolv::engine {
 class Animator;
@@ -19,7 +19,7 @@ struct PhoneSolvingClue {
 };
 
 // The level's one panel for the hint pictures of solving steps.
-class SolvingHintPanelManager : public Component {
+class SolvingHintPanelManager : public LevelComponent {
  public:
   void Describe(Description& d) override;
 
@@ -41,11 +41,15 @@ class SolvingHintPanelManager : public Component {
 
  protected:
   void OnLoad(Problems& problems) override;
+  void OnStart() override;
 
  private:
-  Routine HoldingUpPhone();
+  // Up, for a while, and down; or only down.
+  Routine MovingPhone(bool up);
+  void LowerPhone();
 
   TaskHandle phone_;
+  bool phoneUp_ = false;
 };
 
 }  // namespace tolv::level
