@@ -147,6 +147,20 @@ TEST_F(InteractionTest, AWrongItemIsBackInAQuarterOfASecond) {
   EXPECT_THAT(InHand(), ElementsAre(kCoin));
 }
 
+TEST_F(InteractionTest, AnItemsNameStaysAfterAWrongDropAndGoesWithAUse) {
+  OpenLevel(kStudy, "Coin,A coin\nKey,The door key\n");
+  Items().FindInventoryObject(kCoin)->LocalizationText = "Coin";
+  Items().FindInventoryObject(kDoorKey)->LocalizationText = "Key";
+  Give(kCoin);
+  Give(kDoorKey);
+  const Object& line = At("remark_line");
+  Use(kCoin, "locker");
+  Run(0.5f);
+  EXPECT_TRUE(line.IsActive()) << "the player may look again at what was refused";
+  Use(kDoorKey, "locker");
+  EXPECT_FALSE(line.IsActive());
+}
+
 TEST_F(InteractionTest, AnItemReturnsUntilItsUsesAreSpent) {
   Give(kDoorKey);
   // Aimed with the item, which floats above the finger.

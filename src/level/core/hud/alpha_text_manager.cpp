@@ -34,7 +34,14 @@ void AlphaTextManager::HideAlphaText() {
   StartRoutine(Hiding());
 }
 
+void AlphaTextManager::Withdraw(const TextKey& text) {
+  if (!IsShowingText() || shown_ != text) return;
+  StopRoutines();
+  AlphaTextObject->Hide();
+}
+
 void AlphaTextManager::SetText(const TextKey& text) {
+  shown_ = text;
   AlphaText->SetKey(text);
   // A little spare width, lest rounding wrap the last word.
   AlphaTextObject->SetSize(AlphaText->PreferredSize(maxWidth) + padding * 2 + Vec2{4, 2});

@@ -20,6 +20,8 @@ class AlphaTextManager : public Component {
   // Stays until HideAlphaText.
   void ShowAlphaTextHeld(const TextKey& text);
   void HideAlphaText();
+  // Takes the line away at once, if it shows this text.
+  void Withdraw(const TextKey& text);
   bool IsShowingText() const { return AlphaTextObject->IsActive(); }
 
   Ref<Object> AlphaTextObject;
@@ -35,6 +37,8 @@ class AlphaTextManager : public Component {
   Routine Fading(float from, float to);
   Routine Showing(bool thenHide);
   Routine Hiding();
+
+  TextKey shown_;
 };
 
 }  // namespace tolv::level

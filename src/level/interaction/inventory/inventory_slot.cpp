@@ -4,6 +4,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/alpha_text_manager.h"
 #include "level/interaction/inventory/inventory_item.h"
 #include "level/interaction/inventory/inventory_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
@@ -64,6 +65,8 @@ void InventorySlot::OnInventorySlotDropped() {
   InventoryItem* item = TakeOut(dragged_, true);
   if (!item) return;
   inUse_.emplace_back(item);
+  // The name that a press showed would linger over what the item opens, such as a frame.
+  if (Hub().alphaTextManager) Hub().alphaTextManager->Withdraw(InventoryObject->LocalizationText);
   Hub().inventoryObjectManager->OnCollectableDropped(*item->collectable);
 }
 
