@@ -61,6 +61,30 @@ TEST(TimeText, Formats) {
   EXPECT_EQ(datetimeToString(stringtoDateTime("2028-02-29T07:05:09").value()), "2028-02-29T07:05:09");
 }
 
+TEST_F(UtilityTest, PositionsOutsideTheirRecordChangeAndReadNothing) {
+  EXPECT_EQ(ChangeCharacterOfString("0000", 2, '1'), "0010");
+  EXPECT_EQ(ChangeCharacterOfString("0000", 7, '1'), "0000");
+  EXPECT_EQ(ChangeCharacterOfString("0000", -1, '1'), "0000");
+  EXPECT_EQ(ReplaceFirstCharacter("1101", "X"), "11X1");
+
+  Game().bestTimeCompletions[1090].bestTimeCompletion = 75;
+  for (const auto& [level, best] : {std::pair(1091, 75), {0, 0}, {-3, 0}, {2001, 0}}) {
+    EXPECT_EQ(GetBestTimeCompletion(level), best) << level;
+  }
+
+  const std::vector<std::string> keys = GenerateDecreasingAndFilteredLevelNames(1092);
+  ASSERT_EQ(keys.size(), 1091u);
+  EXPECT_EQ(keys[1], GetTheContentKeyForLevel(1090)) << "the built-in level is left out";
+  EXPECT_EQ(GetTolvContentBundleName(1091), "tolv1level1091_scenes.pack");
+
+  EXPECT_EQ(GetLevelUnlockKeyCountValue(5, 20), 1);
+  EXPECT_EQ(GetLevelUnlockKeyCountValue(6, 20), 2);
+  Store().levelData.Find(Tolv49)->LevelCompleted.assign(20, UtilityData::COMPLETED_STATE);
+  EXPECT_EQ(GetLevelUnlockKeyCountValue(5, 20), 2) << "ten levels completed anywhere";
+  EXPECT_EQ(CalculateKey(6, 5), 2);
+  EXPECT_EQ(CalculateKey(10, 0), 1);
+}
+
 TEST_F(UtilityTest, CountdownOfAnUnsetDateIsOver) {
   LifeLeft lives;
   EXPECT_EQ(CalculateTimeLeft(lives), "00:00:00");
