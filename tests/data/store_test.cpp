@@ -191,14 +191,16 @@ TEST_F(StoreTest, VolumesSurviveEnableMusicAndARestart) {
 }
 
 TEST_F(StoreTest, WalkthroughLinksOfAPuzzleLevel) {
+  EXPECT_THAT(Store().GetPuzzleWalkthroughLinks(1), testing::IsEmpty());
+  EXPECT_THAT(warnings_, testing::Not(testing::HasSubstr("Invalid"))) << "a game without links asks about none";
   Store().PuzzleWalkthroughlinkLevels = {false, true};
   Store().PuzzleWalkThroughLink = {{{"a"}}, {{"b", "c"}}};
   Store().RussianPuzzleWalkThroughLink = {{{"x"}}};
   EXPECT_THAT(Store().GetPuzzleWalkthroughLinks(1), testing::ElementsAre("b", "c"));
   EXPECT_THAT(Store().GetPuzzleWalkthroughLinks(0), testing::IsEmpty());
   EXPECT_THAT(warnings_, testing::Not(testing::HasSubstr("Invalid")));
-  EXPECT_FALSE(Store().HasPuzzleWalkthrough(-1));
-  EXPECT_THAT(warnings_, testing::HasSubstr("Invalid level index: -1"));
+  EXPECT_FALSE(Store().HasPuzzleWalkthrough(2));
+  EXPECT_THAT(warnings_, testing::HasSubstr("Invalid level index: 2"));
   UtilityData::Get().isInRussia = true;
   EXPECT_THAT(Store().GetPuzzleWalkthroughLinks(1), testing::IsEmpty()) << "the regional list has no second entry";
 }

@@ -107,7 +107,8 @@ void DataManager::DisbleMiniGameLoading() { SetShown(MiniGameLoading, false); }
 
 bool DataManager::HasPuzzleWalkthrough(int levelIndex) const {
   if (!HasEntry(PuzzleWalkthroughlinkLevels, levelIndex)) {
-    Log::Warning("Invalid level index: {}", levelIndex);
+    // With no list there are no links, which is no fault of the caller's.
+    if (levelIndex < 0 || !PuzzleWalkthroughlinkLevels.empty()) Log::Warning("Invalid level index: {}", levelIndex);
     return false;
   }
   return PuzzleWalkthroughlinkLevels[levelIndex];
