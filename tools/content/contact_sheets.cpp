@@ -345,6 +345,10 @@ engine::Bitmap DrawPosesSheet(std::span<const Character> cast) {
   for (const char* id : {"juno", "voss", "anders", "clara", "liv", "morrow"}) {
     if (const Character* who = Find(cast, id)) figures.push_back(who);
   }
+  // A cast without them shows its first people instead.
+  for (const Character& who : cast) {
+    if (figures.empty() && who.box.height == kHumanHeight) figures.push_back(&who);
+  }
   constexpr int kCellWidth = 230;
   constexpr int kCellHeight = 420;
   constexpr double kUnit = 0.4;
