@@ -132,6 +132,53 @@ TEST_F(Scene, AnObjectDestroyedInTheMiddleOfItsOwnWorkLeavesNothingRunning) {
   EXPECT_EQ(Trace(), "");
 }
 
+// Each host ends itself from inside a different kind of its own work, and then that work tries to go on.
+TEST_F(Scene, AnObjectThatEndsItselfFromItsOwnListenerTweenOrReplyIsHarmless) {
+  Event<> event;
+  Operation<> reply;
+  Component& listener = Host();
+  event.Add(&listener, [&] {
+    listener.Self().Destroy();
+    event.Add(&listener, [] { trace += "added "; });
+    trace += "listener ";
+  });
+  Component& stepper = Host();
+  tween::Run(&stepper, 0.1f, [&](float) {
+    stepper.Self().Hide();
+    stepper.Self().Destroy();
+    trace += "step ";
+  });
+  Component& finisher = Host();
+  tween::Fade(&finisher, &finisher.Self(), 0, kFrame).Then([&] {
+    finisher.Self().Destroy();
+    tween::Fade(&finisher, &finisher.Self(), 1, kFrame).Then([] { trace += "again "; });
+    trace += "then ";
+  });
+  Component& hider = Host();
+  hider.StartRoutine([&]() -> Routine {
+    co_await tween::Run(&hider, 0.1f, [&](float) { hider.Self().Hide(); });
+    trace += "never ";
+  });
+  Component& asker = Host();
+  reply.Then(&asker, [&](Done) {
+    asker.Self().Destroy();
+    reply.Then(&asker, [](Done) { trace += "answered "; });
+  });
+  asker.StartRoutine([&]() -> Routine {
+    co_await reply;
+    trace += "woken ";
+    co_await WaitFrame();
+    trace += "never ";
+  });
+
+  event.Raise();
+  reply.Complete();
+  Run(0.2f);
+  event.Raise();
+  reply.Complete();
+  EXPECT_EQ(Trace(), "listener answered woken step then ");
+}
+
 TEST_F(Scene, AFailingRoutineIsLoggedAndEndsAlone) {
   Component& host = Host();
   host.After(0.02f, [] { trace += "next"; });

@@ -83,9 +83,14 @@ struct Window::State {
     if (!window) return false;
     SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
     SetIcon(window, options.icon);
-    if (Use(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))) return true;
-    Log::Info("Drawing in software: {}", SDL_GetError());
-    return Use(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!Use(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))) {
+      Log::Info("Drawing in software: {}", SDL_GetError());
+      if (!Use(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))) return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device, &info);
+    Log::Info("Drawing with {}", info.name ? info.name : "?");
+    return true;
   }
 
   bool Use(SDL_Renderer* made) {
