@@ -142,6 +142,20 @@ TEST_F(WindowTest, OfAHugePictureOnlyThePartInViewIsRasterised) {
   EXPECT_EQ(flag_->Widths(), std::vector{500});
 }
 
+TEST_F(WindowTest, APictureUnderAnOpaqueCurtainIsNotWaitedFor) {
+  const auto curtained = [&](float alpha, Vec2 size) {
+    DrawList list = Frame({.artwork = flag_});
+    list.AddRect({}, Rect::Around({}, size), {0, 0, 0, alpha});
+    return list;
+  };
+  window_->Present(curtained(1, {1920, 1080}));
+  EXPECT_TRUE(flag_->Widths().empty());
+  EXPECT_EQ(PixelAt(curtained(1, {1920, 1080}), {}), kNothing);
+  window_->Present(curtained(1, {1900, 1080}));
+  EXPECT_EQ(flag_->Widths(), std::vector{200}) << "a curtain that leaves an edge free hides nothing";
+  EXPECT_EQ(PixelAt(curtained(0.9f, {1920, 1080}), {}) & 0xff, 0xff / 10);
+}
+
 TEST_F(WindowTest, AWarmedPictureIsNotRasterisedAgainAndTheCacheKeepsItsLimit) {
   std::vector<std::shared_ptr<Flag>> flags(40);
   const auto showOthers = [&](auto begin, auto end) {

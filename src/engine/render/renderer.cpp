@@ -30,6 +30,11 @@ bool IsRectangle(const Polygon& polygon) {
   return size.x * size.y - AreaOf(polygon) < 1;
 }
 
+// A plain, opaque rectangle over the whole of the view.
+bool CoversAll(const DrawItem& item, const Polygon& visible, const Polygon& screen) {
+  return !item.artwork && !item.additive && ToSdl(item.color).a == 255 && AreaOf(screen) - AreaOf(visible) < 1;
+}
+
 // From the unit square to the region.
 Affine Onto(const Region& region) { return {{region.Width(), 0}, {0, region.Height()}, {region.left, region.top}}; }
 
@@ -99,6 +104,11 @@ void Renderer::Prepare(const DrawList& list, const Viewport& viewport, bool exac
     if (!item.cut.empty()) visible = Intersection(visible, Transformed(item.cut, viewport.fromView * item.transform));
     if (const Polygon* clip = list.ClipOf(item)) visible = Intersection(visible, Transformed(*clip, viewport.fromView));
     if (!(AreaOf(visible) > kSmallestArea)) continue;
+    if (CoversAll(item, visible, screen)) {
+      // What lies under it can be neither seen nor waited for, as under a scene's first, black frame.
+      wants.clear();
+      shapes_.clear();
+    }
     if (item.artwork) {
       const Rect part = BoundsOf(Transformed(visible, shape.ToTexture({}))).Intersection(kUnitSquare);
       if (part.IsEmpty()) continue;
