@@ -2,6 +2,8 @@
 
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
@@ -32,6 +34,19 @@ TEST_P(CaseLevel, LeavesJustTheBooksShareOfTheProgressBarToTheBook) {
   EXPECT_EQ(hub.Record().currentObjectCount + 4, hub.progressManager->totalObjectCount);
 }
 
+// With every hint done there is none in order, and the tables must not lean on one.
+TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
+  Driver driver;
+  Solver solver(driver, GetParam());
+  solver.Settle();
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  for (level::HintClueObjects& hint : hints.hintClueObjects) hint.IsCompleted = true;
+  ASSERT_EQ(hints.GetCurrentHintInOrder(), nullptr);
+  driver.Tap("hint_button");
+  driver.Wait(1);
+  EXPECT_FALSE(hints.pointer->HintGameObject->IsVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092));
 
 TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
@@ -54,7 +69,11 @@ TEST(CaseBook, AWrongReportChangesNothingAndARightOneEndsTheLevelEvenAfterQuitti
   };
   put("word6", "blank1");
   put("word3", "blank2");
-  put("word16", "blank3");
+  driver.Drag(driver.Reach("word16"), driver.Find("blank3")->WorldBounds().Center());
+  driver.Wait(0.1f);
+  EXPECT_GT(std::abs(driver.Find("book")->position.x), 1) << "a wrong report shakes";
+  driver.Wait(0.6f);
+  EXPECT_NEAR(driver.Find("book")->position.x, 0, 0.01f);
   EXPECT_TRUE(FindByType<puzzles::CaseBook>()->CanOpenClose());
   put("word3", "blank1");  // Taken, so it flies home.
   put("word16", "blank2");

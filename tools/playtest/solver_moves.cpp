@@ -41,6 +41,17 @@ bool IsWon(const Object& board) {
 
 std::string Solver::FollowHint() {
   const Ref<level::BaseHintManager> hints = Hub().baseHintManager;
+  // What was due when the button was seen, such as a cut scene that waited for a close-up to shut, may cover it now.
+  std::optional<Vec2> point;
+  std::optional<Vec2> before;
+  const bool steady = driver_.WaitFor(
+      [&] {
+        before = std::exchange(point, Pointer::Get().PointOn(hints->HintButton->Self()));
+        return point && before;
+      },
+      kLookingSeconds);
+  if (!steady) Settle();
+  if (completed_ || !CanPressHint()) return {};
   TapOn(driver_, hints->HintButton->Self());
   AgreeIfAsked(driver_);
   if (!hints || completed_) return {};
