@@ -10,17 +10,38 @@
 #include "platform/platform.h"
 #include "platform/web/web_client.h"
 #include "playtest/menu_steps.h"
+#include "timed_solve.h"
 
 namespace tolv::playtest {
 namespace {
 
+// Each installation plays the level by taps, and takes so long before its last move.
 TEST(ScoreBoard, InstallationsOnOneHostSeeEachOthersTimesInOrder) {
+  TimedSolve timed(974, {.skip = true});
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("tolv-boards-{}", getpid());
   const host::Host host({.data = folder, .packs = app::PackFolder()});
   Settings::Override("host", host.BaseAddress());
   std::string texts;
-  // The first is too quick to be believed.
-  for (const auto& [name, seconds] : {std::pair("Cheat", 60.0f), {"Ann", 300.0f}, {"Bo", 200.0f}, {"Cy", 400.0f}}) {
+  for (const auto& [name, seconds] : {std::pair("Ann", 300.5f), {"Bo", 250.5f}, {"Cy", 400.5f}}) {
+    Settings::Override("user_name", name);
+    Driver driver;
+    timed.SolveAt(driver, seconds);
+    driver.Tap("result.times");
+    driver.Wait(1);
+    texts = Join(driver.Texts(), " ");
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(folder);
+  EXPECT_THAT(texts, testing::HasSubstr("1. Bo 00:04:10 2. Ann 00:05:00 3. Cy 00:06:40"));
+}
+
+// No level can be solved so soon, so only a doctored game could send such a time.
+TEST(ScoreBoard, ATimeTooQuickToBeBelievedIsNeitherSentNorShown) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("tolv-quick-{}", getpid());
+  const host::Host host({.data = folder, .packs = app::PackFolder()});
+  Settings::Override("host", host.BaseAddress());
+  std::string texts;
+  for (const auto& [name, seconds] : {std::pair("Cheat", 59.0f), {"Ann", 300.0f}}) {
     Settings::Override("user_name", name);
     Driver driver;
     driver.OpenLevel(974);
@@ -31,7 +52,8 @@ TEST(ScoreBoard, InstallationsOnOneHostSeeEachOthersTimesInOrder) {
   }
   Settings::ClearOverrides();
   std::filesystem::remove_all(folder);
-  EXPECT_THAT(texts, testing::HasSubstr("1. Bo 00:03:20 2. Ann 00:05:00 3. Cy 00:06:40"));
+  EXPECT_THAT(texts, testing::HasSubstr("1. Ann 00:05:00"));
+  EXPECT_THAT(texts, testing::Not(testing::HasSubstr("Cheat")));
 }
 
 TEST(ScoreBoard, TheTopThreeComeOnceWithALevelsFirstTask) {

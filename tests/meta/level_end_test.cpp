@@ -7,6 +7,7 @@
 #include "meta/congratulation_page.h"
 #include "playtest/first_run.h"
 #include "playtest/solver.h"
+#include "timed_solve.h"
 
 namespace tolv::playtest {
 namespace {
@@ -31,8 +32,20 @@ TEST(LevelEnd, ShowsTheResultAndOnlyEverRaisesStars) {
   finish(0, 1500);
   EXPECT_EQ(Game().TotalStarCount, 2);
   finish(0, 754.9f);
-  EXPECT_TRUE(driver.Shows("00:12:34") && driver.Shows("20000") && driver.Find("star3.earned"));
   finish(0, 4000);
+  EXPECT_EQ(Game().TotalStarCount, 3);
+}
+
+TEST(LevelEnd, ACaseSolvedIn754Point9SecondsShowsItsTimeItsScoreAndThreeStars) {
+  TimedSolve timed(1091, {});
+  Driver driver;
+  EXPECT_NEAR(timed.SolveAt(driver, 754.9f), 754.9f, 0.05f);
+  driver.Tap("reward.collect");
+  driver.Reach("result.next");
+  driver.Wait(2);
+  EXPECT_TRUE(driver.Shows("00:12:34"));
+  EXPECT_TRUE(driver.Shows("20000"));
+  EXPECT_TRUE(driver.Find("star3.earned"));
   EXPECT_EQ(Game().TotalStarCount, 3);
 }
 
