@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "data/base_game_manager.h"
 #include "data/data_manager.h"
@@ -6,6 +7,7 @@
 #include "level/core/meta_game.h"
 #include "meta/congratulation_page.h"
 #include "playtest/first_run.h"
+#include "playtest/menu_steps.h"
 #include "playtest/solver.h"
 #include "timed_solve.h"
 
@@ -71,7 +73,10 @@ TEST(Challenge, OneThatRunsOutOfTimeEarnsNothingAndLeavingEndsIt) {
 }
 
 TEST(MainRoad, ANewPlayerGetsThroughTheFirstCaseToTheSecondAndKeepsEverything) {
-  Driver driver;
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("tolv-main-road-{}", getpid());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  Driver driver({.data = folder});
   StartToMenu(driver);
   driver.Tap("welcome.collect");
   driver.Tap(driver.Reach("way_on.continue", 20));
@@ -81,15 +86,27 @@ TEST(MainRoad, ANewPlayerGetsThroughTheFirstCaseToTheSecondAndKeepsEverything) {
   const Vec2 collect = driver.Reach("reward.collect");
   driver.Tap(collect);
   driver.Tap(collect);
+  driver.Reach("result.next");
+  driver.Wait(2);
+  EXPECT_TRUE(driver.Find("star3.earned"));
   driver.Tap("result.next");
   driver.ExpectScene("Tolv_1092");
 
+  // Nothing is asked again, and the stars, coins and the way on are where they were.
   driver.Restart();
-  StartToMenu(driver);
+  driver.Start();
+  driver.ExpectScene(data::UtilityData::newMainMenuSceneName);
+  EXPECT_FALSE(driver.Find("privacy") || driver.Find("languages") || driver.Find("welcome"));
+  AnswerConsent(driver);
   EXPECT_EQ(Game().TotalStarCount, 3);
   EXPECT_EQ(Game().GoldCoinCount, gold + 5);
+  EXPECT_TRUE(driver.Shows(fmt::format("{}", gold + 5)));
+  driver.Tap("header.levels");
+  EXPECT_EQ(driver.FindAll("level_1091.won").size(), 3u);
+  driver.Tap("level_page.back");
   driver.Tap(driver.Reach("way_on.continue", 20));
   driver.ExpectScene("Tolv_1092");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
