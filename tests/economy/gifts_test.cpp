@@ -39,6 +39,37 @@ TEST(DailyGift, PaysFiveOrFifteenOnceADay) {
   EXPECT_EQ(Game().GoldCoinCount, 20);
 }
 
+TEST(DailyGift, ARestartWhileItPaysNeitherLosesNorDoublesIt) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  ASSERT_TRUE(OffersTheGiftAfter(driver, 86'400));
+  driver.Tap("gold_track.free.claim");
+  driver.Restart();
+  EXPECT_EQ(Game().GoldCoinCount, 5);
+  EXPECT_FALSE(OffersTheGiftAfter(driver, 60));
+  EXPECT_EQ(Game().GoldCoinCount, 5);
+}
+
+// The game dies in mid-spin: the spin is either spent and paid, or neither.
+TEST(Wheel, ARestartInMidSpinPaysAtMostOnceForASpentSpin) {
+  for (const float seconds : {0.1f, 2.0f, 3.9f}) {
+    Driver driver;
+    StartAtQuietMenu(driver);
+    driver.Tap("left_rail.wheel");
+    const int spins = Game().FreeSpinCount;
+    driver.Tap(driver.Reach("free_wheel.spin"));
+    driver.Wait(seconds);
+    driver.Restart();
+    const bool spent = Game().FreeSpinCount == spins - 1;
+    EXPECT_TRUE(spent || Game().FreeSpinCount == spins) << seconds;
+    EXPECT_EQ(Game().GoldCoinCount > 0, spent) << seconds;
+    StartAtQuietMenu(driver);
+    driver.Wait(6);
+    EXPECT_EQ(Game().GoldCoinCount > 0, spent) << seconds;
+    EXPECT_GE(Game().FreeSpinCount, 0);
+  }
+}
+
 TEST(Wheel, PaysWhatItShowsAndOnlyForSpinsThatThePlayerHas) {
   Driver driver;
   StartAtQuietMenu(driver);

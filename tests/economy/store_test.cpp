@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/web/web_client.h"
 #include "playtest/menu_steps.h"
+#include "playtest/solver.h"
 
 namespace tolv::playtest {
 namespace {
@@ -42,6 +43,38 @@ TEST(Store, AnAdPaysOnceIfWatchedAndNothingIfClosedEarlyOrOffline) {
   driver.Wait(6);
   EXPECT_FALSE(driver.Find("ad"));
   EXPECT_EQ(Game().HintCount, 10);
+}
+
+TEST(Store, TheStoreOfALevelPaysForAGoldAdToo) {
+  Driver driver;
+  Solver(driver, 974, {.skip = true}).Settle();
+  driver.Tap("hud_gold");
+  const Vec2 watch = driver.Reach("free_gold.watch");
+  driver.Tap(watch);
+  driver.Tap(watch);
+  driver.Tap("consent.accept");
+  driver.Wait(6);
+  driver.Tap("ad.close");
+  driver.Tap("ad_reward.collect");
+  driver.Wait(3);
+  EXPECT_EQ(Game().GoldCoinCount, 20);
+}
+
+// The connection goes while the ad is on the screen, and comes back while its reward is shown.
+TEST(Store, ALostConnectionInMidAdPaysOnce) {
+  Driver driver;
+  OpenStore(driver);
+  driver.Tap("free_gold.watch");
+  driver.Reach("ad.close");
+  platform::Platform::Get().GetWeb().SetOffline(true);
+  driver.Wait(6);
+  driver.Tap("ad.close");
+  platform::Platform::Get().GetWeb().SetOffline(false);
+  driver.Tap(driver.Reach("ad_reward.collect"));
+  driver.Wait(3);
+  driver.Restart();
+  EXPECT_EQ(Game().GoldCoinCount, 20);
+  EXPECT_EQ(Game().adsWatchedCount, 1);
 }
 
 TEST(Store, ATradeIsSavedAtOnceAndADoubleTapCannotOverdraw) {
