@@ -40,6 +40,11 @@ TEST(TextBlock, ColoursSpansAndRevealsInReadingOrder) {
   EXPECT_GT(right, 0);
 }
 
+TEST(TextBlock, CountsALetterWithItsAccentAsOneCharacter) {
+  EXPECT_EQ(TextBlock::Make("e\u0301x\U0001D11E", {})->CharacterEnds(), (std::vector{2, 3, 4}));
+  EXPECT_TRUE(TextBlock::Make("", {})->CharacterEnds().empty());
+}
+
 TEST(TextBlock, HasGlyphsForEveryScriptAndTellsWhenNot) {
   EXPECT_FALSE(TextBlock::Make("Åß Ж Ω ệ مرحبا שלום हिन्दी ไทย 日本語 한국어", {})->HasMissingGlyphs());
   EXPECT_TRUE(TextBlock::Make("\U0010FFF0", {})->HasMissingGlyphs());

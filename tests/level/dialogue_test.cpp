@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "level/cutscenes/dialogue/fade_in_text_manager.h"
 #include "level/cutscenes/sequencers/base_cutscene_manager.h"
 #include "level/cutscenes/sequencers/base_dialogue_manager.h"
@@ -26,6 +27,7 @@ children:
           OnComplete: BaseLevelManager.AddCustomStringToSaveData(Event0)
         - {EndingSave: Ended1}
         - {lines: [teo: C, teo: Long], EndingSave: Ended2}
+        - {lines: [{who: juno, text: A, voice: door_open}, pip: B]}
       )" + options +
             R"(
   bubble_of_teo: {use: kit/templates/level/dialogue/speech_panel}
@@ -35,7 +37,7 @@ children:
       dialogueList:
         - {lines: [juno: A, pip: B], endString: Chat0, onTextCompleted: BaseLevelManager.AddCustomStringToSaveData(Event)}
         - {lines: [juno: C], endString: Chat1}
-  typed: {active: false, Label: {text: "é𝄞語x"}, FadeInTextManager: {Block: block}}
+  typed: {active: false, Label: {text: "e\u0301𝄞語x"}, FadeInTextManager: {Block: block}}
   block: {active: false}
 )",
         "A,Ten letter\nB,Bee\nC,Sea\nD,Dee\nLong,This line is far too long to stand in a single row of a bubble\n");
@@ -112,6 +114,25 @@ TEST_F(DialogueTest, TimedLinesLastAsLongAsTheyAreReadAndLeaveTheCursorBehindThe
   EXPECT_EQ(Page(), "Sea");
 }
 
+TEST_F(DialogueTest, TimedLinesKeepTheirTimesWithASoundDevice) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::vector<std::string> pages[2];
+  for (const bool device : {false, true}) {
+    Open("IsNoVoiceover: false");
+    if (device) Audio::Get().OpenDevice();
+    ASSERT_EQ(Audio::Get().HasDevice(), device);
+    ASSERT_GT(Audio::Get().Length("door_open"), 0);
+    Sequencer().PlayDialog(3);
+    // The page in each frame, until it is over.
+    for (std::string page = Page(); !page.empty(); page = Page()) {
+      pages[device].push_back(page);
+      Run(0.02f);
+    }
+  }
+  EXPECT_EQ(pages[0], pages[1]);
+  EXPECT_GT(pages[0].size(), 100U);
+}
+
 TEST_F(DialogueTest, ASpeechPanelGrowsWithItsLine) {
   Open("DialoguePanels: {teo: bubble_of_teo}");
   Sequencer().PlayDialog(2);
@@ -143,8 +164,10 @@ TEST_F(DialogueTest, TheTypewriterCountsWholeCharactersAndNeverLeavesItsBlocker)
   int completions = 0;
   typewriter.OnCompleted.Add(&typewriter, [&] { ++completions; });
   At("typed").Show();
-  Run(0.36f);
-  EXPECT_EQ(The<Label>("typed").visibleCount, 2);
+  Run(0.25f);
+  EXPECT_EQ(The<Label>("typed").visibleCount, 2) << "the accent comes with its letter";
+  Run(0.11f);
+  EXPECT_EQ(The<Label>("typed").visibleCount, 3);
   EXPECT_TRUE(At("block").IsActive());
   Run(0.4f);
   EXPECT_EQ(completions, 1);

@@ -78,6 +78,32 @@ TEST_F(HiddenObjectTest, FiveMissesLockThePictureForFiveSeconds) {
   EXPECT_EQ(Game().CurrentCount(), 1);
 }
 
+TEST_F(HiddenObjectTest, EachWayOutOfTimeWorks) {
+  const struct {
+    const char* option;
+    int found;
+    const char* clock;
+    bool allFound;
+  } kCases[] = {
+      {"start_again", 0, "00:00:58", false}, {"more_time", 1, "00:00:58", false}, {"give_up", 1, "00:00:00", true}};
+  for (const auto& [option, found, clock, allFound] : kCases) {
+    SCOPED_TRACE(option);
+    Pick("saw");
+    Run(60);
+    ASSERT_TRUE(At("attic.out_of_moves").IsVisible());
+    Run(0.4f);
+    Tap(fmt::format("attic.{}", option));
+    Run(1.6f);
+    EXPECT_FALSE(At("attic.out_of_moves").IsVisible());
+    EXPECT_EQ(Game().CurrentCount(), found);
+    EXPECT_EQ(TextOf("attic.time.amount"), clock);
+    EXPECT_EQ(At("all_found").IsVisible(), allFound);
+    Reopen();
+    Enter();
+  }
+  EXPECT_TRUE(Hub().HasFlag("Searched"));
+}
+
 TEST_F(HiddenObjectTest, NoLimitIsKept) {
   Run(60.5f);
   Tap("attic.unlimited");

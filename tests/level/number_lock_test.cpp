@@ -1,3 +1,4 @@
+#include "level/core/economy/tolv_game_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/frames/solving_manager.h"
 #include "level/level_fixture.h"
@@ -75,6 +76,19 @@ TEST_F(NumberLockTest, ThePaidHintPausesAndLeavesTheAutoSolveButton) {
   Tap("auto_solve");
   Run(1.1f);
   EXPECT_TRUE(At("prize").IsActive());
+}
+
+TEST_F(NumberLockTest, ShownAgainAndAgainItHearsEachPauseOnce) {
+  SeeClues();
+  int stops = 0;
+  The<SolvingManager>("safe").onStop.Add(this, [&] { ++stops; });
+  for (int time = 0; time < 3; ++time) {
+    At("safe").Hide();
+    At("safe").Show();
+    Tap("safe.reset");
+  }
+  Container().GameManager->OnSolvingStop.Raise();
+  EXPECT_EQ(stops, 1);
 }
 
 }  // namespace

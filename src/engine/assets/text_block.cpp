@@ -156,6 +156,16 @@ int TextBlock::LineCount() const { return pango_layout_get_line_count(lines_->la
 
 int TextBlock::CodePointCount() const { return CountCodePoints(lines_->markup.plain); }
 
+std::vector<int> TextBlock::CharacterEnds() const {
+  int count = 0;
+  const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(lines_->layout.get(), &count);
+  std::vector<int> ends;
+  for (int place = 1; place < count; ++place) {
+    if (attributes[place].is_cursor_position) ends.push_back(place);
+  }
+  return ends;
+}
+
 bool TextBlock::HasMissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(lines_->layout.get()) > 0; }
 
 Rect TextBlock::CaretAt(int codePoint) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/artwork.h"
 #include "engine/core/geometry.h"
@@ -49,6 +50,9 @@ class TextBlock : public Artwork {
   float FontSize() const;
   int LineCount() const;
   int CodePointCount() const;
+  // How many code points there are up to the end of each character that a reader sees: a letter with its accents, or
+  // a cluster of a script whose letters join, is one.
+  std::vector<int> CharacterEnds() const;
   bool HasMissingGlyphs() const;
   // The upright line, of no width, in front of a code point.
   Rect CaretAt(int codePoint) const;

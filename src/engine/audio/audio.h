@@ -38,6 +38,7 @@ class Audio : public Service {
 
   // Until this is called, and if there is no device, all is silent.
   void OpenDevice();
+  bool HasDevice() const { return device_ != nullptr; }
 
   Voice Play(std::string_view sound, float volume = 1, AudioGroup group = AudioGroup::kSfx, bool loop = false);
   void StopAll(AudioGroup group);

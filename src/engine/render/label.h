@@ -30,6 +30,8 @@ class Label : public Graphic {
   std::string Text() const;
   std::string PlainText() const;
   int CodePointCount() const;
+  // See TextBlock::CharacterEnds.
+  std::vector<int> CharacterEnds() const { return Block().CharacterEnds(); }
 
   // The room that the text takes at its full size when wrapped at `width` (zero: not wrapped).
   Vec2 PreferredSize(float width = 0) const;

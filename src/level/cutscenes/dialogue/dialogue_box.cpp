@@ -105,8 +105,13 @@ void DialogueBox::PlayVoice(const SoundName& voice) {
 }
 
 void DialogueBox::Reveal() {
-  const auto count = static_cast<float>(Dialog->CodePointCount());
-  const auto show = [this, count](float part) { Dialog->visibleCount = part < 1 ? RoundToInt(part * count) : -1; };
+  // Whole characters, so that a letter never shows without its accent.
+  const std::vector<int> ends = Dialog->CharacterEnds();
+  const auto count = static_cast<float>(ends.size());
+  const auto show = [this, ends, count](float part) {
+    const int characters = RoundToInt(part * count);
+    Dialog->visibleCount = part >= 1 ? -1 : characters == 0 ? 0 : ends[static_cast<size_t>(characters - 1)];
+  };
   show(0);
   reveal_ = tween::Run(this, count * kRevealSecondsPerCharacter, show).SetEase(Ease::kLinear).InRealTime();
 }

@@ -53,14 +53,15 @@ Routine FadeInTextManager::WaitAndPlay() {
 }
 
 Routine FadeInTextManager::Typing() {
-  const int count = textComponent_->CodePointCount();
-  if (count == 0) Log::Warning("[FadeInTextManager] TextValue is empty on {}.", Self().name);
-  for (int typed = 0; typed < count; ++typed) {
+  // Whole characters, so that a letter never shows without its accent.
+  const std::vector<int> ends = textComponent_->CharacterEnds();
+  if (ends.empty()) Log::Warning("[FadeInTextManager] TextValue is empty on {}.", Self().name);
+  for (size_t typed = 0; typed < ends.size(); ++typed) {
     if (typed % kCharactersPerSound == 0 && !sound.empty()) {
       voice_.Stop();
       voice_ = Audio::Get().Play(sound);
     }
-    textComponent_->visibleCount = typed + 1;
+    textComponent_->visibleCount = ends[typed];
     co_await WaitSeconds(FadeDurationPerCharacter);
   }
   co_await WaitSeconds(kSecondsAfter);
