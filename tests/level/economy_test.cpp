@@ -136,8 +136,8 @@ TEST_F(EconomyTest, HelpIsRememberedByLevelAndFrameAndOddIdsHarmNothing) {
 TEST_F(EconomyTest, AMiniGamesResetNeverReachesThePuzzleOfTheSameId) {
   Open(R"yaml(
 children:
-  puzzle: {use: kit/templates/level/puzzle}
-  game: {use: kit/templates/level/mini_game}
+  puzzle: {use: kit/templates/level/puzzle, with: {instruction: Frame_Rules}}
+  game: {use: kit/templates/level/mini_game, with: {instruction: Frame_Rules}}
 )yaml");
   std::string resets;
   Container().FindPuzzleManager(1)->onReset.Add(this, [&] { resets += "puzzle"; });

@@ -123,7 +123,7 @@ TEST_F(HintEngine, TheCrescentSendsItsSparkFirst) {
 }
 
 TEST_F(HintEngine, AGameThatOpensCallsBackASparkOnItsWay) {
-  Open("  game: {use: kit/templates/level/mini_game, with: {solution: why}}\n");
+  Open("  game: {use: kit/templates/level/mini_game, with: {solution: why, instruction: Frame_Rules}}\n");
   Hub().FolderName = data::EnumLevelCategory::Tolv51;
   Hints().CompleteGivenHints(0);
   Press();

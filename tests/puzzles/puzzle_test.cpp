@@ -37,7 +37,7 @@ children:
   prize: {{active: false}}
   game:
     use: kit/templates/level/{}
-    with: {{flag: Won, settled: [prize.Show], {}}}
+    with: {{flag: Won, instruction: Frame_Rules, settled: [prize.Show], {}}}
     children: {{.view.board: {{ThreeTaps: }}}}
 )",
                           kind, with));
@@ -190,6 +190,16 @@ TEST_F(FrameTest, ALostMiniGameStartsAgainAndHearsEachPauseOnce) {
   Game().onStop.Add(this, [&] { ++stops; });
   Container().GameManager->OnMiniGameStop.Raise();
   EXPECT_EQ(stops, 1);
+}
+
+TEST_F(FrameTest, AFrameWithoutItsLineOfWhatToDoIsRefused) {
+  for (const char* kind : {"puzzle", "mini_game", "solving"}) {
+    Problems problems;
+    const Value scene = Value::ParseYaml(fmt::format("use: kit/templates/level/{}", kind), "frame.yaml", problems);
+    EXPECT_THAT([&] { InstantiateFrom(scene, World::Get().Root(), "frame"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("needs an instruction")))
+        << kind;
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class Variants : public level::LevelFixture {
 children:
   riddle:
     use: kit/templates/level/solving
-    with: {{flag: Won}}
+    with: {{flag: Won, instruction: Frame_Rules}}
     children:
       .board:
         {}

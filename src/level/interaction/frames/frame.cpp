@@ -1,6 +1,7 @@
 #include "level/interaction/frames/frame.h"
 
 #include "data/data_manager.h"
+#include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/base_tolv_common_class.h"
 #include "level/core/economy/tolv_game_manager.h"
@@ -41,12 +42,15 @@ const Event<int, int>& RewardOfferOf(FrameKind kind) {
 
 void Frame::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(HintUniqueID, flag, FullBlockCanvas, completionAnimation, onRestored);
+  TOLV_FIELDS(HintUniqueID, flag, FullBlockCanvas, instruction, completionAnimation, onRestored);
   TOLV_OPERATIONS(Ask, Stop, Continue);
   d.Operation("Complete", [this] { Complete(); });
 }
 
 void Frame::OnLoad(Problems& problems) {
+  if (!instruction || (instruction->key.empty() && instruction->text.empty())) {
+    problems.Add(Self().where, "a frame needs an instruction: the key of a line that says what to do");
+  }
   if (!FindHub()) return;
   std::vector<Frame*> others = Hub().Self().FindAllBelow<Frame>();
   std::erase_if(others, [this](const Frame* other) { return other == this || other->GetKind() != GetKind(); });

@@ -3,6 +3,10 @@
 #include "level/core/economy/help.h"
 #include "level/core/level_component.h"
 
+namespace tolv::engine {
+class Label;
+}
+
 namespace tolv::level {
 
 class TolvGameManager;
@@ -39,6 +43,8 @@ class Frame : public LevelComponent {
   // The progress flag of a win or skip; none if empty.
   std::string flag;
   Ref<Object> FullBlockCanvas;
+  // The one line that tells the player what to do. Every frame has one.
+  Ref<Label> instruction;
   Ref<Object> completionAnimation;
   bool IsSkipped = false;
   bool isCompleted = false;

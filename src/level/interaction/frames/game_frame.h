@@ -2,10 +2,6 @@
 
 #include "level/interaction/frames/frame.h"
 
-namespace tolv::engine {
-class Label;
-}
-
 namespace tolv::level {
 
 // A frame that takes the whole screen, and whose game may run out of moves or time.
