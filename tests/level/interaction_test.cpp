@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "level/core/hud/task_manager.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/inventory/inventory_manager.h"
@@ -281,6 +282,22 @@ TEST_F(InteractionTest, AZoomShotTakesFourTenthsOfASecondAndReturnsToTheOneBelow
   Shots().CloseAllZoomShots();
   Settle();
   EXPECT_FALSE(Hub().GetIsInZoomShot());
+}
+
+TEST_F(InteractionTest, TheTaskPhoneMakesWayForACloseUpButACompletedTaskIsShownToTheEnd) {
+  Hub().taskManager->JustShowTask();
+  Run(0.5f);
+  ASSERT_TRUE(At("phone_canvas").IsVisible());
+  Press("desk");
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+  Press("zoom_close");
+
+  Hub().taskManager->TaskTexts = {"Task_Completed"};
+  Hub().taskManager->IsTaskShown = {false};
+  Hub().taskManager->JustShowTask();
+  Hub().taskManager->ShowTaskCompleted(0, -1);
+  Press("desk");
+  EXPECT_TRUE(At("phone_canvas").IsVisible());
 }
 
 TEST_F(InteractionTest, AnEmptiedZoomShotClosesAndStaysShut) {

@@ -7,6 +7,7 @@
 #include "level/core/features/spot_difference_manager.h"
 #include "level/core/hud/level_phone.h"
 #include "level/core/hud/timer_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
 
 namespace tolv::level {
 namespace {
@@ -44,6 +45,11 @@ void TaskManager::OnLoad(Problems& problems) {
 void TaskManager::OnStart() {
   const LevelData& record = Hub().Record();
   if (HasStartingText && !record.isStartTextShown && !record.isEndTextShown) ShowStartingText();
+  // A phone that is up only to show the task would stand over the close-up that the player has turned to.
+  if (ZoomShotManager* shots = Hub().zoomShotManager) {
+    shots->OnZoomShotOpening.Add(this, [this] { LowerFlash(); });
+    shots->OnZoomShotOpenNew.Add(this, [this] { LowerFlash(); });
+  }
 }
 
 void TaskManager::LoadTaskSaveData() {
@@ -66,6 +72,7 @@ void TaskManager::ShowCurrentTask() {
 void TaskManager::ShowTaskCompleted(int currentTask, int nextTask) {
   if (!IsTask(currentTask) || IsTaskShown[currentTask]) return;
   flashing_.Stop();
+  flashUp_ = false;
   StartRoutine(Completing(currentTask, nextTask));
 }
 
@@ -98,14 +105,24 @@ void TaskManager::JustShowTask() {
   // A completion goes on to show the next task itself.
   if (completing_ > 0) return;
   flashing_.Stop();
-  flashing_ = StartRoutine(Flashing());
+  flashing_ = StartRoutine(Flashing(true));
   onTaskAnnounced.Raise();
 }
 
-Routine TaskManager::Flashing() {
-  levelPhone->Raise();
-  ShowCurrentTask();
-  co_await WaitSeconds(kFlashSeconds);
+void TaskManager::LowerFlash() {
+  if (!flashUp_) return;
+  flashing_.Stop();
+  flashing_ = StartRoutine(Flashing(false));
+}
+
+Routine TaskManager::Flashing(bool up) {
+  if (up) {
+    flashUp_ = true;
+    levelPhone->Raise();
+    ShowCurrentTask();
+    co_await WaitSeconds(kFlashSeconds);
+  }
+  flashUp_ = false;
   levelPhone->Lower();
   co_await WaitSeconds(kLowerSeconds);
   levelPhone->SetLevelPhoneCanvasState(false);

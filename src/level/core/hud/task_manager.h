@@ -71,13 +71,16 @@ class TaskManager : public LevelComponent {
  private:
   bool IsTask(int index) const { return index >= 0 && index < static_cast<int>(TaskTexts.size()); }
   Routine Completing(int currentTask, int nextTask);
-  Routine Flashing();
+  // Up for a while, and down; or only down.
+  Routine Flashing(bool up);
+  void LowerFlash();
   void OnTaskShown(int index);
   void ShowText(const TextKey& name, const TextKey& text);
 
   bool showsEndText_ = false;
   int completing_ = 0;  // Presentations under way.
   TaskHandle flashing_;
+  bool flashUp_ = false;
 };
 
 }  // namespace tolv::level
