@@ -1,5 +1,6 @@
 #include "level/cutscenes/sequencers/base_cutscene_manager.h"
 #include "level/hint_fixture.h"
+#include "level/interaction/hints/hint_check.h"
 #include "level/script/hint_router.h"
 #include "level/script/level_script.h"
 
@@ -53,6 +54,12 @@ class FaultyScript : public LevelScript {
   }
 };
 TOLV_COMPONENT(FaultyScript);
+
+// Hint 3, the stairs, is no click's to complete, and nothing reports it.
+class WaitingRouter : public HintRouter {
+  void Declare() override { InRoom(0, 0, {{Done(3), Base()}, {Done(2), Point(3)}}); }
+};
+TOLV_COMPONENT(WaitingRouter);
 
 class Script : public HintFixture {
  protected:
@@ -124,6 +131,22 @@ TEST_F(Script, RefusesWhatTheSceneLacks) {
 }
 
 using HintTables = HintFixture;
+
+TEST_F(HintTables, AHintThatATableWaitsForMustBeOneThatCanBeCompleted) {
+  Open();
+  const auto problems = [](const std::string& more) {
+    const TemporaryContent level{{"pages/waiting.yaml", std::string("use: kit/templates/level\n") + kHintLevel + more}};
+    Problems found;
+    Object* built = BuildScene("pages/waiting", World::Get().Root(), found);
+    if (!built) return found.Text();
+    CheckHintsCanComplete(*built, found);
+    built->Destroy();
+    return found.Text();
+  };
+  EXPECT_THAT(problems("  router: {WaitingRouter: }"), HasSubstr("waits for hint 3"));
+  EXPECT_EQ(problems("  router: {WaitingRouter: }\n  step: {Button: {onClick: hints.CompleteGivenHints(3)}}"), "");
+  EXPECT_EQ(problems("  router: {TestRouter: }"), "") << "it waits for hint 2, which its coin completes";
+}
 
 TEST_F(HintTables, TheFirstRowThatHoldsDecides) {
   Open("  router: {TestRouter: }");

@@ -2,6 +2,7 @@
 
 #include "data/text/localization_manager.h"
 #include "engine/assets/content.h"
+#include "level/interaction/hints/hint_check.h"
 
 namespace tolv::playtest {
 namespace {
@@ -15,7 +16,10 @@ void Report(const std::string& text, Problems& all) {
 
 void CheckScene(const std::string& file, Problems& all) {
   Problems problems;
-  if (Object* scene = BuildScene(file, World::Get().Root(), problems)) scene->Destroy();
+  if (Object* scene = BuildScene(file, World::Get().Root(), problems)) {
+    level::CheckHintsCanComplete(*scene, problems);
+    scene->Destroy();
+  }
   Report(problems.Text(), all);
 }
 

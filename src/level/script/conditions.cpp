@@ -28,6 +28,7 @@ int LevelLogic::CountFlags(const Names& flags) const {
 
 Condition LevelLogic::HintsWith(bool HintClueObjects::*mark, Ids hints, size_t atLeast) {
   NeedHints(hints);
+  if (declaring_ && mark == &HintClueObjects::IsCompleted) awaitedHints_.insert(hints.begin(), hints.end());
   return [this, mark, hints, atLeast] {
     const auto marked = std::ranges::count_if(hints, [&](int id) { return Hints().GetHintClueObject(id)->*mark; });
     return static_cast<size_t>(marked) >= atLeast;

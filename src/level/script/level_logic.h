@@ -19,6 +19,9 @@ class LevelLogic : public LevelComponent {
   void Describe(Description& d) override;
 
   BaseHintManager& Hints() const;
+  // The hints that its tables complete, and those whose completion they wait for.
+  const std::set<int>& CompletedHints() const { return completedHints_; }
+  const std::set<int>& AwaitedHints() const { return awaitedHints_; }
 
  protected:
   // Runs once, perhaps before the fields are read.
@@ -142,6 +145,8 @@ class LevelLogic : public LevelComponent {
   bool declaring_ = false;
   std::vector<Requirement> requirements_;
   std::set<std::string> testedFlags_;
+  std::set<int> completedHints_;
+  std::set<int> awaitedHints_;
   Names recordedFlags_;
 };
 

@@ -130,6 +130,7 @@ Effect LevelLogic::GoToRoom(int room, bool withEffect) {
 
 Effect LevelLogic::Complete(Ids hints) {
   NeedHints(hints);
+  if (declaring_) completedHints_.insert(hints.begin(), hints.end());
   return Verb([=, this] {
     for (const int hint : hints) Hints().CompleteGivenHints(hint);
   });
