@@ -86,6 +86,14 @@ class DownloadTest : public testing::Test {
     driver_->Expect("the overlay to go", [&] { return !driver_->Find("overlay"); });
     EXPECT_TRUE(driver_->Shows("Hello there"));
   }
+  // Collects which ends of the bands the overlay shows from now on.
+  void WatchBands(std::set<int>& shown) {
+    driver_->stepped.Add(&World::Get().Scene(), [this, &shown] {
+      for (const int percent : {0, 30, 80, 100}) {
+        if (driver_->Shows(fmt::format("{}%", percent))) shown.insert(percent);
+      }
+    });
+  }
   int Fetches(const std::string& pack) {
     const std::string file = "/" + pack + ".zip";
     return std::ranges::count_if(server_.Requests(), [&](const auto& text) { return text.find(file) != text.npos; });
@@ -123,8 +131,11 @@ TEST(Progress, RemapsClampedWithHalvesToEven) {
 }
 
 TEST_F(DownloadTest, FetchesALevelPrefetchesTheNextAndPlaysItOffline) {
+  std::set<int> shown;
+  WatchBands(shown);
   driver_->Tap("play");
   ExpectLevel();
+  EXPECT_THAT(shown, ElementsAre(0, 80, 100));
   driver_->Wait(1);
   EXPECT_THAT(Game().DownloadedTolvLevels, ElementsAre(981, 982));
   EXPECT_EQ(ContentCache::RetrieveDeleteFolderData(981), "level_981");
@@ -155,15 +166,10 @@ TEST_F(DownloadTest, TheSecondAddressServesFromThirtyPercent) {
     return path.starts_with("/first") ? std::optional(Script{}) : std::nullopt;
   });
   std::set<int> shown;
-  const Ref<Object> owner = &World::Get().Scene();
-  driver_->stepped.Add(owner, [&] {
-    for (const int percent : {30, 80, 100}) {
-      if (driver_->Shows(fmt::format("{}%", percent))) shown.insert(percent);
-    }
-  });
+  WatchBands(shown);
   driver_->Tap("play");
   ExpectLevel();
-  EXPECT_THAT(shown, ElementsAre(30, 80, 100));
+  EXPECT_THAT(shown, ElementsAre(0, 30, 80, 100));
 }
 
 TEST_F(DownloadTest, ABadPackEndsInTheRefreshButtonWithNothingKept) {
