@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/features/spot_difference_manager.h"
+#include "level/core/main_container_level_manager.h"
 #include "level/core/save/save_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/inventory/inventory_manager.h"
@@ -82,6 +83,23 @@ TEST(Level974, PutsTheCluePhoneAwayWhenTheNextCloseUpOpens) {
   solver.PlayUntil("the safe's close-up", [&] { return hub.GetIsInZoomShot(); });
   driver.Wait(2.1f);
   EXPECT_EQ(driver.Find("clue_phone"), nullptr);
+}
+
+// The built-in level and a downloaded one each come back as they were, from where they came.
+TEST(Levels, AReloadOpensTheSameLevelWithWhatItHasReached) {
+  for (const int level : {1091, kLevel}) {
+    Driver driver;
+    Solver solver(driver, level);
+    solver.Play(6);
+    const std::string scene = World::Get().SceneName();
+    const size_t reached = CountSteps(solver.Hub().Record());
+    ASSERT_GT(reached, 0u) << level;
+    solver.Hub().mainContainerLevelManager->ReloadCurrentLevel();
+    driver.Wait(2);
+    EXPECT_EQ(World::Get().SceneName(), scene);
+    EXPECT_EQ(CountSteps(solver.Hub().Record()), reached) << level;
+    solver.Solve();
+  }
 }
 
 TEST(Level974, KeepsThePaceOfItsRoomsCloseUpsAndDrops) {
