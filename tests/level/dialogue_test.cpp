@@ -62,6 +62,7 @@ children:
 TEST_F(DialogueTest, PagesBothWaysAndRecordsItsFlags) {
   Open();
   Sequencer().PlayDialog(0);
+  EXPECT_TRUE(Sequencer().isPlanelOn());
   EXPECT_EQ(Page(), "Ten letter next skip");
   EXPECT_EQ(Press("next"), "Bee previous next skip");
   EXPECT_EQ(TextOf("dialogue_box.speaker_name"), "Pip");
@@ -73,6 +74,7 @@ TEST_F(DialogueTest, PagesBothWaysAndRecordsItsFlags) {
   EXPECT_EQ(Press("next"), "Dee previous close");
   EXPECT_THAT(Flags(), ElementsAre("Began0"));
   EXPECT_EQ(Press("close"), "");
+  EXPECT_FALSE(Sequencer().isPlanelOn());
   EXPECT_THAT(Flags(), ElementsAre("Began0", "Ended0", "Event0"));
 }
 

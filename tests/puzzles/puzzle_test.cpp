@@ -115,7 +115,8 @@ TEST_F(FrameTest, EachWayOutOfMovesWorks) {
     const char* option;
     int taps;
     std::optional<int> moves;
-  } kCases[] = {{"more_moves", 2, 5}, {"start_again", 0, 2}, {"unlimited", 2, std::nullopt}};
+  } kCases[] = {
+      {"more_moves", 2, 5}, {"start_again", 0, 2}, {"give_up", 2, std::nullopt}, {"unlimited", 2, std::nullopt}};
   for (const char* kind : {"puzzle", "mini_game"}) {
     for (const auto& [option, taps, moves] : kCases) {
       SCOPED_TRACE(fmt::format("{} {}", kind, option));
@@ -126,8 +127,14 @@ TEST_F(FrameTest, EachWayOutOfMovesWorks) {
       EXPECT_FALSE(Board().CanPlay());
       Choose(fmt::format("game.{}", option));
       EXPECT_FALSE(Shown("game.out_of_moves"));
-      EXPECT_TRUE(Board().CanPlay());
       EXPECT_EQ(Board().taps, taps);
+      if (std::string_view(option) == "give_up") {
+        EXPECT_EQ(completions_, 1);
+        EXPECT_FALSE(Shown("game.view"));
+        Hub().RemoveCustomStringFromSaveData("Won");
+        continue;
+      }
+      EXPECT_TRUE(Board().CanPlay());
       EXPECT_EQ(Shown("game.moves") ? std::optional(std::stoi(TextOf("game.moves.amount"))) : std::nullopt, moves);
     }
     Reopen();
