@@ -1,3 +1,4 @@
+#include "engine/render/particles.h"
 #include "level/interaction/hiddenobject/base_hidden_game_hint_manager.h"
 #include "level/interaction/hiddenobject/hidden_game_manager.h"
 #include "level/level_fixture.h"
@@ -102,6 +103,23 @@ TEST_F(HiddenObjectTest, EachWayOutOfTimeWorks) {
     Enter();
   }
   EXPECT_TRUE(Hub().HasFlag("Searched"));
+}
+
+TEST_F(HiddenObjectTest, AMissCanBurstIntoParticles) {
+  OpenLevel(R"(
+children:
+  attic:
+    use: kit/templates/level/hidden_game
+    with: {finds: {saw: {Image: kit/items/saw, at: [-400, 0]}}}
+    children:
+      .view.board.scenery: {HiddenGameClickBlocker: {ShowParticleEffect: true, ClickEffect: burst}}
+      .view.board: {children: {burst: {Particles: {burst: 12, playOnShow: false}}}}
+)");
+  Enter();
+  Touch({0, 250}, {0, 250});
+  EXPECT_TRUE(The<Particles>("burst").IsPlaying());
+  EXPECT_EQ(At("burst").WorldPosition(), (Vec2{0, 250}));
+  EXPECT_FALSE(At("attic.miss").IsVisible());
 }
 
 TEST_F(HiddenObjectTest, NoLimitIsKept) {

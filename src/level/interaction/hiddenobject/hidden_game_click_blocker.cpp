@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/render/label.h"
+#include "engine/render/particles.h"
 #include "engine/ui/pointer.h"
 
 namespace tolv::level {
@@ -9,7 +10,7 @@ class HiddenGameClickBlocker : public Component, public TapHandler {
  public:
   void Describe(Description& d) override {
     Component::Describe(d);
-    TOLV_FIELDS(TooManyClickPanel, Text, WaitTime, Stars, CountText);
+    TOLV_FIELDS(TooManyClickPanel, Text, WaitTime, Stars, ClickEffect, ShowParticleEffect, CountText);
   }
 
   void OnTap(const PointerEvent& event) override {
@@ -17,7 +18,13 @@ class HiddenGameClickBlocker : public Component, public TapHandler {
     SetMisses(touchCount_ + 1);
     Audio::Get().Play("wrong");
     mark_.Stop();
-    if (Stars) mark_ = StartRoutine(Marking(event.position));
+    if (ShowParticleEffect && ClickEffect) {
+      ClickEffect->Stop();
+      ClickEffect->Self().SetWorldPosition(event.position);
+      ClickEffect->Play();
+    } else if (Stars) {
+      mark_ = StartRoutine(Marking(event.position));
+    }
     if (touchCount_ == kAllowedMisses) StartRoutine(Locking());
   }
 
@@ -25,8 +32,10 @@ class HiddenGameClickBlocker : public Component, public TapHandler {
   // The seconds left of the lock.
   Ref<Label> Text;
   float WaitTime = 5;
-  // Flashes where a tap missed.
+  // Flashes where a tap missed; or, if `ShowParticleEffect` is set, the particles burst there.
   Ref<Object> Stars;
+  Ref<Particles> ClickEffect;
+  bool ShowParticleEffect = false;
   // The misses left before the lock.
   Ref<Label> CountText;
 
