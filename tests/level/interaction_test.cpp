@@ -148,10 +148,11 @@ TEST_F(InteractionTest, AWrongItemIsBackInAQuarterOfASecond) {
   EXPECT_THAT(InHand(), ElementsAre(kCoin));
 }
 
-TEST_F(InteractionTest, AnItemsNameStaysAfterAWrongDropAndGoesWithAUse) {
-  OpenLevel(kStudy, "Coin,A coin\nKey,The door key\n");
+TEST_F(InteractionTest, AnItemsNameStaysAfterAWrongDropAndGoesWithAUseOrAnOpenedPanel) {
+  OpenLevel(kStudy, "Coin,A coin\nKey,The door key\nNote,A note\n");
   Items().FindInventoryObject(kCoin)->LocalizationText = "Coin";
   Items().FindInventoryObject(kDoorKey)->LocalizationText = "Key";
+  Items().FindInventoryObject(kNote)->LocalizationText = "Note";
   Give(kCoin);
   Give(kDoorKey);
   const Object& line = At("remark_line");
@@ -160,6 +161,11 @@ TEST_F(InteractionTest, AnItemsNameStaysAfterAWrongDropAndGoesWithAUse) {
   EXPECT_TRUE(line.IsActive()) << "the player may look again at what was refused";
   Use(kDoorKey, "locker");
   EXPECT_FALSE(line.IsActive());
+
+  Give(kNote);
+  Touch(SlotOf(kNote), SlotOf(kNote));
+  EXPECT_FALSE(line.IsActive());
+  EXPECT_TRUE(Hub().GetIsInInnerPanel());
 }
 
 TEST_F(InteractionTest, AnItemReturnsUntilItsUsesAreSpent) {

@@ -65,8 +65,7 @@ void InventorySlot::OnInventorySlotDropped() {
   InventoryItem* item = TakeOut(dragged_, true);
   if (!item) return;
   inUse_.emplace_back(item);
-  // The name that a press showed would linger over what the item opens, such as a frame.
-  if (Hub().alphaTextManager) Hub().alphaTextManager->Withdraw(InventoryObject->LocalizationText);
+  WithdrawName();
   Hub().inventoryObjectManager->OnCollectableDropped(*item->collectable);
 }
 
@@ -87,7 +86,14 @@ void InventorySlot::OnPointerDown(const PointerEvent& event) {
 void InventorySlot::OnPointerUp(const PointerEvent& event) {
   const bool tapped = pressed_ && !event.cancelled;
   EndPress();
-  if (tapped) Hub().inventoryObjectManager->OnClickInventoryItemInSlot(*InventoryObject);
+  if (!tapped) return;
+  Hub().inventoryObjectManager->OnClickInventoryItemInSlot(*InventoryObject);
+  if (InventoryObject->HasInnerPanel) WithdrawName();
+}
+
+// The name that a press showed would linger over what the item opens: a frame, a panel and its dialogue.
+void InventorySlot::WithdrawName() const {
+  if (Hub().alphaTextManager) Hub().alphaTextManager->Withdraw(InventoryObject->LocalizationText);
 }
 
 void InventorySlot::EndPress() {

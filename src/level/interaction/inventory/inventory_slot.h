@@ -55,6 +55,7 @@ class InventorySlot : public LevelComponent, public PressHandler, public DragHan
 
  private:
   void EndPress();
+  void WithdrawName() const;
   void DropUnderItem();
   void ReturnItem();
   void LetGo();
