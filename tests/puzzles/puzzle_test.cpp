@@ -145,17 +145,22 @@ TEST_F(FrameTest, EachWayOutOfMovesWorks) {
 }
 
 TEST_F(FrameTest, TheClockWaitsWhilePausedAndOffersMoreTime) {
-  OpenGame("puzzle", "seconds: 4");
-  Tap("game.rules");
-  Run(10);
-  Choose("game.rules_card.close");
-  EXPECT_FALSE(Shown("game.out_of_moves"));
-  Run(2);
-  Choose("game.more_time");
-  EXPECT_EQ(TextOf("game.time.amount"), "00:00:02");
-  Run(3);
-  Choose("game.give_up");
-  EXPECT_EQ(completions_, 1);
+  for (const char* kind : {"puzzle", "mini_game"}) {
+    SCOPED_TRACE(kind);
+    OpenGame(kind, "seconds: 4");
+    data::DataManager::Get().AddGoldCoinCount(20, 0);
+    Tap("game.rules");
+    Run(10);
+    Choose("game.rules_card.close");
+    EXPECT_FALSE(Shown("game.out_of_moves"));
+    Run(2);
+    Choose("game.more_time");
+    EXPECT_EQ(TextOf("game.time.amount"), "00:00:02");
+    Run(3);
+    Choose("game.give_up");
+    EXPECT_EQ(completions_, 1);
+    Hub().RemoveCustomStringFromSaveData("Won");
+  }
   EXPECT_EQ(ClockText(3725.9f), "01:02:05");
 }
 
