@@ -18,6 +18,7 @@ using platform::Platform;
 void DeleteCustomGamesFolder() {
   const fs::path folder = Platform::Get().DataFolder() / "CustomGames";
   std::error_code error;
+  if (!fs::exists(folder, error)) return Log::Info("Folder does not exist: {}", folder.string());
   if (fs::remove_all(folder, error) > 0 && !error) Log::Info("Deleted folder: {}", folder.string());
 }
 

@@ -116,6 +116,7 @@ std::shared_ptr<const ContentDownloadManager::LevelDownload> ContentDownloadMana
 Routine ContentDownloadManager::DownloadLevel(int level, bool bLog, std::shared_ptr<LevelDownload> state) {
   const Operation<> texts = DownloadTolvLocalizationFile(level);
   co_await texts;
+  OnTolvLevelDownloadStarted.Raise(level);  // Its own pack begins.
 
   platform::PackStore& packs = Platform::Get().GetPacks();
   const std::string pack = ContentCache::LevelPack(level);
