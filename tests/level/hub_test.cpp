@@ -99,6 +99,23 @@ TEST_F(HubTest, AFriendChallengeLeavesTheStoredProgressAlone) {
   EXPECT_THAT(Hub().Record().customSave, ElementsAre("Real"));
 }
 
+TEST_F(HubTest, TheTopThreeComeOnceALevelAndNeverInAChallenge) {
+  OpenLevel(kTwoRooms, kTexts);
+  int shown = 0;
+  Hub().onShowTopPlayers.Add(this, [&] { ++shown; });
+  MetaGame::Get().IsInChallenge = true;
+  Hub().OnShowLeaderboard();
+  MetaGame::Get().IsInChallenge = false;
+  Hub().OnShowLeaderboard();
+  Hub().OnShowLeaderboard();
+  EXPECT_EQ(shown, 1);
+
+  Reopen();
+  Hub().onShowTopPlayers.Add(this, [&] { ++shown; });
+  Hub().OnShowLeaderboard();
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(HubTest, MusicIsHalvedOnceAndRestoredByAnyClosing) {
   OpenLevel(kTwoRooms, kTexts);
   const AudioSource& music = The<AudioSource>("level_music");
