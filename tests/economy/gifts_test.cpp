@@ -8,6 +8,8 @@
 #include "engine/render/label.h"
 #include "level/core/main_container_level_manager.h"
 #include "level/interaction/frames/frame.h"
+#include "platform/platform.h"
+#include "platform/web/web_client.h"
 #include "playtest/menu_steps.h"
 #include "playtest/solver.h"
 
@@ -70,6 +72,31 @@ TEST(Wheel, ARestartInMidSpinPaysAtMostOnceForASpentSpin) {
   }
 }
 
+// In the region whose ads come from another network, the gift's and the wheel's ads show and pay too.
+TEST(DailyGift, ItsAdAndTheWheelsPayInTheRegionToo) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  ASSERT_TRUE(OffersTheGiftAfter(driver, 86'400));
+  data::DataManager::Get().OnRegionAnswer(true, {});
+  driver.Tap("daily_gift.triple");
+  driver.Wait(6);
+  driver.Tap("ad.close");
+  driver.Expect("the tripled gift", [] { return Game().GoldCoinCount == 15; });
+  driver.Tap("daily_gift.done");
+  if (driver.Find("give_up")) driver.Tap("give_up.yes");
+
+  driver.Tap("left_rail.wheel");
+  const Vec2 spin = driver.Reach("free_wheel.spin");
+  for (int i = 0; i < 5; ++i) {
+    driver.Tap(spin);
+    driver.Wait(5);
+  }
+  driver.Tap("extra_spin");
+  driver.Wait(6);
+  driver.Tap("ad.close");
+  driver.Expect("a spin for the ad", [] { return Game().FreeSpinBought; });
+}
+
 TEST(Wheel, PaysWhatItShowsAndOnlyForSpinsThatThePlayerHas) {
   Driver driver;
   StartAtQuietMenu(driver);
@@ -103,6 +130,26 @@ TEST(Wheel, PaysWhatItShowsAndOnlyForSpinsThatThePlayerHas) {
   driver.SkipTime(86'400);
   driver.Tap("left_rail.wheel");
   driver.Expect("new spins", [] { return Game().FreeSpinCount == 5; });
+}
+
+TEST(Wheel, ADayLaterSpinsComeBackOnceTheServerCanSayItIsTime) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  driver.Tap("left_rail.wheel");
+  const Vec2 spin = driver.Reach("free_wheel.spin");
+  for (int i = 0; i < 5; ++i) {
+    driver.Tap(spin);
+    driver.Wait(5);
+  }
+  ASSERT_EQ(Game().FreeSpinCount, 0);
+  platform::Platform::Get().GetWeb().SetOffline(true);
+  driver.SkipTime(86'400);
+  driver.Wait(10);
+  EXPECT_EQ(Game().FreeSpinCount, 0);
+  platform::Platform::Get().GetWeb().SetOffline(false);
+  driver.Expect(
+      "new spins", [] { return Game().FreeSpinCount == 5; }, 35);
+  EXPECT_TRUE(driver.Shows("Spin"));
 }
 
 TEST(Wheel, TheSecondTakesASpinOnlyWithAPrize) {
