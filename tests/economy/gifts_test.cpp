@@ -41,6 +41,31 @@ TEST(DailyGift, PaysFiveOrFifteenOnceADay) {
   EXPECT_EQ(Game().GoldCoinCount, 20);
 }
 
+// Each step of a track opens with the one before and pays once its ads have been watched.
+TEST(DailyGift, AStepPaysWhenItsAdsAreWatched) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  ASSERT_TRUE(OffersTheGiftAfter(driver, 86'400));
+  const auto watch = [&](std::string_view step) {
+    driver.Tap(fmt::format("gold_track.{}.claim", step));
+    driver.Wait(6);
+    driver.Tap("ad.close");
+    driver.Wait(2);
+  };
+  const Vec2 second = driver.Reach("gold_track.step2.claim");
+  driver.Tap(second);
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Find("ad"));
+  driver.Tap("gold_track.free.claim");
+  watch("step1");
+  EXPECT_EQ(Game().GoldCoinCount, 5 + 10);
+  watch("step2");
+  EXPECT_EQ(Game().GoldCoinCount, 5 + 10);
+  EXPECT_TRUE(driver.Shows("1/2"));
+  watch("step2");
+  EXPECT_EQ(Game().GoldCoinCount, 5 + 10 + 25);
+}
+
 TEST(DailyGift, ARestartWhileItPaysNeitherLosesNorDoublesIt) {
   Driver driver;
   StartAtQuietMenu(driver);
