@@ -66,8 +66,9 @@ void CaseBook::Describe(Description& d) {
   LevelComponent::Describe(d);
   TOLV_FIELDS(words, blanks, lockedText, flag, progressSteps, objectsOnlyIfAllWrong, silentWords, BookState,
               BookEndState, wordTemplate, blankTemplate, OpenCloseBookButton, GlowingObject, BookMainPanel,
-              MainBookContentPanel, BookAnimator, onSolved);
-  TOLV_OPERATIONS(OpenCloseBook, BookOpenAnimation, ActivatetheGlowingObject, DeactivatetheGlowingObject);
+              MainBookContentPanel, BookAnimator, bookblockbtn, onSolved);
+  TOLV_OPERATIONS(OpenCloseBook, BookOpenAnimation, ActivatetheGlowingObject, DeactivatetheGlowingObject, blobkenable,
+                  blobkdisable);
 }
 
 void CaseBook::OnLoad(Problems& problems) {

@@ -47,6 +47,13 @@ class CaseBook : public level::LevelComponent {
   void ActivatetheGlowingObject();
   // Locks it again.
   void DeactivatetheGlowingObject();
+  // Cover the book button, so that it takes no taps, and uncover it.
+  void blobkenable() {
+    if (bookblockbtn) bookblockbtn->Show();
+  }
+  void blobkdisable() {
+    if (bookblockbtn) bookblockbtn->Hide();
+  }
   // A word has been let go at this place in the world.
   void Drop(Object& word, Vec2 point);
 
@@ -73,6 +80,7 @@ class CaseBook : public level::LevelComponent {
   Ref<Object> BookMainPanel;
   Ref<Object> MainBookContentPanel;
   Ref<Animator> BookAnimator;
+  Ref<Object> bookblockbtn;
   // As soon as the last word is right, and again whenever the level opens with the flag.
   Event<> onSolved;
 

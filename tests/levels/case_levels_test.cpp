@@ -34,6 +34,15 @@ TEST_P(CaseLevel, LeavesJustTheBooksShareOfTheProgressBarToTheBook) {
   EXPECT_EQ(hub.Record().currentObjectCount + 4, hub.progressManager->totalObjectCount);
 }
 
+// Outside a cut scene a skip would end the level.
+TEST_P(CaseLevel, OffersNoSkipOutsideItsCutScenes) {
+  Driver driver;
+  Solver solver(driver, GetParam());
+  solver.Settle();
+  EXPECT_FALSE(driver.PointOn("cutscene_skip"));
+  EXPECT_FALSE(solver.Hub().HasFlag(fmt::format("L{}_LevelComplete", GetParam())));
+}
+
 // With every hint done there is none in order, and the tables must not lean on one.
 TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
   Driver driver;
@@ -56,6 +65,31 @@ TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
   const auto glints = [&](const char* trigger) { return driver.Find(trigger)->At("glint").alpha > 0; };
   EXPECT_FALSE(glints("body_trigger"));
   EXPECT_TRUE(glints("desk_top_trigger"));
+}
+
+TEST(CaseBook, PutAwayUnopenedItLeavesTheItemsToBeLookedAt) {
+  Driver driver;
+  Solver solver(driver, 1091);
+  solver.PlayUntil("the book's cover", [&] { return driver.PointOn("book_cover").has_value(); });
+  driver.Tap("book_button");
+  driver.Wait(2);
+  EXPECT_FALSE(FindByType<puzzles::CaseBook>()->IsOpen());
+  driver.Tap("slot_photo");
+  driver.Wait(1);
+  EXPECT_TRUE(solver.Hub().GetIsInInnerPanel());
+}
+
+TEST(CaseBook, ItsButtonCanBeCoveredAndUncovered) {
+  Driver driver;
+  Solver solver(driver, 1092);
+  solver.Settle();
+  auto& book = *FindByType<puzzles::CaseBook>();
+  for (int times = 0; times < 2; ++times) book.blobkenable();
+  driver.Wait(0.1f);
+  EXPECT_FALSE(driver.PointOn("book_button"));
+  for (int times = 0; times < 2; ++times) book.blobkdisable();
+  driver.Wait(0.1f);
+  EXPECT_TRUE(driver.PointOn("book_button"));
 }
 
 TEST(CaseBook, AWrongReportChangesNothingAndARightOneEndsTheLevelEvenAfterQuitting) {
