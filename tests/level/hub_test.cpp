@@ -303,6 +303,20 @@ children:
   EXPECT_FALSE(At("sparkle").IsActive());
 }
 
+TEST_F(HubTest, AnEffectThatGoesTakesOnlyItsOwnTweensWithIt) {
+  OpenLevel(R"yaml(
+children:
+  vase: {size: [100, 100], ObjectClickEffects: DoShakeRotation}
+  cart: {at: [300, 0], size: [100, 100]}
+)yaml");
+  Object& cart = At("cart");
+  tween::MoveX(&cart, &cart, 600, 0.5f);
+  Tap("vase");
+  At("vase").Destroy();
+  Run(0.6f);
+  EXPECT_EQ(cart.position.x, 600);
+}
+
 struct Observer : IObserverPattern {
   void Observerupdate() override { onCall(); }
   std::function<void()> onCall;
