@@ -64,7 +64,7 @@ TOLV_COMPONENT(CaseBook);
 
 void CaseBook::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(words, blanks, lockedText, flag, progressSteps, objectsOnlyIfAllWrong, silentWords, BookState,
+  TOLV_FIELDS(words, blanks, lockedText, flag, progressSteps, objectsOnlyIfAllWrong, silentWords, glows, BookState,
               BookEndState, wordTemplate, blankTemplate, OpenCloseBookButton, GlowingObject, BookMainPanel,
               MainBookContentPanel, BookAnimator, bookblockbtn, onSolved);
   TOLV_OPERATIONS(OpenCloseBook, BookOpenAnimation, ActivatetheGlowingObject, DeactivatetheGlowingObject, blobkenable,
@@ -99,7 +99,7 @@ void CaseBook::OnStart() {
 
 void CaseBook::ActivatetheGlowingObject() {
   if (std::exchange(unlocked_, true) || solved_) return;
-  GlowingObject->Show();
+  if (glows) GlowingObject->Show();
   BookState.SetInteractionState();
 }
 

@@ -70,6 +70,8 @@ class CaseBook : public level::LevelComponent {
   int progressSteps = 4;               // That solving it adds to the bar.
   bool objectsOnlyIfAllWrong = false;  // A report that is partly right is met with silence.
   bool silentWords = false;
+  // Whether unlocking lights the button's glow, or leaves that to BookState.
+  bool glows = true;
   // Applied when the book is unlocked, and when it is locked again.
   level::InteractionState BookState;
   level::InteractionState BookEndState;
