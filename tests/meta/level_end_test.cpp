@@ -51,6 +51,35 @@ TEST(LevelEnd, ACaseSolvedIn754Point9SecondsShowsItsTimeItsScoreAndThreeStars) {
   EXPECT_EQ(Game().TotalStarCount, 3);
 }
 
+// The first case pays 5 gold, or 15 for an ad, once; closing the offer forgoes it, and a second finish offers nothing.
+TEST(LevelEnd, TheFirstFinishOffersItsRewardOnce) {
+  struct Case {
+    std::vector<std::string_view> taps;
+    int gold;
+  };
+  for (const Case& c : {Case{{"reward.collect"}, 5}, Case{{"reward.triple", "consent.accept", "ad.close"}, 15},
+                        Case{{"reward.close"}, 0}}) {
+    Driver driver;
+    Solver(driver, 1091).Solve();
+    for (const std::string_view tap : c.taps) {
+      driver.Tap(driver.Reach(tap));
+      driver.Wait(tap == "consent.accept" ? 6 : 0.2f);
+    }
+    driver.Reach("result.next");
+    driver.Wait(3);
+    driver.Restart();
+    EXPECT_EQ(Game().GoldCoinCount, c.gold) << c.taps.front();
+  }
+  // What was forgone stays so.
+  Driver driver;
+  Solver(driver, 1091).Solve();
+  driver.Tap("reward.close");
+  Solver(driver, 1091).Solve();
+  driver.Reach("result.next");
+  EXPECT_FALSE(driver.Find("reward"));
+  EXPECT_EQ(Game().GoldCoinCount, 0);
+}
+
 TEST(Challenge, OneThatRunsOutOfTimeEarnsNothingAndLeavingEndsIt) {
   Driver driver;
   level::MetaGame& run = level::MetaGame::Get();
