@@ -6,7 +6,9 @@
 #include "engine/render/label.h"
 #include "engine/ui/pointer_handlers.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/level_phone.h"
 #include "level/core/hud/progress_manager.h"
+#include "level/core/hud/task_manager.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 #include "platform/device/device.h"
@@ -117,11 +119,13 @@ void CaseBook::OpenCloseBook() {
   closing_ = StartRoutine(WaitAndCloseBook(0));
 }
 
-// The panel covers the item bar too, so no inner panel can be opened behind it.
+// The panel covers the item bar too, so no inner panel can be opened behind it. A task card that the phone is
+// holding up would stand beside the pages, so the phone goes down.
 void CaseBook::ShowOpenBook() {
   isOpen_ = true;
   Hub().innerPanelManager->CloseCurrentInnerPanel();
   Hub().zoomShotManager->CloseAllZoomShots();
+  if (const Ref<level::TaskManager>& tasks = Hub().taskManager; tasks && tasks->levelPhone) tasks->levelPhone->Lower();
   Audio::Get().Play("whoosh");
   BookMainPanel->Show();
   MainBookContentPanel->scale = {};
