@@ -186,6 +186,22 @@ TEST_F(MenuTest, SortingReordersTheShelfAndADraggedShelfComesBack) {
   EXPECT_FALSE(driver.Find("story"));
 }
 
+// The level's settings page leaves for the chapter's levels or for the menu's first page.
+TEST_F(MenuTest, TheLevelsSettingsLeaveForTheLevelsOrForHome) {
+  for (const bool levels : {true, false}) {
+    driver.OpenLevel(1092);
+    driver.Wait(8);
+    if (driver.Find("cutscene_skip")) driver.Tap("cutscene_skip");
+    driver.Tap("settings_button");
+    driver.Tap(levels ? "settings_page.levels" : "settings_page.home");
+    driver.ExpectScene(UtilityData::newMainMenuSceneName);
+    AnswerConsent(driver);
+    driver.Wait(2);
+    EXPECT_EQ(driver.Find("level_1092") != nullptr, levels);
+    EXPECT_EQ(Game().isPlayerInLevel, 0);
+  }
+}
+
 TEST_F(MenuTest, LeavingALevelForItsChapterShowsTheLevelsWithTheirStars) {
   Progress(EnumLevelCategory::Tolv56).LevelCompleted[1] = UtilityData::COMPLETED_STATE;
   Progress(EnumLevelCategory::Tolv56).LevelStars[1] = 2;
