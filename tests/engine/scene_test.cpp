@@ -93,6 +93,20 @@ TEST_F(Scene, HidingStopsRoutinesButNotDelayedCalls) {
   Run(0.2f);
   EXPECT_FALSE(routine.IsRunning());
   EXPECT_EQ(Trace(), "on call");
+
+  host.After(0.1f, [] { trace += " again"; });
+  for (int i = 0; i < 2; ++i) {
+    host.StartRoutine([&]() -> Routine {
+      trace += "|";
+      co_await WaitFrame();
+      host.StopRoutines();
+      trace += "stopped";
+      co_await WaitFrame();
+      trace += "never";
+    });
+  }
+  Run(0.2f);
+  EXPECT_EQ(Trace(), "||stopped again") << "stopping all, from inside one of them, ends the others and spares calls";
 }
 
 TEST_F(Scene, TimeScaleZeroHoldsOnlyScaledTime) {
