@@ -138,6 +138,23 @@ TEST_F(SaveTest, UserAndChatSurviveARestartAndOnlyChatADeletion) {
   EXPECT_THAT(Store().chatData.RecentFriends, testing::ElementsAre("7"));
 }
 
+TEST_F(SaveTest, DeletingStartsAfreshOnlyTheRecordsThatHaveFiles) {
+  Store().levelData.Find(EnumLevelCategory::Tolv56)->LevelCompleted[0] = UtilityData::COMPLETED_STATE;
+  Game().HintCount = 3;
+  Store().SaveGameData();
+  std::filesystem::remove(folder_ / "TolvLevelData.json");
+  std::filesystem::remove(folder_ / "VersionData.json");
+  int refreshes = 0;
+  Store().OnUIUpdate.Add(this, [&] { ++refreshes; });
+
+  Store().DeleteSaveData();
+  EXPECT_EQ(Stored("GameData.json")["HintCount"].AsInt(), 10);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(Bytes("TolvLevelData.json"), "absent");
+  EXPECT_EQ(Bytes("VersionData.json"), "absent");
+  EXPECT_EQ(Store().GetTotalLevelsCompletedOnyEscapeGame(), 1) << "the level record is left as it is";
+}
+
 TEST_F(SaveTest, SurplusStoreGoesAwayWithoutSaving) {
   Store().AddGoldCoinCount(9, DataManager::kNoRefresh);
   const Ref<DataManager> surplus = &world_->Root().AddChild("second").Add<DataManager>();
