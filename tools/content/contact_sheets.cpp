@@ -32,6 +32,8 @@ constexpr int kCaptionLine = 17;
 constexpr float kScreenWidth = 1920;
 constexpr float kScreenHeight = 1080;
 constexpr int kTimedRuns = 5;
+// What a picture may take at full screen, so that a room is ready in a few frames.
+constexpr double kBudgetMilliseconds = 80;
 constexpr float kPictureWidth = kCellWidth - 2 * kMargin;
 constexpr float kPictureHeight = kCellHeight - 2 * kMargin - 2 * kCaptionLine;
 
@@ -489,6 +491,13 @@ std::vector<std::string> DrawContactSheets(const fs::path& content, const std::s
   for (const Cell& cell : cells) times += fmt::format("{:7.1f} ms  {}\n", cell.milliseconds, cell.name.string());
   WriteFile(output / "times.txt", times);
   fmt::print("{} pictures on {} sheets in {}\n", cells.size(), sheets.size() + inUse.size(), output.string());
+  fmt::print("the slowest, {}, takes {:.1f} ms at full screen\n", cells.front().name.string(),
+             cells.front().milliseconds);
+  for (const Cell& cell : cells) {
+    if (cell.milliseconds > kBudgetMilliseconds) {
+      fmt::print("warning: {} takes more than {:.0f} ms\n", cell.name.string(), kBudgetMilliseconds);
+    }
+  }
   return {};
 }
 
