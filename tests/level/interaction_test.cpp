@@ -306,6 +306,32 @@ TEST_F(InteractionTest, TheTaskPhoneMakesWayForACloseUpButACompletedTaskIsShownT
   EXPECT_TRUE(At("phone_canvas").IsVisible());
 }
 
+TEST_F(InteractionTest, ATaskDoneInsideACloseUpKeepsItsPaceAndIsPresentedBackInTheRoom) {
+  Hub().taskManager->TaskTexts = {"Task_Completed", "Task_Completed"};
+  Hub().taskManager->IsTaskShown = {false, false};
+  Press("desk");
+  Hub().taskManager->ShowTaskCompleted(0, 1);
+  Run(4.5f);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+  EXPECT_TRUE(Hub().taskManager->IsTaskShown[0]);
+  EXPECT_EQ(Hub().Record().currentTaskIndex, 1);
+  Press("zoom_close");
+  Run(0.5f);
+  EXPECT_TRUE(At("phone_canvas").IsVisible());
+  Run(4.5f);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+
+  Press("desk");
+  Hub().taskManager->ShowTaskCompleted(1, -1);
+  Run(1);
+  Press("zoom_close");
+  Run(0.5f);
+  EXPECT_TRUE(At("phone_canvas").IsVisible());
+  Run(4.5f);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+  EXPECT_TRUE(Hub().taskManager->IsTaskShown[1]);
+}
+
 TEST_F(InteractionTest, AnEmptiedZoomShotClosesAndStaysShut) {
   Press("desk");
   Press("drawer");

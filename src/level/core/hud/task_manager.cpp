@@ -7,6 +7,7 @@
 #include "level/core/features/spot_difference_manager.h"
 #include "level/core/hud/level_phone.h"
 #include "level/core/hud/timer_manager.h"
+#include "level/interaction/closeups/inner_panel_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 
 namespace tolv::level {
@@ -76,10 +77,31 @@ void TaskManager::ShowTaskCompleted(int currentTask, int nextTask) {
   StartRoutine(Completing(currentTask, nextTask));
 }
 
+bool TaskManager::CloseUpIsOpen() {
+  const BaseLevelManager& hub = Hub();
+  return (hub.zoomShotManager && hub.zoomShotManager->OpenedZoomShot) ||
+         (hub.innerPanelManager && hub.innerPanelManager->OpenedInnerPanel);
+}
+
 Routine TaskManager::Completing(int currentTask, int nextTask) {
-  ++completing_;
   PictureName picture = data::EntryAt(TaskEndSprites, currentTask);
   if (picture.empty()) picture = data::EntryAt(TaskStartSprites, currentTask);
+  if (CloseUpIsOpen()) {
+    // The phone would come up over the close-up and its close button. The task keeps its pace out of sight, and the
+    // phone presents it when the player is back in the room.
+    ++outOfSight_;
+    StartRoutine(PresentingInTheRoom(picture, nextTask != kNoTask));
+    co_await WaitSeconds(kCompletedSeconds);
+    if (nextTask != kNoTask) {
+      SetCurrentTaskIndex(nextTask);
+      co_await WaitSeconds(kSwitchSeconds);
+    }
+    co_await WaitSeconds(kReadSeconds + kLowerSeconds);
+    --outOfSight_;
+    OnTaskShown(currentTask);
+    co_return;
+  }
+  ++completing_;
   levelPhone->Raise();
   levelPhone->ShowTask(TaskCompletedText, picture, true);
   co_await WaitSeconds(kCompletedSeconds);
@@ -95,6 +117,19 @@ Routine TaskManager::Completing(int currentTask, int nextTask) {
   OnTaskShown(currentTask);
 }
 
+Routine TaskManager::PresentingInTheRoom(PictureName picture, bool thenCurrent) {
+  co_await WaitUntil([this] { return !CloseUpIsOpen(); });
+  ++completing_;
+  levelPhone->Raise();
+  levelPhone->ShowTask(TaskCompletedText, picture, true);
+  co_await WaitSeconds(kCompletedSeconds);
+  if (thenCurrent) ShowCurrentTask();
+  co_await WaitSeconds(kSwitchSeconds + kReadSeconds);
+  if (completing_ == 1) levelPhone->Lower();
+  co_await WaitSeconds(kLowerSeconds);
+  if (--completing_ == 0) levelPhone->SetLevelPhoneCanvasState(false);
+}
+
 void TaskManager::OnTaskShown(int index) {
   IsTaskShown[index] = true;
   if (AddOnce(Hub().Record().completedTaskIndex, index)) Hub().SaveLevelData();
@@ -103,7 +138,7 @@ void TaskManager::OnTaskShown(int index) {
 
 void TaskManager::JustShowTask() {
   // A completion goes on to show the next task itself.
-  if (completing_ > 0) return;
+  if (completing_ > 0 || outOfSight_ > 0) return;
   flashing_.Stop();
   flashing_ = StartRoutine(Flashing(true));
   onTaskAnnounced.Raise();

@@ -70,7 +70,10 @@ class TaskManager : public LevelComponent {
 
  private:
   bool IsTask(int index) const { return index >= 0 && index < static_cast<int>(TaskTexts.size()); }
+  bool CloseUpIsOpen();
   Routine Completing(int currentTask, int nextTask);
+  // Shows a task that was finished inside a close-up as done, and then the current one, once the close-up is shut.
+  Routine PresentingInTheRoom(PictureName picture, bool thenCurrent);
   // Up for a while, and down; or only down.
   Routine Flashing(bool up);
   void LowerFlash();
@@ -79,6 +82,7 @@ class TaskManager : public LevelComponent {
 
   bool showsEndText_ = false;
   int completing_ = 0;  // Presentations under way.
+  int outOfSight_ = 0;  // Completions inside a close-up, not yet counted.
   TaskHandle flashing_;
   bool flashUp_ = false;
 };
