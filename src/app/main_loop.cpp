@@ -20,7 +20,7 @@ using Seconds = std::chrono::duration<float>;
 // A stall, or a suspended machine, counts for no more than this.
 constexpr Seconds kLongestFrame{0.1f};
 constexpr Seconds kIdleFrame{1.0f / 60};
-// In case the display does not pace the drawing.
+// In case the display does not pace the drawing, and the game has set no rate of its own.
 constexpr Seconds kShortestFrame{1.0f / 144};
 
 void HandleFinger(const SDL_TouchFingerEvent& finger, const Window& window) {
@@ -83,7 +83,10 @@ void RunMainLoop(Game& game, Window& window) {
       Log::Info("the first frame is drawn");
       Audio::Get().OpenDevice();  // Can be slow, so the picture comes first.
     }
-    std::this_thread::sleep_for((drew ? kShortestFrame : kIdleFrame) - (std::chrono::steady_clock::now() - now));
+    const int target = Time::TargetFrameRate();
+    const Seconds shortest = target > 0 ? Seconds(1.0f / static_cast<float>(target)) : kShortestFrame;
+    std::this_thread::sleep_for((drew ? shortest : std::max(shortest, kIdleFrame)) -
+                                (std::chrono::steady_clock::now() - now));
   }
 }
 

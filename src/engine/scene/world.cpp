@@ -21,6 +21,8 @@ float Time::RealDelta() { return World::Get().realDelta_; }
 std::int64_t Time::Frame() { return World::Get().frame_; }
 float Time::Scale() { return World::Get().timeScale_; }
 void Time::SetScale(float scale) { World::Get().timeScale_ = std::max(scale, 0.0f); }
+int Time::TargetFrameRate() { return World::Get().targetFrameRate_; }
+void Time::SetTargetFrameRate(int framesPerSecond) { World::Get().targetFrameRate_ = std::max(framesPerSecond, 0); }
 
 World::World()
     : sceneFile([](const std::string& name) { return "pages/" + name; }),

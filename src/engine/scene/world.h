@@ -25,6 +25,9 @@ class Time {
   static std::int64_t Frame();
   static float Scale();
   static void SetScale(float scale);
+  // How many frames a second the game loop aims at while something moves; 0 leaves it to the display.
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
 };
 
 // Something of which a world has one, made when it is first asked for: tweens, audio, physics, the pointer.
@@ -141,6 +144,7 @@ class World {
   float delta_ = 0;
   float realDelta_ = 0;
   float timeScale_ = 1;
+  int targetFrameRate_ = 0;
   std::int64_t frame_ = 0;
   bool quitting_ = false;
 };

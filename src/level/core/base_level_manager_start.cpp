@@ -69,6 +69,7 @@ void BaseLevelManager::OnLoad(Problems& problems) {
   SetAnimationCanvasState(false);
   SetInventoryCanvasState(false);
   SetCanShowHint(true);
+  Time::SetTargetFrameRate(90);
 }
 
 void BaseLevelManager::SetClassReferences() {
