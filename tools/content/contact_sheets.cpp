@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <span>
 
 #include "content/system.h"
@@ -51,6 +52,27 @@ double ThreadMilliseconds() {
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+// The part of `box` in which `drawn`, a rasterisation of all of it, is not transparent, with a small margin.
+std::optional<engine::SvgDocument::Box> DrawnPart(const engine::Bitmap& drawn, const engine::SvgDocument::Box& box) {
+  int left = drawn.width, top = drawn.height, right = -1, bottom = -1;
+  for (int y = 0; y < drawn.height; ++y) {
+    for (int x = 0; x < drawn.width; ++x) {
+      if (drawn.At(x, y) >> 24 == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  const float unit = box.width / static_cast<float>(drawn.width);
+  const float margin = 4 * unit;
+  return engine::SvgDocument::Box{box.x + static_cast<float>(left) * unit - margin,
+                                  box.y + static_cast<float>(top) * unit - margin,
+                                  static_cast<float>(right - left + 1) * unit + 2 * margin,
+                                  static_cast<float>(bottom - top + 1) * unit + 2 * margin};
+}
+
 void Fill(Cell& cell, const fs::path& file) {
   const engine::SvgDocument svg(file.string(), ReadFile(file));
   const engine::SvgDocument::Box& box = svg.ViewBox();
@@ -59,6 +81,12 @@ void Fill(Cell& cell, const fs::path& file) {
   };
   cell.thumbnail = draw(std::min(kPictureWidth / box.width, kPictureHeight / box.height));
   cell.size = fmt::format("{} x {}", box.width, box.height);
+  // A layer of a figure fills a small part of its tall view box, so its thumbnail shows only what it draws.
+  if (const std::optional<engine::SvgDocument::Box> drawn = DrawnPart(cell.thumbnail, box);
+      drawn && file.parent_path().parent_path().filename() == "people" && file.parent_path().filename() != "other") {
+    const float scale = std::min(kPictureWidth / drawn->width, kPictureHeight / drawn->height);
+    cell.thumbnail = svg.Rasterize(0, {}, *drawn, std::ceil(drawn->width * scale), std::ceil(drawn->height * scale));
+  }
   const auto time = [&] {
     const double start = ThreadMilliseconds();
     draw(std::min(kScreenWidth / box.width, kScreenHeight / box.height));
