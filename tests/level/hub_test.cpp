@@ -303,6 +303,20 @@ children:
   EXPECT_FALSE(At("sparkle").IsActive());
 }
 
+TEST_F(HubTest, TheTypeWriterNeverShowsALetterWithoutItsAccent) {
+  OpenLevel(R"yaml(
+children:
+  typed: {TypeWriterTextManager: {TextValue: "Gru\u0308ße"}}
+)yaml");
+  const Label& label = The<Label>("typed");
+  std::vector<int> shown;
+  for (int frame = 0; frame < 40; ++frame) {
+    if (shown.empty() || shown.back() != label.visibleCount) shown.push_back(label.visibleCount);
+    Run(0.02f);
+  }
+  EXPECT_THAT(shown, ElementsAre(0, 1, 2, 4, 5, -1));
+}
+
 TEST_F(HubTest, AnEffectThatGoesTakesOnlyItsOwnTweensWithIt) {
   OpenLevel(R"yaml(
 children:

@@ -1,5 +1,7 @@
 #include "level/core/features/type_writer_text_manager.h"
 
+#include <vector>
+
 #include "engine/render/label.h"
 #include "level/core/audio_manager.h"
 
@@ -27,9 +29,13 @@ void TypeWriterTextManager::OnEnable() {
 }
 
 Routine TypeWriterTextManager::Typing() {
-  for (Text->visibleCount = 0; Text->visibleCount < Text->CodePointCount(); ++Text->visibleCount) {
-    if (audioManager && Text->visibleCount % 2 == 0) audioManager->StartPlayingAudio(0);
+  // Whole characters, so that a letter never shows without its accent.
+  const std::vector<int> ends = Text->CharacterEnds();
+  Text->visibleCount = 0;
+  for (size_t typed = 0; typed < ends.size(); ++typed) {
+    if (audioManager && typed % 2 == 0) audioManager->StartPlayingAudio(0);
     co_await WaitSeconds(kCharacterSeconds);
+    Text->visibleCount = ends[typed];
   }
   Text->visibleCount = -1;
   if (audioManager) audioManager->StopPlayingAudio();
