@@ -78,6 +78,18 @@ TEST_F(DialogueTest, PagesBothWaysAndRecordsItsFlags) {
   EXPECT_THAT(Flags(), ElementsAre("Began0", "Ended0", "Event0"));
 }
 
+TEST_F(DialogueTest, TheSkipButtonStandsClearOfAnOpenCloseUpAndOfTheOtherButtons) {
+  Open();
+  Sequencer().PlayDialog(0);
+  const Rect skip = At("dialogue_box.dialogue_skip").WorldBounds();
+  ASSERT_TRUE(At("dialogue_box.dialogue_skip").IsVisible());
+  EXPECT_TRUE(Rect::Around({}, {1920, 1080}).Intersection(skip) == skip);
+  for (const char* other : {"zoom_border", "zoom_close", "inner_close", "dialogue_box.dialogue_copy",
+                            "dialogue_box.dialogue_next", "dialogue_box.speaker_plate", "dialogue_box.spoken_line"}) {
+    EXPECT_FALSE(skip.Overlaps(At(other).WorldBounds())) << other;
+  }
+}
+
 TEST_F(DialogueTest, LaterOnesWaitTheirTurn) {
   Open();
   for (const int id : {0, 1, 2}) Sequencer().PlayDialog(id);

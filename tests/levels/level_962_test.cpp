@@ -2,6 +2,7 @@
 
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
+#include "level/interaction/frames/solving_manager.h"
 #include "playtest/solver.h"
 #include "puzzles/countdown.h"
 
@@ -62,6 +63,18 @@ TEST(Level962, LeavesTimeForAPlayerWhoHasToLookAndThink) {
   EXPECT_TRUE(unseenBoards.empty());
   driver.Wait(100);
   EXPECT_FALSE(solver.Hub().HasFlag("progressvalue")) << "the time ran out";
+}
+
+TEST(Level962, TheClockLeavesTheLineUnderAPuzzleClear) {
+  Driver driver;
+  Solver solver(driver, kLevel, {.skip = true});
+  solver.PlayUntil("the crystals", [&] { return driver.PointOn("red").has_value(); });
+  ASSERT_TRUE(Clock().bar->IsVisible());
+  Rect clock = Clock().bar->WorldBounds();
+  for (const Object* part : Clock().bar->Children()) clock = clock.Union(part->WorldBounds());
+  const Rect line = FindByType<level::SolvingManager>(Search::kVisible)->instruction->Self().Parent()->WorldBounds();
+  EXPECT_FALSE(clock.Overlaps(line));
+  EXPECT_GE(clock.min.y, -540);
 }
 
 TEST(Level962, ResumesItsClockAndStartsTheOfficeOverAfterATimeOut) {
