@@ -14,7 +14,6 @@ class TolvScrollView : public ScrollView {
 
   // Back to the smallest zoom and the first position, at once.
   void RevertPinchZoom();
-  float CurrentZoom() const { return currentZoom_; }
 
   float minZoom = 1;
   float maxZoom = 2;

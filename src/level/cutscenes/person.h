@@ -25,7 +25,6 @@ class Person : public Component {
   void SetAsleep(bool eyesClosed);
   // Moves the mouth for this long. Zero ends it.
   void Talk(float seconds);
-  bool IsTalking() const { return talking_.IsRunning(); }
 
   std::string who;
   Expression expression = Expression::kNeutral;

@@ -42,15 +42,12 @@ class Device {
 
   // The app calls this with a deep link that it was given.
   void ActivateLink(std::string link);
-  // Empty if there has been none.
-  const std::string& LastLink() const { return lastLink_; }
   engine::Event<const std::string&> onLinkActivated;
 
  private:
   const WebClient& web_;
   std::string uniqueId_;
   std::string clipboard_;
-  std::string lastLink_;
 };
 
 }  // namespace tolv::platform

@@ -33,8 +33,6 @@ Pending<Player> Accounts::SignInAnonymously() { return session_.Open("anonymous"
 
 bool Accounts::IsSignedIn() const { return session_.IsOpen(); }
 
-const Player& Accounts::Account() const { return session_.GetPlayer(); }
-
 PendingStatus Accounts::Link(const std::string& code) {
   PendingStatus pending;
   session_.Post("link", {{"code", code}}).Then(&session_, [pending](const WebReply& reply) {

@@ -41,7 +41,6 @@ class Accounts {
   Pending<Player> SignInWithCode(const std::string& code);
   Pending<Player> SignInAnonymously();
   bool IsSignedIn() const;
-  const Player& Account() const;
 
   // Ties the signed-in account to the code's user. Fails as kAlreadyLinked if either is tied to another.
   PendingStatus Link(const std::string& code);

@@ -2,6 +2,7 @@
 
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
+#include "data/utility/time_text.h"
 #include "engine/render/label.h"
 #include "level/interaction/frames/puzzle_manager.h"
 
@@ -15,8 +16,8 @@ constexpr float kPulseScale = 0.35f / 0.45f;
 }  // namespace
 
 std::string ClockText(float seconds) {
-  const int whole = RoundToInt(std::max(seconds, 0.0f) * 1000) / 1000;
-  return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+  // To the millisecond first, so that a count that has just reached a second shows it.
+  return data::UtilityClass::SecondsToHoursFormat(RoundToInt(std::max(seconds, 0.0f) * 1000) / 1000);
 }
 
 TOLV_COMPONENT(PuzzleChallengeScript);
