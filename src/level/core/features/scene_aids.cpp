@@ -1,47 +1,11 @@
-// Components that only scenes name: page listeners, a fitting camera, and two aids for trying scenes out.
+// Components that only scenes name: a fitting camera, and two aids for trying scenes out.
 
 #include "engine/anim/animator.h"
+#include "engine/engine.h"
 #include "engine/ui/button.h"
-#include "level/core/base_level_manager.h"
-#include "level/core/main_container_level_manager.h"
 
 namespace tolv::level {
 namespace {
-
-using Container = MainContainerLevelManager;
-
-// Passes on, while it is enabled, the opening and closing of one of the container's pages.
-template <Event<> Container::*kOpened, Event<> Container::*kClosed>
-class PageListener : public LevelComponent {
- protected:
-  void OnCreate() override {
-    Container& container = *Hub().mainContainerLevelManager;
-    for (const auto& [from, to] : {std::pair(kOpened, &opened_), std::pair(kClosed, &closed_)}) {
-      (container.*from).Add(this, [this, to = to] {
-        if (IsLive()) to->Raise();
-      });
-    }
-  }
-
-  Event<> opened_;
-  Event<> closed_;
-};
-
-class EventOnSettingsPage : public PageListener<&Container::OpenedSettingsPage, &Container::ClosedSettingsPage> {
- public:
-  void Describe(Description& d) override {
-    Component::Describe(d);
-    d.Fields("OpenedSettingsPage, ClosedSettingsPage", opened_, closed_);
-  }
-};
-
-class EventOnStorePage : public PageListener<&Container::OpenedStorePage, &Container::ClosedStorePage> {
- public:
-  void Describe(Description& d) override {
-    Component::Describe(d);
-    d.Fields("OpenedStorePage, ClosedStorePage", opened_, closed_);
-  }
-};
 
 // Scales its object so that `SceneWidth` world units span the screen, whatever its shape.
 class ScaleCamera : public Component {
@@ -92,8 +56,6 @@ class Test : public Component {
 
 }  // namespace
 
-TOLV_COMPONENT(EventOnSettingsPage);
-TOLV_COMPONENT(EventOnStorePage);
 TOLV_COMPONENT(ScaleCamera);
 TOLV_COMPONENT(BagAnim);
 TOLV_COMPONENT(Test);
