@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/render/window.h"
 #include "platform/device/device.h"
+#include "platform/device/installation.h"
 
 namespace tolv::app {
 namespace {
@@ -16,6 +17,8 @@ void Play(Game::Options options, std::string_view size, bool fullscreen) {
   const auto sides = ParseWindowSize(size);
   if (!sides) throw std::runtime_error("--size takes a width and a height, such as 1280x720");
   if (options.data.empty()) options.data = DefaultDataFolder();
+  // A second game on the same data folder is told so before any window flashes up.
+  platform::Installation::CheckFree(options.data);
   MountBuiltInContent();
 
   std::string error;

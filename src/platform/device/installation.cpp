@@ -52,6 +52,8 @@ Installation::Lock::Lock(const std::filesystem::path& folder) {
 
 Installation::Lock::~Lock() { close(file_); }
 
+void Installation::CheckFree(const std::filesystem::path& folder) { const Lock probe(folder); }
+
 Installation::Installation(const std::filesystem::path& folder)
     : lock_(folder), secret_(LoadSecret(folder / "installation.secret")) {}
 

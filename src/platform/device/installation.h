@@ -10,6 +10,8 @@ class Installation {
  public:
   // Makes the folder if need be. Throws std::runtime_error if that fails or another game holds it.
   explicit Installation(const std::filesystem::path& folder);
+  // Throws as the constructor does, and keeps nothing: for refusing a second game before its window opens.
+  static void CheckFree(const std::filesystem::path& folder);
 
   const std::string& Secret() const { return secret_; }
   // As lasting as the secret, and safe to show.
