@@ -65,9 +65,11 @@ void TaskManager::SetCurrentTaskIndex(int index) {
   Hub().SaveLevelData();
 }
 
-void TaskManager::ShowCurrentTask() {
-  if (!IsTask(CurrentTaskIndex)) return;
-  levelPhone->ShowTask(TaskTexts[CurrentTaskIndex], data::EntryAt(TaskStartSprites, CurrentTaskIndex), false);
+void TaskManager::ShowCurrentTask() { ShowTask(CurrentTaskIndex); }
+
+void TaskManager::ShowTask(int index) {
+  if (!IsTask(index)) return;
+  levelPhone->ShowTask(TaskTexts[index], data::EntryAt(TaskStartSprites, index), false);
 }
 
 void TaskManager::ShowTaskCompleted(int currentTask, int nextTask) {
@@ -84,50 +86,38 @@ bool TaskManager::CloseUpIsOpen() {
 }
 
 Routine TaskManager::Completing(int currentTask, int nextTask) {
+  ++completing_;
   PictureName picture = data::EntryAt(TaskEndSprites, currentTask);
   if (picture.empty()) picture = data::EntryAt(TaskStartSprites, currentTask);
-  if (CloseUpIsOpen()) {
-    // The phone would come up over the close-up and its close button. The task keeps its pace out of sight, and the
-    // phone presents it when the player is back in the room.
-    ++outOfSight_;
-    StartRoutine(PresentingInTheRoom(picture, nextTask != kNoTask));
-    co_await WaitSeconds(kCompletedSeconds);
-    if (nextTask != kNoTask) {
-      SetCurrentTaskIndex(nextTask);
-      co_await WaitSeconds(kSwitchSeconds);
-    }
-    co_await WaitSeconds(kReadSeconds + kLowerSeconds);
-    --outOfSight_;
-    OnTaskShown(currentTask);
-    co_return;
+  StartRoutine(Presenting(picture, nextTask));
+  co_await WaitSeconds(kCompletedSeconds);
+  if (nextTask != kNoTask) {
+    SetCurrentTaskIndex(nextTask);
+    co_await WaitSeconds(kSwitchSeconds);
   }
-  ++completing_;
+  co_await WaitSeconds(kReadSeconds + kLowerSeconds);
+  --completing_;
+  OnTaskShown(currentTask);
+}
+
+Routine TaskManager::Presenting(PictureName picture, int nextTask) {
+  // The phone would come up over an open close-up and its close button, so it waits for the player to be back in the
+  // room. The task keeps its pace all the same.
+  ++presenting_;
+  co_await WaitUntil([this] { return !CloseUpIsOpen(); });
+  ++raised_;
   levelPhone->Raise();
   levelPhone->ShowTask(TaskCompletedText, picture, true);
   co_await WaitSeconds(kCompletedSeconds);
   if (nextTask != kNoTask) {
-    SetCurrentTaskIndex(nextTask);
-    ShowCurrentTask();
+    ShowTask(nextTask);
     co_await WaitSeconds(kSwitchSeconds);
   }
   co_await WaitSeconds(kReadSeconds);
-  if (completing_ == 1) levelPhone->Lower();
+  if (raised_ == 1) levelPhone->Lower();
   co_await WaitSeconds(kLowerSeconds);
-  if (--completing_ == 0) levelPhone->SetLevelPhoneCanvasState(false);
-  OnTaskShown(currentTask);
-}
-
-Routine TaskManager::PresentingInTheRoom(PictureName picture, bool thenCurrent) {
-  co_await WaitUntil([this] { return !CloseUpIsOpen(); });
-  ++completing_;
-  levelPhone->Raise();
-  levelPhone->ShowTask(TaskCompletedText, picture, true);
-  co_await WaitSeconds(kCompletedSeconds);
-  if (thenCurrent) ShowCurrentTask();
-  co_await WaitSeconds(kSwitchSeconds + kReadSeconds);
-  if (completing_ == 1) levelPhone->Lower();
-  co_await WaitSeconds(kLowerSeconds);
-  if (--completing_ == 0) levelPhone->SetLevelPhoneCanvasState(false);
+  if (--raised_ == 0) levelPhone->SetLevelPhoneCanvasState(false);
+  --presenting_;
 }
 
 void TaskManager::OnTaskShown(int index) {
@@ -138,7 +128,7 @@ void TaskManager::OnTaskShown(int index) {
 
 void TaskManager::JustShowTask() {
   // A completion goes on to show the next task itself.
-  if (completing_ > 0 || outOfSight_ > 0) return;
+  if (completing_ > 0 || presenting_ > 0) return;
   flashing_.Stop();
   flashing_ = StartRoutine(Flashing(true));
   onTaskAnnounced.Raise();

@@ -72,8 +72,9 @@ class TaskManager : public LevelComponent {
   bool IsTask(int index) const { return index >= 0 && index < static_cast<int>(TaskTexts.size()); }
   bool CloseUpIsOpen();
   Routine Completing(int currentTask, int nextTask);
-  // Shows a task that was finished inside a close-up as done, and then the current one, once the close-up is shut.
-  Routine PresentingInTheRoom(PictureName picture, bool thenCurrent);
+  // The phone's part of a completion: the task as done, then the next one.
+  Routine Presenting(PictureName picture, int nextTask);
+  void ShowTask(int index);
   // Up for a while, and down; or only down.
   Routine Flashing(bool up);
   void LowerFlash();
@@ -81,8 +82,9 @@ class TaskManager : public LevelComponent {
   void ShowText(const TextKey& name, const TextKey& text);
 
   bool showsEndText_ = false;
-  int completing_ = 0;  // Presentations under way.
-  int outOfSight_ = 0;  // Completions inside a close-up, not yet counted.
+  int completing_ = 0;  // Completions under way.
+  int presenting_ = 0;  // Their presentations, waiting or shown.
+  int raised_ = 0;      // Those that hold the phone up.
   TaskHandle flashing_;
   bool flashUp_ = false;
 };
