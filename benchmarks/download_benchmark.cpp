@@ -8,7 +8,7 @@
 
 #include "engine/core/files.h"
 #include "host/host.h"
-#include "platform/packs/pack_check.h"
+#include "platform/core/digest.h"
 #include "platform/packs/pack_store.h"
 #include "platform/platform.h"
 

@@ -6,12 +6,14 @@
 
 #include "content/system.h"
 #include "engine/assets/content.h"
+#include "platform/core/digest.h"
 
 namespace tolv::content {
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Content;
+using platform::Sha256;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;

@@ -1,6 +1,7 @@
 // Any bytes as the catalogue of packs, and then as the pack that it promises.
 
 #include "fuzz/scripted_host.h"
+#include "platform/core/digest.h"
 #include "platform/packs/pack_check.h"
 #include "platform/packs/pack_store.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/core/files.h"
-#include "platform/packs/pack_check.h"
+#include "platform/core/digest.h"
 #include "platform/platform_fixture.h"
 #include "platform/scripted_server.h"
 #include "platform/tiny_zip.h"

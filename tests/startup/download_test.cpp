@@ -7,7 +7,7 @@
 #include "data/text/languages.h"
 #include "engine/core/settings.h"
 #include "engine/temporary_content.h"
-#include "platform/packs/pack_check.h"
+#include "platform/core/digest.h"
 #include "platform/platform.h"
 #include "platform/scripted_server.h"
 #include "platform/tiny_zip.h"

@@ -10,11 +10,13 @@
 
 #include "content/system.h"
 #include "engine/assets/svg_document.h"
+#include "platform/core/digest.h"
 
 namespace tolv::content {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Sha256;
 
 constexpr std::string_view kBuiltIn = "builtin";
 constexpr int kBuiltInLevel = 1091;

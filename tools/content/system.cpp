@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <openssl/sha.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,12 +30,6 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
 fs::path TemporaryBeside(const fs::path& file) {
   static std::atomic<int> count = 0;
   return file.parent_path() / fmt::format(".{}-{}{}", getpid(), ++count, file.extension().string());
-}
-
-std::string Sha256(std::string_view bytes) {
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
-  return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 bool Run(const std::vector<std::string>& command, const fs::path& input) {

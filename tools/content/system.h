@@ -15,8 +15,6 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 // A name beside `file` that no other thread or process uses, with the same ending.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& file);
 
-std::string Sha256(std::string_view bytes);
-
 // Runs a program, without a shell, and tells whether it succeeded. Its messages go where ours go.
 [[nodiscard]] bool Run(const std::vector<std::string>& command, const std::filesystem::path& input = "/dev/null");
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
-#include "platform/packs/pack_check.h"
+#include "platform/core/digest.h"
 
 namespace tolv::platform {
 namespace {

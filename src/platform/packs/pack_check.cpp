@@ -1,10 +1,8 @@
 #include "platform/packs/pack_check.h"
 
 #include <fmt/format.h>
-#include <openssl/sha.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 namespace tolv::platform {
@@ -36,12 +34,6 @@ bool StaysInside(std::string_view path) {
 }
 
 }  // namespace
-
-std::string Sha256(std::string_view bytes) {
-  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
-  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-  return fmt::format("{:02x}", fmt::join(digest, ""));
-}
 
 std::optional<std::string> FindZipFault(std::string_view zip) {
   const size_t end = zip.rfind(end_record::kMark);

@@ -6,9 +6,6 @@
 
 namespace tolv::platform {
 
-// In lower-case hex.
-std::string Sha256(std::string_view bytes);
-
 // What makes these bytes unfit to mount: not a plain zip, or an entry that is a link or leads out of the pack.
 std::optional<std::string> FindZipFault(std::string_view zip);
 

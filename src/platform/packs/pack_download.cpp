@@ -1,6 +1,7 @@
 // The downloading half of PackStore. Hashing and writing happen off the main thread.
 
 #include "engine/core/files.h"
+#include "platform/core/digest.h"
 #include "platform/core/dispatcher.h"
 #include "platform/packs/catalogue.h"
 #include "platform/packs/pack_check.h"
