@@ -29,6 +29,8 @@ void Activate(Object& built);
 // The parsed "<name>.yaml" of the content, cached until the content changes. Null, with a problem at `usedAt`, if it
 // is missing or broken.
 const Value& LoadDocument(std::string_view name, const Location& usedAt, Problems& problems);
+// The parsed files that `root` and the objects below it were described in, for checks that read the scene as written.
+std::vector<const Value*> SourceDocuments(const Object& root, Problems& problems);
 
 // Lays one description of an object over another: maps merge, `key+` appends to a list, anything else replaces.
 Value MergeObjects(Value base, const Value& over);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/assets/content.h"
 #include "engine/scene/loader.h"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr std::string_view kEnding = ".yaml";
 constexpr int kMaxTemplateDepth = 16;
+
+void AddSourceFiles(const Object& object, std::set<std::string_view>& files) {
+  if (object.where.file.ends_with(kEnding)) files.insert(object.where.file);
+  for (const Object* child : object.Children()) AddSourceFiles(*child, files);
+}
 
 template <class Entry>
 std::map<std::string, Entry, std::less<>>& Registry() {
@@ -214,6 +220,17 @@ const Value& LoadDocument(std::string_view name, const Location& usedAt, Problem
   }
   Value document = Value::ParseYaml(*text, file, problems);
   return document.IsNull() ? kNothing : cache.emplace(name, std::move(document)).first->second;
+}
+
+std::vector<const Value*> SourceDocuments(const Object& root, Problems& problems) {
+  std::set<std::string_view> files;
+  AddSourceFiles(root, files);
+  std::vector<const Value*> documents;
+  for (std::string_view file : files) {
+    file.remove_suffix(kEnding.size());
+    documents.push_back(&LoadDocument(file, root.where, problems));
+  }
+  return documents;
 }
 
 Value MergeObjects(Value base, const Value& over) {

@@ -14,11 +14,6 @@
 namespace tolv::level {
 namespace {
 
-void CollectFiles(const Object& object, std::set<std::string_view>& files) {
-  if (object.where.file.ends_with(".yaml")) files.insert(object.where.file);
-  for (const Object* child : object.Children()) CollectFiles(*child, files);
-}
-
 // Whether the flag stands in a document as a value or as an argument of a call.
 bool Mentions(const Value& value, const std::string& flag) {
   const std::string& text = value.Text();
@@ -64,18 +59,15 @@ void LevelLogic::OnLoad(Problems& problems) {
 
 void LevelLogic::CheckFlags(Problems& problems) const {
   if (testedFlags_.empty()) return;
-  std::set<std::string_view> files;
-  CollectFiles(Scene(), files);
+  const std::vector<const Value*> documents = SourceDocuments(Scene(), problems);
   const std::vector<LevelLogic*> scripts = Scene().FindAllBelow<LevelLogic>();
 
   for (const std::string& flag : testedFlags_) {
     const auto records = [&](const LevelLogic* script) { return MatchesAny(flag, script->recordedFlags_); };
-    const auto mentions = [&](std::string_view file) {
-      return Mentions(LoadDocument(file.substr(0, file.rfind('.')), Self().where, problems), flag);
-    };
+    const auto mentions = [&](const Value* document) { return Mentions(*document, flag); };
     // The zoom shots make up flags of their own.
     if (flag.starts_with("ZoomShot_") || std::ranges::any_of(scripts, records)) continue;
-    if (std::ranges::any_of(files, mentions)) continue;
+    if (std::ranges::any_of(documents, mentions)) continue;
     problems.Add(Self().where,
                  fmt::format("{} tests the flag '{}', which nothing records", TypeName(typeid(*this)), flag));
   }

@@ -39,11 +39,6 @@ void AddWiredCalls(const Value& value, Completers& found) {
   for (const auto& member : value.Members()) AddWiredCalls(member.second, found);
 }
 
-void CollectFiles(const Object& object, std::set<std::string_view>& files) {
-  if (object.where.file.ends_with(".yaml")) files.insert(object.where.file);
-  for (const Object* child : object.Children()) CollectFiles(*child, files);
-}
-
 Completers FindCompleters(const Object& level, Problems& problems) {
   Completers found;
   for (const LevelLogic* script : level.FindAllBelow<LevelLogic>()) {
@@ -64,11 +59,7 @@ Completers FindCompleters(const Object& level, Problems& problems) {
   for (const InnerPanelManager* panels : level.FindAllBelow<InnerPanelManager>()) {
     for (const InnerPanels& panel : panels->innerPanels) found.reported.insert(panel.InnerPanelHintID);
   }
-  std::set<std::string_view> files;
-  CollectFiles(level, files);
-  for (const std::string_view file : files) {
-    AddWiredCalls(LoadDocument(file.substr(0, file.rfind('.')), level.where, problems), found);
-  }
+  for (const Value* document : SourceDocuments(level, problems)) AddWiredCalls(*document, found);
   return found;
 }
 
