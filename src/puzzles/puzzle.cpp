@@ -15,12 +15,12 @@ void Puzzle::Describe(Description& d) {
 void Puzzle::OnLoad(Problems& problems) {
   if (!frame) frame = Self().FindAbove<level::Frame>();
   if (!frame) return problems.Add(Self().where, "a puzzle needs a frame");
-  frame->onStop.Add(this, [this] { SetPaused(true); });
-  frame->onContinue.Add(this, [this] { SetPaused(false); });
+  frame->onStop.Add(this, [this] { paused_ = true; });
+  frame->onContinue.Add(this, [this] { paused_ = false; });
   frame->onSkipped.Add(this, [this] { SkipLevel(); });
   frame->onReset.Add(this, [this] {
     // A frame forgets its pauses when it resets, and says nothing more of them.
-    SetPaused(frame->IsPaused());
+    paused_ = frame->IsPaused();
     ResetLevel();
   });
 }
@@ -112,10 +112,6 @@ void Puzzle::Halt() {
   CancelCalls();
   tween::Kill(this);
   moving_ = 0;
-}
-
-void Puzzle::SetPaused(bool paused) {
-  if (std::exchange(paused_, paused) != paused && created_) OnPause(paused);
 }
 
 }  // namespace tolv::puzzles

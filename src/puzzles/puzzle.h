@@ -53,7 +53,6 @@ class Puzzle : public level::LevelComponent {
   virtual bool IsSolved() const { return false; }
   // After a skip, for a board that shows its own solution.
   virtual void ShowSolution() {}
-  virtual void OnPause(bool /*paused*/) {}
 
   // After each finished move: wins, or else counts the move.
   void EndMove();
@@ -78,7 +77,6 @@ class Puzzle : public level::LevelComponent {
 
  private:
   void Halt();
-  void SetPaused(bool paused);
   void Conclude();
   void Settle(const std::function<void()>& then);
 
