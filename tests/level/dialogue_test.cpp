@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "level/core/hud/task_manager.h"
 #include "level/cutscenes/dialogue/fade_in_text_manager.h"
 #include "level/cutscenes/sequencers/base_cutscene_manager.h"
 #include "level/cutscenes/sequencers/base_dialogue_manager.h"
@@ -90,6 +91,44 @@ TEST_F(DialogueTest, TheSkipButtonStandsClearOfAnOpenCloseUpAndOfTheOtherButtons
   }
 }
 
+// The phone would stand over the box's right end, its copy and skip buttons.
+TEST_F(DialogueTest, TheTaskPhoneWaitsWhileSomebodyTalksAndMakesWayWhenSomeoneStarts) {
+  Open();
+  TaskManager& tasks = *Hub().taskManager;
+  tasks.TaskTexts = {"B"};
+  tasks.IsTaskShown = {false};
+  const auto phoneIsUp = [] { return At("phone_canvas").IsVisible(); };
+
+  Sequencer().PlayDialog(3);
+  tasks.JustShowTask();
+  Run(1);
+  EXPECT_FALSE(phoneIsUp());
+  Press("next");
+  Press("close");
+  Run(0.5f);
+  EXPECT_TRUE(phoneIsUp());
+  EXPECT_EQ(TextOf("task_words"), "Bee");
+
+  Sequencer().PlayDialog(3);
+  Run(0.5f);
+  EXPECT_FALSE(phoneIsUp());
+  Press("next");
+  Press("close");
+  Run(5);
+  EXPECT_FALSE(phoneIsUp());
+
+  // A task done while somebody talks keeps its pace, and is presented once they are done.
+  Sequencer().PlayDialog(3);
+  tasks.ShowTaskCompleted(0, TaskManager::kNoTask);
+  Run(5);
+  EXPECT_TRUE(tasks.IsTaskShown[0]);
+  EXPECT_FALSE(phoneIsUp());
+  Press("next");
+  Press("close");
+  Run(0.5f);
+  EXPECT_TRUE(phoneIsUp());
+  EXPECT_EQ(TextOf("task_words"), "Task completed!");
+}
 TEST_F(DialogueTest, LaterOnesWaitTheirTurn) {
   Open();
   for (const int id : {0, 1, 2}) Sequencer().PlayDialog(id);

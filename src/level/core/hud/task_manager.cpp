@@ -7,6 +7,7 @@
 #include "level/core/features/spot_difference_manager.h"
 #include "level/core/hud/level_phone.h"
 #include "level/core/hud/timer_manager.h"
+#include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 
@@ -51,6 +52,7 @@ void TaskManager::OnStart() {
     shots->OnZoomShotOpening.Add(this, [this] { LowerFlash(); });
     shots->OnZoomShotOpenNew.Add(this, [this] { LowerFlash(); });
   }
+  for (DialogueBox* box : Hub().Self().FindAllBelow<DialogueBox>()) dialogues_.emplace_back(box);
 }
 
 void TaskManager::LoadTaskSaveData() {
@@ -85,6 +87,12 @@ bool TaskManager::CloseUpIsOpen() {
          (hub.innerPanelManager && hub.innerPanelManager->OpenedInnerPanel);
 }
 
+bool TaskManager::SomeoneIsTalking() const {
+  const Ref<Object>& note = startEndTextPanel.StartEndGameObject;
+  if (note && note->IsVisible()) return true;
+  return std::ranges::any_of(dialogues_, [](const Ref<DialogueBox>& box) { return box && box->Self().IsVisible(); });
+}
+
 Routine TaskManager::Completing(int currentTask, int nextTask) {
   ++completing_;
   PictureName picture = data::EntryAt(TaskEndSprites, currentTask);
@@ -101,10 +109,10 @@ Routine TaskManager::Completing(int currentTask, int nextTask) {
 }
 
 Routine TaskManager::Presenting(PictureName picture, int nextTask) {
-  // The phone would come up over an open close-up and its close button, so it waits for the player to be back in the
-  // room. The task keeps its pace all the same.
+  // The phone would come up over an open close-up and its close button, or under the box of somebody who is talking,
+  // so it waits for the player to be back in the room and free. The task keeps its pace all the same.
   ++presenting_;
-  co_await WaitUntil([this] { return !CloseUpIsOpen(); });
+  co_await WaitUntil([this] { return !CloseUpIsOpen() && !SomeoneIsTalking(); });
   ++raised_;
   levelPhone->Raise();
   levelPhone->ShowTask(TaskCompletedText, picture, true);
@@ -142,10 +150,13 @@ void TaskManager::LowerFlash() {
 
 Routine TaskManager::Flashing(bool up) {
   if (up) {
+    // Whoever is talking has the player's eyes: the task waits until they are done, and makes way when someone starts.
     flashUp_ = true;
+    co_await WaitUntil([this] { return !SomeoneIsTalking(); });
     levelPhone->Raise();
     ShowCurrentTask();
-    co_await WaitSeconds(kFlashSeconds);
+    const double down = Time::Now() + kFlashSeconds - Time::kTolerance;
+    co_await WaitUntil([this, down] { return Time::Now() >= down || SomeoneIsTalking(); });
   }
   flashUp_ = false;
   levelPhone->Lower();

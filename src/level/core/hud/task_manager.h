@@ -8,6 +8,7 @@ class Label;
 
 namespace tolv::level {
 
+class DialogueBox;
 class LevelPhone;
 
 // The panel in which somebody opens or closes the level with a sentence.
@@ -71,6 +72,8 @@ class TaskManager : public LevelComponent {
  private:
   bool IsTask(int index) const { return index >= 0 && index < static_cast<int>(TaskTexts.size()); }
   bool CloseUpIsOpen();
+  // A dialogue box or the start or end text is open.
+  bool SomeoneIsTalking() const;
   Routine Completing(int currentTask, int nextTask);
   // The phone's part of a completion: the task as done, then the next one.
   Routine Presenting(PictureName picture, int nextTask);
@@ -86,6 +89,7 @@ class TaskManager : public LevelComponent {
   int presenting_ = 0;  // Their presentations, waiting or shown.
   int raised_ = 0;      // Those that hold the phone up.
   TaskHandle flashing_;
+  std::vector<Ref<DialogueBox>> dialogues_;
   bool flashUp_ = false;
 };
 
