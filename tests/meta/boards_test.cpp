@@ -127,6 +127,29 @@ TEST(Achievements, OneCountsOnlyOnceItsReportHasArrived) {
   }
 }
 
+// The notice comes over the page on which it is earned; its title must stay readable: the daily gift, the tallest
+// panel, and the level's end.
+TEST(Achievements, TheNoticeLeavesThePagesTitleClear) {
+  Driver driver;
+  const auto expectClear = [&](int achievement, std::string_view title) {
+    meta::AchievementManager::Get().UnlockAcheivementById(achievement);
+    driver.Wait(0.5f);
+    ASSERT_TRUE(driver.Find("unlocked")->IsVisible());
+    for (const char* part : {"unlocked", "unlocked.trophy"}) {
+      EXPECT_FALSE(driver.Find(part)->WorldBounds().Overlaps(driver.Find(title)->WorldBounds()))
+          << part << " over " << title;
+    }
+  };
+  StartAtQuietMenu(driver);
+  ComeBackAfter(driver, 86'400);
+  driver.Reach("gold_track.free.claim");
+  expectClear(46, "daily_gift.title");
+  driver.OpenLevel(974);
+  FindByType<data::BaseGameManager>()->LoadCongratulationsPage(0, 100);
+  driver.Reach("result.next");
+  expectClear(2, "heading");
+}
+
 TEST(Achievements, RulesHoldOnlyInTheirChapterAndAtTheirLimits) {
   Driver driver;
   StartAtQuietMenu(driver);
