@@ -173,6 +173,21 @@ TEST_F(MenuTest, ARatingStandsUntilEditedAndLandsInItsChaptersText) {
   EXPECT_EQ(Game().ratingValues.rating_51_100.substr(0, 7), "0000050");
 }
 
+// Each star takes every tap within 50 units of its middle, as far as its neighbours' and the edit button's.
+TEST_F(MenuTest, EachRatingStarTakesTheTapsOfAHundredUnitsAroundIt) {
+  StartAtQuietMenu(driver);
+  OpenChapter(driver, 56);
+  for (int star = 1; star <= 5; ++star) {
+    const Vec2 middle = driver.Find(fmt::format("rate_{}", star))->WorldBounds().Center();
+    for (const Vec2 offset : {Vec2{-49, 0}, Vec2{49, 0}, Vec2{0, 49}, Vec2{0, -49}, Vec2{49, 49}}) {
+      driver.Tap(middle + offset);
+      ASSERT_EQ(Game().ratingsData.size(), 1u) << star;
+      EXPECT_EQ(Game().ratingsData[0].StarCount, star) << star << " at " << offset.x << ", " << offset.y;
+      driver.Tap("rating.edit");
+    }
+  }
+}
+
 TEST_F(MenuTest, SortingReordersTheShelfAndADraggedShelfComesBack) {
   StartAtQuietMenu(driver);
   const Vec2 first = driver.Find("chapter_56")->WorldPosition();
