@@ -210,6 +210,29 @@ TEST_F(HubTest, RemarksFadeReplaceEachOtherAndCanBeHeld) {
   EXPECT_FALSE(line.IsActive());
 }
 
+// The line would hide the thing that the player has just touched, and which it most likely speaks of.
+TEST_F(HubTest, ARemarkStandsClearOfWhatWasTouched) {
+  OpenLevel(R"yaml(
+BaseLevelManager: {BGs: [yard]}
+children:
+  yard:
+    children:
+      low: {size: [160, 160], at: [0, -430], Button: {onClick: BaseLevelManager.ShowAlphaText(Find)}}
+      high: {size: [160, 160], at: [300, 200], Button: {onClick: BaseLevelManager.ShowAlphaText(Leave)}}
+      aside: {size: [160, 160], at: [-860, -430], Button: {onClick: BaseLevelManager.ShowAlphaText(Find)}}
+)yaml",
+            kTexts);
+  const Object& line = At("remark_line");
+  for (const auto& [spot, below] : {std::pair("low", false), {"high", true}, {"aside", true}, {"low", false}}) {
+    Tap(spot);
+    Run(0.4f);
+    ASSERT_TRUE(line.IsVisible()) << spot;
+    EXPECT_FALSE(line.WorldBounds().Overlaps(At(spot).WorldBounds())) << spot;
+    EXPECT_EQ(line.WorldPosition().y < 0, below) << spot;
+    Run(3);
+  }
+}
+
 TEST_F(HubTest, APinchZoomsAboutTheFingersAndARoomChangeUndoesIt) {
   OpenLevel(R"yaml(
 BaseLevelManager: {BGs: [hall], HasBGPinchZoom: true}

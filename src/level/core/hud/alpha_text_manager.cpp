@@ -1,6 +1,7 @@
 #include "level/core/hud/alpha_text_manager.h"
 
 #include "engine/render/label.h"
+#include "engine/ui/pointer.h"
 
 namespace tolv::level {
 
@@ -8,8 +9,17 @@ TOLV_COMPONENT(AlphaTextManager);
 
 void AlphaTextManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(AlphaTextObject, AlphaText, ShowHideTime, Duration, padding, maxWidth);
+  TOLV_FIELDS(AlphaTextObject, AlphaText, ShowHideTime, Duration, padding, maxWidth, clearance, otherEdge);
   TOLV_OPERATIONS(ShowAlphaText, ShowAlphaTextOnce, ShowAlphaTextHeld, HideAlphaText);
+}
+
+void AlphaTextManager::OnLoad(Problems& problems) {
+  Component::OnLoad(problems);
+  const Object& line = *AlphaTextObject;
+  if (line.IsStretched()) problems.Add(Self().where, "the line of remarks must not stretch");
+  anchor_ = line.anchorMin;
+  pivot_ = line.pivot;
+  position_ = line.position;
 }
 
 void AlphaTextManager::ShowAlphaText(const TextKey& text) {
@@ -45,6 +55,19 @@ void AlphaTextManager::SetText(const TextKey& text) {
   AlphaText->SetKey(text);
   // A little spare width, lest rounding wrap the last word.
   AlphaTextObject->SetSize(AlphaText->PreferredSize(maxWidth) + padding * 2 + Vec2{4, 2});
+  Place();
+}
+
+void AlphaTextManager::Place() {
+  Object& line = *AlphaTextObject;
+  line.anchorMin = line.anchorMax = anchor_;
+  line.pivot = pivot_;
+  line.position = position_;
+  const Vec2 touched = line.WorldToLocal(Pointer::Get().Position());
+  if (clearance <= 0 || !line.LocalRect().Grown(clearance).Contains(touched)) return;
+  line.anchorMin.y = line.anchorMax.y = 1 - anchor_.y;
+  line.pivot.y = 1 - pivot_.y;
+  line.position.y = (anchor_.y < 0.5f ? -1 : 1) * otherEdge;
 }
 
 Routine AlphaTextManager::Fading(float from, float to) {

@@ -31,14 +31,27 @@ class AlphaTextManager : public Component {
   // The line is sized to its text, which wraps at this width.
   float maxWidth = 1200;
   Vec2 padding;
+  // Where the line would come within this of the point that the player last touched, which is most likely what it
+  // speaks of, it moves to the opposite edge of the screen, this far from it.
+  float clearance = 0;
+  float otherEdge = 0;
+
+ protected:
+  void OnLoad(Problems& problems) override;
 
  private:
   void SetText(const TextKey& text);
+  // At its own place, or at the other edge.
+  void Place();
   Routine Fading(float from, float to);
   Routine Showing(bool thenHide);
   Routine Hiding();
 
   TextKey shown_;
+  // The place that the scene gives the line.
+  Vec2 anchor_;
+  Vec2 pivot_;
+  Vec2 position_;
 };
 
 }  // namespace tolv::level
