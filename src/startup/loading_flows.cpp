@@ -61,7 +61,7 @@ Routine LoadingPage::LoadContentScene(int level) {
   co_await DownloadLevel(level, PackSource::kFirst, outcome);
   if (outcome == Attempt::kFailed) co_await DownloadLevel(level, PackSource::kSecond, outcome);
   // After a failure an older copy will do.
-  if (!Platform::Get().GetPacks().Mount(ContentCache::LevelPack(level)).Ok()) co_return EndWithoutConnection();
+  if (!Platform::Get().GetPacks().Mount(data::UtilityClass::LevelPack(level)).Ok()) co_return EndWithoutConnection();
 
   co_await FillBar(kSceneStart, kSceneBandSeconds);
   co_await LoadLevelScene(level);
@@ -69,7 +69,7 @@ Routine LoadingPage::LoadContentScene(int level) {
 
 Routine LoadingPage::LoadLevelTexts(int level, bool& loaded) {
   PackStore& packs = Platform::Get().GetTextPacks();
-  const std::string pack = ContentCache::TextPack(level);
+  const std::string pack = data::UtilityClass::TextPack(level);
   if (!packs.IsCached(pack) && !UtilityClass::IsConnectedToInternet()) co_return;
 
   const Operation<> fetching = ContentDownloadManager::Get().DownloadTolvLocalizationFile(level);
@@ -82,7 +82,7 @@ Routine LoadingPage::LoadLevelTexts(int level, bool& loaded) {
 
 Routine LoadingPage::DownloadLevel(int level, PackSource source, Attempt& outcome) {
   PackStore& packs = Platform::Get().GetPacks();
-  const std::string pack = ContentCache::LevelPack(level);
+  const std::string pack = data::UtilityClass::LevelPack(level);
   const int bandStart = source == PackSource::kFirst ? 0 : kRetryStart;
   ShowProgress(bandStart);
 

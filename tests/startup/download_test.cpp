@@ -5,6 +5,7 @@
 
 #include "data/data_manager.h"
 #include "data/text/languages.h"
+#include "data/utility/content_keys.h"
 #include "engine/core/settings.h"
 #include "engine/temporary_content.h"
 #include "platform/core/digest.h"
@@ -49,9 +50,9 @@ class DownloadTest : public testing::Test {
 
   DownloadTest() {
     for (const int level : {981, 982, 983}) {
-      packs_[ContentCache::LevelPack(level)] = Zip(fmt::format("levels/{}/level.yaml", level), kLevel);
-      packs_[ContentCache::TextPack(level)] = Zip(fmt::format("levels/{}/text.csv", level),
-                                                  fmt::format("KEY,ENGLISH\nTolv_L{}_Hello,Hello there\n", level));
+      packs_[data::UtilityClass::LevelPack(level)] = Zip(fmt::format("levels/{}/level.yaml", level), kLevel);
+      packs_[data::UtilityClass::TextPack(level)] = Zip(
+          fmt::format("levels/{}/text.csv", level), fmt::format("KEY,ENGLISH\nTolv_L{}_Hello,Hello there\n", level));
     }
     playtest::ContentLevels();  // Mounts the game's content, so that ours lies over it.
     content_.reset(new engine::TemporaryContent{{"pages/menu.yaml", kMenu},
@@ -200,7 +201,7 @@ TEST_F(DownloadTest, ABadPackEndsInTheRefreshButtonWithNothingKept) {
 }
 
 TEST_F(DownloadTest, APackThatReachesOutOfItsFolderEndsInTheRefreshButton) {
-  packs_[ContentCache::LevelPack(981)] = Zip("levels/../../evil", "x");
+  packs_[data::UtilityClass::LevelPack(981)] = Zip("levels/../../evil", "x");
   driver_->Tap("play");
   driver_->Reach("refresh");
   EXPECT_THAT(Cached(), IsEmpty());
@@ -220,14 +221,15 @@ TEST_F(DownloadTest, OfflineAnAbsentLevelWaitsAndHomeLeaves) {
 }
 
 TEST_F(DownloadTest, ATextPackWithoutItsTableIsDeletedAndOneWithoutTheLanguageSpeaksEnglish) {
-  packs_[ContentCache::TextPack(981)] = Zip("levels/981/other.txt", "");
+  packs_[data::UtilityClass::TextPack(981)] = Zip("levels/981/other.txt", "");
   driver_->Tap("play");
   driver_->Reach("refresh");
   EXPECT_THAT(platform::Platform::Get().GetTextPacks().Folders(), IsEmpty());
 
   {
     const std::lock_guard lock(mutex_);
-    packs_[ContentCache::TextPack(981)] = Zip("levels/981/text.csv", "KEY,ENGLISH\nTolv_L981_Hello,Hello there\n");
+    packs_[data::UtilityClass::TextPack(981)] =
+        Zip("levels/981/text.csv", "KEY,ENGLISH\nTolv_L981_Hello,Hello there\n");
   }
   Game().currentLanguage = data::FindLanguageCode("de");
   driver_->Tap("refresh");
@@ -241,7 +243,7 @@ TEST_F(DownloadTest, ReloadFetchesTheLevelAgain) {
   driver_->ExpectScene(LoadingPage::kReloadScene);
   ExpectLevel();
   EXPECT_EQ(Fetches("level_981"), 2);
-  EXPECT_EQ(Fetches(ContentCache::TextPack(981)), 2);
+  EXPECT_EQ(Fetches(data::UtilityClass::TextPack(981)), 2);
 }
 
 TEST_F(DownloadTest, AChapterIsDownloadedAndRemovedThroughItsWidget) {

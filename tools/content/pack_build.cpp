@@ -9,6 +9,8 @@
 #include <set>
 
 #include "content/system.h"
+#include "data/utility/content_keys.h"
+#include "data/utility_data.h"
 #include "engine/assets/svg_document.h"
 #include "platform/core/digest.h"
 
@@ -19,7 +21,6 @@ namespace fs = std::filesystem;
 using platform::Sha256;
 
 constexpr std::string_view kBuiltIn = "builtin";
-constexpr int kBuiltInLevel = 1091;
 // Raise this when the same source should give a different packed file.
 constexpr int kFormat = 1;
 // The same for pictures alone, which spares rendering every sound again.
@@ -146,12 +147,12 @@ class PackBuild {
     std::map<std::string, std::vector<Entry>> byPack;
     for (const Entry& entry : entries_) {
       const std::optional<int> level = LevelOf(entry.name);
-      if (!level || level == kBuiltInLevel) {
+      if (!level || std::ranges::count(data::UtilityData::offlineLevels, *level) > 0) {
         byPack[std::string(kBuiltIn)].push_back(entry);
       } else if (entry.name == fmt::format("levels/{}/text.csv", *level)) {
-        byPack[fmt::format("localization_contentpack_level_{}", *level)].push_back(entry);
+        byPack[data::UtilityClass::TextPack(*level)].push_back(entry);
       } else {
-        byPack[fmt::format("level_{}", *level)].push_back(entry);
+        byPack[data::UtilityClass::LevelPack(*level)].push_back(entry);
       }
     }
     std::vector<Pack> packs;

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
+#include "data/utility/content_keys.h"
 #include "data/utility/level_numbering.h"
 #include "engine/assets/content.h"
 #include "engine/core/clock.h"
@@ -75,8 +76,8 @@ std::vector<int> ContentLevels() {
 }
 
 void MountLevel(int level) {
-  for (const char* kind : {"level", "localization_contentpack_level"}) {
-    const fs::path pack = app::PackFolder() / fmt::format("{}_{}.zip", kind, level);
+  for (const std::string& name : {data::UtilityClass::LevelPack(level), data::UtilityClass::TextPack(level)}) {
+    const fs::path pack = app::PackFolder() / (name + ".zip");
     std::string error;
     if (fs::exists(pack) && !Content::IsMounted(pack) && !Content::Mount(pack, &error)) throw Failure(error);
   }
@@ -145,7 +146,7 @@ void Driver::OpenLevel(int level) {
   store.gameData.isPlayerInLevel = 1;
   store.SetCurrentLevel(level);
   Time::SetScale(1);
-  const SceneLoad load = World::Get().LoadScene(fmt::format("{}{}", data::UtilityData::sceneName, level));
+  const SceneLoad load = World::Get().LoadScene(data::UtilityClass::GetCurrentSceneName(level));
   Expect("the level to load", [&] { return load.IsDone(); });
 }
 

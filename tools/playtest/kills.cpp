@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "data/data_manager.h"
+#include "data/utility/content_keys.h"
 #include "data/utility/level_numbering.h"
 #include "engine/core/files.h"
 #include "level/core/base_level_manager.h"
@@ -27,8 +28,6 @@ constexpr double kSecondsBetweenRuns = 3600;
 constexpr float kLoadingSeconds = 30;
 constexpr float kSecondsOnEndPage = 3;
 
-std::string SceneOf(int level) { return fmt::format("{}{}", data::UtilityData::sceneName, level); }
-
 // What the player has reached, each figure from another file.
 struct Progress {
   std::string identity;
@@ -48,7 +47,8 @@ Progress ProgressInMemory(size_t steps) {
 
 size_t StepsOnDisk(int level) {
   level::SaveManager& saves = level::SaveManager::Get();
-  saves.LoadLevelData(data::CategoryName(data::UtilityClass::GetCategoryFromLevelNumber(level)), SceneOf(level));
+  saves.LoadLevelData(data::CategoryName(data::UtilityClass::GetCategoryFromLevelNumber(level)),
+                      data::UtilityClass::GetCurrentSceneName(level));
   return CountSteps(saves.levelData);
 }
 
@@ -62,7 +62,8 @@ void Play(Driver& driver, int level) {
   startup::LoadingPage::Get().OpenLevel(level);
   // A level whose last step is saved may end in its first frame.
   driver.Expect(
-      "the level to open", [&] { return World::Get().SceneName() == SceneOf(level) || IsCompleted(level); },
+      "the level to open",
+      [&] { return World::Get().SceneName() == data::UtilityClass::GetCurrentSceneName(level) || IsCompleted(level); },
       kLoadingSeconds);
   if (!IsCompleted(level)) Solver(driver, level).Solve();
   driver.Wait(kSecondsOnEndPage);

@@ -1,6 +1,6 @@
 #include "playtest/monkey.h"
 
-#include "data/utility_data.h"
+#include "data/utility/content_keys.h"
 #include "engine/ui/pointer.h"
 #include "playtest/solver.h"
 
@@ -44,7 +44,7 @@ void Monkey(Driver& driver, int events, std::optional<int> level) {
   // A generator of its own, so that its choices do not shift the game's.
   Random random(driver.GetOptions().seed ^ 0x5eed);
   const auto enter = [&] { level ? driver.OpenLevel(*level) : driver.Start(); };
-  const std::string scene = level ? fmt::format("{}{}", data::UtilityData::sceneName, *level) : "";
+  const std::string scene = level ? data::UtilityClass::GetCurrentSceneName(*level) : "";
   const auto comeBack = [&] {
     if (!World::Get().IsQuitting() && (!level || World::Get().SceneName() == scene)) return;
     driver.Restart();

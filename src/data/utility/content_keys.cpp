@@ -34,6 +34,10 @@ std::string LevelContentBundleName(int level) { return fmt::format("level{}_cont
 
 std::string GetCurrentSceneName(int level) { return UtilityData::sceneName + std::to_string(level); }
 
+std::string LevelPack(int level) { return fmt::format("level_{}", level); }
+
+std::string TextPack(int level) { return UtilityData::LOCALIZATION_FILE_NAME + std::to_string(level); }
+
 std::vector<std::string> GenerateDecreasingAndFilteredLevelNames(int first) {
   std::vector<std::string> keys;
   for (int level = first; level > 0; --level) {
@@ -52,7 +56,7 @@ std::string ExtractIdentifier(std::string_view path) {
 
 void DeleteLocalizationFiles(int level) {
   platform::PackStore& packs = platform::Platform::Get().GetTextPacks();
-  const std::string name = UtilityData::LOCALIZATION_FILE_NAME + std::to_string(level);
+  const std::string name = TextPack(level);
   const std::string path = (packs.CacheFolder() / name).string();
   if (packs.Delete(name)) {
     engine::Log::Info("File deleted successfully: {}", path);

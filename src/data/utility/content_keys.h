@@ -14,6 +14,10 @@ std::string GetTolvLevelTextKey(int level);
 std::string GetTolvContentBundleName(int level);
 std::string LevelContentBundleName(int level);
 std::string GetCurrentSceneName(int level);
+// The names of a downloadable level's two packs, its scenes and art and its texts, under which the content build
+// writes them and the catalogue lists them.
+std::string LevelPack(int level);
+std::string TextPack(int level);
 // The keys of the levels from `first` down to 1, without the built-in ones.
 std::vector<std::string> GenerateDecreasingAndFilteredLevelNames(int first);
 // The 32-character name that ends a path, or nothing.

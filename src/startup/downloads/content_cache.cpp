@@ -28,14 +28,11 @@ void AddOnce(std::vector<int>& list, int value) {
 
 }  // namespace
 
-std::string LevelPack(int level) { return fmt::format("level_{}", level); }
-
-std::string TextPack(int level) { return data::UtilityData::LOCALIZATION_FILE_NAME + std::to_string(level); }
-
 std::int64_t CachedBytes(int level) {
   std::int64_t bytes = 0;
   std::error_code error;
-  for (const auto& file : fs::directory_iterator(Platform::Get().GetPacks().CacheFolder() / LevelPack(level), error)) {
+  for (const auto& file :
+       fs::directory_iterator(Platform::Get().GetPacks().CacheFolder() / data::UtilityClass::LevelPack(level), error)) {
     const std::uintmax_t size = file.file_size(error);
     if (!error) bytes += static_cast<std::int64_t>(size);
   }

@@ -6,10 +6,6 @@
 // What the game record knows of the download cache: which folder holds which level.
 namespace tolv::startup::ContentCache {
 
-// The names of a level's two packs in the catalogue.
-std::string LevelPack(int level);
-std::string TextPack(int level);
-
 // The room that the level takes in the cache.
 std::int64_t CachedBytes(int level);
 

@@ -4,6 +4,7 @@
 
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
+#include "data/utility/content_keys.h"
 #include "platform/platform.h"
 #include "startup/downloads/content_cache.h"
 #include "startup/progress.h"
@@ -119,7 +120,7 @@ Routine ContentDownloadManager::DownloadLevel(int level, bool bLog, std::shared_
   OnTolvLevelDownloadStarted.Raise(level);  // Its own pack begins.
 
   platform::PackStore& packs = Platform::Get().GetPacks();
-  const std::string pack = ContentCache::LevelPack(level);
+  const std::string pack = data::UtilityClass::LevelPack(level);
   platform::Result<std::string> folder;
   for (const PackSource source : kSources) {
     const auto query = packs.DownloadSize(pack, source);
@@ -158,7 +159,7 @@ Operation<> ContentDownloadManager::DownloadTolvLocalizationFile(int level) {
 }
 
 Routine ContentDownloadManager::DownloadTexts(int level, Operation<> done) {
-  const std::string pack = ContentCache::TextPack(level);
+  const std::string pack = data::UtilityClass::TextPack(level);
   for (const PackSource source : kSources) {
     const auto download = Platform::Get().GetTextPacks().Download(pack, source);
     const auto folder = co_await download;

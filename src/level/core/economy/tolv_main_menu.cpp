@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
+#include "data/utility/content_keys.h"
 #include "platform/packs/pack_store.h"
 #include "platform/platform.h"
 
@@ -26,7 +27,7 @@ class TolvMainMenu : public Component {
   Routine Loading() {
     if (!data::UtilityClass::CheckIsCurrentIsOfflineSendedData(level)) {
       platform::PackStore& packs = platform::Platform::Get().GetPacks();
-      const std::string pack = fmt::format("level_{}", level);
+      const std::string pack = data::UtilityClass::LevelPack(level);
       const auto download = packs.Download(pack, platform::PackSource::kFirst);
       co_await download;
       if (!packs.Mount(pack).Ok()) {
@@ -38,7 +39,7 @@ class TolvMainMenu : public Component {
     store.gameData.CurrentLevelCategory = data::UtilityClass::GetCategoryFromLevelNumber(level);
     store.SetCurrentLevel(level);
     data::LocalizationManager::LoadLevel(store.gameData.currentLanguage, level);
-    World::Get().LoadScene(fmt::format("{}{}", data::UtilityData::sceneName, level));
+    World::Get().LoadScene(data::UtilityClass::GetCurrentSceneName(level));
   }
 
   TaskHandle loading_;
