@@ -1,5 +1,13 @@
+#include "data/analytics/analytics.h"
 #include "data/store_fixture.h"
-#include "data/utility_class.h"
+#include "data/utility/ad_pacing.h"
+#include "data/utility/cloud_merge.h"
+#include "data/utility/content_keys.h"
+#include "data/utility/countdowns.h"
+#include "data/utility/level_numbering.h"
+#include "data/utility/schedules.h"
+#include "data/utility/text_tools.h"
+#include "data/utility/time_text.h"
 #include "platform/device/analytics.h"
 
 namespace tolv::data {
