@@ -6,7 +6,6 @@
 #include "economy/hub/pop_up_page.h"
 #include "level/core/meta_game.h"
 #include "meta/congratulation_page.h"
-#include "playtest/first_run.h"
 #include "playtest/menu_steps.h"
 #include "playtest/solver.h"
 #include "timed_solve.h"

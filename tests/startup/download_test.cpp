@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "platform/scripted_server.h"
 #include "platform/tiny_zip.h"
-#include "playtest/first_run.h"
+#include "playtest/menu_steps.h"
 #include "startup/downloads/content_cache.h"
 #include "startup/downloads/content_download_manager.h"
 #include "startup/loading_page.h"

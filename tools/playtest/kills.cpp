@@ -13,7 +13,7 @@
 #include "platform/device/device.h"
 #include "platform/platform.h"
 #include "playtest/child.h"
-#include "playtest/first_run.h"
+#include "playtest/menu_steps.h"
 #include "playtest/solver.h"
 #include "playtest/stopwatch.h"
 #include "startup/loading_page.h"

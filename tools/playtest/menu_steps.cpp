@@ -6,6 +6,23 @@ namespace tolv::playtest {
 
 using data::DataManager;
 
+void StartToMenu(Driver& driver) {
+  driver.Start();
+  const data::GameData& game = DataManager::Get().gameData;
+  if (!game.PrivacyPolicyAccepted) {
+    const int language = game.currentLanguage;
+    const bool asksLanguage = game.startLanguage == 0;
+    driver.Tap("privacy.accept");
+    if (asksLanguage) {
+      driver.Wait(0.4f);
+      driver.Tap(fmt::format("language_{}", language));
+      driver.Tap("languages.continue");
+    }
+  }
+  driver.ExpectScene(data::UtilityData::newMainMenuSceneName);
+  AnswerConsent(driver);
+}
+
 void AnswerConsent(Driver& driver) {
   driver.Wait(0.6f);
   if (driver.Find("consent")) driver.Tap("consent.decline");
