@@ -1,36 +1,14 @@
 #include <fmt/format.h>
-#include <signal.h>
 #include <sys/wait.h>
 
 #include <fstream>
 #include <thread>
 
 #include "host/host_fixture.h"
+#include "host/host_process.h"
 
 namespace tolv::host {
 namespace {
-
-// The stand-alone program, killed without warning when this object ends.
-class HostProcess {
- public:
-  explicit HostProcess(const std::filesystem::path& data) {
-    const std::string command =
-        fmt::format("echo $$; exec '{}' --listen 127.0.0.1:0 --data '{}'", TOLV_HOST_PROGRAM, data.string());
-    output_ = popen(command.c_str(), "r");
-    EXPECT_EQ(fscanf(output_, "%d listening on http://127.0.0.1:%d", &id_, &port_), 2);
-  }
-  ~HostProcess() {
-    if (id_ > 0) kill(id_, SIGKILL);
-    pclose(output_);
-  }
-
-  int Port() const { return port_; }
-
- private:
-  FILE* output_;
-  pid_t id_ = 0;
-  int port_ = 0;
-};
 
 TEST_F(HostTest, AKilledHostKeepsAllThatItAcknowledged) {
   auto process = std::make_unique<HostProcess>(folder_ / "shared");

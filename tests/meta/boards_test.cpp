@@ -1,14 +1,12 @@
 #include <gmock/gmock.h>
-#include <signal.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 #include "app/game.h"
 #include "data/base_game_manager.h"
 #include "data/data_manager.h"
 #include "engine/core/settings.h"
 #include "host/host.h"
+#include "host/host_process.h"
 #include "meta/achievement_manager.h"
 #include "platform/platform.h"
 #include "platform/web/web_client.h"
@@ -18,34 +16,13 @@
 namespace tolv::playtest {
 namespace {
 
-// The shared host as a player would run it, in a process of its own.
-class HostProcess {
- public:
-  explicit HostProcess(const std::filesystem::path& data) {
-    const std::string command = fmt::format("echo $$; exec '{}' --listen 127.0.0.1:0 --data '{}' --packs '{}'",
-                                            TOLV_HOST_PROGRAM, data.string(), app::PackFolder().string());
-    output_ = popen(command.c_str(), "r");
-    EXPECT_EQ(fscanf(output_, "%d listening on http://127.0.0.1:%d", &id_, &port_), 2);
-  }
-  ~HostProcess() {
-    if (id_ > 0) kill(id_, SIGKILL);
-    pclose(output_);
-  }
-  std::string Address() const { return fmt::format("http://127.0.0.1:{}", port_); }
-
- private:
-  FILE* output_;
-  pid_t id_ = 0;
-  int port_ = 0;
-};
-
 // Each installation has a folder of its own, plays the level by taps, and takes so long before its last move.
 TEST(ScoreBoard, InstallationsOnOneHostSeeEachOthersTimesInOrder) {
   TimedSolve timed(974, {.skip = true});
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("tolv-boards-{}", getpid());
   std::string texts;
   {
-    const HostProcess host(folder);
+    const host::HostProcess host(folder, fmt::format("--packs '{}'", app::PackFolder().string()));
     Settings::Override("host", host.Address());
     for (const auto& [name, seconds] : {std::pair("Ann", 300.5f), {"Bo", 250.5f}, {"Cy", 400.5f}}) {
       Settings::Override("user_name", name);
