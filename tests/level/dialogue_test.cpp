@@ -91,44 +91,55 @@ TEST_F(DialogueTest, TheSkipButtonStandsClearOfAnOpenCloseUpAndOfTheOtherButtons
   }
 }
 
-// The phone would stand over the box's right end, its copy and skip buttons.
-TEST_F(DialogueTest, TheTaskPhoneWaitsWhileSomebodyTalksAndMakesWayWhenSomeoneStarts) {
+// The phone would stand under the box's right end, its copy and skip buttons. Each talk begins in the frame in which
+// the task is announced, as a level's first one may.
+TEST_F(DialogueTest, TheTaskPhoneWaitsWhileSomebodyTalksAndComesBackWhenTheyAreDone) {
   Open();
   TaskManager& tasks = *Hub().taskManager;
   tasks.TaskTexts = {"B"};
   tasks.IsTaskShown = {false};
-  const auto phoneIsUp = [] { return At("phone_canvas").IsVisible(); };
+  const auto phoneIsUp = [] {
+    return At("phone_canvas").IsVisible() && At("phone_canvas.handset").WorldBounds().Center().x < 800;
+  };
+  const auto talk = [&] {
+    Press("next");
+    Press("close");
+  };
 
-  Sequencer().PlayDialog(3);
   tasks.JustShowTask();
+  Sequencer().PlayDialog(3);
   Run(1);
   EXPECT_FALSE(phoneIsUp());
-  Press("next");
-  Press("close");
+  talk();
   Run(0.5f);
   EXPECT_TRUE(phoneIsUp());
   EXPECT_EQ(TextOf("task_words"), "Bee");
 
+  // Somebody breaks in: the phone goes, and comes back for its five seconds.
+  Run(2);
   Sequencer().PlayDialog(3);
   Run(0.5f);
   EXPECT_FALSE(phoneIsUp());
-  Press("next");
-  Press("close");
-  Run(5);
+  talk();
+  Run(4.5f);
+  EXPECT_TRUE(phoneIsUp());
+  Run(1);
   EXPECT_FALSE(phoneIsUp());
 
   // A task done while somebody talks keeps its pace, and is presented once they are done.
-  Sequencer().PlayDialog(3);
   tasks.ShowTaskCompleted(0, TaskManager::kNoTask);
+  Sequencer().PlayDialog(3);
   Run(5);
   EXPECT_TRUE(tasks.IsTaskShown[0]);
   EXPECT_FALSE(phoneIsUp());
-  Press("next");
-  Press("close");
+  talk();
   Run(0.5f);
   EXPECT_TRUE(phoneIsUp());
   EXPECT_EQ(TextOf("task_words"), "Task completed!");
+  Run(4);
+  EXPECT_FALSE(phoneIsUp());
 }
+
 TEST_F(DialogueTest, LaterOnesWaitTheirTurn) {
   Open();
   for (const int id : {0, 1, 2}) Sequencer().PlayDialog(id);

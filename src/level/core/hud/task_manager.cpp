@@ -108,23 +108,30 @@ Routine TaskManager::Completing(int currentTask, int nextTask) {
   OnTaskShown(currentTask);
 }
 
+auto TaskManager::ShownFor(float seconds) {
+  const double end = Time::Now() + seconds - Time::kTolerance;
+  return WaitUntil([this, end] { return Time::Now() >= end || SomeoneIsTalking(); });
+}
+
 Routine TaskManager::Presenting(PictureName picture, int nextTask) {
   // The phone would come up over an open close-up and its close button, or under the box of somebody who is talking,
-  // so it waits for the player to be back in the room and free. The task keeps its pace all the same.
+  // so it waits for the player to be back in the room and free, and begins again when somebody breaks in. One who
+  // starts in the same frame is seen in the next. The task keeps its pace all the same.
   ++presenting_;
-  co_await WaitUntil([this] { return !CloseUpIsOpen() && !SomeoneIsTalking(); });
-  ++raised_;
-  levelPhone->Raise();
-  levelPhone->ShowTask(TaskCompletedText, picture, true);
-  co_await WaitSeconds(kCompletedSeconds);
-  if (nextTask != kNoTask) {
-    ShowTask(nextTask);
-    co_await WaitSeconds(kSwitchSeconds);
+  co_await WaitFrame();
+  for (bool interrupted = true; interrupted;) {
+    co_await WaitUntil([this] { return !CloseUpIsOpen() && !SomeoneIsTalking(); });
+    ++raised_;
+    levelPhone->Raise();
+    levelPhone->ShowTask(TaskCompletedText, picture, true);
+    co_await ShownFor(kCompletedSeconds);
+    if (nextTask != kNoTask && !SomeoneIsTalking()) ShowTask(nextTask);
+    co_await ShownFor(kReadSeconds + (nextTask != kNoTask ? kSwitchSeconds : 0));
+    interrupted = SomeoneIsTalking();
+    if (raised_ == 1) levelPhone->Lower();
+    co_await WaitSeconds(kLowerSeconds);
+    if (--raised_ == 0) levelPhone->SetLevelPhoneCanvasState(false);
   }
-  co_await WaitSeconds(kReadSeconds);
-  if (raised_ == 1) levelPhone->Lower();
-  co_await WaitSeconds(kLowerSeconds);
-  if (--raised_ == 0) levelPhone->SetLevelPhoneCanvasState(false);
   --presenting_;
 }
 
@@ -150,13 +157,18 @@ void TaskManager::LowerFlash() {
 
 Routine TaskManager::Flashing(bool up) {
   if (up) {
-    // Whoever is talking has the player's eyes: the task waits until they are done, and makes way when someone starts.
+    // Whoever is talking has the player's eyes: the task waits until they are done, even one who starts in the same
+    // frame, and when somebody breaks in it makes way and comes back afresh afterwards.
     flashUp_ = true;
-    co_await WaitUntil([this] { return !SomeoneIsTalking(); });
-    levelPhone->Raise();
-    ShowCurrentTask();
-    const double down = Time::Now() + kFlashSeconds - Time::kTolerance;
-    co_await WaitUntil([this, down] { return Time::Now() >= down || SomeoneIsTalking(); });
+    co_await WaitFrame();
+    for (bool interrupted = true; interrupted;) {
+      co_await WaitUntil([this] { return !SomeoneIsTalking(); });
+      levelPhone->Raise();
+      ShowCurrentTask();
+      co_await ShownFor(kFlashSeconds);
+      interrupted = SomeoneIsTalking();
+      if (interrupted) levelPhone->Lower();
+    }
   }
   flashUp_ = false;
   levelPhone->Lower();

@@ -77,6 +77,8 @@ class TaskManager : public LevelComponent {
   Routine Completing(int currentTask, int nextTask);
   // The phone's part of a completion: the task as done, then the next one.
   Routine Presenting(PictureName picture, int nextTask);
+  // A wait that also ends when somebody starts talking.
+  auto ShownFor(float seconds);
   void ShowTask(int index);
   // Up for a while, and down; or only down.
   Routine Flashing(bool up);
