@@ -85,8 +85,10 @@ void RunMainLoop(Game& game, Window& window) {
     }
     const int target = Time::TargetFrameRate();
     const Seconds shortest = target > 0 ? Seconds(1.0f / static_cast<float>(target)) : kShortestFrame;
-    std::this_thread::sleep_for((drew ? shortest : std::max(shortest, kIdleFrame)) -
-                                (std::chrono::steady_clock::now() - now));
+    const auto end = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               drew ? shortest : std::max(shortest, kIdleFrame));
+    Stage::Get().UseSpareTime(window, end);
+    std::this_thread::sleep_until(end);
   }
 }
 

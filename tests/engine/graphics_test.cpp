@@ -134,6 +134,24 @@ TEST_F(GraphicsTest, ALabelAlignsInItsRectangle) {
   EXPECT_NEAR(drawn.min.y, -190, 10);
 }
 
+TEST_F(GraphicsTest, AHiddenLabelsTextIsMadeInTheSpareTimeSoThatShowingItWaitsForNothing) {
+  for (const bool spareTime : {false, true}) {
+    Object& note =
+        Make(fmt::format("{{active: false, size: [600, 200], Label: {{text: note {}, size: 60}}}}", spareTime));
+    world_.Step(0.02f);
+    Stage::Get().Present(*window_);
+    if (spareTime) {
+      Stage::Get().WarmHidden();
+      // It returns as soon as there is nothing left to do.
+      EXPECT_FALSE(Stage::Get().UseSpareTime(*window_, std::chrono::steady_clock::now() + std::chrono::hours(1)));
+    }
+    note.Show();
+    world_.Step(0.02f);
+    Stage::Get().Present(*window_);
+    EXPECT_EQ(window_->IsSettled(), spareTime) << "with spare time: " << spareTime;
+  }
+}
+
 TEST_F(GraphicsTest, ParticlesRunTheirCourseWithoutTouchingTheGamesChance) {
   Random untouched = Random::Get();
   const Particles& particles = *Make("{Particles: {burst: 5, rate: 20, duration: 0.5, life: 1}}").Get<Particles>();

@@ -36,6 +36,12 @@ class Flag : public Artwork {
   mutable std::vector<int> widths_;
 };
 
+// Stands for text, which is rasterised on the main thread and holds up the frame.
+class Note : public Flag {
+ public:
+  bool IsText() const override { return true; }
+};
+
 class WindowTest : public testing::Test {
  protected:
   static DrawList Frame(const Sprite& sprite, const Affine& transform = {}) {
@@ -133,6 +139,18 @@ TEST_F(WindowTest, DrawsOnlyWhenSomethingChangedAndSharpensWhenAtRest) {
   }
   Settle(Frame({.artwork = flag_}, Affine::Compose({}, 0, {1.3f, 1.3f})));
   EXPECT_EQ(flag_->Widths(), (std::vector{200, 260}));
+}
+
+TEST_F(WindowTest, FinerTextStandsInWhileItShrinksButCoarserIsMadeAgainAtOnce) {
+  const auto note = std::make_shared<Note>();
+  const auto at = [&](float scale) { return Frame({.artwork = note}, Affine::Compose({}, 0, {scale, scale})); };
+  window_->Present(at(1));
+  window_->Present(at(0.5f));
+  EXPECT_EQ(note->Widths(), std::vector{200}) << "while it shrinks";
+  window_->Present(at(0.5f));
+  EXPECT_EQ(note->Widths(), (std::vector{200, 100})) << "at rest";
+  window_->Present(at(1.6f));
+  EXPECT_EQ(note->Widths(), (std::vector{200, 100, 320})) << "while it grows";
 }
 
 TEST_F(WindowTest, OfAHugePictureOnlyThePartInViewIsRasterised) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <thread>
 
 #include "app/game.h"
 #include "data/data_manager.h"
@@ -194,14 +193,6 @@ Value Bench(Driver::Options options, std::vector<int> levels) {
 
   options.draw = true;
   Driver driver(options);
-  // The virtual clock races ahead only while the workers are idle, so they get just the time that a player gives them.
-  const Lifetime pacing;
-  driver.stepped.Add(&pacing, [&driver] {
-    const Driver::FrameCost& frame = driver.LastFrame();
-    const double left = Driver::kFrameSeconds - frame.ready - frame.paint.value_or(0);
-    if (driver.GetWindow().IsRasterizing()) std::this_thread::sleep_for(std::chrono::duration<double>(left));
-  });
-
   figures.Set("still_frames_drawn", FramesDrawnWhileStill(driver));
   OpenInARow(driver, levels, figures);
   PlayLevels(driver, levels, figures);

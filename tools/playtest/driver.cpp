@@ -176,6 +176,7 @@ void Driver::Step() {
 
 void Driver::StepAndDraw() {
   Window& window = GetWindow();
+  const auto start = std::chrono::steady_clock::now();
   const Stopwatch frame;
   const double cpuBefore = ThreadCpuSeconds();
   game_->Step(kFrameSeconds);
@@ -184,10 +185,14 @@ void Driver::StepAndDraw() {
   lastFrame_.changed = Stage::Get().Prepare(window);
   lastFrame_.ready = frame.Seconds();
   // Filling the pixels of every frame in software would take minutes.
-  if (!lastFrame_.changed || Time::Frame() % kFramesPerPicture != 0) return;
-  const Stopwatch painting;
-  window.Paint();
-  lastFrame_.paint = painting.Seconds();
+  if (lastFrame_.changed && Time::Frame() % kFramesPerPicture == 0) {
+    const Stopwatch painting;
+    window.Paint();
+    lastFrame_.paint = painting.Seconds();
+  }
+  // The rest of the frame is spare, as in the player's game.
+  Stage::Get().UseSpareTime(window, start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                std::chrono::duration<double>(kFrameSeconds)));
 }
 
 void Driver::FailOnErrors() {

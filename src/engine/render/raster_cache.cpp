@@ -23,10 +23,36 @@ constexpr float kBlurredRatio = 1.5f;
 // The rest of the cache is for what is on the screen, and for its sharper textures.
 constexpr float kWarmShareOfLarge = 0.5f;
 constexpr float kWarmShareOfSmall = 0.27f;
+// The text of hidden labels has room of its own.
+constexpr float kWarmShareOfText = 0.06f;
 // A texture of less than this share of the screen takes long to make for the room it needs, so it is favoured.
 constexpr float kSmallShare = 1.0f / 8;
 constexpr std::uint64_t kFramesOfFavour = 3600;
 constexpr RasterOrder kSoftOrder{{}, 320, 320};
+// What rasterising text and uploading a texture are taken to cost until they have been seen.
+constexpr double kFirstSecondsPerTextPixel = 40e-9;
+constexpr double kFirstSecondsPerUploadedByte = 1.5e-9;
+constexpr std::size_t kPixelsToLearnFrom = 64 * 64;
+// How much each new sight of a cost counts for.
+constexpr double kWeightOfLastCost = 0.3;
+// A texture that does not fit into the spare time of so many frames in a row is taken in anyway.
+constexpr int kSpareTimesToWait = 20;
+
+using SteadyClock = std::chrono::steady_clock;
+
+double SecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+void Learn(double& perUnit, double seconds, std::size_t units) {
+  if (units > 0) perUnit += kWeightOfLastCost * (seconds / static_cast<double>(units) - perUnit);
+}
+
+bool FitsBefore(RasterCache::Deadline deadline, double seconds) {
+  return SteadyClock::now() +
+             std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds)) <=
+         deadline;
+}
 
 int WholePixels(float length) { return static_cast<int>(std::lround(std::clamp(length, 1.0f, kLongestSide))); }
 
@@ -42,9 +68,22 @@ float Mismatch(const RasterOrder& have, const RasterOrder& need) {
   return std::max({x, 1 / x, y, 1 / y});
 }
 
+// Whether a texture is so far from the size shown that a new one is made even while the size is still changing. Text
+// that is finer stands in, as while a close-up opens, since text is made on the main thread and holds up the frame.
+bool IsTooFar(const RasterCache::Want& want, const RasterOrder& have, const RasterOrder& need) {
+  if (Mismatch(have, need) <= kBlurredRatio) return false;
+  const float x = (have.width / have.region.Width()) / (need.width / need.region.Width());
+  const float y = (have.height / have.region.Height()) / (need.height / need.region.Height());
+  return !want.artwork->IsText() || x < 1 || y < 1;
+}
+
 }  // namespace
 
-RasterCache::RasterCache(SDL_Renderer* renderer, float screens) : renderer_(renderer), screens_(screens) {}
+RasterCache::RasterCache(SDL_Renderer* renderer, float screens)
+    : renderer_(renderer),
+      screens_(screens),
+      secondsPerTextPixel_(kFirstSecondsPerTextPixel),
+      secondsPerUploadedByte_(kFirstSecondsPerUploadedByte) {}
 
 void RasterCache::SetScreen(int pixels) {
   screenBytes_ = RasterOrder{{}, pixels, 1}.Bytes();
@@ -97,7 +136,7 @@ void RasterCache::Prepare(std::span<const Want> shown, int screenPixels, bool ex
     } else if (!best) {
       const std::shared_ptr<RasterJob> job = JobFor(want);
       awaited.push_back(job ? job : Start(want, PlanFirst(want)));
-    } else if (!JobFor(want) && (mismatch > kBlurredRatio || unsharpLastFrame_.contains(key))) {
+    } else if (!JobFor(want) && (IsTooFar(want, best->order, order) || unsharpLastFrame_.contains(key))) {
       if (!text && BytesUnderWay() >= screenBytes_) continue;
       const std::shared_ptr<RasterJob> job = Start(want, order);
       text ? awaited.push_back(job) : workers_.AddFirst(job);
@@ -130,6 +169,7 @@ void RasterCache::Warm(std::span<const Want> wanted, int screenPixels) {
   SetScreen(screenPixels);
   toWarm_.clear();
   warming_.clear();
+  warmTextBytes_ = 0;
   for (auto& [id, entry] : entries_) {
     for (Raster& raster : entry.rasters) raster.warm = false;
   }
@@ -152,6 +192,35 @@ void RasterCache::Warm(std::span<const Want> wanted, int screenPixels) {
     }
   }
   GoOnWarming();
+}
+
+bool RasterCache::WarmText(const Want& want, Deadline deadline) {
+  const RasterOrder order = Plan(want);
+  // One that is folded away or larger than the screen will be shown at another size.
+  if (order.region != Region{} || want.growth != 1) return true;
+  Raster* made = Best(want);
+  const bool exact = made && Mismatch(made->order, order) <= 1;
+  if (exact && made->warm) return true;
+  const std::size_t bytes = order.Bytes();
+  if (static_cast<float>(warmTextBytes_ + bytes) > kWarmShareOfText * static_cast<float>(Limit())) return true;
+  if (exact) {
+    made->warm = true;
+    warmTextBytes_ += bytes;
+    return true;
+  }
+  const auto pixels = static_cast<std::size_t>(order.width) * order.height;
+  if (!FitsBefore(deadline, secondsPerTextPixel_ * static_cast<double>(pixels))) return false;
+
+  const SteadyClock::time_point start = SteadyClock::now();
+  const std::shared_ptr<RasterJob> job = Start(want, order);
+  job->Finish();
+  // Small text costs mostly what any text costs, which says little of larger text.
+  if (pixels >= kPixelsToLearnFrom) Learn(secondsPerTextPixel_, SecondsSince(start), pixels);
+  std::erase(jobs_, job);
+  warming_.insert(job.get());
+  Upload(*job);
+  warmTextBytes_ += bytes;
+  return true;
 }
 
 void RasterCache::GoOnWarming() {
@@ -196,10 +265,33 @@ void RasterCache::Collect() {
   std::size_t taken = 0;
   std::erase_if(jobs_, [&](const std::shared_ptr<RasterJob>& job) {
     if (!job->IsDone() || taken >= screenBytes_ / 2) return false;
+    // Given spare time, a large texture waits for that.
+    if (spareTimeGiven_ && !IsSmall(job->order.Bytes())) return false;
     taken += job->order.Bytes();
     Upload(*job);
     return true;
   });
+  GoOnWarming();
+}
+
+void RasterCache::Collect(Deadline deadline) {
+  spareTimeGiven_ = true;
+  // So that a texture that never fits into the time left does not wait for ever.
+  const bool late = passedOver_ >= kSpareTimesToWait;
+  bool passedOver = false;
+  std::erase_if(jobs_, [&](const std::shared_ptr<RasterJob>& job) {
+    if (!job->IsDone()) return false;
+    const std::size_t bytes = job->order.Bytes();
+    if (!late && !FitsBefore(deadline, secondsPerUploadedByte_ * static_cast<double>(bytes))) {
+      passedOver = true;
+      return false;
+    }
+    const SteadyClock::time_point start = SteadyClock::now();
+    Upload(*job);
+    Learn(secondsPerUploadedByte_, SecondsSince(start), bytes);
+    return true;
+  });
+  passedOver_ = passedOver ? passedOver_ + 1 : 0;
   GoOnWarming();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -22,6 +23,7 @@ namespace tolv::engine {
 // nearest texture stands in; an artwork that has none yet is waited for, so nothing is ever missing from a frame.
 class RasterCache {
  public:
+  using Deadline = std::chrono::steady_clock::time_point;
   // An artwork as a frame shows it.
   struct Want {
     std::shared_ptr<const Artwork> artwork;
@@ -45,8 +47,14 @@ class RasterCache {
   void Prepare(std::span<const Want> shown, int screenPixels, bool exact);
   // Makes and keeps a texture for as many of these as there is room for, from the first on, in place of the last lot.
   void Warm(std::span<const Want> wanted, int screenPixels);
-  // Takes in what the workers have finished, a frame's worth at a time.
+  // Rasterises the text of `want` on this thread and keeps it for when it is shown, if there is room for it. Returns
+  // false if that could not be done by the deadline, so that it may be asked again.
+  bool WarmText(const Want& want, Deadline deadline);
+  // Takes in what the workers have finished, a frame's worth at a time. Once spare time is given, large textures
+  // are left to that.
   void Collect();
+  // The same in spare time, as much as can be done by the deadline.
+  void Collect(Deadline deadline);
   // The best texture for `want`; null only if the device refused to make one.
   const Raster* Find(const Want& want);
   void Clear();
@@ -90,6 +98,12 @@ class RasterCache {
   std::vector<std::shared_ptr<RasterJob>> jobs_;
   std::deque<Want> toWarm_;
   std::unordered_set<const RasterJob*> warming_;  // Those of the jobs whose textures will be warm.
+  std::size_t warmTextBytes_ = 0;
+  // What rasterising text and uploading textures have been seen to cost, to plan the spare time by.
+  double secondsPerTextPixel_;
+  double secondsPerUploadedByte_;
+  bool spareTimeGiven_ = false;
+  int passedOver_ = 0;  // how many spare times in a row had to leave a finished texture for later
   RasterWorkers workers_;
 };
 

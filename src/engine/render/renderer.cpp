@@ -156,6 +156,13 @@ void Renderer::Warm(const DrawList& list, const Viewport& viewport) {
   cache_.Warm(wants, view.w * view.h);
 }
 
+bool Renderer::WarmText(const DrawList& list, const Viewport& viewport, RasterCache::Deadline deadline) {
+  for (const DrawItem& item : list.Items()) {
+    if (item.artwork && item.artwork->IsText() && !cache_.WarmText(Place(item, viewport).want, deadline)) return false;
+  }
+  return true;
+}
+
 void Renderer::DrawAsTriangles(const Shape& shape, const RasterCache::Raster* raster) {
   const Affine toTexture = raster ? shape.ToTexture(raster->order) : Affine{};
   const SDL_Color color = ToSdl(shape.item->color);

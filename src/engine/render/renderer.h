@@ -25,6 +25,8 @@ class Renderer {
   // How many items of that list have no texture.
   int CountMissing();
   void Warm(const DrawList& list, const Viewport& viewport);
+  // False if the text of the list could not all be made by the deadline.
+  bool WarmText(const DrawList& list, const Viewport& viewport, RasterCache::Deadline deadline);
 
   RasterCache& Cache() { return cache_; }
   const RasterCache& Cache() const { return cache_; }

@@ -1,9 +1,11 @@
 #include "engine/render/stage.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/render/image.h"
+#include "engine/render/label.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/layers.h"
@@ -12,6 +14,8 @@ namespace tolv::engine {
 namespace {
 
 constexpr int kFramesBetweenWarmings = 60;
+// How often the spare time looks whether the workers have finished.
+constexpr std::chrono::milliseconds kPoll{1};
 
 void DrawSurface(const std::vector<DrawContext>& order, const Component* surface, DrawList& list) {
   const Rect unclipped = DrawContext().clip;
@@ -38,21 +42,31 @@ const Canvas* CanvasOf(const Object& object) {
   return nullptr;
 }
 
-// All pictures, hidden or not, those first that may be needed soonest: those of canvases that are on the screen, and
-// then from the back, since rooms lie behind close-ups and close-ups behind pop-ups.
-DrawList AllPictures() {
-  std::vector<std::pair<std::pair<bool, int>, const Image*>> ranked;
-  for (const Image* image : FindAllByType<Image>()) {
-    const Canvas* canvas = CanvasOf(image->Self());
-    ranked.push_back({{canvas && !canvas->IsLive(), canvas ? canvas->order : 0}, image});
+// All components of a kind, hidden or not, those first that may be needed soonest: those of canvases that are on the
+// screen, and then from the back, since rooms lie behind close-ups and close-ups behind pop-ups.
+template <class T>
+std::vector<const T*> Ranked() {
+  std::vector<std::pair<std::pair<bool, int>, const T*>> ranked;
+  for (const T* each : FindAllByType<T>()) {
+    const Canvas* canvas = CanvasOf(each->Self());
+    ranked.push_back({{canvas && !canvas->IsLive(), canvas ? canvas->order : 0}, each});
   }
   std::ranges::stable_sort(ranked, {}, [](const auto& each) { return each.first; });
+  std::vector<const T*> sorted;
+  for (const auto& [rank, each] : ranked) sorted.push_back(each);
+  return sorted;
+}
 
+// As the component would draw itself once shown where it is.
+void DrawInPlace(const Component& component, DrawList& list) {
+  Object& object = component.Self();
+  component.Draw(list, {.object = &object, .toWorld = object.ToWorld(), .rect = object.LocalRect()});
+}
+
+DrawList AllPictures() {
   DrawList list;
-  for (const auto& [rank, image] : ranked) {
-    Object& object = image->Self();
-    if (!image->texture)
-      image->Draw(list, {.object = &object, .toWorld = object.ToWorld(), .rect = object.LocalRect()});
+  for (const Image* image : Ranked<Image>()) {
+    if (!image->texture) DrawInPlace(*image, list);
   }
   return list;
 }
@@ -103,12 +117,43 @@ bool Stage::Prepare(Window& window) {
   TurnWithWorld(window);
   // What is likely to come next changes with what is shown.
   const bool movedOn = ++framesSinceWarming_ >= kFramesBetweenWarmings && objectsShown_ != objectsAtWarming_;
-  if (std::exchange(warm_, false) || movedOn) {
-    window.Warm(AllPictures());
+  if (movedOn) warmDue_ = true;
+  if (warmDue_) {
     framesSinceWarming_ = 0;
     objectsAtWarming_ = objectsShown_;
   }
   return window.Prepare(frame_);
+}
+
+bool Stage::UseSpareTime(Window& window, std::chrono::steady_clock::time_point deadline) {
+  using std::chrono::steady_clock;
+  if (std::exchange(warmDue_, false)) {
+    window.Warm(AllPictures());
+    labelsToWarm_.clear();
+    for (const Label* label : Ranked<Label>()) labelsToWarm_.emplace_back(label);
+  }
+  for (;;) {
+    const bool textFitted = WarmLabels(window, deadline);
+    window.Collect(deadline);
+    const bool left = !labelsToWarm_.empty() || window.IsRasterizing();
+    const auto now = steady_clock::now();
+    if (!left || !textFitted || now >= deadline) return left;
+    if (labelsToWarm_.empty()) std::this_thread::sleep_for(std::min<steady_clock::duration>(kPoll, deadline - now));
+  }
+}
+
+bool Stage::WarmLabels(Window& window, std::chrono::steady_clock::time_point deadline) {
+  while (!labelsToWarm_.empty()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (const Label* label = labelsToWarm_.front()) {
+      DrawList list;
+      // Laying out is the larger part for most text, and is kept by the label.
+      DrawInPlace(*label, list);
+      if (!window.WarmText(list, deadline)) return false;
+    }
+    labelsToWarm_.pop_front();
+  }
+  return true;
 }
 
 Bitmap Stage::Capture(Window& window) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
+
 #include "engine/assets/bitmap.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/world.h"
 
 namespace tolv::engine {
 
+class Label;
 class Window;
 
 // Draws the world. The main loop calls Present after each step; the game's logic depends on none of this.
@@ -24,15 +28,22 @@ class Stage : public Service {
   Bitmap Capture(Window& window);
   // The same in the open window or, if there is none, off screen.
   Bitmap Capture();
-  // Has the pictures of hidden objects rasterised in the background. A scene load does this by itself, as does
-  // a change in what is shown.
-  void WarmHidden() { warm_ = true; }
+  // Has what hidden objects show made ready in the spare time, so that showing them costs no frame. A scene load
+  // does this by itself, as does a change in what is shown.
+  void WarmHidden() { warmDue_ = true; }
+  // Spends the time until the deadline, after a frame, on that: it lays out and rasterises the text of hidden labels,
+  // takes in the pictures that the workers have finished, and waits for more. Returns early once nothing is left to
+  // do, and otherwise true.
+  bool UseSpareTime(Window& window, std::chrono::steady_clock::time_point deadline);
 
  private:
   void RecordTextures(const std::vector<DrawContext>& order);
+  // False if there was no time for the next.
+  bool WarmLabels(Window& window, std::chrono::steady_clock::time_point deadline);
 
   DrawList frame_;
-  bool warm_ = true;
+  bool warmDue_ = true;
+  std::deque<Ref<const Label>> labelsToWarm_;
   std::size_t objectsShown_ = 0;
   std::size_t objectsAtWarming_ = 0;
   std::int64_t framesSinceWarming_ = 0;

@@ -190,6 +190,12 @@ void Window::Paint() {
 
 void Window::Warm(const DrawList& hidden) { state_->renderer->Warm(hidden, Letterbox(ViewSize(), state_->Pixels())); }
 
+bool Window::WarmText(const DrawList& hidden, std::chrono::steady_clock::time_point deadline) {
+  return state_->renderer->WarmText(hidden, Letterbox(ViewSize(), state_->Pixels()), deadline);
+}
+
+void Window::Collect(std::chrono::steady_clock::time_point deadline) { state_->renderer->Cache().Collect(deadline); }
+
 Bitmap Window::Capture(const DrawList& frame) {
   State& state = *state_;
   const Vec2 pixels = state.Pixels();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,11 @@ class Window {
   // Rasterises in the background what `hidden` would show, so that showing it later costs no time. If there is no
   // room for all, the earlier items come first.
   void Warm(const DrawList& hidden);
+  // The same for the text of `hidden`, which is made on this thread, as far as it can be by the deadline. Returns
+  // false if some was left.
+  bool WarmText(const DrawList& hidden, std::chrono::steady_clock::time_point deadline);
+  // Takes in the pictures that are ready, as many as can be by the deadline.
+  void Collect(std::chrono::steady_clock::time_point deadline);
   // A frame as it looks once every picture is sharp, bars included.
   Bitmap Capture(const DrawList& frame);
   // The same of the frame last presented.
