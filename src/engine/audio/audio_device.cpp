@@ -25,7 +25,43 @@ SDL_RWops* Stream(const std::string& bytes) { return SDL_RWFromConstMem(bytes.da
 }  // namespace
 
 struct AudioDevice::State {
-  std::map<std::string, Mix_Chunk*> chunks;
+  struct Decoded {
+    Mix_Chunk* chunk = nullptr;
+    std::uint64_t lastStart = 0;
+  };
+
+  // Decodes the effect, or finds it decoded, and lets go of the longest unheard of the others while they take too much.
+  Mix_Chunk* Chunk(const std::string& file) {
+    Decoded& wanted = chunks[file];
+    wanted.lastStart = ++starts;
+    if (wanted.chunk) return wanted.chunk;
+    wanted.chunk = Mix_LoadWAV_RW(Stream(Content::Read(file).value_or("")), 1);
+    if (!wanted.chunk) return nullptr;
+    decodedBytes += wanted.chunk->alen;
+    while (decodedBytes > kMostDecodedBytes) {
+      Decoded* oldest = nullptr;
+      for (auto& [name, decoded] : chunks) {
+        if (decoded.chunk && !IsPlaying(decoded.chunk) && (!oldest || decoded.lastStart < oldest->lastStart)) {
+          oldest = &decoded;
+        }
+      }
+      if (!oldest || oldest == &wanted) break;
+      decodedBytes -= oldest->chunk->alen;
+      Mix_FreeChunk(std::exchange(oldest->chunk, nullptr));
+    }
+    return wanted.chunk;
+  }
+
+  static bool IsPlaying(const Mix_Chunk* chunk) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
+  }
+
+  std::map<std::string, Decoded> chunks;
+  std::size_t decodedBytes = 0;
+  std::uint64_t starts = 0;
   std::array<bool, kChannels + 1> taken{};
   std::string musicBytes;
   Mix_Music* music = nullptr;
@@ -48,7 +84,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
 AudioDevice::~AudioDevice() {
   Stop(kStreamChannel);
   Mix_HaltChannel(-1);
-  for (const auto& [file, chunk] : state_->chunks) Mix_FreeChunk(chunk);
+  for (const auto& [file, decoded] : state_->chunks) Mix_FreeChunk(decoded.chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -66,8 +102,7 @@ int AudioDevice::Start(const std::string& file, bool stream, bool loop, float ga
     Mix_VolumeMusic(Volume(gain));
     if (state_->music) Mix_PlayMusic(state_->music, loop ? -1 : 1);
   } else {
-    Mix_Chunk*& chunk = state_->chunks[file];
-    if (!chunk) chunk = Mix_LoadWAV_RW(Stream(Content::Read(file).value_or("")), 1);
+    Mix_Chunk* chunk = state_->Chunk(file);
     Mix_Volume(channel, Volume(gain));
     if (chunk) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
   }
@@ -93,5 +128,7 @@ void AudioDevice::Stop(int channel) {
     Mix_FreeMusic(std::exchange(state_->music, nullptr));
   }
 }
+
+std::size_t AudioDevice::DecodedBytes() const { return state_->decodedBytes; }
 
 }  // namespace tolv::engine

@@ -145,9 +145,11 @@ Window::~Window() {
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string* error) {
 #ifdef __GLIBC__
-  // Left to itself the allocator keeps freed bitmaps, in a pool for each thread: some 100 MB after a few levels.
+  // Left to itself the allocator keeps freed bitmaps, in a pool for each thread: some 100 MB after a few levels. With
+  // no graphics card the textures live in this memory too, and those dropped would leave holes in the heap that it
+  // cannot give back, so every block larger than a small texture is mapped on its own and returned when freed.
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 10);
   mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
   std::unique_ptr<Window> window(new Window);
