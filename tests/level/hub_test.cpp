@@ -233,6 +233,17 @@ children:
   }
 }
 
+// Not one long line and a stray word.
+TEST_F(HubTest, ARemarkOnTwoLinesHasTwoOfMuchTheSameLength) {
+  OpenLevel(kTwoRooms,
+            std::string(kTexts) + "Resin,\"Resin, the best kindling there is. I need something to catch it in.\"\n");
+  Hub().ShowAlphaText("Resin");
+  const Label& words = The<Label>("remark_words");
+  const float text = At("remark_line").Size().x - 2 * 44;
+  EXPECT_GT(words.PreferredSize(text).y, words.PreferredSize().y * 1.5f) << "two lines";
+  EXPECT_LT(text, words.PreferredSize().x * 0.65f);
+}
+
 TEST_F(HubTest, APinchZoomsAboutTheFingersAndARoomChangeUndoesIt) {
   OpenLevel(R"yaml(
 BaseLevelManager: {BGs: [hall], HasBGPinchZoom: true}

@@ -53,8 +53,18 @@ void AlphaTextManager::Withdraw(const TextKey& text) {
 void AlphaTextManager::SetText(const TextKey& text) {
   shown_ = text;
   AlphaText->SetKey(text);
+  // A text that wraps is wrapped as narrow as it can be on as many lines, so that no word stands alone on the last.
+  const Vec2 widest = AlphaText->PreferredSize(maxWidth);
+  float narrow = widest.x / 2;
+  float wide = widest.x;
+  if (AlphaText->PreferredSize().x > maxWidth) {
+    while (wide - narrow > 8) {
+      const float middle = (narrow + wide) / 2;
+      (AlphaText->PreferredSize(middle).y > widest.y ? narrow : wide) = middle;
+    }
+  }
   // A little spare width, lest rounding wrap the last word.
-  AlphaTextObject->SetSize(AlphaText->PreferredSize(maxWidth) + padding * 2 + Vec2{4, 2});
+  AlphaTextObject->SetSize(AlphaText->PreferredSize(wide) + padding * 2 + Vec2{4, 2});
   Place();
 }
 
