@@ -192,5 +192,20 @@ TEST_F(WindowTest, AWarmedPictureIsNotRasterisedAgainAndTheCacheKeepsItsLimit) {
   EXPECT_EQ(PixelAt(Frame({.artwork = flags.front()}), {}), kBlue);
 }
 
+TEST_F(WindowTest, OnceHalfTheRoomIsWarmMorePicturesAreWarmedCoarseAndSharpenedWhenShown) {
+  std::vector<std::shared_ptr<Flag>> flags(5);
+  DrawList hidden;
+  for (std::shared_ptr<Flag>& flag : flags) hidden.Append(Frame({.artwork = flag = std::make_shared<Flag>()}), {});
+  window_->Warm(hidden);
+  while (window_->IsRasterizing()) window_->Present({});
+  EXPECT_EQ(flags.front()->Widths(), std::vector{200});
+  EXPECT_EQ(flags.back()->Widths(), std::vector{100});
+
+  EXPECT_TRUE(window_->Present(Frame({.artwork = flags.back()})));
+  EXPECT_EQ(window_->MissingPictures(), 0);
+  Settle(Frame({.artwork = flags.back()}));
+  EXPECT_EQ(flags.back()->Widths(), (std::vector{100, 200}));
+}
+
 }  // namespace
 }  // namespace tolv::engine

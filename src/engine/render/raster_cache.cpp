@@ -23,6 +23,8 @@ constexpr float kBlurredRatio = 1.5f;
 // The rest of the cache is for what is on the screen, and for its sharper textures.
 constexpr float kWarmShareOfLarge = 0.5f;
 constexpr float kWarmShareOfSmall = 0.27f;
+// How many times fewer pixels across and down a picture that is kept warm has once half its room is taken.
+constexpr int kCoarseness = 2;
 // The text of hidden labels has room of its own.
 constexpr float kWarmShareOfText = 0.06f;
 // A texture of less than this share of the screen takes long to make for the room it needs, so it is favoured.
@@ -66,6 +68,10 @@ float Mismatch(const RasterOrder& have, const RasterOrder& need) {
   const float x = (have.width / have.region.Width()) / (need.width / need.region.Width());
   const float y = (have.height / have.region.Height()) / (need.height / need.region.Height());
   return std::max({x, 1 / x, y, 1 / y});
+}
+
+RasterOrder Coarse(const RasterOrder& order) {
+  return {order.region, std::max(1, order.width / kCoarseness), std::max(1, order.height / kCoarseness)};
 }
 
 // Whether a texture is so far from the size shown that a new one is made even while the size is still changing. Text
@@ -178,17 +184,24 @@ void RasterCache::Warm(std::span<const Want> wanted, int screenPixels) {
   float roomForLarge = kWarmShareOfLarge * static_cast<float>(Limit());
   float roomForSmall = kWarmShareOfSmall * static_cast<float>(Limit());
   std::unordered_set<std::uint64_t> seen;
+  const float halfOfLarge = roomForLarge / 2;
+  const float halfOfSmall = roomForSmall / 2;
   for (const Want& want : wanted) {
     if (want.artwork->IsText() || !seen.insert(want.artwork->Id()).second) continue;
     Raster* made = Best(want);
-    const std::size_t bytes = (made ? made->order : PlanFirst(want)).Bytes();
-    float& room = IsSmall(bytes) ? roomForSmall : roomForLarge;
+    RasterOrder order = made ? made->order : PlanFirst(want);
+    const bool small = IsSmall(order.Bytes());
+    float& room = small ? roomForSmall : roomForLarge;
+    // Once half the room is taken, the rest are made coarse, to stand in until a sharp one is made: so four times as
+    // many fit, and a room that the player goes to next is seldom waited for.
+    if (!made && room < (small ? halfOfSmall : halfOfLarge)) order = Coarse(order);
+    const std::size_t bytes = order.Bytes();
     if (static_cast<float>(bytes) > room) continue;
     room -= static_cast<float>(bytes);
     if (made) {
       made->warm = true;
     } else {
-      toWarm_.push_back(want);
+      toWarm_.push_back({want, order});
     }
   }
   GoOnWarming();
@@ -225,13 +238,13 @@ bool RasterCache::WarmText(const Want& want, Deadline deadline) {
 
 void RasterCache::GoOnWarming() {
   for (; !toWarm_.empty() && BytesUnderWay() < screenBytes_ / 2; toWarm_.pop_front()) {
-    const Want& want = toWarm_.front();
+    const auto& [want, order] = toWarm_.front();
     if (Raster* made = Best(want)) {
       made->warm = true;
       continue;
     }
     std::shared_ptr<RasterJob> job = JobFor(want);
-    if (!job) workers_.Add(job = Start(want, PlanFirst(want)));
+    if (!job) workers_.Add(job = Start(want, order));
     warming_.insert(job.get());
   }
 }

@@ -96,7 +96,7 @@ class RasterCache {
   std::unordered_map<std::uint64_t, Entry> entries_;
   std::set<std::tuple<std::uint64_t, int, int, float, float>> unsharpLastFrame_;
   std::vector<std::shared_ptr<RasterJob>> jobs_;
-  std::deque<Want> toWarm_;
+  std::deque<std::pair<Want, RasterOrder>> toWarm_;
   std::unordered_set<const RasterJob*> warming_;  // Those of the jobs whose textures will be warm.
   std::size_t warmTextBytes_ = 0;
   // What rasterising text and uploading textures have been seen to cost, to plan the spare time by.

@@ -42,14 +42,25 @@ const Canvas* CanvasOf(const Object& object) {
   return nullptr;
 }
 
+// How deep in the tree the nearest of the object and its parents lies that is shown.
+int DepthOfNearestShown(const Object& object) {
+  const Object* shown = &object;
+  while (shown && !shown->IsVisible()) shown = shown->Parent();
+  int depth = 0;
+  for (; shown; shown = shown->Parent()) ++depth;
+  return depth;
+}
+
 // All components of a kind, hidden or not, those first that may be needed soonest: those of canvases that are on the
-// screen, and then from the back, since rooms lie behind close-ups and close-ups behind pop-ups.
+// screen, and then from the back, since rooms lie behind close-ups and close-ups behind pop-ups. Within a canvas what
+// hangs nearer to what is shown comes first, like the close-ups of the room on the screen before other rooms.
 template <class T>
 std::vector<const T*> Ranked() {
-  std::vector<std::pair<std::pair<bool, int>, const T*>> ranked;
+  std::vector<std::pair<std::tuple<bool, int, int>, const T*>> ranked;
   for (const T* each : FindAllByType<T>()) {
     const Canvas* canvas = CanvasOf(each->Self());
-    ranked.push_back({{canvas && !canvas->IsLive(), canvas ? canvas->order : 0}, each});
+    ranked.push_back(
+        {{canvas && !canvas->IsLive(), canvas ? canvas->order : 0, -DepthOfNearestShown(each->Self())}, each});
   }
   std::ranges::stable_sort(ranked, {}, [](const auto& each) { return each.first; });
   std::vector<const T*> sorted;
