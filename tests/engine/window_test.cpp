@@ -207,5 +207,41 @@ TEST_F(WindowTest, OnceHalfTheRoomIsWarmMorePicturesAreWarmedCoarseAndSharpenedW
   EXPECT_EQ(flags.back()->Widths(), (std::vector{100, 200}));
 }
 
+TEST_F(WindowTest, WhatIsWarmLeavesRoomForWhatIsShownWithinTheLimit) {
+  // A picture that fills the view takes half of the cache. Hidden are three large pictures and seven small ones, more
+  // than the room for warming would hold beside it.
+  const auto fill = std::make_shared<Flag>();
+  const DrawList full = Frame({.artwork = fill}, Affine::Compose({}, 0, {2.4f, 1.35f}));
+  std::vector<std::shared_ptr<Flag>> hidden(10);
+  DrawList all;
+  for (std::size_t i = 0; i < hidden.size(); ++i) {
+    const Sprite sprite{.artwork = hidden[i] = std::make_shared<Flag>()};
+    sprite.Draw(all, Affine::Compose({}, 0, i < 3 ? Vec2{1, 1} : Vec2{0.5f, 0.5f}), Rect::Around({}, {800, 800}));
+  }
+  const std::size_t limit = 2u * 480 * 270 * 4;
+  const auto warm = [&](const DrawList& shown) {
+    window_->Warm(all);
+    while (window_->IsRasterizing()) window_->Present(shown);
+  };
+
+  // Warmed while the full picture is shown.
+  Settle(full);
+  warm(full);
+  EXPECT_LE(window_->CacheBytes(), limit);
+  EXPECT_EQ(PixelAt(full, {}), kBlue);
+
+  // Warmed first, and then the full picture comes.
+  window_->Present({});
+  warm({});
+  const std::size_t warmed = window_->CacheBytes();
+  EXPECT_GT(warmed, limit / 2);
+  Settle(full);
+  EXPECT_LE(window_->CacheBytes(), limit);
+  EXPECT_GE(window_->CacheBytes(), limit / 2) << "the full picture stays";
+  const std::size_t made = hidden.front()->Widths().size();
+  Settle(Frame({.artwork = hidden.front()}));
+  EXPECT_EQ(hidden.front()->Widths().size(), made) << "what was warmed first is kept the longest";
+}
+
 }  // namespace
 }  // namespace tolv::engine

@@ -180,9 +180,15 @@ void RasterCache::Warm(std::span<const Want> wanted, int screenPixels) {
     for (Raster& raster : entry.rasters) raster.warm = false;
   }
 
-  // Large and small each have their own room, so that neither backdrops nor buttons crowd the others out.
-  float roomForLarge = kWarmShareOfLarge * static_cast<float>(Limit());
-  float roomForSmall = kWarmShareOfSmall * static_cast<float>(Limit());
+  // Large and small each have their own room, so that neither backdrops nor buttons crowd the others out. Without a
+  // graphics card textures are in the game's own memory, so what the screen shows beyond its part of the cache, as in a
+  // cut scene, takes from both.
+  const float limit = static_cast<float>(Limit());
+  const float shown = static_cast<float>(ShownBytes());
+  const float fit = std::clamp((limit - shown) / ((kWarmShareOfLarge + kWarmShareOfSmall) * limit), 0.0f, 1.0f);
+  float roomForLarge = fit * kWarmShareOfLarge * limit;
+  float roomForSmall = fit * kWarmShareOfSmall * limit;
+  warmOrder_.clear();
   std::unordered_set<std::uint64_t> seen;
   const float halfOfLarge = roomForLarge / 2;
   const float halfOfSmall = roomForSmall / 2;
@@ -198,6 +204,7 @@ void RasterCache::Warm(std::span<const Want> wanted, int screenPixels) {
     const std::size_t bytes = order.Bytes();
     if (static_cast<float>(bytes) > room) continue;
     room -= static_cast<float>(bytes);
+    warmOrder_.push_back(want.artwork->Id());
     if (made) {
       made->warm = true;
     } else {
@@ -347,7 +354,8 @@ RasterCache::Raster* RasterCache::Best(const Want& want) {
 }
 
 void RasterCache::Evict(std::size_t coming) {
-  // What is warm or shown stays, whatever the limit. Of the rest the oldest go first.
+  // What is shown stays, whatever the limit. Of the rest the oldest go first, and what is warm only after all else, the
+  // last warmed first, once the screen has come to show more than it did when they were given room.
   if (bytes_ + coming > Limit()) {
     std::vector<Raster*> spare;
     for (auto& [id, entry] : entries_) {
@@ -359,6 +367,13 @@ void RasterCache::Evict(std::size_t coming) {
       return raster->lastFrame + (IsSmall(raster->order.Bytes()) ? kFramesOfFavour : 0);
     });
     for (auto next = spare.begin(); next != spare.end() && bytes_ + coming > Limit(); ++next) Drop(**next);
+    for (auto id = warmOrder_.rbegin(); id != warmOrder_.rend() && bytes_ + coming > Limit(); ++id) {
+      const auto entry = entries_.find(*id);
+      if (entry == entries_.end()) continue;
+      for (Raster& raster : entry->second.rasters) {
+        if (raster.warm && raster.lastFrame != frame_) Drop(raster);
+      }
+    }
   }
 
   for (auto& [id, entry] : entries_) {
@@ -368,6 +383,14 @@ void RasterCache::Evict(std::size_t coming) {
     std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.texture; });
   }
   std::erase_if(entries_, [](const auto& item) { return item.second.rasters.empty(); });
+}
+
+std::size_t RasterCache::ShownBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [id, entry] : entries_) {
+    for (const Raster& raster : entry.rasters) bytes += raster.lastFrame == frame_ ? raster.order.Bytes() : 0;
+  }
+  return bytes;
 }
 
 void RasterCache::Drop(Raster& raster) {

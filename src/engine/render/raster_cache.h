@@ -37,7 +37,7 @@ class RasterCache {
     std::shared_ptr<SDL_Texture> texture;
     RasterOrder order;
     std::uint64_t lastFrame = 0;
-    bool warm = false;  // Kept for when it is shown, however old it gets.
+    bool warm = false;  // Kept for when it is shown, however old it gets, while the screen leaves room for it.
   };
 
   // The limit is so many screens full of pixels.
@@ -81,6 +81,8 @@ class RasterCache {
   void Upload(RasterJob& job);
   void GoOnWarming();
   std::size_t BytesUnderWay() const;
+  // Of the textures of the frame last prepared.
+  std::size_t ShownBytes() const;
   bool IsSmall(std::size_t bytes) const;
   // Makes room for so many more bytes.
   void Evict(std::size_t coming);
@@ -97,6 +99,7 @@ class RasterCache {
   std::set<std::tuple<std::uint64_t, int, int, float, float>> unsharpLastFrame_;
   std::vector<std::shared_ptr<RasterJob>> jobs_;
   std::deque<std::pair<Want, RasterOrder>> toWarm_;
+  std::vector<std::uint64_t> warmOrder_;          // The artworks given room to be warm, the first first.
   std::unordered_set<const RasterJob*> warming_;  // Those of the jobs whose textures will be warm.
   std::size_t warmTextBytes_ = 0;
   // What rasterising text and uploading textures have been seen to cost, to plan the spare time by.
