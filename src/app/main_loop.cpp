@@ -16,6 +16,7 @@ namespace tolv::app {
 namespace {
 
 using Seconds = std::chrono::duration<float>;
+using SteadyClock = std::chrono::steady_clock;
 
 // A stall, or a suspended machine, counts for no more than this.
 constexpr Seconds kLongestFrame{0.1f};
@@ -72,21 +73,29 @@ void FollowTextFocus() {
 void RunMainLoop(Game& game, Window& window) {
   // Fingers come as fingers, and not once more as a mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  auto last = std::chrono::steady_clock::now();
+  auto last = SteadyClock::now();
   for (bool first = true; !World::Get().IsQuitting(); first = false) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, window);
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = SteadyClock::now();
     game.Step(std::min<Seconds>(now - std::exchange(last, now), kLongestFrame).count());
     FollowTextFocus();
-    const bool drew = Stage::Get().Present(window);
+    Stage::Get().Frame();
+    const bool drew = Stage::Get().Prepare(window);
+    if (drew) {
+      // Showing the frame waits for the display, which may take the rest of the frame, so the drawing gets the time
+      // up to the middle of it first.
+      if (!first)
+        Stage::Get().UseSpareTime(window, now + std::chrono::duration_cast<SteadyClock::duration>(kIdleFrame / 2));
+      window.Paint();
+    }
     if (first) {
       Log::Info("the first frame is drawn");
       Audio::Get().OpenDevice();  // Can be slow, so the picture comes first.
     }
     const int target = Time::TargetFrameRate();
     const Seconds shortest = target > 0 ? Seconds(1.0f / static_cast<float>(target)) : kShortestFrame;
-    const auto end = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                               drew ? shortest : std::max(shortest, kIdleFrame));
+    const auto end =
+        now + std::chrono::duration_cast<SteadyClock::duration>(drew ? shortest : std::max(shortest, kIdleFrame));
     Stage::Get().UseSpareTime(window, end);
     std::this_thread::sleep_until(end);
   }
