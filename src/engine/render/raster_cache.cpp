@@ -223,6 +223,8 @@ bool RasterCache::WarmText(const Want& want, Deadline deadline) {
   if (exact && made->warm) return true;
   const std::size_t bytes = order.Bytes();
   if (static_cast<float>(warmTextBytes_ + bytes) > kWarmShareOfText * static_cast<float>(Limit())) return true;
+  // Text is warmed last, so it is the first of what is warm to go when the screen needs the room.
+  warmOrder_.push_back(want.artwork->Id());
   if (exact) {
     made->warm = true;
     warmTextBytes_ += bytes;
