@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -21,6 +22,8 @@ constexpr int kSmallestSide = 320;
 constexpr int kIconSize = 128;
 // Leaves room for the title bar.
 constexpr float kLargestShareOfScreen = 0.92f;
+// With no graphics card the textures are in the game's own memory, so fewer are kept.
+constexpr float kShareOfCacheInOwnMemory = 10.0f / 12;
 
 Window* current = nullptr;
 
@@ -35,6 +38,24 @@ Renderer::Viewport Letterbox(Vec2 view, Vec2 output) {
 bool HasDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+// The OpenGL driver's name, if the renderer draws with OpenGL.
+std::string OpenGlDriver(const SDL_RendererInfo& info) {
+  if (!info.name || !std::string_view(info.name).starts_with("opengl")) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kRendererName = 0x1F01;
+  const unsigned char* name = getString ? getString(kRendererName) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Whether textures are kept in the game's own memory: drawing in software, or OpenGL on the processor.
+bool TexturesInOwnMemory(const SDL_RendererInfo& info, std::string_view openGlDriver) {
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
+         std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software Rasterizer"}, [&](std::string_view software) {
+           return openGlDriver.find(software) != openGlDriver.npos;
+         });
 }
 
 void SetIcon(SDL_Window* window, const std::string& name) {
@@ -83,19 +104,22 @@ struct Window::State {
     if (!window) return false;
     SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
     SetIcon(window, options.icon);
-    if (!Use(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))) {
+    SDL_Renderer* made = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!made) {
       Log::Info("Drawing in software: {}", SDL_GetError());
-      if (!Use(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))) return false;
+      if (!(made = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))) return false;
     }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(device, &info);
-    Log::Info("Drawing with {}", info.name ? info.name : "?");
-    return true;
+    SDL_GetRendererInfo(made, &info);
+    const std::string openGlDriver = OpenGlDriver(info);
+    Log::Info("Drawing with {}{}", info.name ? info.name : "?", openGlDriver.empty() ? "" : ", " + openGlDriver);
+    if (TexturesInOwnMemory(info, openGlDriver)) cacheScreens *= kShareOfCacheInOwnMemory;
+    return Use(made);
   }
 
   bool Use(SDL_Renderer* made) {
     device = made;
-    if (device) renderer = std::make_unique<Renderer>(device, options.cacheScreens);
+    if (device) renderer = std::make_unique<Renderer>(device, cacheScreens);
     stale = true;
     return device != nullptr;
   }
@@ -122,6 +146,7 @@ struct Window::State {
   }
 
   Options options;
+  float cacheScreens = 0;
   bool portrait = false;
   Vec2 sizeBeforeTurn;
   Vec2 sizeAfterTurn;
@@ -155,6 +180,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
   std::unique_ptr<Window> window(new Window);
   State& state = *window->state_;
   state.options = options;
+  state.cacheScreens = options.cacheScreens;
   if (!(options.offscreen ? state.OpenOffscreen(options.width, options.height) : state.OpenOnScreen())) {
     if (error) *error = fmt::format("cannot open a window: {}", SDL_GetError());
     return nullptr;

@@ -21,8 +21,9 @@ class Window {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    bool offscreen = false;   // needs no display
-    float cacheScreens = 12;  // The textures may hold so many times the pixels of the view.
+    bool offscreen = false;  // needs no display
+    // The textures may hold so many times the pixels of the view; on the screen with no graphics card, five sixths.
+    float cacheScreens = 12;
   };
 
   // Draws in software if there is no graphics card. Null if there is no display; `error` then says so in one line.
