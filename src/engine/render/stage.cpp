@@ -141,8 +141,7 @@ bool Stage::UseSpareTime(Window& window, std::chrono::steady_clock::time_point d
   if (std::exchange(warmDue_, false)) {
     window.Warm(AllPictures());
     labelsToWarm_.clear();
-    // Only those of canvases on the screen, like a room's close-ups: the pages and pop-ups have text in every
-    // script, and laying it all out would load fonts that take much memory.
+    // Only those of canvases on the screen: the layouts of all the others would hold much memory.
     for (const Label* label : Ranked<Label>()) {
       const Canvas* canvas = CanvasOf(label->Self());
       if (!canvas || canvas->IsLive()) labelsToWarm_.emplace_back(label);
