@@ -152,6 +152,42 @@ TEST_F(GraphicsTest, AHiddenLabelsTextIsMadeInTheSpareTimeSoThatShowingItWaitsFo
   }
 }
 
+// With room for a screen's worth of hidden pictures, the walls of the room would take it all, and the close-up on its
+// canvas of its own, which is hidden, would come last.
+TEST_F(GraphicsTest, WhatIsExpectedNextIsMadeReadyBeforeTheRestOfTheHidden) {
+  constexpr const char* kPlain = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 9">
+  <rect width="16" height="9" fill="{}"/></svg>)";
+  const TemporaryContent pictures{{"wall_a.svg", fmt::format(kPlain, "#ff0000")},
+                                  {"wall_b.svg", fmt::format(kPlain, "#00ff00")},
+                                  {"drawer.svg", fmt::format(kPlain, "#0000ff")}};
+  const std::unique_ptr<Window> window =
+      Window::Open({.width = 480, .height = 270, .offscreen = true, .cacheScreens = 2});
+  for (const bool expected : {false, true}) {
+    Object& room = Make(R"(
+      children:
+        wall_a: {active: false, size: [1920, 1080], Image: wall_a}
+        wall_b: {active: false, size: [1920, 1080], Image: wall_b}
+        closeup:
+          active: false
+          Canvas: 300
+          children:
+            drawer: {size: [960, 540], Image: drawer}
+            label: {size: [600, 200], Label: {text: a drawer, size: 60}})");
+    Object& closeUp = room.At("closeup");
+    world_.Step(0.02f);
+    Stage::Get().Present(*window);
+    if (expected) Stage::Get().Expect({&closeUp});
+    Stage::Get().WarmHidden();
+    EXPECT_FALSE(Stage::Get().UseSpareTime(*window, std::chrono::steady_clock::now() + std::chrono::hours(1)));
+    closeUp.Show();
+    world_.Step(0.02f);
+    Stage::Get().Present(*window);
+    EXPECT_EQ(window->IsSettled(), expected) << "expected: " << expected;
+    room.Destroy();
+    world_.Step(0.02f);
+  }
+}
+
 TEST_F(GraphicsTest, ParticlesRunTheirCourseWithoutTouchingTheGamesChance) {
   Random untouched = Random::Get();
   const Particles& particles = *Make("{Particles: {burst: 5, rate: 20, duration: 0.5, life: 1}}").Get<Particles>();

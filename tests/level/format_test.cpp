@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "engine/render/stage.h"
 #include "engine/ui/button.h"
 #include "level/format/level_plan.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
@@ -226,6 +227,38 @@ steps:
   Touch({0, 0}, {0, 0});
   Run(2);
   EXPECT_TRUE(At("arrow_to_yard").IsActive());
+}
+
+TEST_F(LevelFormat, TheCloseUpsThatCanOpenFromWhatIsShownAreMadeReadyFirst) {
+  OpenScene(R"(format: level
+level: 1
+rooms:
+  hall:
+    objects: {desk: [desk, -300, -100], exit: [door_wood, 500, 0]}
+  yard:
+    objects: {shed: [locker, 0, 0]}
+zoom_shots:
+  drawers: {id: 1, of: desk, objects: {box: [cartons, 0, 0]}}
+  box: {id: 2, in: drawers, on: box}
+  secret: {id: 3, on: false, in: hall}
+  tools: {id: 4, of: shed}
+steps:
+  - {tap: exit}
+)");
+  const auto expected = [] {
+    std::vector<std::string> names;
+    for (const Ref<const Object>& each : engine::Stage::Get().Expected()) names.push_back(each->name);
+    return names;
+  };
+  // The one that only a script opens is expected anywhere in its room, after those that can be tapped.
+  EXPECT_EQ(expected(), (std::vector<std::string>{"drawers", "secret"}));
+  Hub().zoomShotManager->OpenNewZoomShot(1);
+  Run(1);
+  EXPECT_EQ(expected(), (std::vector<std::string>{"box", "secret"}));
+  Hub().zoomShotManager->CloseAllZoomShots(false);
+  Hub().ChangeToBG(1, false);
+  Run(0.1f);
+  EXPECT_EQ(expected(), (std::vector<std::string>{"tools"}));
 }
 
 TEST_F(LevelFormat, ATakeOutsideItsCloseUpIsRefused) {

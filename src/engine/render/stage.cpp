@@ -51,16 +51,25 @@ int DepthOfNearestShown(const Object& object) {
   return depth;
 }
 
-// All components of a kind, hidden or not, those first that may be needed soonest: those of canvases that are on the
-// screen, and then from the back, since rooms lie behind close-ups and close-ups behind pop-ups. Within a canvas what
-// hangs nearer to what is shown comes first, like the close-ups of the room on the screen before other rooms.
+// The place of the first of the subtrees that holds the object, or their number if none does.
+std::size_t PlaceAmong(const Object& object, const std::vector<Ref<const Object>>& subtrees) {
+  const auto holder = std::ranges::find_if(
+      subtrees, [&](const Ref<const Object>& subtree) { return subtree && object.IsUnder(*subtree); });
+  return static_cast<std::size_t>(holder - subtrees.begin());
+}
+
+// All components of a kind, hidden or not, those first that may be needed soonest: those that are expected, in order,
+// then those of canvases that are on the screen, and then from the back, since rooms lie behind close-ups and close-ups
+// behind pop-ups. Within a canvas what hangs nearer to what is shown comes first, like the close-ups of the room on the
+// screen before other rooms.
 template <class T>
-std::vector<const T*> Ranked() {
-  std::vector<std::pair<std::tuple<bool, int, int>, const T*>> ranked;
+std::vector<const T*> Ranked(const std::vector<Ref<const Object>>& expected) {
+  std::vector<std::pair<std::tuple<std::size_t, bool, int, int>, const T*>> ranked;
   for (const T* each : FindAllByType<T>()) {
     const Canvas* canvas = CanvasOf(each->Self());
-    ranked.push_back(
-        {{canvas && !canvas->IsLive(), canvas ? canvas->order : 0, -DepthOfNearestShown(each->Self())}, each});
+    ranked.push_back({{PlaceAmong(each->Self(), expected), canvas && !canvas->IsLive(), canvas ? canvas->order : 0,
+                       -DepthOfNearestShown(each->Self())},
+                      each});
   }
   std::ranges::stable_sort(ranked, {}, [](const auto& each) { return each.first; });
   std::vector<const T*> sorted;
@@ -74,9 +83,9 @@ void DrawInPlace(const Component& component, DrawList& list) {
   component.Draw(list, {.object = &object, .toWorld = object.ToWorld(), .rect = object.LocalRect()});
 }
 
-DrawList AllPictures() {
+DrawList AllPictures(const std::vector<Ref<const Object>>& expected) {
   DrawList list;
-  for (const Image* image : Ranked<Image>()) {
+  for (const Image* image : Ranked<Image>(expected)) {
     if (!image->texture) DrawInPlace(*image, list);
   }
   return list;
@@ -91,6 +100,13 @@ void TurnWithWorld(Window& window) {
 
 Stage::Stage() {
   World::Get().sceneLoaded.Add(this, [this](const std::string&, World::Mode) { WarmHidden(); });
+}
+
+void Stage::Expect(std::vector<Ref<const Object>> next) {
+  const auto same = [](const Ref<const Object>& a, const Ref<const Object>& b) { return a.Get() == b.Get(); };
+  if (std::ranges::equal(next, expected_, same)) return;
+  expected_ = std::move(next);
+  warmDue_ = true;
 }
 
 const DrawList& Stage::Frame() {
@@ -139,12 +155,14 @@ bool Stage::Prepare(Window& window) {
 bool Stage::UseSpareTime(Window& window, std::chrono::steady_clock::time_point deadline) {
   using std::chrono::steady_clock;
   if (std::exchange(warmDue_, false)) {
-    window.Warm(AllPictures());
+    std::erase_if(expected_, [](const Ref<const Object>& each) { return !each; });
+    window.Warm(AllPictures(expected_));
     labelsToWarm_.clear();
-    // Only those of canvases on the screen: the layouts of all the others would hold much memory.
-    for (const Label* label : Ranked<Label>()) {
+    // Only those of canvases on the screen and those expected: the layouts of all the others would hold much memory.
+    for (const Label* label : Ranked<Label>(expected_)) {
       const Canvas* canvas = CanvasOf(label->Self());
-      if (!canvas || canvas->IsLive()) labelsToWarm_.emplace_back(label);
+      if (!canvas || canvas->IsLive() || PlaceAmong(label->Self(), expected_) < expected_.size())
+        labelsToWarm_.emplace_back(label);
     }
   }
   for (;;) {

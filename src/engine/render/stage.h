@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <vector>
 
 #include "engine/assets/bitmap.h"
 #include "engine/render/draw_list.h"
@@ -31,6 +32,11 @@ class Stage : public Service {
   // Has what hidden objects show made ready in the spare time, so that showing them costs no frame. A scene load
   // does this by itself, as does a change in what is shown.
   void WarmHidden() { warmDue_ = true; }
+  // Names the hidden objects that are likely to be shown next, as the close-ups that the one open leads to: what they
+  // show is made ready before all else that is hidden, the first first, their text included. Each call replaces the
+  // last.
+  void Expect(std::vector<Ref<const Object>> next);
+  const std::vector<Ref<const Object>>& Expected() const { return expected_; }
   // Spends the time until the deadline, after a frame, on that: it lays out and rasterises the text of hidden labels,
   // takes in the pictures that the workers have finished, and waits for more. Returns early once nothing is left to
   // do, and otherwise true.
@@ -44,6 +50,7 @@ class Stage : public Service {
   DrawList frame_;
   bool warmDue_ = true;
   std::deque<Ref<const Label>> labelsToWarm_;
+  std::vector<Ref<const Object>> expected_;
   std::size_t objectsShown_ = 0;
   std::size_t objectsAtWarming_ = 0;
   std::int64_t framesSinceWarming_ = 0;

@@ -2,6 +2,8 @@
 
 #include "data/data_manager.h"
 #include "data/utility/ad_pacing.h"
+#include "engine/render/stage.h"
+#include "engine/ui/button.h"
 #include "level/core/audio_manager.h"
 #include "level/core/base_tolv_common_class.h"
 #include "level/core/hud/alpha_text_manager.h"
@@ -77,6 +79,36 @@ void BaseLevelManager::ActivateBG(int index) {
   SaveLevelData();
   RevertTolvScrollViewScale();
   onRoomShown.Raise(CurrentBGIndex);
+}
+
+void BaseLevelManager::OnLateUpdate() { ExpectNextCloseUps(); }
+
+void BaseLevelManager::ExpectNextCloseUps() {
+  const InnerPanels* panel = innerPanelManager ? innerPanelManager->OpenedInnerPanel.Get() : nullptr;
+  const level::ZoomShots* shot = zoomShotManager ? zoomShotManager->OpenedZoomShot.Get() : nullptr;
+  const Object* room = data::EntryAt(BGs, CurrentBGIndex).Get();
+  const Object* shown = panel ? panel->InnerPanel.Get() : shot ? shot->ZoomShotObject.Get() : room;
+  if (!shown || shown == expectedFrom_.Get()) return;
+  expectedFrom_ = shown;
+  // Those whose triggers are in view first, then those that a script opens from here or from anywhere in the room.
+  std::vector<Ref<const Object>> next;
+  std::vector<Ref<const Object>> byScript;
+  const auto add = [&](const CloseUp& closeUp, const Object* object) {
+    if (!object || object == shown) return;
+    if (closeUp.TriggerButton) {
+      if (closeUp.TriggerButton->Self().IsUnder(*shown)) next.emplace_back(object);
+    } else if (closeUp.OpenedFrom && (closeUp.OpenedFrom == shown || closeUp.OpenedFrom == room)) {
+      byScript.emplace_back(object);
+    }
+  };
+  if (zoomShotManager) {
+    for (const level::ZoomShots& each : zoomShotManager->zoomShots) add(each, each.ZoomShotObject);
+  }
+  if (innerPanelManager) {
+    for (const InnerPanels& each : innerPanelManager->innerPanels) add(each, each.InnerPanel);
+  }
+  next.insert(next.end(), byScript.begin(), byScript.end());
+  Stage::Get().Expect(std::move(next));
 }
 
 void BaseLevelManager::RevertTolvScrollViewScale() {

@@ -138,8 +138,11 @@ class BaseLevelManager : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnLateUpdate() override;
 
  private:
+  // Tells the drawing which close-ups can be opened from what is shown, so that they are ready before they open.
+  void ExpectNextCloseUps();
   void SetClassReferences();
   void LoadCurrentLevelSaveData();
   void RestoreManagers();
@@ -159,6 +162,7 @@ class BaseLevelManager : public Component {
   TaskHandle roomChange_;
   Tween roomScaling_;
   Lifetime whileEnabled_;
+  Ref<const Object> expectedFrom_;
 };
 
 }  // namespace tolv::level

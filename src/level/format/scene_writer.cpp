@@ -106,6 +106,8 @@ void SceneWriter::WriteCloseUpRecord(int index, const std::string& trigger) {
     if (isZoomShot) record.Set("glow", trigger + ".glint");
     hint.Set("hintType", "ZoomShot");
     hint.Set("button", trigger);
+  } else if (place.parent != kNowhere) {
+    record.Set("OpenedFrom", plan_.PathOf(plan_.places[place.parent]));
   }
   if (!isZoomShot) record.Set("InnerPanelHintID", place.hint);
   if (place.item != kNowhere) {

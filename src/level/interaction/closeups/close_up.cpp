@@ -12,7 +12,7 @@ constexpr float kClosedScale = 0.1f;
 }  // namespace
 
 void CloseUp::Describe(Description& d) {
-  TOLV_FIELDS(Name, UniqueID, TriggerButton, CanClick, IsHaveClue, TurnOnNewZooms, ClueViewedZS,
+  TOLV_FIELDS(Name, UniqueID, TriggerButton, OpenedFrom, CanClick, IsHaveClue, TurnOnNewZooms, ClueViewedZS,
               NumberOfCollectableObjects, interactionState, doNextOnComplete, NextID, DelayTime);
 }
 

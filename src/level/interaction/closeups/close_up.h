@@ -27,6 +27,8 @@ struct CloseUp : Lifetime {
   int UniqueID = -1;
   // Without one it opens only by id.
   Ref<Button> TriggerButton;
+  // For one without a trigger: the room or close-up from which it is opened, so that it can be made ready there.
+  Ref<Object> OpenedFrom;
   bool CanClick = true;
 
   // The first viewing of a clue makes these zoom shots clickable.
