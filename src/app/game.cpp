@@ -54,7 +54,8 @@ void Game::Start() { world_->LoadScene(data::UtilityData::BraskAnimationPage); }
 void Game::Step(float seconds) {
   platform_->Pump();
   world_->Step(seconds);
-  level::SaveManager::Get().Flush();
 }
+
+void Game::EndFrame() { level::SaveManager::Get().Flush(); }
 
 }  // namespace tolv::app

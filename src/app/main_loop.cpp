@@ -88,6 +88,7 @@ void RunMainLoop(Game& game, Window& window) {
         Stage::Get().UseSpareTime(window, now + std::chrono::duration_cast<SteadyClock::duration>(kIdleFrame / 2));
       window.Paint();
     }
+    game.EndFrame();
     if (first) {
       Log::Info("the first frame is drawn");
       Audio::Get().OpenDevice();  // Can be slow, so the picture comes first.

@@ -37,6 +37,31 @@ TEST(SavedGame, WhatOneFrameChangesReachesTheFileTogether) {
   EXPECT_EQ(flagsInFile(), before + 2);
 }
 
+// Waiting for the disk would hold up the picture, so what a frame saves is written once that is drawn, and before the
+// next frame all the same.
+TEST(SavedGame, AFramesStepsAreWrittenAfterItsPictureAndBeforeTheNextFrame) {
+  // Adds a flag in the step, and looks at the file while the frame is drawn.
+  struct Watcher : Component {
+    void OnLateUpdate() override { FindByType<level::BaseLevelManager>()->AddCustomStringToSaveData("seen"); }
+    void Draw(DrawList&, const DrawContext&) const override { inFileWhenDrawn = HasFlag(*file); }
+    static bool HasFlag(const std::filesystem::path& file) {
+      level::LevelData saved;
+      data::RecordFile(file).Load(saved);
+      return std::ranges::count(saved.customSave, "seen") > 0;
+    }
+    const std::filesystem::path* file = nullptr;
+    mutable std::optional<bool> inFileWhenDrawn;
+  };
+  Driver driver({.width = 320, .height = 180, .draw = true});
+  Solver solver(driver, 974);
+  const std::filesystem::path file = driver.DataFolder() / "Tolv49/Tolv49_Tolv_974_Data.json";
+  Watcher& watcher = World::Get().Scene().AddChild("watcher").Add<Watcher>();
+  watcher.file = &file;
+  driver.Step();
+  EXPECT_EQ(watcher.inFileWhenDrawn, false);
+  EXPECT_TRUE(Watcher::HasFlag(file));
+}
+
 TEST(SavedGame, ALevelsRecordStandsUntilItsCompletionIsSaved) {
   Driver driver;
   Solver solver(driver, 974, {.skip = true});

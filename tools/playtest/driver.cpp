@@ -169,7 +169,12 @@ void Driver::Restart() {
 void Driver::Step() {
   now_ = now_ + kFrameSeconds;
   platform::Platform::Get().Settle();
-  options_.draw ? StepAndDraw() : game_->Step(kFrameSeconds);
+  if (options_.draw) {
+    StepAndDraw();
+  } else {
+    game_->Step(kFrameSeconds);
+    game_->EndFrame();
+  }
   FailOnErrors();
   stepped.Raise();
 }
@@ -190,6 +195,7 @@ void Driver::StepAndDraw() {
     window.Paint();
     lastFrame_.paint = painting.Seconds();
   }
+  game_->EndFrame();
   // The rest of the frame is spare, as in the player's game.
   Stage::Get().UseSpareTime(window, start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                 std::chrono::duration<double>(kFrameSeconds)));
