@@ -66,6 +66,17 @@ TEST(Picture, RecoloringMovesShadesAlongAndDoesNotChain) {
   EXPECT_EQ(bitmap.At(95, 195), 0xff00ff00);
 }
 
+TEST(Picture, TextIsTheSameOnceTheFontsAreLetGo) {
+  const SvgDocument sign("sign.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 120 40">
+  <text x="4" y="30" font-family="sans-serif" font-size="28" fill="#000">Exit 7</text></svg>)svg");
+  const auto draw = [&](int width) { return sign.Rasterize(0, {}, sign.ViewBox(), width, width / 3).pixels; };
+  const std::vector<std::uint32_t> first = draw(120);
+  EXPECT_GT(std::ranges::count_if(first, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; }), 100);
+  draw(333);
+  SvgDocument::ForgetFonts();
+  EXPECT_EQ(draw(120), first);
+}
+
 TEST(Picture, ComesAndGoesWithItsPack) {
   EXPECT_FALSE(Picture::Find("photo"));
   {

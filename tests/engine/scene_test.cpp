@@ -269,6 +269,23 @@ TEST_F(Scene, LoadsMayBeHeldOrAdditiveAndSpareKeptObjects) {
   EXPECT_EQ(world_.SceneName(), "a");
 }
 
+TEST_F(Scene, ParsedFilesAreKeptWhileTheScenesInUseNeedThem) {
+  const TemporaryContent content(
+      {{"pages/a.yaml", "Tracer: a1"}, {"pages/b.yaml", "use: kit/row"}, {"kit/row.yaml", "Tracer: row1"}});
+  const auto label = [&](const std::string& scene) {
+    world_.LoadScene(scene);
+    Run();
+    return world_.Scene().Get<Tracer>()->label;
+  };
+  EXPECT_EQ(label("a"), "a1");
+  EXPECT_EQ(label("b"), "row1");
+  content.Replace("pages/a.yaml", "Tracer: a2");
+  content.Replace("kit/row.yaml", "Tracer: row2");
+  // The scene in use keeps its files; the one left behind is read again.
+  EXPECT_EQ(label("b"), "row1");
+  EXPECT_EQ(label("a"), "a2");
+}
+
 TEST_F(Scene, AnchorsPlaceAndReparentingKeepsTheWorldPose) {
   Object& root = Make(R"(
 anchor: fill

@@ -21,6 +21,8 @@ class TemporaryContent {
     for (const auto& [name, bytes] : files) ReplaceFile(folder_ / name, bytes);
     EXPECT_TRUE(Content::Mount(folder_));
   }
+  // Changes a file behind the content's back, as a mount would not.
+  void Replace(const std::string& name, const std::string& bytes) const { ReplaceFile(folder_ / name, bytes); }
   ~TemporaryContent() {
     Content::Unmount(folder_);
     std::filesystem::remove_all(folder_);

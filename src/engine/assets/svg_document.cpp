@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "engine/assets/painter.h"
 
@@ -18,6 +21,8 @@ namespace {
 
 using Box = SvgDocument::Box;
 using RsvgPointer = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+std::atomic<std::uint64_t> fontRound = 0;
 
 constexpr const char* kMeasurements = "data-layer-bounds";
 constexpr std::size_t kColorLength = 7;  // "#rrggbb"
@@ -297,7 +302,14 @@ std::string SvgDocument::Recolored(std::string source, const Recoloring& recolor
   return source;
 }
 
+void SvgDocument::ForgetFonts() { ++fontRound; }
+
 Bitmap SvgDocument::Rasterize(int node, const Recoloring& recoloring, const Box& region, int width, int height) const {
+  // The fonts of the thread's last round, with all they hold, go with its default font map.
+  thread_local std::uint64_t threadFontRound = 0;
+  if (const std::uint64_t round = fontRound; std::exchange(threadFontRound, round) != round) {
+    pango_cairo_font_map_set_default(nullptr);
+  }
   Painter painter(width, height);
   if (const RsvgPointer svg = Open(Recolored(node == 0 ? source_ : SourceOfLayer(node), recoloring))) {
     cairo_scale(painter.Context(), width / region.width, height / region.height);

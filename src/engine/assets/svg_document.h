@@ -53,6 +53,10 @@ class SvgDocument {
   // Throws PictureError. Cheap, unless the picture has pieces and did not come through WithMeasurements().
   SvgDocument(std::string file, std::string source);
 
+  // Text in pictures is set in fonts that each thread keeps for every size it has drawn at. This lets them go: each
+  // thread starts afresh at its next picture.
+  static void ForgetFonts();
+
   const Box& ViewBox() const { return viewBox_; }
   const Borders& Slice() const { return slice_; }
   bool IsSoft() const { return soft_; }

@@ -26,9 +26,13 @@ TOLV_DECLARE_CODEC(Blueprint);
 Object* BuildScene(std::string_view file, Object& parent, Problems& problems);
 void Activate(Object& built);
 
-// The parsed "<name>.yaml" of the content, cached until the content changes. Null, with a problem at `usedAt`, if it
-// is missing or broken.
+// The parsed "<name>.yaml" of the content, cached until the content changes or a round of scenes leaves it unused.
+// Null, with a problem at `usedAt`, if it is missing or broken.
 const Value& LoadDocument(std::string_view name, const Location& usedAt, Problems& problems);
+// A scene that replaces all others begins a round, and once it is in, the files that no load of the round has used
+// are let go, so that what is kept follows what is played. What LoadDocument gave stays valid until then.
+std::uint64_t BeginDocumentRound();
+void ForgetDocumentsUnusedSince(std::uint64_t round);
 // The parsed files that `root` and the objects below it were described in, for checks that read the scene as written.
 std::vector<const Value*> SourceDocuments(const Object& root, Problems& problems);
 

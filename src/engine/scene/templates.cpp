@@ -205,12 +205,34 @@ bool RegisterSceneFormat(std::string_view name, SceneFormat format) {
   return Registry<SceneFormat>().emplace(name, format).second;
 }
 
+namespace {
+
+// The parsed files, each with the round of scenes that last used it.
+struct ParsedFiles {
+  struct Parsed {
+    Value document;
+    std::uint64_t round = 0;
+  };
+  std::map<std::string, Parsed, std::less<>> files;
+  std::uint64_t revision = 0;
+  std::uint64_t round = 0;
+};
+
+ParsedFiles& Parsed() {
+  static ParsedFiles parsed;
+  return parsed;
+}
+
+}  // namespace
+
 const Value& LoadDocument(std::string_view name, const Location& usedAt, Problems& problems) {
   static const Value kNothing;
-  static std::map<std::string, Value, std::less<>> cache;
-  static std::uint64_t revision = 0;
-  if (std::exchange(revision, Content::Revision()) != Content::Revision()) cache.clear();
-  if (const auto found = cache.find(name); found != cache.end()) return found->second;
+  ParsedFiles& parsed = Parsed();
+  if (std::exchange(parsed.revision, Content::Revision()) != Content::Revision()) parsed.files.clear();
+  if (const auto found = parsed.files.find(name); found != parsed.files.end()) {
+    found->second.round = parsed.round;
+    return found->second.document;
+  }
 
   const std::string file = std::string(name) + std::string(kEnding);
   const std::optional<std::string> text = Content::Read(file);
@@ -219,7 +241,14 @@ const Value& LoadDocument(std::string_view name, const Location& usedAt, Problem
     return kNothing;
   }
   Value document = Value::ParseYaml(*text, file, problems);
-  return document.IsNull() ? kNothing : cache.emplace(name, std::move(document)).first->second;
+  if (document.IsNull()) return kNothing;
+  return parsed.files.emplace(name, ParsedFiles::Parsed{std::move(document), parsed.round}).first->second.document;
+}
+
+std::uint64_t BeginDocumentRound() { return ++Parsed().round; }
+
+void ForgetDocumentsUnusedSince(std::uint64_t round) {
+  std::erase_if(Parsed().files, [round](const auto& file) { return file.second.round < round; });
 }
 
 std::vector<const Value*> SourceDocuments(const Object& root, Problems& problems) {

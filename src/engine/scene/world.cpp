@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/svg_document.h"
 #include "engine/core/log.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/scheduler.h"
@@ -169,6 +170,7 @@ void World::FinishLoads() {
 }
 
 bool World::BringIn(const std::string& name, Mode mode) {
+  const std::uint64_t round = mode == Mode::kSingle ? BeginDocumentRound() : 0;
   Problems problems;
   Object* scene = BuildScene(sceneFile(name), *root_, problems);
   if (!scene) {
@@ -185,6 +187,11 @@ bool World::BringIn(const std::string& name, Mode mode) {
   }
   Activate(*scene);
   sceneLoaded.Raise(name, mode);
+  if (mode == Mode::kSingle) {
+    // What was kept for the scenes before goes with them.
+    ForgetDocumentsUnusedSince(round);
+    SvgDocument::ForgetFonts();
+  }
   return true;
 }
 
