@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/wiring.h"
+#include "data/record_file.h"
 #include "data/utility_data.h"
 #include "engine/assets/content.h"
 #include "engine/core/clock.h"
@@ -47,15 +48,22 @@ Game::Game(const Options& options) {
   if (!options.link.empty()) platform_->GetDevice().ActivateLink(options.link);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  // After a step that threw.
+  data::RecordFile::WriteHeld();
+}
 
 void Game::Start() { world_->LoadScene(data::UtilityData::BraskAnimationPage); }
 
 void Game::Step(float seconds) {
+  data::RecordFile::HoldWrites();
   platform_->Pump();
   world_->Step(seconds);
 }
 
-void Game::EndFrame() { level::SaveManager::Get().Flush(); }
+void Game::EndFrame() {
+  level::SaveManager::Get().Flush();
+  data::RecordFile::WriteHeld();
+}
 
 }  // namespace tolv::app

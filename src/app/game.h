@@ -33,8 +33,8 @@ class Game {
   // Loads the intro.
   void Start();
   void Step(float seconds);
-  // Writes the level's steps that the last Step saved. The loop calls it once the frame is shown, so that waiting for
-  // the disk does not hold up the picture; it is written before the next Step all the same.
+  // Writes what the last Step saved. The loop calls it once the frame is shown, so that waiting for the disk does not
+  // hold up the picture; it is written before the next Step all the same.
   void EndFrame();
 
  private:

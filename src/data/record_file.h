@@ -23,6 +23,11 @@ class RecordFile {
   explicit RecordFile(std::filesystem::path path, FailureTexts texts = {"Failed to save {0}", "Failed to load {0}"})
       : path_(std::move(path)), texts_(texts) {}
 
+  // Waiting for the disk would hold up the picture, so while a frame is made the writes wait for its end, when
+  // WriteHeld makes them, each file's last record only. Reading, finding or deleting a file makes them first.
+  static void HoldWrites();
+  static void WriteHeld();
+
   const std::filesystem::path& Path() const { return path_; }
   bool Exists() const;
   // False if there was nothing to delete.
@@ -53,6 +58,8 @@ class RecordFile {
   static constexpr std::size_t kRoomForGameRecord = 300 << 10;
 
   bool Write(std::string json) const;
+  bool WriteNow(const std::string& bytes) const;
+  static void WriteWhatIsHeld();
   LoadResult Read(const std::function<bool(std::string_view json)>& parse) const;
   void Report(std::string_view text, std::string_view reason) const;
 

@@ -122,6 +122,37 @@ TEST_F(SaveTest, WriteThatRunsOutOfRoomIsLoggedAndLeavesTheOldFile) {
   EXPECT_EQ(Stored("GameData.json")["GoldCoinCount"].AsInt(), 5);
 }
 
+TEST_F(SaveTest, HeldWritesWaitForTheFramesEndInTheOrderOfTheirLastAndAReadSeesThem) {
+  const RecordFile steps(folder_ / "Steps.json");
+  const RecordFile levels(folder_ / "Levels.json");
+  UserData record;
+  record.PlayerUserName = "first";
+  RecordFile::HoldWrites();
+  steps.Save(record);
+  levels.Save(record);
+  record.PlayerUserName = "emptied";
+  steps.Save(record);
+  EXPECT_EQ(Bytes("Steps.json"), "absent");
+
+  // The second write fails, and the log tells how far the writing has got: the first write to `steps` is not made.
+  std::filesystem::create_directory(folder_ / "Levels.json.new");
+  std::optional<std::string> stepsAtFailure;
+  const Log::Sink outer = Log::SetSink([&](Log::Level, std::string_view) { stepsAtFailure = Bytes("Steps.json"); });
+  RecordFile::WriteHeld();
+  Log::SetSink(outer);
+  EXPECT_EQ(stepsAtFailure, "absent");
+  UserData loaded;
+  ASSERT_EQ(steps.Load(loaded), RecordFile::LoadResult::kLoaded);
+  EXPECT_EQ(loaded.PlayerUserName, "emptied");
+
+  RecordFile::HoldWrites();
+  record.PlayerUserName = "held";
+  steps.Save(record);
+  ASSERT_EQ(steps.Load(loaded), RecordFile::LoadResult::kLoaded);
+  EXPECT_EQ(loaded.PlayerUserName, "held");
+  RecordFile::WriteHeld();
+}
+
 TEST_F(SaveTest, UserAndChatSurviveARestartAndOnlyChatADeletion) {
   Store().userData.PlayerUserName = "Åsa \"Ö\"";
   Store().SaveUserData();

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "data/record_file.h"
+#include "engine/core/files.h"
 #include "level/core/base_level_manager.h"
 #include "playtest/solver.h"
 
@@ -39,27 +40,37 @@ TEST(SavedGame, WhatOneFrameChangesReachesTheFileTogether) {
 
 // Waiting for the disk would hold up the picture, so what a frame saves is written once that is drawn, and before the
 // next frame all the same.
-TEST(SavedGame, AFramesStepsAreWrittenAfterItsPictureAndBeforeTheNextFrame) {
-  // Adds a flag in the step, and looks at the file while the frame is drawn.
+TEST(SavedGame, AFramesSavesAreWrittenAfterItsPictureAndBeforeTheNextFrame) {
+  // Saves in the step, and looks at the files while the frame is drawn, as they are on the disk.
   struct Watcher : Component {
-    void OnLateUpdate() override { FindByType<level::BaseLevelManager>()->AddCustomStringToSaveData("seen"); }
-    void Draw(DrawList&, const DrawContext&) const override { inFileWhenDrawn = HasFlag(*file); }
+    void OnLateUpdate() override {
+      FindByType<level::BaseLevelManager>()->AddCustomStringToSaveData("seen");
+      data::DataManager::Get().gameData.GoldCoinCount += 7;
+      data::DataManager::Get().SaveGameData();
+    }
+    // The bytes first, since reading a record makes the writes that are held.
+    void Draw(DrawList&, const DrawContext&) const override {
+      whenDrawn = {ReadFile(folder / "GameData.json"), HasFlag(folder / "Tolv49/Tolv49_Tolv_974_Data.json")};
+    }
     static bool HasFlag(const std::filesystem::path& file) {
       level::LevelData saved;
       data::RecordFile(file).Load(saved);
       return std::ranges::count(saved.customSave, "seen") > 0;
     }
-    const std::filesystem::path* file = nullptr;
-    mutable std::optional<bool> inFileWhenDrawn;
+    std::filesystem::path folder;
+    mutable std::optional<std::pair<std::optional<std::string>, bool>> whenDrawn;
   };
   Driver driver({.width = 320, .height = 180, .draw = true});
   Solver solver(driver, 974);
-  const std::filesystem::path file = driver.DataFolder() / "Tolv49/Tolv49_Tolv_974_Data.json";
+  const std::optional<std::string> before = ReadFile(driver.DataFolder() / "GameData.json");
   Watcher& watcher = World::Get().Scene().AddChild("watcher").Add<Watcher>();
-  watcher.file = &file;
+  watcher.folder = driver.DataFolder();
   driver.Step();
-  EXPECT_EQ(watcher.inFileWhenDrawn, false);
-  EXPECT_TRUE(Watcher::HasFlag(file));
+  ASSERT_TRUE(watcher.whenDrawn);
+  EXPECT_TRUE(watcher.whenDrawn->first == before);
+  EXPECT_FALSE(watcher.whenDrawn->second);
+  EXPECT_TRUE(Watcher::HasFlag(driver.DataFolder() / "Tolv49/Tolv49_Tolv_974_Data.json"));
+  EXPECT_FALSE(ReadFile(driver.DataFolder() / "GameData.json") == before);
 }
 
 TEST(SavedGame, ALevelsRecordStandsUntilItsCompletionIsSaved) {
