@@ -188,14 +188,17 @@ void Driver::StepAndDraw() {
   Stage::Get().Frame();
   lastFrame_ = {.cpu = ThreadCpuSeconds() - cpuBefore};
   lastFrame_.changed = Stage::Get().Prepare(window);
-  lastFrame_.ready = frame.Seconds();
+  lastFrame_.ready = frame.Seconds() + std::exchange(savedBefore_, 0);
   // Filling the pixels of every frame in software would take minutes.
   if (lastFrame_.changed && Time::Frame() % kFramesPerPicture == 0) {
     const Stopwatch painting;
     window.Paint();
     lastFrame_.paint = painting.Seconds();
   }
+  const Stopwatch saving;
   game_->EndFrame();
+  // The display shows this frame first, so the next one is made after the writing, which counts towards it.
+  savedBefore_ = saving.Seconds();
   // The rest of the frame is spare, as in the player's game.
   Stage::Get().UseSpareTime(window, start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                 std::chrono::duration<double>(kFrameSeconds)));

@@ -42,8 +42,9 @@ class Driver {
 
   // What a frame cost with drawing on, in seconds.
   struct FrameCost {
-    double cpu = 0;               // Processor time of the update and the draw list.
-    double ready = 0;             // Real time of those, and until all pictures were at hand.
+    double cpu = 0;  // Processor time of the update and the draw list.
+    // Real time of those, and until all pictures were at hand, and of writing what the frame before saved.
+    double ready = 0;
     std::optional<double> paint;  // Real time of filling the pixels, which only some frames do.
     bool changed = false;         // It differs from the one before, so the player's game would draw it.
   };
@@ -118,6 +119,7 @@ class Driver {
   bool temporary_;
   std::atomic<double> now_;  // The embedded host reads it from its threads.
   FrameCost lastFrame_;
+  double savedBefore_ = 0;  // The time that writing the last frame's saves took.
   Log::Sink outerSink_;
   std::string errors_;
   std::deque<std::string> recent_;
