@@ -62,6 +62,7 @@ TEST_P(StoryboardTest, WaitsForEachDialogueAndPlaysOnlyOnce) {
   RunToNextLine();
   EXPECT_EQ(TextOf("spoken_line"), "Two");
   EXPECT_FALSE(Hub().HasFlag("Seen"));
+  Run(1);
   Tap("dialogue_advance");
   Run(3);
   EXPECT_THAT(Hub().Record().customSave, testing::ElementsAre("Heard", "Seen", "Ended"));

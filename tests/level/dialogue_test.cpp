@@ -60,6 +60,15 @@ children:
   }
 };
 
+TEST_F(DialogueTest, ATapThatLandsAsALineComesUpShowsItWholeAndTurnsNoPage) {
+  Open();
+  Sequencer().PlayDialog(0);
+  EXPECT_EQ(Press("advance"), "Ten letter next skip");
+  EXPECT_EQ(The<Label>("dialogue_box.spoken_line").visibleCount, -1);
+  Run(1);
+  EXPECT_EQ(Press("advance"), "Bee previous next skip");
+}
+
 TEST_F(DialogueTest, PagesBothWaysAndRecordsItsFlags) {
   Open();
   Sequencer().PlayDialog(0);
@@ -70,6 +79,7 @@ TEST_F(DialogueTest, PagesBothWaysAndRecordsItsFlags) {
   Press("copy");
   EXPECT_EQ(platform::Platform::Get().GetDevice().Clipboard(), "Bee");
   EXPECT_EQ(Press("previous"), "Ten letter next skip");
+  Run(1);
   Press("advance");
   Press("next");
   EXPECT_EQ(Press("next"), "Dee previous close");

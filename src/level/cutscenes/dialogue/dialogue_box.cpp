@@ -11,6 +11,8 @@ namespace tolv::level {
 namespace {
 
 constexpr float kRevealSecondsPerCharacter = 0.012f;
+// A tap anywhere turns the page, but not one that lands as a line comes up: that would take it away unread.
+constexpr double kUnreadSeconds = 0.6;
 // What a speech panel's border and tail take.
 constexpr float kPanelBorder = 70;
 
@@ -75,6 +77,7 @@ void DialogueBox::ShowRemark(Owner user, const DialogueLine& line, std::function
 }
 
 void DialogueBox::Advance() {
+  if (Time::RealNow() - shownAt_ < kUnreadSeconds) return reveal_.Finish();
   if (buttons_.next || buttons_.close) Call(buttons_.next ? &Handlers::next : &Handlers::close);
 }
 
@@ -90,6 +93,7 @@ void DialogueBox::ShowLine(const DialogueLine& line, Buttons buttons) {
   if (CharName) CharName->SetKey(name);
   if (namePlate) namePlate->SetActive(!name.empty());
   Dialog->SetKey(line.text);
+  shownAt_ = Time::RealNow();
   if (FlixeblePanel) ResizePanelToFitText(line.big ? big : small);
   Reveal();
   ShowPortrait(line);

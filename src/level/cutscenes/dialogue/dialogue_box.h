@@ -90,6 +90,7 @@ class DialogueBox : public Component {
   std::vector<Speaker> speaking_;
   int ownOrder_ = 0;
   Tween reveal_;
+  double shownAt_ = 0;
   Voice voice_;
 };
 
