@@ -92,5 +92,16 @@ TEST(Level961, RefusesWrongAnswersAndBarsTheLastCodeUntilItIsSeen) {
   EXPECT_FALSE(driver.Find("c3.green"));
 }
 
+TEST(Level961, ARemarkGivesWayToTheLineThatFollowsIt) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the lock", [&] { return driver.PointOn("try_code").has_value(); });
+  // The first code: gear, bulb, spanner, wheel.
+  solver.Run("[w1, w2, w2, w4, w4, w4, try_code]");
+  EXPECT_TRUE(driver.Shows("One bolt of three"));
+  EXPECT_FALSE(driver.Shows("The lock thinks it over"));
+  solver.Solve();
+}
+
 }  // namespace
 }  // namespace tolv::playtest

@@ -45,7 +45,11 @@ void AlphaTextManager::HideAlphaText() {
 }
 
 void AlphaTextManager::Withdraw(const TextKey& text) {
-  if (!IsShowingText() || shown_ != text) return;
+  if (shown_ == text) Withdraw();
+}
+
+void AlphaTextManager::Withdraw() {
+  if (!IsShowingText()) return;
   StopRoutines();
   AlphaTextObject->Hide();
 }

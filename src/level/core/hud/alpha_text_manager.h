@@ -22,6 +22,8 @@ class AlphaTextManager : public Component {
   void HideAlphaText();
   // Takes the line away at once, if it shows this text.
   void Withdraw(const TextKey& text);
+  // Takes the line away at once, whatever it shows.
+  void Withdraw();
   bool IsShowingText() const { return AlphaTextObject->IsActive(); }
 
   Ref<Object> AlphaTextObject;

@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
+#include "level/core/hud/alpha_text_manager.h"
 #include "level/cutscenes/cutscene.h"
 
 namespace tolv::level {
@@ -59,6 +60,8 @@ void DialogueBox::Open(Owner user, Handlers handlers) {
   if (user.Target() != user_.Target()) Call(&Handlers::lost);
   user_ = std::move(user);
   handlers_ = std::move(handlers);
+  // A remark would show through the box and tangle with its line.
+  if (AlphaTextManager* remarks = FindByType<AlphaTextManager>()) remarks->Withdraw();
   Self().Show();
 }
 
