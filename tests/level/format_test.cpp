@@ -254,7 +254,8 @@ steps:
   EXPECT_EQ(expected(), (std::vector<std::string>{"drawers", "secret"}));
   Hub().zoomShotManager->OpenNewZoomShot(1);
   Run(1);
-  EXPECT_EQ(expected(), (std::vector<std::string>{"box", "secret"}));
+  // From a close-up no room comes next, so there the dialogue box comes after them.
+  EXPECT_EQ(expected(), (std::vector<std::string>{"box", "secret", "dialogue_box"}));
   Hub().zoomShotManager->CloseAllZoomShots(false);
   Hub().ChangeToBG(1, false);
   Run(0.1f);

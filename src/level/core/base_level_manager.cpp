@@ -12,6 +12,8 @@
 #include "level/core/meta_game.h"
 #include "level/core/save/save_manager.h"
 #include "level/core/tolv_scroll_view.h"
+#include "level/cutscenes/dialogue/dialogue_box.h"
+#include "level/cutscenes/sequencers/base_cutscene_manager.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -108,6 +110,9 @@ void BaseLevelManager::ExpectNextCloseUps() {
     for (const InnerPanels& each : innerPanelManager->innerPanels) add(each, each.InnerPanel);
   }
   next.insert(next.end(), byScript.begin(), byScript.end());
+  // In a close-up, where no room is about to be shown, then the dialogue box, which what is found there often opens.
+  const auto* sequencer = shown != room ? FindByType<BaseCutsceneManager>() : nullptr;
+  if (sequencer && sequencer->DialoguePanel) next.emplace_back(&sequencer->DialoguePanel->Self());
   Stage::Get().Expect(std::move(next));
 }
 

@@ -141,7 +141,8 @@ class BaseLevelManager : public Component {
   void OnLateUpdate() override;
 
  private:
-  // Tells the drawing which close-ups can be opened from what is shown, so that they are ready before they open.
+  // Tells the drawing which close-ups can be opened from what is shown, and in a close-up the dialogue box, so that
+  // they are ready before they open.
   void ExpectNextCloseUps();
   void SetClassReferences();
   void LoadCurrentLevelSaveData();
