@@ -161,10 +161,15 @@ void PlayLevels(Driver& driver, const std::vector<int>& levels, Value& figures) 
 
 void OpenInARow(Driver& driver, const std::vector<int>& levels, Value& figures) {
   double slowest = 0;
-  for (size_t i = 0; i < std::max(kLevelsInARow, levels.size()); ++i) {
+  const size_t openings = std::max(kLevelsInARow, levels.size());
+  for (size_t i = 0; i < openings; ++i) {
     slowest = std::max(slowest, SecondsToOpen(driver, levels[i % levels.size()]));
     driver.Wait(kSecondsInLevel);
     if (i + 1 == levels.size()) figures.Set("peak_rss_each_level_once_mb", Rounded(PeakMegabytes()));
+    // Whether what the first round leaves behind settles or goes on growing.
+    if (i + 1 == 2 * levels.size() && i + 1 < openings) {
+      figures.Set("peak_rss_each_level_twice_mb", Rounded(PeakMegabytes()));
+    }
   }
   figures.Set("peak_rss_twenty_levels_mb", Rounded(PeakMegabytes()));
   figures.Set("level_open_ms", Milliseconds(slowest));
