@@ -67,6 +67,21 @@ TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
   EXPECT_TRUE(glints("desk_top_trigger"));
 }
 
+// Once Finn has owned up the tarpaulin is off him, in the shed and in its close-up alike, also after quitting.
+TEST(Level1092, TheBodyLiesInItsCloseUpAsItDoesInTheShed) {
+  Driver driver;
+  Solver solver(driver, 1092);
+  solver.PlayUntil("the body", [&] { return driver.PointOn("face_spot").has_value(); });
+  EXPECT_TRUE(driver.Find("dead_man"));
+  EXPECT_FALSE(driver.Find("sheet"));
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_FALSE(driver.Find("tarpaulin"));
+  driver.Tap("body_trigger");
+  driver.Reach("face_spot");
+  EXPECT_FALSE(driver.Find("sheet"));
+}
+
 TEST(CaseBook, PutAwayUnopenedItLeavesTheItemsToBeLookedAt) {
   Driver driver;
   Solver solver(driver, 1091);
