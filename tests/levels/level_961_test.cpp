@@ -99,7 +99,7 @@ TEST(Level961, ARemarkGivesWayToTheLineThatFollowsIt) {
   // The first code: gear, bulb, spanner, wheel.
   solver.Run("[w1, w2, w2, w4, w4, w4, try_code]");
   EXPECT_TRUE(driver.Shows("One bolt of three"));
-  EXPECT_FALSE(driver.Shows("The lock thinks it over"));
+  EXPECT_FALSE(driver.Shows("Clunk"));
   solver.Solve();
 }
 
