@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -100,6 +101,21 @@ TEST_F(WindowTest, ATurnedSlicedPictureHasNoSeams) {
     }
     EXPECT_EQ(holes, 0) << angle;
   }
+}
+
+// The software renderer, which takes the pictures and stands in where there is no graphics card, once crashed on a
+// large turned picture at large window sizes.
+TEST_F(WindowTest, ALargeTurnedPictureIsDrawnInALargeWindow) {
+  window_ = Window::Open({.width = 2560, .height = 1440, .offscreen = true, .cacheScreens = 2});
+  const Affine turn = Affine::Compose({}, 20, {2, 2});
+  const Bitmap picture =
+      window_->Capture(Frame({.artwork = flag_, .fill = Fill::kClockwise, .fillAmount = 0.625f}, turn));
+  // Well inside the blue part, where the triangles that it is cut into meet.
+  int cracks = 0;
+  for (int y = 240; y < 1200; ++y) {
+    for (int x = 1400; x < 2100; ++x) cracks += picture.At(x, y) != kBlue;
+  }
+  EXPECT_EQ(cracks, 0);
 }
 
 TEST_F(WindowTest, ClipsNestAndTravelWithAnAppendedList) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tolv::engine {
 namespace {
@@ -11,6 +13,34 @@ constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
 constexpr float kSmallestArea = 0.05f;
 // What is drawn at less than this scale is taken to be growing into view.
 constexpr float kFoldedScale = 0.2f;
+// SDL's software triangles overflow their sums, and read far outside the texture, once a triangle's area times its
+// texture's size passes about 2^28: a picture of 1920x1080 over a good part of the screen crashes them. Textured
+// triangles are cut until they stay within a quarter of that.
+constexpr float kSoftwareTriangleBudget = 1 << 26;
+
+float TriangleArea(Vec2 a, Vec2 b, Vec2 c) {
+  return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+}
+
+// Cuts the triangle into `pieces` times `pieces` smaller ones of its shape, with their corners on the pixel grid. An
+// edge that two triangles share is cut at the same points from both sides as long as both start at the same corner, so
+// the triangles of a fan still meet without cracks.
+template <class Draw>
+void Subdivide(Vec2 a, Vec2 b, Vec2 c, int pieces, const Draw& draw) {
+  if (pieces == 1) return draw(a, b, c);
+  const auto at = [&](int i, int j) {
+    const float s = static_cast<float>(i) / static_cast<float>(pieces);
+    const float t = static_cast<float>(j) / static_cast<float>(pieces);
+    const Vec2 point = a + (b - a) * s + (c - a) * t;
+    return Vec2{std::round(point.x), std::round(point.y)};
+  };
+  for (int i = 0; i < pieces; ++i) {
+    for (int j = 0; i + j < pieces; ++j) {
+      draw(at(i, j), at(i + 1, j), at(i, j + 1));
+      if (i + j + 1 < pieces) draw(at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+    }
+  }
+}
 
 SDL_Color ToSdl(Color color) {
   const auto channel = [](float value) { return static_cast<Uint8>(RoundToInt(Clamp01(value) * 255)); };
@@ -167,14 +197,26 @@ void Renderer::DrawAsTriangles(const Shape& shape, const RasterCache::Raster* ra
   const Affine toTexture = raster ? shape.ToTexture(raster->order) : Affine{};
   const SDL_Color color = ToSdl(shape.item->color);
   const auto vertex = [&](Vec2 point) {
-    // Left to itself the software renderer rounds down, which opens seams beside rectangles.
-    if (software_) point = {std::round(point.x), std::round(point.y)};
     const Vec2 texel = toTexture.Apply(point);
     return SDL_Vertex{{point.x, point.y}, color, {Clamp01(texel.x), Clamp01(texel.y)}};
   };
+  // Left to itself the software renderer rounds down, which opens seams beside rectangles.
+  const auto onGrid = [this](Vec2 point) { return software_ ? Vec2{std::round(point.x), std::round(point.y)} : point; };
+  const Polygon& visible = shape.visible;
+  int pieces = 1;
+  if (software_ && raster) {
+    float largest = 0;
+    for (std::size_t i = 2; i < visible.size(); ++i) {
+      largest = std::max(largest, TriangleArea(visible[0], visible[i - 1], visible[i]));
+    }
+    const float size = static_cast<float>(std::max(raster->order.width, raster->order.height));
+    pieces = std::max(1, static_cast<int>(std::ceil(std::sqrt(largest * size / kSoftwareTriangleBudget))));
+  }
   std::vector<SDL_Vertex> fan;
-  for (std::size_t i = 2; i < shape.visible.size(); ++i) {
-    fan.insert(fan.end(), {vertex(shape.visible[0]), vertex(shape.visible[i - 1]), vertex(shape.visible[i])});
+  for (std::size_t i = 2; i < visible.size(); ++i) {
+    Subdivide(onGrid(visible[0]), onGrid(visible[i - 1]), onGrid(visible[i]), pieces, [&](Vec2 a, Vec2 b, Vec2 c) {
+      fan.insert(fan.end(), {vertex(a), vertex(b), vertex(c)});
+    });
   }
   SDL_RenderGeometry(device_, raster ? raster->texture.get() : nullptr, fan.data(), static_cast<int>(fan.size()),
                      nullptr, 0);
