@@ -69,6 +69,18 @@ TEST_F(DialogueTest, ATapThatLandsAsALineComesUpShowsItWholeAndTurnsNoPage) {
   EXPECT_EQ(Press("advance"), "Bee previous next skip");
 }
 
+TEST_F(DialogueTest, ATapWhileALongLineIsStillBeingTypedShowsItWholeAndTurnsNoPage) {
+  Open();
+  Sequencer().PlayDialog(2);
+  Run(1);
+  Press("advance");
+  Run(0.65);
+  ASSERT_NE(The<Label>("dialogue_box.spoken_line").visibleCount, -1);
+  EXPECT_EQ(Press("advance"), "This line is far too long to stand in a single row of a bubble previous close");
+  EXPECT_EQ(The<Label>("dialogue_box.spoken_line").visibleCount, -1);
+  EXPECT_EQ(Press("advance"), "");
+}
+
 TEST_F(DialogueTest, PagesBothWaysAndRecordsItsFlags) {
   Open();
   Sequencer().PlayDialog(0);

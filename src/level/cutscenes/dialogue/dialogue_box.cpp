@@ -12,7 +12,8 @@ namespace tolv::level {
 namespace {
 
 constexpr float kRevealSecondsPerCharacter = 0.012f;
-// A tap anywhere turns the page, but not one that lands as a line comes up: that would take it away unread.
+// A tap anywhere turns the page, but not one that lands as a line comes up or while it is still being typed: that
+// would take it away unread. Such a tap shows the line whole.
 constexpr double kUnreadSeconds = 0.6;
 // What a speech panel's border and tail take.
 constexpr float kPanelBorder = 70;
@@ -80,7 +81,7 @@ void DialogueBox::ShowRemark(Owner user, const DialogueLine& line, std::function
 }
 
 void DialogueBox::Advance() {
-  if (Time::RealNow() - shownAt_ < kUnreadSeconds) return reveal_.Finish();
+  if (Time::RealNow() - shownAt_ < kUnreadSeconds || reveal_.IsRunning()) return reveal_.Finish();
   if (buttons_.next || buttons_.close) Call(buttons_.next ? &Handlers::next : &Handlers::close);
 }
 
