@@ -20,17 +20,15 @@ struct PartWay {
   const char* flag = nullptr;  // or until it had this flag.
 };
 
-constexpr PartWay kLevels[] = {{961, 50},  {961, 80},  {962, 75},  {971, 35},  {971, 0, "IsVibratorClicked"},
-                               {974, 35},  {1014, 50}, {1014, 75}, {1091, 32}, {1092, 30}};
+constexpr PartWay kLevels[] = {{961, 50}, {961, 80},  {962, 75},  {971, 35},  {971, 0, "IsVibratorClicked"},
+                               {974, 35}, {1014, 50}, {1014, 75}, {1091, 32}, {1092, 30}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)
                       : fmt::format("{}_after_{}", partWay.level, partWay.moves);
 }
 
-std::string ChapterFolder(int level) {
-  return data::CategoryName(data::FindChapterOfLevel(level)->category);
-}
+std::string ChapterFolder(int level) { return data::CategoryName(data::FindChapterOfLevel(level)->category); }
 
 // WRITE_SAVES: makes the fixtures anew with this version, in place of the stored ones.
 TEST(PartWaySaves, DISABLED_WRITE_SAVES) {
@@ -51,7 +49,7 @@ class PartWaySave : public testing::TestWithParam<PartWay> {};
 
 TEST_P(PartWaySave, OpensWhereItStoodAndIsFinished) {
   const int level = GetParam().level;
-  
+
   const fs::path data = TemporaryPath("part-way");
   fs::create_directories(data);
   fs::copy(kSaves / Name(GetParam()), data, fs::copy_options::recursive);
