@@ -2,6 +2,7 @@
 
 #include "level/core/level_component.h"
 #include "level/interaction/interaction_state.h"
+#include "level/script/case_book_view.h"
 
 namespace tolv::engine {
 class Animator;
@@ -30,7 +31,7 @@ class BlankRules {
 
 // The case book: a report with blanks, into which the player drags the clue words. Its contents are not saved, only
 // that it is solved (kit/templates/level/case_book).
-class CaseBook : public level::LevelComponent {
+class CaseBook : public level::LevelComponent, public level::CaseBookView {
  public:
   struct Blank {
     TextKey text;  // What leads up to the blank.
@@ -58,10 +59,10 @@ class CaseBook : public level::LevelComponent {
   void Drop(Object& word, Vec2 point);
 
   bool CanDrag() const { return !solved_ && !returning_.IsRunning(); }
-  bool CanOpenClose() const { return unlocked_ && !solved_; }
-  bool IsOpen() const { return isOpen_; }
-  bool IsOpened() const { return isOpened_; }
-  int BookAnsCount() const { return rules_.FirstOpen(); }
+  bool CanOpenClose() const override { return unlocked_ && !solved_; }
+  bool IsOpen() const override { return isOpen_; }
+  bool IsOpened() const override { return isOpened_; }
+  int BookAnsCount() const override { return rules_.FirstOpen(); }
 
   std::vector<TextKey> words;
   std::vector<Blank> blanks;

@@ -22,14 +22,14 @@ class TestScript : public LevelScript {
     return Verb([this, word] { log += word + " "; });
   }
   void Declare() override {
-    Milestone("Lit", {Show("cellar.lamp"), Set(lit)}, Note("flash"));
-    On("Talk", SayOnce(0));
-    On("Leave", {Record("Left"), Later(1, If(Is(lit), Note("bright"), Note("dark")))});
-    On("Fail", ResetRoom({.steps = {{3, 0}}, .items = {{0}}, .flags = {"Lit", "timer*"}, .hints = {0, 4}}, false));
-    OnReplay("Left", {Note("left"), Record("Back")});
-    OnReplay("Back", Note("back"));
-    OnReplay(Flag("Back") && Is(lit), [this] { Note("lit"); });
-    OnEveryStart(Note("start"));
+    OnceStep("Lit", Live{Show("cellar.lamp"), Set(lit), Note("flash")}, Replay{Show("cellar.lamp"), Set(lit)});
+    Handler("Talk", SayOnce(0));
+    Step({"Leave", "Left"}, Live(Later(1, If(Is(lit), Note("bright"), Note("dark")))),
+         Replay{Note("left"), Record("Back")});
+    Handler("Fail", ResetRoom({.steps = {{3, 0}}, .items = {{0}}, .flags = {"Lit", "timer*"}, .hints = {0, 4}}, false));
+    SceneFlag("Back", Note("back"));
+    ReplayIf(Flag("Back") && Is(lit), [this] { Note("lit"); });
+    Always(Note("start"));
   }
 };
 TOLV_COMPONENT(TestScript);
@@ -48,9 +48,9 @@ TOLV_COMPONENT(TestRouter);
 
 class FaultyScript : public LevelScript {
   void Declare() override {
-    On("Go", {Arm(3, 9), Complete(12), Hide("ghost"), OpenZoomShot(2), Give(0, 5), Say(4), Run("Stop"), Record("Own"),
-              Call("desk.Explode")});
-    for (const char* flag : {"Own", "ByScene", "Never", "ByScen"}) OnReplay(flag, {});
+    Handler("Go", {Arm(3, 9), Complete(12), Hide("ghost"), OpenZoomShot(2), Give(0, 5), Say(4), Run("Stop"),
+                   Record("Own"), Call("desk.Explode")});
+    for (const char* flag : {"Own", "ByScene", "Never", "ByScen"}) SceneFlag(flag, {});
   }
 };
 TOLV_COMPONENT(FaultyScript);

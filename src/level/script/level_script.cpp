@@ -36,33 +36,55 @@ void LevelScript::OnStart() {
   for (const Rule& row : replay_) {
     if (!savedFlags_.empty() && row.when) row.then.Run();
   }
-  for (const Effect& effect : onEveryStart_) effect.Run();
+  Restfun();
 }
 
-void LevelScript::On(std::string handler, Effect effect) {
-  TablesOnly("On");
-  if (handlers_.emplace(handler, std::move(effect)).second) return;
+void LevelScript::AddHandler(const std::string& handler, Effect live) {
+  TablesOnly("a story row");
+  if (handlers_.emplace(handler, std::move(live)).second) return;
   Need(fmt::format("a second handler '{}'", handler), [] { return false; });
 }
 
-void LevelScript::OnReplay(std::string flag, Effect effect) {
+void LevelScript::AddReplay(const std::string& flag, Effect replay) {
+  ReplayIf([this, flag] { return Contains(savedFlags_, flag); }, std::move(replay));
+}
+
+void LevelScript::Step(const Named& step, Live live, Replay replay) {
+  AddHandler(step.handler, {Record(step.flag), std::move(live)});
+  AddReplay(step.flag, std::move(replay));
+}
+
+void LevelScript::OnceStep(const Named& step, Live live, Replay replay) {
+  AddHandler(step.handler, If(!Flag(step.flag), {Record(step.flag), std::move(live)}));
+  AddReplay(step.flag, std::move(replay));
+}
+
+void LevelScript::SceneStep(const Named& step, Live live, Replay replay) {
+  AddHandler(step.handler, std::move(live));
+  SceneFlag(step.flag, std::move(replay));
+}
+
+void LevelScript::Handler(std::string handler, Effect live) { AddHandler(handler, std::move(live)); }
+
+void LevelScript::SceneFlag(std::string flag, Effect replay) {
   NeedFlag(flag);
-  OnReplay([this, flag] { return Contains(savedFlags_, flag); }, std::move(effect));
+  AddReplay(flag, std::move(replay));
 }
 
-void LevelScript::OnReplay(Condition condition, Effect effect) {
-  TablesOnly("OnReplay");
-  replay_.push_back({std::move(condition), std::move(effect)});
+void LevelScript::ReplayIf(Condition condition, Effect replay) {
+  TablesOnly("ReplayIf");
+  replay_.push_back({std::move(condition), std::move(replay)});
 }
 
-void LevelScript::OnEveryStart(Effect effect) {
-  TablesOnly("OnEveryStart");
-  onEveryStart_.push_back(std::move(effect));
+void LevelScript::Whenever(Condition condition, Effect effect) {
+  TablesOnly("Whenever");
+  whenever_.push_back({std::move(condition), std::move(effect)});
 }
 
-void LevelScript::Milestone(const std::string& name, Effect lasting, Effect passing) {
-  On(name, If(!Flag(name), {Record(name), lasting, passing}));
-  OnReplay(name, lasting);
+void LevelScript::Restfun() {
+  for (const Rule& row : whenever_) {
+    if (row.when) row.then.Run();
+  }
 }
 
 Effect LevelScript::Run(std::string handler) {

@@ -54,18 +54,55 @@ class LevelScript : public LevelLogic {
   void OnLoad(Problems& problems) override;
   void OnStart() override;
 
-  // A handler that the scene calls by this name.
-  void On(std::string handler, Effect effect);
-  // Rows run in the order declared, and none in a level that has no flag yet. A row that names a flag goes by the flags
-  // that were saved; a condition sees what earlier rows have done.
-  void OnReplay(std::string flag, Effect effect);
-  void OnReplay(Condition condition, Effect effect);
-  // After the replay, also in a fresh level.
-  void OnEveryStart(Effect effect);
-  // A handler, its flag and its row in one. It acts once: `lasting` is done again by the replay, `passing` is not.
-  void Milestone(const std::string& name, Effect lasting, Effect passing = {});
+  // The story, a row a step. Each row names the handler that the scene calls and the flag that proves the step ran
+  // (the same name unless a pair is given), and says what the handler does live and what the replay does when the level
+  // opens with that flag saved. An effect given alone is both; where they differ, Live and Replay stand side by side.
+  struct Live : Effect {
+    using Effect::Effect;
+    Live(Effect effect) : Effect(std::move(effect)) {}
+  };
+  struct Replay : Effect {
+    using Effect::Effect;
+    Replay(Effect effect) : Effect(std::move(effect)) {}
+  };
+  struct Named {
+    Named(const char* both) : handler(both), flag(both) {}
+    Named(std::string both) : handler(both), flag(std::move(both)) {}
+    Named(std::string handler, std::string flag) : handler(std::move(handler)), flag(std::move(flag)) {}
+    std::string handler;
+    std::string flag;
+  };
+
+  // The handler records its flag and acts, every time it is called; the replay acts again.
+  void Step(const Named& step, Effect both) { Step(step, Live(both), Replay(both)); }
+  void Step(const Named& step, Live live, Replay replay);
+  // The same, but the handler acts only while its flag is not yet recorded.
+  void OnceStep(const Named& step, Effect both) { OnceStep(step, Live(both), Replay(both)); }
+  void OnceStep(const Named& step, Live live, Replay replay);
+  // The scene records the flag (the step's own `flag`, a dialogue's or a puzzle's save), and the handler only acts.
+  void SceneStep(const Named& step, Effect both) { SceneStep(step, Live(both), Replay(both)); }
+  void SceneStep(const Named& step, Live live, Replay replay);
+  // A handler that records nothing and is not replayed.
+  void Handler(std::string handler, Effect live);
+  // A flag that the scene records, with no handler of the script: what the replay does.
+  void SceneFlag(std::string flag, Effect replay);
+  // A replay row that asks more than whether one flag was saved. It sees what the rows before it have done.
+  void ReplayIf(Condition condition, Effect replay);
+  // Looked at every time the level opens, after the replay and in a fresh level too, and again whenever Restfun() is
+  // called (a case level calls it as each remark is closed). The effect must bear being repeated.
+  void Whenever(Condition condition, Effect effect);
+  void Always(Effect effect) { Whenever(Otherwise(), std::move(effect)); }
+  // Runs the Whenever rows.
+  void Restfun();
   // Another handler.
   Effect Run(std::string handler);
+
+  // The words of before, until every level is written in the rows above.
+  void On(std::string handler, Effect effect) { Handler(std::move(handler), std::move(effect)); }
+  void OnReplay(std::string flag, Effect effect) { SceneFlag(std::move(flag), std::move(effect)); }
+  void OnReplay(Condition condition, Effect effect) { ReplayIf(std::move(condition), std::move(effect)); }
+  void OnEveryStart(Effect effect) { Always(std::move(effect)); }
+  void Milestone(const std::string& name, Effect lasting) { OnceStep(name, std::move(lasting)); }
 
   Effect Say(int dialogue);
   Effect SayOnce(int dialogue);
@@ -88,9 +125,12 @@ class LevelScript : public LevelLogic {
   std::string FlagOfDialogue(int dialogue) const;
   void ForgetRoom(const RoomReset& reset);
 
+  void AddHandler(const std::string& handler, Effect live);
+  void AddReplay(const std::string& flag, Effect replay);
+
   std::map<std::string, Effect> handlers_;
   Rules replay_;
-  std::vector<Effect> onEveryStart_;
+  Rules whenever_;
   Names savedFlags_;
 };
 

@@ -1,10 +1,12 @@
 // Tread Marks.
 
-#include "levels/case_script.h"
+#include "level/script/case_script.h"
 
 namespace tolv::levels {
 namespace {
 
+using level::CaseHints;
+using level::CaseScript;
 using level::Range;
 
 class LevelManager_1092 : public CaseScript {

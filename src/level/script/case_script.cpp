@@ -1,18 +1,14 @@
-#include "levels/case_script.h"
+#include "level/script/case_script.h"
 
 #include "data/text/localization_manager.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/cutscenes/sequencers/base_cutscene_manager.h"
-#include "puzzles/case_book.h"
-#include "puzzles/word_pop_up.h"
+#include "level/script/case_book_view.h"
 
-namespace tolv::levels {
+namespace tolv::level {
 namespace {
-
-using level::Condition;
-using puzzles::CaseBook;
 
 std::string PlayedFlag(int step) { return fmt::format("Text{}Played", step); }
 
@@ -25,17 +21,17 @@ void CaseScript::Remarks(const std::vector<StoryRemark>& remarks) {
     for (const int word : remark.words) keys.push_back(Key("TObj", word));
     for (const std::string& key : keys)
       Need("the text " + key, [key] { return data::LocalizationManager::HasKey(key); });
-    On(fmt::format("SwitchDia{}", remark.step), [this, remark] { SwitchDia(remark); });
+    Handler(fmt::format("SwitchDia{}", remark.step), [this, remark] { SwitchDia(remark); });
   }
 }
 
-Condition CaseScript::Heard(const level::Ids& steps) {
-  level::Names flags;
+Condition CaseScript::Heard(const Ids& steps) {
+  Names flags;
   for (const int step : steps) flags.push_back(PlayedFlag(step));
   return Flags(flags);
 }
 
-level::Effect CaseScript::UnlockBook() { return Call("case_book.ActivatetheGlowingObject"); }
+Effect CaseScript::UnlockBook() { return Call("case_book.ActivatetheGlowingObject"); }
 
 void CaseScript::SwitchDia(const StoryRemark& remark) {
   const bool heard = Hub().HasFlag(PlayedFlag(remark.step));
@@ -54,36 +50,25 @@ void CaseScript::SwitchDia(const StoryRemark& remark) {
 // A remark waits for the one before it, whose words would otherwise be lost.
 void CaseScript::OnUpdate() {
   if (waiting_.empty()) return;
-  level::DialogueBox& box = *Scene().At("dialogues").Get<level::BaseCutsceneManager>()->DialoguePanel;
+  DialogueBox& box = *Scene().At("dialogues").Get<BaseCutsceneManager>()->DialoguePanel;
   if (box.Self().IsVisible()) return;
   const StoryRemark remark = std::move(waiting_.front());
   waiting_.pop_front();
-  level::DialogueLine line;
+  DialogueLine line;
   Problems problems;
   FromValue(Value::Map({{remark.speaker, Key("Dia", remark.line)}}), line, problems);
   if (!problems.IsEmpty()) Log::Error("{}", problems.Text());
   box.ShowRemark(this, line, [this, words = remark.words] {
-    for (const int word : words) Scene().FindBelow<puzzles::WordPopUp>()->StartText(Key("TObj", word));
+    for (const int word : words) Scene().FindBelow<WordShow>()->StartText(Key("TObj", word));
     Restfun();
     OnUpdate();
   });
 }
 
-void CaseScript::Restfun() {
-  for (const level::Rule& rule : rules_) {
-    if (rule.when) rule.then.Run();
-  }
-}
-
-void CaseScript::OnStart() {
-  LevelScript::OnStart();
-  Restfun();
-}
-
 void CaseHints::LeadThroughBook(int buttonHint, int blanks) {
-  const auto book = [this] { return Scene().FindBelow<CaseBook>(); };
-  level::Rules rules = {{[book] { return !book()->IsOpen(); }, Point(buttonHint)},
-                        {[book] { return !book()->IsOpened(); }, Point(buttonHint + 1)}};
+  const auto book = [this] { return Scene().FindBelow<CaseBookView>(); };
+  Rules rules = {{[book] { return !book()->IsOpen(); }, Point(buttonHint)},
+                 {[book] { return !book()->IsOpened(); }, Point(buttonHint + 1)}};
   for (int blank = 0; blank < blanks; ++blank) {
     rules.push_back({[book, blank] { return book()->BookAnsCount() == blank; }, Point(buttonHint + 2 + blank)});
     OnShowSolving(blank + 1, ShowPicture(blank));
@@ -91,4 +76,4 @@ void CaseHints::LeadThroughBook(int buttonHint, int blanks) {
   InAnyRoom({Chain([book] { return book()->CanOpenClose(); }, rules)});
 }
 
-}  // namespace tolv::levels
+}  // namespace tolv::level

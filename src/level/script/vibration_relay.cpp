@@ -2,7 +2,7 @@
 #include "platform/device/device.h"
 #include "platform/platform.h"
 
-namespace tolv::levels {
+namespace tolv::level {
 namespace {
 
 // Lets a scene shake the device.
@@ -19,4 +19,4 @@ class VibrationRelay : public Component {
 TOLV_COMPONENT(VibrationRelay);
 
 }  // namespace
-}  // namespace tolv::levels
+}  // namespace tolv::level

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tolv::level {
+
+// The case book as its level's script and hints see it. The book is a puzzle, which fills these in.
+class CaseBookView {
+ public:
+  virtual bool CanOpenClose() const = 0;
+  // Its panel is shown now, and its pages are open now.
+  virtual bool IsOpen() const = 0;
+  virtual bool IsOpened() const = 0;
+  // The first blank that does not hold its answer.
+  virtual int BookAnsCount() const = 0;
+
+ protected:
+  ~CaseBookView() = default;
+};
+
+// Shows a clue word as it is collected, and sends it to the book.
+class WordShow {
+ public:
+  virtual void StartText(TextKey key) = 0;
+
+ protected:
+  ~WordShow() = default;
+};
+
+}  // namespace tolv::level

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+
+#include "level/script/hint_router.h"
+#include "level/script/level_script.h"
+
+namespace tolv::level {
+
+// The frame of a detective's level, whose story moves on by numbered remarks (the handlers "SwitchDia<step>") that
+// grant clue words for the case book (docs/level-scripts.md).
+class CaseScript : public LevelScript {
+ protected:
+  enum Guard { kEveryTime, kOnce };
+  // "SwitchDia<step>" records "Letter<letter>" and "Text<step>Played", and counts once on the progress bar.
+  struct StoryRemark {
+    int step;
+    Guard guard;
+    std::string speaker;  // One of the cast, and perhaps an expression.
+    int line;
+    int letter = 0;
+    Ids words = {};  // Shown when the remark is first closed.
+  };
+
+  explicit CaseScript(int level) : level_(level) {}
+
+  void Remarks(const std::vector<StoryRemark>& remarks);
+  Condition Heard(const Ids& steps);
+  Effect Tell(int step) { return Run(fmt::format("SwitchDia{}", step)); }
+  // The book takes words from now on, and its button glows.
+  Effect UnlockBook();
+
+  void OnUpdate() override;
+
+ private:
+  void SwitchDia(const StoryRemark& remark);
+  std::string Key(std::string_view role, int number) const {
+    return fmt::format("Tolv_L{}_{}_{}", level_, role, number);
+  }
+
+  int level_;
+  std::deque<StoryRemark> waiting_;
+};
+
+// The base of their hint tables.
+class CaseHints : public HintRouter {
+ protected:
+  // Once the book is unlocked the hints lead to its button, its cover, and then the first blank that is not right.
+  // These have consecutive ids, and the blanks' pictures count from 0.
+  void LeadThroughBook(int buttonHint, int blanks);
+};
+
+}  // namespace tolv::level
