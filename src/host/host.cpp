@@ -23,7 +23,8 @@ struct Host::Parts {
         identity(database, options.now),
         router([this](const Request& request, Access access) { return identity.Admit(request, access); }, options.log) {
     const Context context{options, database, identity};
-    for (auto add : {AddPages, AddPacks, AddSignIn, AddSlots, AddBoards, AddAchievements, AddRatings}) {
+    for (auto add :
+         {AddPages, AddPacks, AddSignIn, AddSlots, AddBoards, AddAchievements, AddRatings, AddSocial, AddDocuments}) {
       add(router, context);
     }
     listener = std::make_unique<Listener>(options.address, options.port, router);

@@ -14,9 +14,11 @@
 #include "platform/online/app_store.h"
 #include "platform/online/boards.h"
 #include "platform/online/cloud_slots.h"
+#include "platform/online/documents.h"
 #include "platform/online/ratings.h"
 #include "platform/online/session.h"
 #include "platform/online/sign_in.h"
+#include "platform/online/social_service.h"
 #include "platform/packs/catalogue.h"
 #include "platform/packs/pack_store.h"
 #include "platform/web/web_client.h"
@@ -58,6 +60,8 @@ struct Platform::Parts {
 
   Ads ads{dispatcher, web, presenter};
   Consent consent{dispatcher, web, preferences, presenter};
+  SocialService social{web};
+  Documents documents{dispatcher, web};
 };
 
 Platform::Platform(Options options) : parts_(std::make_unique<Parts>(std::move(options))) { alive.push_back(this); }
@@ -74,6 +78,7 @@ bool Platform::Exists() { return !alive.empty(); }
 void Platform::Pump() {
   parts_->ads.CheckScreen();
   parts_->consent.CheckScreen();
+  parts_->documents.Pump();
   parts_->dispatcher.Pump();
 }
 
@@ -102,5 +107,7 @@ Ratings& Platform::GetRatings() { return parts_->ratings; }
 AppStore& Platform::GetAppStore() { return parts_->appStore; }
 Ads& Platform::GetAds() { return parts_->ads; }
 Consent& Platform::GetConsent() { return parts_->consent; }
+SocialService& Platform::GetSocial() { return parts_->social; }
+Documents& Platform::GetDocuments() { return parts_->documents; }
 
 }  // namespace tolv::platform

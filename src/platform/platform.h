@@ -16,11 +16,13 @@ class Boards;
 class CloudSlots;
 class Consent;
 class Device;
+class Documents;
 class PackStore;
 class Preferences;
 class Presenter;
 class Ratings;
 class SignIn;
+class SocialService;
 class WebClient;
 
 // Everything outside the game: the device, the web and the online services. The app makes one before the first scene
@@ -65,6 +67,8 @@ class Platform {
   AppStore& GetAppStore();          // platform/online/app_store.h
   Ads& GetAds();                    // platform/ads/ads.h
   Consent& GetConsent();            // platform/ads/consent.h
+  SocialService& GetSocial();       // platform/online/social_service.h: the social service's forms
+  Documents& GetDocuments();        // platform/online/documents.h: the document store and its listeners
 
  private:
   struct Parts;

@@ -3,12 +3,14 @@
 #include "data/data_manager.h"
 #include "level/core/meta_game.h"
 #include "platform/device/device.h"
+#include "platform/online/social_service.h"
 #include "platform/platform.h"
 #include "services/link_token.h"
 
 namespace tolv::services {
 namespace {
 
+using platform::DatabaseLink;
 using platform::Platform;
 using platform::WebReply;
 
@@ -34,10 +36,14 @@ void SocialRequests::OnStart() {
 
 void SocialRequests::Post(const std::string& endpoint, const platform::Form& form, const char* what,
                           std::function<void(const std::string&)> answered) {
-  Platform::Get().GetWeb().Post("/social/" + endpoint, form).Then(this, [what, answered](const WebReply& reply) {
-    if (!reply.Ok()) return Log::Warning("Jor : {}ERROR {} : {}", reply.status ? "HTTP " : "", what, reply.error);
-    if (answered) answered(reply.body);
-  });
+  const std::string address = endpoint.starts_with('/') ? endpoint : "/social/" + endpoint;
+  Platform::Get()
+      .GetSocial()
+      .Post(address.c_str(), form)
+      .Then(this, [what, answered](const platform::SocialReply& reply) {
+        if (!reply.Ok()) return platform::SocialService::LogFailure(reply, what);
+        if (answered) answered(reply.text);
+      });
 }
 
 void SocialRequests::SendNotification(const std::string& receiverId, NotificationRequestType type,
@@ -51,19 +57,19 @@ void SocialRequests::SendNotification(const std::string& receiverId, Notificatio
 
 void SocialRequests::AddFriendInDB(const std::string& otherPlayerId) {
   if (User().PlayerID.empty()) return;
-  Post("add_friend", {{"PlayerID", User().PlayerID}, {"FriendPlayerID", otherPlayerId}}, "ADDING FRIEND IN DB",
-       [this, otherPlayerId](const std::string& reply) {
+  Post(DatabaseLink::URLAddFriendsInDBLink, {{"PlayerID", User().PlayerID}, {"FriendPlayerID", otherPlayerId}},
+       "ADDING FRIEND IN DB", [this, otherPlayerId](const std::string& reply) {
          if (reply == "Added Friend") SendNotification(otherPlayerId, NotificationRequestType::FriendAdded);
        });
 }
 
 void SocialRequests::GetFriendsListFromDB() {
-  Post("friends", {{"PlayerID", User().PlayerID}}, "FETCHING FRIENDS LIST FROM DB",
+  Post(DatabaseLink::URLGetFriendsListFromDBLink, {{"PlayerID", User().PlayerID}}, "FETCHING FRIENDS LIST FROM DB",
        [this](const std::string& reply) { PlayerFriends = ParseFriends(reply); });
 }
 
 void SocialRequests::AddChallengeToDB(const std::string& playerID, const level::ChallengeFriends& challenge) {
-  Post("add_challenge",
+  Post(DatabaseLink::URLAddChallengeLink,
        {{"ChallengeID", challenge.ChallengeID},
         {"PlayerID", playerID},
         {"ChallengerID", challenge.ChallengerID},
@@ -78,7 +84,7 @@ void SocialRequests::AddChallengeToDB(const std::string& playerID, const level::
 }
 
 void SocialRequests::UpdateChallengeStatus(const std::string& playerID, const level::ChallengeFriends& challenge) {
-  Post("update_challenge",
+  Post(DatabaseLink::URLUpdateChallengeLink,
        {{"ChallengeID", challenge.ChallengeID},
         {"PlayerID", playerID},
         {"ChallengerID", challenge.ChallengerID},
@@ -89,7 +95,7 @@ void SocialRequests::UpdateChallengeStatus(const std::string& playerID, const le
 
 void SocialRequests::UpdatePlayerChallengeClaimCount(const std::string& otherPlayerID) {
   if (level::MetaGame::Get().IsRetry) return;
-  Post("claim_count", {{"PlayerID", otherPlayerID}, {"SetCount", "Add"}},
+  Post(DatabaseLink::URLUpdatePlayerChallengeClaimCountInDB, {{"PlayerID", otherPlayerID}, {"SetCount", "Add"}},
        "UPDATING PLAYER CHALLENGE CLAIM COUNT FROM DB");
 }
 

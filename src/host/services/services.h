@@ -24,5 +24,7 @@ void AddSlots(Router& router, Context context);
 void AddBoards(Router& router, Context context);
 void AddAchievements(Router& router, Context context);
 void AddRatings(Router& router, Context context);
+void AddSocial(Router& router, Context context);
+void AddDocuments(Router& router, Context context);
 
 }  // namespace tolv::host

@@ -52,6 +52,32 @@ CREATE TABLE IF NOT EXISTS achievements (
 CREATE TABLE IF NOT EXISTS ratings (
   chapter INTEGER, player TEXT, stars INTEGER NOT NULL, PRIMARY KEY (chapter, player)) WITHOUT ROWID;
 
+-- The social service's players. `admin` is set by the operator alone; `shows_country` 0 hides the location from others.
+CREATE TABLE IF NOT EXISTS social_players (
+  id TEXT PRIMARY KEY, user_id TEXT NOT NULL, name TEXT NOT NULL, avatar INTEGER NOT NULL DEFAULT 0,
+  stars INTEGER NOT NULL DEFAULT 0, levels INTEGER NOT NULL DEFAULT 0, admin INTEGER NOT NULL DEFAULT 0,
+  country TEXT NOT NULL DEFAULT '', state TEXT NOT NULL DEFAULT '', city TEXT NOT NULL DEFAULT '',
+  shows_country INTEGER NOT NULL DEFAULT 1, gold INTEGER NOT NULL DEFAULT 0, ad_block INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS social_players_by_standing ON social_players (stars DESC, levels DESC, id);
+
+-- The player that an installation registered its device for. Only the same installation can look it up.
+CREATE TABLE IF NOT EXISTS social_devices (
+  installation TEXT, device TEXT, player TEXT NOT NULL, PRIMARY KEY (installation, device)) WITHOUT ROWID;
+
+-- Both directions of every friendship.
+CREATE TABLE IF NOT EXISTS social_friends (
+  player TEXT, friend TEXT, PRIMARY KEY (player, friend)) WITHOUT ROWID;
+
+-- Friend requests as their senders keep track of them.
+CREATE TABLE IF NOT EXISTS social_requests (
+  id TEXT PRIMARY KEY, sender TEXT NOT NULL, receiver TEXT NOT NULL, status TEXT NOT NULL, serial INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS social_requests_by_sender ON social_requests (sender, serial);
+
+-- The document store: `fields` is a JSON object. Every change to a collection gives it the next revision of all.
+CREATE TABLE IF NOT EXISTS documents (
+  collection TEXT, id TEXT, fields TEXT NOT NULL, PRIMARY KEY (collection, id)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS collections (path TEXT PRIMARY KEY, revision INTEGER NOT NULL) WITHOUT ROWID;
+
 COMMIT;
 )";
 

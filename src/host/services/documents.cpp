@@ -1,0 +1,226 @@
+// The document store: collections of JSON documents at paths such as "TolvFriendRequest/PLAYER/Requests", each
+// changed only as the rule of its kind allows, and a poll that tells a client which of the collections it watches
+// have changed since it last looked. docs/social.md describes the requests and how to add a kind of collection.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "host/services/services.h"
+
+namespace tolv::host {
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t kLongestSegment = 128;
+constexpr size_t kLargestDocument = 64 << 10;
+constexpr size_t kMostWatched = 256;
+constexpr std::int64_t kMostDocuments = 500;
+
+// Who a rule lets do something. A caller is the installation's players.
+enum class Who { kNobody, kOwner, kAnyPlayer };
+
+// A kind of collection: a path of three segments whose middle one is the player who owns it.
+struct Rule {
+  std::string_view root;
+  std::string_view leaf;
+  Who adds;
+  Who reads;  // also listens
+  Who removes;
+  Who changes;                   // sets a whole document again, or updates one field
+  std::string_view senderField;  // names a player of the caller in every document written
+};
+
+constexpr Rule kRules[] = {
+    {"TolvFriendRequest", "Requests", Who::kAnyPlayer, Who::kOwner, Who::kOwner, Who::kNobody, "SenderPlayerID"},
+};
+
+bool IsSegment(std::string_view segment) {
+  const auto plain = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  };
+  return !segment.empty() && segment.size() <= kLongestSegment && std::ranges::all_of(segment, plain);
+}
+
+struct Place {
+  std::string path;
+  std::string owner;
+  const Rule* rule = nullptr;
+};
+
+Place PlaceOf(const std::string& path) {
+  const size_t first = path.find('/');
+  const size_t second = first == std::string::npos ? first : path.find('/', first + 1);
+  if (second == std::string::npos || path.find('/', second + 1) != std::string::npos) {
+    throw Refusal(Status::kBadRequest, "a path is three segments");
+  }
+  const std::string root = path.substr(0, first);
+  const std::string owner = path.substr(first + 1, second - first - 1);
+  const std::string leaf = path.substr(second + 1);
+  if (!IsSegment(root) || !IsSegment(owner) || !IsSegment(leaf)) {
+    throw Refusal(Status::kBadRequest, "a segment is letters, digits, '_' and '-'");
+  }
+  const auto rule =
+      std::ranges::find_if(kRules, [&](const Rule& each) { return each.root == root && each.leaf == leaf; });
+  if (rule == std::end(kRules)) throw Refusal(Status::kNotFound, "no such collection");
+  return {path, owner, &*rule};
+}
+
+bool Owns(Transaction& transaction, const Request& request, const std::string& player) {
+  return transaction
+      .Find("SELECT 1 FROM owners WHERE player = ? AND installation = ?", {player, request.caller.installation})
+      .has_value();
+}
+
+void Allow(Transaction& transaction, const Request& request, const Place& place, Who who) {
+  const bool allowed = who == Who::kOwner ? Owns(transaction, request, place.owner)
+                       : who == Who::kAnyPlayer
+                           ? transaction
+                                 .Find("SELECT 1 FROM owners JOIN social_players ON id = player WHERE installation = ?",
+                                       {request.caller.installation})
+                                 .has_value()
+                           : false;
+  if (!allowed) throw Refusal(Status::kForbidden, "");
+}
+
+json Body(const Request& request) {
+  json body = json::parse(request.body, nullptr, false);
+  if (!body.is_object()) throw Refusal(Status::kBadRequest, "the body must be a JSON object");
+  return body;
+}
+
+std::string TextOf(const json& body, const char* field) {
+  const auto found = body.find(field);
+  if (found == body.end() || !found->is_string())
+    throw Refusal(Status::kBadRequest, fmt::format("'{}' is missing", field));
+  return *found;
+}
+
+std::string DocumentId(const json& body) {
+  std::string id = TextOf(body, "id");
+  if (!IsSegment(id)) throw Refusal(Status::kBadRequest, "an id is letters, digits, '_' and '-'");
+  return id;
+}
+
+// A field {"$serverTime": true} becomes the host's time in milliseconds.
+json Resolved(const Context& context, json value) {
+  if (value.is_object() && value.size() == 1 && value.contains("$serverTime")) return context.Now() * 1000;
+  return value;
+}
+
+void CheckSender(Transaction& transaction, const Request& request, const Place& place, const json& fields) {
+  if (place.rule->senderField.empty()) return;
+  const auto sender = fields.find(place.rule->senderField);
+  if (sender == fields.end() || !sender->is_string() || !Owns(transaction, request, *sender)) {
+    throw Refusal(Status::kForbidden, "");
+  }
+}
+
+std::int64_t Touch(Transaction& transaction, const std::string& path) {
+  transaction.Run(
+      "REPLACE INTO collections (path, revision) VALUES (?, (SELECT ifnull(max(revision), 0) + 1 FROM collections))",
+      {path});
+  return std::stoll(transaction.Find("SELECT revision FROM collections WHERE path = ?", {path}).value());
+}
+
+std::int64_t RevisionOf(Transaction& transaction, const std::string& path) {
+  return std::stoll(transaction.Find("SELECT revision FROM collections WHERE path = ?", {path}).value_or("0"));
+}
+
+json Snapshot(Transaction& transaction, const std::string& path) {
+  json documents = json::array();
+  Rows rows = transaction.Query("SELECT id, fields FROM documents WHERE collection = ? ORDER BY id LIMIT ?",
+                                {path, kMostDocuments});
+  while (rows.Next()) documents.push_back({{"id", rows.Text(0)}, {"fields", json::parse(rows.Text(1))}});
+  return {{"revision", RevisionOf(transaction, path)}, {"documents", std::move(documents)}};
+}
+
+// "add" makes a document that must be new, "set" makes or replaces one, "update" changes one field of one that is
+// there.
+Reply Write(const Context& context, const Request& request) {
+  const json body = Body(request);
+  const Place place = PlaceOf(TextOf(body, "path"));
+  const std::string id = DocumentId(body);
+  const std::string mode = TextOf(body, "mode");
+  Transaction transaction = context.database.Write();
+  const auto stored =
+      transaction.Find("SELECT fields FROM documents WHERE collection = ? AND id = ?", {place.path, id});
+  json fields;
+  if (mode == "update") {
+    Allow(transaction, request, place, place.rule->changes);
+    if (!stored) return Reply::Json(json{{"existed", false}, {"revision", RevisionOf(transaction, place.path)}}.dump());
+    fields = json::parse(*stored);
+    const std::string field = TextOf(body, "field");
+    if (field == place.rule->senderField) throw Refusal(Status::kForbidden, "");
+    fields[field] = Resolved(context, body.value("value", json()));
+  } else if (mode == "add" || mode == "set") {
+    Allow(transaction, request, place, mode == "add" || !stored ? place.rule->adds : place.rule->changes);
+    if (mode == "add" && stored) throw Refusal(Status::kConflict, "the document is there already");
+    if (!body.contains("fields") || !body["fields"].is_object())
+      throw Refusal(Status::kBadRequest, "'fields' is missing");
+    for (const auto& [name, value] : body["fields"].items()) fields[name] = Resolved(context, value);
+    CheckSender(transaction, request, place, fields);
+  } else {
+    throw Refusal(Status::kBadRequest, "'mode' is add, set or update");
+  }
+  const std::string text = fields.dump();
+  if (text.size() > kLargestDocument) throw Refusal(Status::kBadRequest, "the document is too large");
+  transaction.Run("REPLACE INTO documents (collection, id, fields) VALUES (?, ?, ?)", {place.path, id, text});
+  const std::int64_t revision = Touch(transaction, place.path);
+  transaction.Commit();
+  return Reply::Json(json{{"existed", stored.has_value()}, {"revision", revision}}.dump());
+}
+
+Reply Remove(const Context& context, const Request& request) {
+  const json body = Body(request);
+  const Place place = PlaceOf(TextOf(body, "path"));
+  const std::string id = DocumentId(body);
+  Transaction transaction = context.database.Write();
+  Allow(transaction, request, place, place.rule->removes);
+  const bool existed =
+      transaction.Find("SELECT 1 FROM documents WHERE collection = ? AND id = ?", {place.path, id}).has_value();
+  transaction.Run("DELETE FROM documents WHERE collection = ? AND id = ?", {place.path, id});
+  const std::int64_t revision = existed ? Touch(transaction, place.path) : RevisionOf(transaction, place.path);
+  transaction.Commit();
+  return Reply::Json(json{{"existed", existed}, {"revision", revision}}.dump());
+}
+
+Reply Read(const Context& context, const Request& request) {
+  const Place place = PlaceOf(TextOf(Body(request), "path"));
+  Transaction transaction = context.database.Read();
+  Allow(transaction, request, place, place.rule->reads);
+  return Reply::Json(Snapshot(transaction, place.path).dump());
+}
+
+// {"watch": {PATH: REVISION}} gives {"changes": {PATH: snapshot}} for the paths that have moved on. It answers at
+// once; the client asks again on a clock of its own.
+Reply Poll(const Context& context, const Request& request) {
+  const json body = Body(request);
+  const auto watch = body.find("watch");
+  if (watch == body.end() || !watch->is_object() || watch->size() > kMostWatched) {
+    throw Refusal(Status::kBadRequest, "'watch' must map paths to revisions");
+  }
+  Transaction transaction = context.database.Read();
+  json changes = json::object();
+  for (const auto& [path, known] : watch->items()) {
+    const Place place = PlaceOf(path);
+    Allow(transaction, request, place, place.rule->reads);
+    if (!known.is_number_integer() || RevisionOf(transaction, path) > known.get<std::int64_t>()) {
+      changes[path] = Snapshot(transaction, path);
+    }
+  }
+  return Reply::Json(json{{"changes", std::move(changes)}}.dump());
+}
+
+}  // namespace
+
+void AddDocuments(Router& router, Context context) {
+  router.Add("POST", "/documents/write", Access::kInstallation, std::bind_front(Write, context));
+  router.Add("POST", "/documents/delete", Access::kInstallation, std::bind_front(Remove, context));
+  router.Add("POST", "/documents/read", Access::kInstallation, std::bind_front(Read, context));
+  router.Add("POST", "/documents/poll", Access::kInstallation, std::bind_front(Poll, context));
+}
+
+}  // namespace tolv::host

@@ -1,0 +1,406 @@
+// The social service: players, the devices they play on, friendships, friend requests and ranks, as form posts under
+// /sembrin/new/. Replies are plain text without a line end, since the game compares them with fixed words. A form that
+// names a player may be posted only by an installation that owns that player (docs/social.md gives who may do what).
+
+#include <fmt/format.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <array>
+
+#include "host/services/services.h"
+
+namespace tolv::host {
+namespace {
+
+constexpr size_t kLongestId = 32;
+constexpr size_t kLongestName = 64;
+constexpr size_t kLongestPlace = 96;
+constexpr int kIdLetters = 8;
+constexpr std::int64_t kMostRows = 100;
+constexpr std::int64_t kMostCount = 1'000'000'000;
+
+constexpr std::string_view kRecords = "|---|---|";
+constexpr std::string_view kFields = "|--|--|";
+
+Reply Text(std::string text) { return {.body = std::move(text)}; }
+
+bool IsId(std::string_view id) {
+  return !id.empty() && id.size() <= kLongestId &&
+         std::ranges::all_of(id, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+// Upper-case letters and digits.
+std::string NewId() {
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::array<unsigned char, kIdLetters> random;
+  if (RAND_bytes(random.data(), kIdLetters) != 1) throw std::runtime_error("no source of random bytes");
+  std::string id;
+  for (const unsigned char byte : random) id += kLetters[byte % kLetters.size()];
+  return id;
+}
+
+std::string Id(const Request& request, std::string_view field) {
+  const std::string id = request.Text(field, kLongestId);
+  if (!IsId(id)) throw Refusal(Status::kBadRequest, fmt::format("'{}' must be a player id", field));
+  return id;
+}
+
+// Names travel inside records, so the separators must not be in them.
+std::string Name(const Request& request, std::string_view field) {
+  const std::string name = request.Text(field, kLongestName);
+  if (name.find('|') != std::string::npos)
+    throw Refusal(Status::kBadRequest, fmt::format("'{}' may not hold '|'", field));
+  return name;
+}
+
+std::string Place(const Request& request, std::string_view field) {
+  const std::string place = request.Text(field, kLongestPlace);
+  if (place.find('|') != std::string::npos)
+    throw Refusal(Status::kBadRequest, fmt::format("'{}' may not hold '|'", field));
+  return place;
+}
+
+bool Exists(Transaction& transaction, const std::string& player) {
+  return transaction.Find("SELECT 1 FROM social_players WHERE id = ?", {player}).has_value();
+}
+
+// Routes that any player may use still need a caller who has a player here.
+void RequireKnown(Transaction& transaction, const std::string& installation) {
+  if (!transaction.Find("SELECT 1 FROM owners JOIN social_players ON id = player WHERE installation = ?",
+                        {installation})) {
+    throw Refusal(Status::kForbidden, "");
+  }
+}
+
+// The one of the form's players that the caller must own.
+std::string Owned(Transaction& transaction, const Request& request, std::string_view field) {
+  const std::string player = Id(request, field);
+  Identity::RequireOwner(transaction, request.caller.installation, player);
+  return player;
+}
+
+std::string Join(const std::vector<std::string>& records) {
+  std::string text;
+  for (const std::string& record : records) text += record + std::string(kRecords);
+  return text;
+}
+
+// Where a scope of ranks or a search looks: 0 the world, 1 the country, 2 the state, 3 the city.
+struct Scope {
+  std::int64_t depth = 0;
+  std::string country, state, city;
+  bool friendsOnly = false;
+
+  static Scope Of(const Request& request, std::int64_t depth) {
+    return {depth, Place(request, "PlayerCountry"), Place(request, "PlayerState"), Place(request, "PlayerCity")};
+  }
+  static Scope FromSearchBy(const Request& request) {
+    const std::string code = request.Text("SearchBy", 2);
+    if (code.size() != 2 || code[0] < '0' || code[0] > '3' || (code[1] != '0' && code[1] != '1')) {
+      throw Refusal(Status::kBadRequest, "'SearchBy' must be two digits");
+    }
+    Scope scope = Of(request, code[0] - '0');
+    scope.friendsOnly = code[1] == '1';
+    return scope;
+  }
+};
+
+// The location that others see of a player who hides it is empty.
+constexpr Sql kFriendRecords = R"(
+  SELECT id, name, avatar, user_id, stars, levels,
+    CASE WHEN shows_country THEN country ELSE '' END, CASE WHEN shows_country THEN state ELSE '' END,
+    CASE WHEN shows_country THEN city ELSE '' END
+  FROM social_players WHERE id IN (SELECT friend FROM social_friends WHERE player = ?) ORDER BY name, id)";
+
+std::vector<std::string> Records(Rows rows, int columns) {
+  std::vector<std::string> records;
+  while (rows.Next()) {
+    std::vector<std::string> fields;
+    for (int column = 0; column < columns; ++column) fields.push_back(rows.Text(column));
+    records.push_back(fmt::format("{}", fmt::join(fields, kFields)));
+  }
+  return records;
+}
+
+Reply AddPlayer(const Context& context, const Request& request) {
+  const std::string user_id = Name(request, "PlayerUserID");
+  const std::string name = Name(request, "PlayerUserName");
+  if (name.empty()) throw Refusal(Status::kBadRequest, "'PlayerUserName' must not be empty");
+  Transaction transaction = context.database.Write();
+  std::string id = NewId();
+  while (Exists(transaction, id)) id = NewId();
+  transaction.Run("INSERT INTO social_players (id, user_id, name) VALUES (?, ?, ?)", {id, user_id, name});
+  Identity::AddOwner(transaction, request.caller.installation, id);
+  transaction.Commit();
+  return Text(id);
+}
+
+// Only the installation that registered the device learns its player: a device id is no proof of anything.
+Reply CheckDevice(const Context& context, const Request& request) {
+  const std::string device = request.Text("DeviceID", kLongestPlace);
+  Transaction transaction = context.database.Read();
+  const auto player = transaction.Find(
+      "SELECT player FROM social_devices JOIN social_players ON id = player WHERE installation = ? AND device = ?",
+      {request.caller.installation, device});
+  return Text(player.value_or("ID Does Not Exist"));
+}
+
+Reply AddDevice(const Context& context, const Request& request) {
+  Transaction transaction = context.database.Write();
+  const std::string player = Owned(transaction, request, "PlayerID");
+  transaction.Run("REPLACE INTO social_devices (installation, device, player) VALUES (?, ?, ?)",
+                  {request.caller.installation, request.Text("DeviceID", kLongestPlace), player});
+  transaction.Commit();
+  return Text("Successful");
+}
+
+Reply GetPlayer(const Context& context, const Request& request) {
+  const std::string player = Id(request, "PlayerID");
+  Transaction transaction = context.database.Read();
+  RequireKnown(transaction, request.caller.installation);
+  const bool own =
+      transaction
+          .Find("SELECT 1 FROM owners WHERE player = ? AND installation = ?", {player, request.caller.installation})
+          .has_value();
+  const std::vector<std::string> records = Records(
+      transaction.Query("SELECT id, name, avatar, user_id, stars, levels, admin, "
+                        "CASE WHEN shows_country OR ? THEN country ELSE '' END FROM social_players WHERE id = ?",
+                        {std::int64_t{own}, player}),
+      8);
+  return Text(records.empty() ? "Player does not exist" : records.front());
+}
+
+Reply UpdatePlayer(const Context& context, const Request& request) {
+  const std::string name = Name(request, "PlayerUserName");
+  if (name.empty()) throw Refusal(Status::kBadRequest, "'PlayerUserName' must not be empty");
+  const std::string user_id = Name(request, "PlayerUserID");
+  const std::int64_t avatar = request.Integer("PlayerAvatar", 0, 999);
+  const std::int64_t stars = request.Integer("PlayerStarCount", 0, kMostCount);
+  const std::int64_t levels = request.Integer("PlayerLevelCount", 0, kMostCount);
+  Transaction transaction = context.database.Write();
+  const std::string player = Owned(transaction, request, "PlayerID");
+  transaction.Run("UPDATE social_players SET user_id = ?, name = ?, avatar = ?, stars = ?, levels = ? WHERE id = ?",
+                  {user_id, name, avatar, stars, levels, player});
+  transaction.Commit();
+  return Text("Successful");
+}
+
+// Its devices go with it, or the installation could never have an account again.
+Reply DeletePlayer(const Context& context, const Request& request) {
+  Transaction transaction = context.database.Write();
+  const std::string player = Owned(transaction, request, "PlayerID");
+  transaction.Run("DELETE FROM social_players WHERE id = ?", {player});
+  transaction.Run("DELETE FROM social_devices WHERE player = ?", {player});
+  transaction.Run("DELETE FROM social_friends WHERE player = ?1 OR friend = ?1", {player});
+  transaction.Run("DELETE FROM social_requests WHERE sender = ?1 OR receiver = ?1", {player});
+  transaction.Commit();
+  return Text("Successful");
+}
+
+Reply UpdateGold(const Context& context, const Request& request) {
+  const std::int64_t gold = request.Integer("PlayerGoldCoinCount", 0, kMostCount);
+  Transaction transaction = context.database.Write();
+  transaction.Run("UPDATE social_players SET gold = ? WHERE id = ?", {gold, Owned(transaction, request, "PlayerID")});
+  transaction.Commit();
+  return Text("Successful");
+}
+
+Reply UpdateLocation(const Context& context, const Request& request) {
+  const Scope place = Scope::Of(request, 3);
+  const std::int64_t shown = request.Integer("PlayerCountryVisibility", 0, 1, 1);
+  Transaction transaction = context.database.Write();
+  transaction.Run("UPDATE social_players SET country = ?, state = ?, city = ?, shows_country = ? WHERE id = ?",
+                  {place.country, place.state, place.city, shown, Owned(transaction, request, "PlayerID")});
+  transaction.Commit();
+  return Text("Successful");
+}
+
+Reply UpdateAdBlock(const Context& context, const Request& request) {
+  const std::int64_t blocked = request.Integer("AdBlockUser", 0, 1);
+  Transaction transaction = context.database.Write();
+  transaction.Run("UPDATE social_players SET ad_block = ? WHERE id = ?",
+                  {blocked, Owned(transaction, request, "PlayerID")});
+  transaction.Commit();
+  return Text("Successful");
+}
+
+// The players of a scope, best first: by stars, then levels, then id. `named` narrows them to names that hold it.
+constexpr Sql kInScope = R"(
+  SELECT id, name, avatar, user_id, stars, levels,
+    CASE WHEN shows_country THEN country ELSE '' END, CASE WHEN shows_country THEN state ELSE '' END,
+    CASE WHEN shows_country THEN city ELSE '' END
+  FROM social_players
+  WHERE (?1 < 1 OR country = ?2) AND (?1 < 2 OR state = ?3) AND (?1 < 3 OR city = ?4)
+    AND (?5 = '' OR instr(lower(name), lower(?5)) > 0)
+  ORDER BY stars DESC, levels DESC, id LIMIT ?6)";
+
+Reply FindPlayer(const Context& context, const Request& request) {
+  const std::string named = Name(request, "PlayerUserName");
+  const Scope scope = Scope::Of(request, request.Integer("SearchIndex", 0, 3));
+  if (named.empty()) return Text("ERROR");
+  Transaction transaction = context.database.Read();
+  RequireKnown(transaction, request.caller.installation);
+  const std::vector<std::string> records =
+      Records(transaction.Query(kInScope, {scope.depth, scope.country, scope.state, scope.city, named, kMostRows}), 9);
+  return Text(records.empty() ? "Player does not exist" : Join(records));
+}
+
+Reply FindFriends(const Context& context, const Request& request) {
+  const Scope scope = Scope::Of(request, request.Integer("SearchIndex", 0, 3));
+  Transaction transaction = context.database.Read();
+  Owned(transaction, request, "PlayerID");
+  return Text(Join(
+      Records(transaction.Query(kInScope, {scope.depth, scope.country, scope.state, scope.city, "", kMostRows}), 9)));
+}
+
+Reply GetFriends(const Context& context, const Request& request) {
+  const std::string player = Id(request, "PlayerID");
+  Transaction transaction = context.database.Read();
+  RequireKnown(transaction, request.caller.installation);
+  const std::vector<std::string> records = Records(transaction.Query(kFriendRecords, {player}), 9);
+  return Text(records.empty() ? "You Have No Friends" : Join(records));
+}
+
+// Links add friends directly, so this cannot ask for a request first.
+Reply AddFriend(const Context& context, const Request& request) {
+  Transaction transaction = context.database.Write();
+  const std::string player = Owned(transaction, request, "PlayerID");
+  const std::string other = request.Text("FriendPlayerID", kLongestId);
+  if (!IsId(other) || other == player || !Exists(transaction, other) || !Exists(transaction, player)) {
+    return Text("Enter valid Friend Player ID");
+  }
+  if (transaction.Find("SELECT 1 FROM social_friends WHERE player = ? AND friend = ?", {player, other})) {
+    return Text("Already Friends");
+  }
+  transaction.Run("INSERT INTO social_friends VALUES (?1, ?2), (?2, ?1)", {player, other});
+  transaction.Commit();
+  return Text("Added Friend");
+}
+
+Reply RemoveFriend(const Context& context, const Request& request) {
+  Transaction transaction = context.database.Write();
+  const std::string player = Owned(transaction, request, "PlayerID");
+  const std::string other = Id(request, "FriendPlayerID");
+  transaction.Run("DELETE FROM social_friends WHERE (player = ?1 AND friend = ?2) OR (player = ?2 AND friend = ?1)",
+                  {player, other});
+  transaction.Commit();
+  return Text("Successful");
+}
+
+std::string RequestId(const Request& request) {
+  const std::string id = request.Text("FriendRequestID", kLongestId);
+  const bool plain = std::ranges::all_of(id, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  if (id.empty() || !plain) throw Refusal(Status::kBadRequest, "'FriendRequestID' must be letters and digits");
+  return id;
+}
+
+Reply AddFriendRequest(const Context& context, const Request& request) {
+  const std::string id = RequestId(request);
+  const std::string receiver = Id(request, "FriendPlayerID");
+  Transaction transaction = context.database.Write();
+  const std::string sender = Owned(transaction, request, "PlayerID");
+  if (auto earlier = transaction.Find("SELECT sender FROM social_requests WHERE id = ?", {id});
+      earlier && *earlier != sender) {
+    throw Refusal(Status::kForbidden, "");
+  }
+  transaction.Run(
+      "REPLACE INTO social_requests (id, sender, receiver, status, serial) "
+      "VALUES (?, ?, ?, 'Pending', (SELECT ifnull(max(serial), 0) + 1 FROM social_requests))",
+      {id, sender, receiver});
+  transaction.Commit();
+  return Text("Added Friend Request");
+}
+
+Reply GetFriendRequests(const Context& context, const Request& request) {
+  Transaction transaction = context.database.Read();
+  const std::string sender = Owned(transaction, request, "PlayerID");
+  return Text(Join(Records(
+      transaction.Query("SELECT receiver, status FROM social_requests WHERE sender = ? ORDER BY serial", {sender}),
+      2)));
+}
+
+// The receiver answers the request, so it is the receiver who must be the caller.
+Reply UpdateFriendRequest(const Context& context, const Request& request) {
+  const std::string id = RequestId(request);
+  const std::string status = request.Text("RequestStatus", 16);
+  if (status != "Accepted" && status != "Rejected") {
+    throw Refusal(Status::kBadRequest, "'RequestStatus' must be Accepted or Rejected");
+  }
+  Transaction transaction = context.database.Write();
+  const std::string receiver = Owned(transaction, request, "FriendPlayerID");
+  transaction.Run("UPDATE social_requests SET status = ? WHERE id = ? AND sender = ? AND receiver = ?",
+                  {status, id, Id(request, "PlayerID"), receiver});
+  transaction.Commit();
+  return Text("Successful");
+}
+
+constexpr Sql kRankOf = R"(
+  SELECT count(*) + 1 FROM social_players q, social_players p
+  WHERE p.id = ?5 AND q.id != p.id
+    AND (?1 < 1 OR q.country = ?2) AND (?1 < 2 OR q.state = ?3) AND (?1 < 3 OR q.city = ?4)
+    AND (?6 = 0 OR q.id IN (SELECT friend FROM social_friends WHERE player = ?5))
+    AND (q.stars > p.stars OR (q.stars = p.stars AND (q.levels > p.levels OR (q.levels = p.levels AND q.id < p.id)))))";
+
+Reply GetRank(const Context& context, const Request& request) {
+  const std::string player = Id(request, "PlayerID");
+  const Scope scope = Scope::FromSearchBy(request);
+  Transaction transaction = context.database.Read();
+  RequireKnown(transaction, request.caller.installation);
+  if (!Exists(transaction, player)) return Text("ERROR");
+  return Text(
+      transaction
+          .Find(kRankOf, {scope.depth, scope.country, scope.state, scope.city, player, std::int64_t{scope.friendsOnly}})
+          .value());
+}
+
+constexpr Sql kRanks = R"(
+  SELECT id, name, avatar, user_id, stars, levels, row_number() OVER (ORDER BY stars DESC, levels DESC, id),
+    CASE WHEN shows_country OR id = ?5 THEN country ELSE '' END,
+    CASE WHEN shows_country OR id = ?5 THEN state ELSE '' END,
+    CASE WHEN shows_country OR id = ?5 THEN city ELSE '' END
+  FROM social_players
+  WHERE (?1 < 1 OR country = ?2) AND (?1 < 2 OR state = ?3) AND (?1 < 3 OR city = ?4)
+    AND (?6 = 0 OR id = ?5 OR id IN (SELECT friend FROM social_friends WHERE player = ?5))
+  ORDER BY stars DESC, levels DESC, id LIMIT ?7)";
+
+Reply GetRanks(const Context& context, const Request& request) {
+  const Scope scope = Scope::FromSearchBy(request);
+  Transaction transaction = context.database.Read();
+  const std::string player = Owned(transaction, request, "PlayerID");
+  return Text(Join(Records(transaction.Query(kRanks, {scope.depth, scope.country, scope.state, scope.city, player,
+                                                      std::int64_t{scope.friendsOnly}, kMostRows}),
+                           10)));
+}
+
+}  // namespace
+
+void AddSocial(Router& router, Context context) {
+  const std::pair<const char*, Reply (*)(const Context&, const Request&)> routes[] = {
+      {"addplayer", AddPlayer},
+      {"checkplayerdeviceid", CheckDevice},
+      {"addplayerdeviceid", AddDevice},
+      {"getplayer", GetPlayer},
+      {"updateplayer", UpdatePlayer},
+      {"deleteplayer", DeletePlayer},
+      {"updateplayergoldcoincount", UpdateGold},
+      {"updateplayerlocation", UpdateLocation},
+      {"updateadblockuser", UpdateAdBlock},
+      {"findplayer", FindPlayer},
+      {"findfriends", FindFriends},
+      {"getfriends", GetFriends},
+      {"addfriend", AddFriend},
+      {"removefriend", RemoveFriend},
+      {"addfriendrequest", AddFriendRequest},
+      {"getfriendrequest", GetFriendRequests},
+      {"updatefriendrequest", UpdateFriendRequest},
+      {"getplayerfriendrank", GetRank},
+      {"getallplayersfriendsrank", GetRanks},
+  };
+  for (const auto& [name, handler] : routes) {
+    router.Add("POST", fmt::format("/sembrin/new/{}.php", name), Access::kInstallation,
+               std::bind_front(handler, context));
+  }
+}
+
+}  // namespace tolv::host
