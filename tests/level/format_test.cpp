@@ -295,7 +295,6 @@ TEST_F(LevelFormat, FaultsAreReportedAtTheirLine) {
       {"{drop: key, on: exit}", "nothing gives the player 'key'"},
       {"{drop: key, on: exit}\n  - {take: key, from: exit.inside}", "can never be done"},
       {"{tap: shed}\n  - {door: yard, on: exit, after: shed}", "'yard' cannot be reached"},
-      {"{tap: exit, hint: 1000}", "the hint id 1000 is used twice"},
   };
   for (const auto& [steps, message] : kCases) {
     Problems problems;
@@ -305,6 +304,60 @@ TEST_F(LevelFormat, FaultsAreReportedAtTheirLine) {
     ASSERT_EQ(problems.Lines().size(), 1u) << steps << "\n" << problems.Text();
     EXPECT_TRUE(problems.Text().starts_with(fmt::format("level.yaml:{}:", kFirstStepLine))) << problems.Text();
     EXPECT_NE(problems.Text().find(message), std::string::npos) << problems.Text();
+  }
+}
+
+// A content update that adds or removes a step moves no other id: saves hold them.
+TEST_F(LevelFormat, IdsThatTheLevelLeavesOutComeFromNamesAndNotFromTheOrder) {
+  const auto idsOf = [](const std::string& steps) {
+    Problems problems;
+    Value level = Value::ParseYaml(kRooms + steps, "level.yaml", problems);
+    level.Take("format");
+    const format::LevelPlan plan(level, problems);
+    EXPECT_TRUE(problems.IsEmpty()) << problems.Text();
+    std::map<std::string, std::array<int, 3>> ids;
+    for (const format::Entry& entry : plan.entries) ids[entry.label] = {entry.ids[0], entry.ids[1], entry.hint};
+    for (const format::PlacePlan& place : plan.places) ids[place.name] = {place.id, 0, place.hint};
+    for (const format::ItemPlan& item : plan.items) ids[item.name] = {item.id, 0, 0};
+    return ids;
+  };
+  const std::string door = "  - {door: yard, on: exit}\n";
+  const std::string shed = "  - {tap: shed}\n  - {take: key, from: shed.inside}\n";
+  const std::string drop = "  - {drop: key, on: exit}\n";
+  const auto before = idsOf(door + shed + drop);
+  const auto after = idsOf("  - {tap: desk.drawer1}\n" + door + shed + "  - {tap: cat}\n" + drop);
+  EXPECT_GE(after.at("tap desk.drawer1 0")[0], format::kFirstDerivedId);
+  for (const auto& [name, ids] : before) EXPECT_EQ(after.at(name), ids) << name;
+  const auto without = idsOf(door + "  - {take: key, in: yard, at: [0, 0]}\n" + drop);
+  EXPECT_EQ(without.at("drop exit 0"), before.at("drop exit 0"));
+  EXPECT_EQ(without.at("door yard 0"), before.at("door yard 0"));
+}
+
+// Ids handed out in order before then are kept by the name of their entry or close-up.
+TEST_F(LevelFormat, SavedIdsAreKeptAndEveryLineOfThemAndEveryDerivedIdIsChecked) {
+  const auto plan = [](const std::string& saved, const std::string& steps) {
+    Problems problems;
+    Value level = Value::ParseYaml(fmt::format("{}{}saved_ids: {}\n", kRooms, steps, saved), "level.yaml", problems);
+    level.Take("format");
+    const format::LevelPlan made(level, problems);
+    return std::pair(made.entries.empty() ? -1 : made.entries[0].hint, problems.Text());
+  };
+  EXPECT_EQ(plan("{hints: {tap exit 0: 1000, drawers: 1001}}", "  - {tap: exit}\n"), std::pair(1000, std::string()));
+
+  const int drawers = format::DerivedId("hints", "drawers");
+  const std::string tap = "  - {tap: exit}\n";
+  const std::string pinned = "  - {tap: exit, hint: 5}\n";
+  const std::string derived = fmt::format("  - {{tap: exit, hint: {}}}\n", drawers);
+  const std::array<std::string, 3> kFaults[] = {
+      {"{hints: {tap gone 0: 1001}}", tap, "keeps the hint id of 'tap gone 0', which the level lacks"},
+      {"{hints: {tap exit 0: 1001}}", pinned, "'tap exit 0' has its hint id in `saved_ids` too"},
+      {"{hints: {drawers: 1001, tap exit 0: 1001}}", tap, "the hint id 1001 is used twice"},
+      {"{rooms: {}}", tap, "unknown key 'rooms'"},
+      {"{}", derived, fmt::format("the hint id {} that 'drawers' takes from its name is another's", drawers)},
+  };
+  for (const auto& [saved, steps, fault] : kFaults) {
+    const std::string problems = plan(saved, steps).second;
+    EXPECT_NE(problems.find(fault), std::string::npos) << saved << "\n" << problems;
   }
 }
 

@@ -1,10 +1,14 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/strings.h"
+#include "engine/scene/loader.h"
 #include "engine/scene/templates.h"
+#include "level/format/level_plan.h"
 #include "playtest/driver.h"
 
 namespace tolv::playtest {
@@ -25,8 +29,8 @@ std::string IdsOf(const Value& scene) {
     for (const char* kind : {"room", "zoomShot", "innerPanel"}) {
       if (place.Has(kind)) id = fmt::format("{} {}", kind, place[kind].Text());
     }
-    lines += fmt::format("place {}: {} hint {}\n", place["root"].Text(), id,
-                         place.Has("hint") ? place["hint"].Text() : "-");
+    lines +=
+        fmt::format("place {}: {} hint {}\n", place["root"].Text(), id, place.Has("hint") ? place["hint"].Text() : "-");
   }
   const Value& interaction = scene["children"][".interaction"];
   for (const Value& item : interaction["InventoryObjectManager"]["InventoryObject"].Items()) {
@@ -41,9 +45,8 @@ std::string IdsOf(const Value& scene) {
   return lines + "hints" + hints + "\n";
 }
 
+// The level's pack must be mounted.
 std::string IdsOfLevel(int level) {
-  Driver driver;
-  MountLevel(level);
   engine::Problems problems;
   const Value scene = engine::SceneDescription(fmt::format("levels/{}/level", level), problems);
   EXPECT_TRUE(problems.IsEmpty()) << problems.Text();
@@ -57,11 +60,50 @@ std::string Fixture(int level) {
   return text.str();
 }
 
-class LevelIds : public testing::TestWithParam<int> {};
+class LevelIds : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { MountLevel(GetParam()); }
+
+  Driver driver_;
+};
 
 // Saves hold these ids, so a level that is written anew must come to the same ones.
-TEST_P(LevelIds, AreThoseThatSavesHold) {
-  EXPECT_EQ(IdsOfLevel(GetParam()), Fixture(GetParam()));
+TEST_P(LevelIds, AreThoseThatSavesHold) { EXPECT_EQ(IdsOfLevel(GetParam()), Fixture(GetParam())); }
+
+// A content update that adds a step must not move a player's progress onto other steps.
+TEST_P(LevelIds, StayWhenAStepIsAddedBeforeAllOthers) {
+  const std::string before = IdsOfLevel(GetParam());
+  engine::Problems problems;
+  Value document = engine::LoadDocument(fmt::format("levels/{}/level", GetParam()), {}, problems);
+  for (const char* key : {"format", "templates"}) document.Take(key);
+  ASSERT_TRUE(problems.IsEmpty()) << problems.Text();
+  const std::string room = document["rooms"].Members()[0].first;
+  const std::string object = document["rooms"][room]["objects"].Members()[0].first;
+  std::vector<Value>& steps = document.At("steps").Items();
+  steps.insert(steps.begin(),
+               Value::ParseYaml(fmt::format("{{tap: {}.{}, in: {}, name: added}}", room, object, room), "", problems));
+  const level::format::LevelPlan plan(document, problems);
+  ASSERT_TRUE(problems.IsEmpty()) << problems.Text();
+  std::string after = IdsOf(level::format::WriteScene(plan));
+
+  const auto added = after.find("beat tap added 0: ids ");
+  ASSERT_NE(added, std::string::npos);
+  const auto end = after.find('\n', added) + 1;
+  const std::vector<std::string> ids = engine::Split(after.substr(added, end - added - 1), " ");
+  EXPECT_GE(std::stoi(ids[5]), 100000);
+  EXPECT_GE(std::stoi(ids[8]), 100000);
+  after.erase(added, end - added);
+  // The new hint takes its place in the order of the steps, and so may a close-up's that it comes before.
+  const auto withoutOrder = [](const std::string& ids) { return ids.substr(0, ids.rfind("hints ")); };
+  const auto hintsOf = [](const std::string& ids) {
+    std::vector<std::string> hints = engine::Split(engine::Trim(ids.substr(ids.rfind("hints ") + 6)), " ");
+    std::ranges::sort(hints);
+    return hints;
+  };
+  std::vector<std::string> hints = hintsOf(after);
+  ASSERT_EQ(std::erase(hints, ids[8]), 1u);
+  EXPECT_EQ(hints, hintsOf(before));
+  EXPECT_EQ(withoutOrder(after), withoutOrder(before));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelIds, testing::Values(961, 962, 971, 974, 1014, 1091, 1092));

@@ -24,7 +24,7 @@ LevelPlan::LevelPlan(const Value& levelDocument, Problems& levelProblems)
     : document(levelDocument), number(document["level"].Text()), problems_(levelProblems) {
   CheckKeys(document,
             "level music progress tasks items rooms zoom_shots inner_panels objects dialogues cutscenes steps hints "
-            "script scene");
+            "script scene saved_ids");
   if (number.empty()) Fault(document, "a level needs its number: `level: 974`");
   ReadItems();
   ReadRooms();
@@ -47,6 +47,7 @@ LevelPlan::LevelPlan(const Value& levelDocument, Problems& levelProblems)
     place.after = ReadNeeds(place.source["after"]);
     place.until = ReadNeeds(place.source["until"]);
   }
+  LabelEntries();
   GiveIds();
   CheckItems();
   if (problems_.IsEmpty()) CheckPlayable();

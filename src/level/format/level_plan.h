@@ -100,6 +100,8 @@ struct Entry {
   Verb verb = Verb::kDo;
   Value source;
   std::string name;
+  // The verb, the name, and how many earlier entries have both: the beat's name and flag, and the key of its ids.
+  std::string label;
   int place = kNowhere;
   Target target;
   // The lock or frame of a `solve`; the thing that a drop puts in place.
@@ -169,6 +171,7 @@ class LevelPlan {
   void AddWayBack(const Entry& door);
   void LinkEntry(int index);
   std::vector<Need> DefaultNeeds(int index) const;
+  void LabelEntries();
   void GiveIds();
 
   // In plan_check.cpp.
@@ -177,6 +180,11 @@ class LevelPlan {
 
   Problems& problems_;
 };
+
+// Ids that a level leaves out are made from the names of what they belong to (`family` is a key of `saved_ids`), from
+// this one up: clear of those that scripts use, and of those that were handed out in order from 1000 before.
+inline constexpr int kFirstDerivedId = 100000;
+int DerivedId(std::string_view family, std::string_view key);
 
 // The id in `hint: 7` or `hint: {id: 7, ...}`, or kNowhere.
 int HintIdIn(const Value& source);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -45,24 +46,65 @@ struct ArrowRow {
 constexpr ArrowRow kArrows[] = {{"left", -700, -20}, {"right", 875, -20}, {"up", 0, 320}, {"down", 0, -455}};
 
 constexpr float kItemScale = 0.45f;
-// Ids that the level leaves out begin here, clear of those that scripts use.
-constexpr int kFirstFreeId = 1000;
+constexpr int kDerivedIds = 900000;
 
-// Hands out the ids that are missing from one family, and reports those that are given twice.
+// The ids of one family. Those that the level gives are claimed first, then those that `saved_ids` keeps, and the rest
+// are derived from their keys; an id that two claim is reported.
 class IdPool {
  public:
-  IdPool(const LevelPlan& plan, std::string_view what) : plan_(plan), what_(what) {}
+  IdPool(const LevelPlan& plan, std::string_view what, std::string family)
+      : plan_(plan), what_(what), family_(std::move(family)), saved_(plan.document["saved_ids"][family_]) {}
 
-  void Claim(int& id, const Value& source) {
-    if (id == kNowhere) id = next_++;
+  // The id may be given already.
+  void Claim(int& id, const std::string& key, const Value& source) {
+    const Value& saved = saved_[key];
+    if (!saved.IsNull()) {
+      kept_.insert(key);
+      if (id != kNowhere) {
+        plan_.Fault(source, fmt::format("'{}' has its {} id in `saved_ids` too", key, what_));
+      } else {
+        id = saved.AsInt(kNowhere);
+      }
+    }
+    if (id == kNowhere) return unnamed_.push_back({&id, key, source});
+    Take(id, source);
+  }
+
+  void Take(int id, const Value& source) {
     if (!taken_.insert(id).second) plan_.Fault(source, fmt::format("the {} id {} is used twice", what_, id));
   }
 
+  // Derives the ids left out, and reports the lines of `saved_ids` that belong to nothing.
+  void Finish() {
+    for (const auto& [id, key, source] : unnamed_) {
+      *id = DerivedId(family_, key);
+      if (!taken_.insert(*id).second) {
+        plan_.Fault(source,
+                    fmt::format("the {} id {} that '{}' takes from its name is another's: give one of them an id",
+                                what_, *id, key));
+      }
+    }
+    for (const auto& [key, value] : saved_.Members()) {
+      if (!kept_.contains(key)) {
+        plan_.Fault(value, fmt::format("`saved_ids` keeps the {} id of '{}', which the level lacks", what_, key));
+      }
+    }
+  }
+
  private:
+  struct Unnamed {
+    int* id;
+    std::string key;
+    Value source;
+  };
+
   const LevelPlan& plan_;
   std::string_view what_;
+  std::string family_;
+  const Value& saved_;
   std::set<int> taken_;
-  int next_ = kFirstFreeId;
+  std::set<std::string> kept_;
+  std::vector<Unnamed> unnamed_;
 };
 
 std::array<int, 2> IdPair(const Value& ids) {
@@ -76,6 +118,15 @@ bool IsInTheOpen(const std::string& piece) {
 }
 
 }  // namespace
+
+int DerivedId(std::string_view family, std::string_view key) {
+  // FNV-1a, so that the id is the same on every machine and in every version.
+  std::uint32_t hash = 2166136261u;
+  for (const std::string_view part : {family, std::string_view("\0", 1), key}) {
+    for (const char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  return kFirstDerivedId + static_cast<int>(hash % kDerivedIds);
+}
 
 void LevelPlan::ReadItems() {
   for (const auto& [name, source] : document["items"].Members()) {
@@ -306,44 +357,70 @@ std::vector<Need> LevelPlan::DefaultNeeds(int index) const {
   return {};
 }
 
+void LevelPlan::LabelEntries() {
+  for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+    const auto isNamesake = [&](const Entry& other) { return other.verb == entry->verb && other.name == entry->name; };
+    const auto namesakes = std::count_if(entries.begin(), entry, isNamesake);
+    entry->label = fmt::format("{} {} {}", entry->source.Members()[0].first, entry->name, namesakes);
+  }
+}
+
 void LevelPlan::GiveIds() {
-  IdPool hints(*this, "hint"), zoomShots(*this, "zoom shot"), panels(*this, "inner panel"), kinds(*this, "item");
+  CheckKeys(document["saved_ids"], "hints steps zoom_shots inner_panels items");
+  IdPool hints(*this, "hint", "hints"), zoomShots(*this, "zoom shot", "zoom_shots"),
+      panels(*this, "inner panel", "inner_panels"), kinds(*this, "item", "items"), objects(*this, "step", "steps");
   for (PlacePlan& place : places) {
     if (place.IsRoom()) continue;
-    (place.kind == PlacePlan::Kind::kZoomShot ? zoomShots : panels).Claim(place.id, place.source);
+    (place.kind == PlacePlan::Kind::kZoomShot ? zoomShots : panels).Claim(place.id, place.name, place.source);
     place.hint = HintIdIn(place.source);
-    hints.Claim(place.hint, place.source);
+    hints.Claim(place.hint, place.name, place.source);
   }
+  for (ItemPlan& item : items) kinds.Claim(item.id, item.name, item.source);
+  for (Entry& entry : entries) {
+    if (!entry.IsEvent() && (entry.verb != Verb::kLook || !entry.optional))
+      hints.Claim(entry.hint, entry.label, entry.source);
+  }
+  for (const Value& extra : document["hints"].Items()) {
+    const int id = extra["id"].AsInt(kNowhere);
+    if (id == kNowhere) {
+      Fault(extra, "a hint needs its id");
+    } else {
+      hints.Take(id, extra);
+    }
+  }
+  // Steps of one animated object share its id, so only those that the level leaves out are told apart by it.
+  std::set<int> givenObjects;
+  for (const Entry& entry : entries) {
+    if (entry.IsAnimated() && entry.ids[0] != kNowhere) givenObjects.insert(entry.ids[0]);
+  }
+  for (Entry& entry : entries) {
+    if (!entry.IsAnimated() || entry.ids[0] != kNowhere) continue;
+    objects.Claim(entry.ids[0], entry.label, entry.source);
+  }
+  for (int id : givenObjects) objects.Take(id, document);
+  for (IdPool* pool : {&hints, &zoomShots, &panels, &kinds, &objects}) pool->Finish();
+
   for (ItemPlan& item : items) {
-    kinds.Claim(item.id, item.source);
-    IdPool own(*this, "collectable");
+    IdPool own(*this, "collectable", "");
     int free = 0;
     for (Collectable& collectable : item.collectables) {
       while (collectable.id == kNowhere) {
         if (std::ranges::count(item.collectables, free, &Collectable::id) == 0) collectable.id = free;
         ++free;
       }
-      own.Claim(collectable.id, item.source);
+      own.Take(collectable.id, item.source);
       Entry* entry = collectable.entry == kNowhere ? nullptr : &entries[collectable.entry];
       if (entry && entry->verb == Verb::kTake && &items[entry->item] == &item) entry->ids = {item.id, collectable.id};
     }
   }
 
   std::set<std::array<int, 2>> steps;
-  int nextObject = kFirstFreeId;
   for (Entry& entry : entries) {
-    if (!entry.IsEvent() && (entry.verb != Verb::kLook || !entry.optional)) hints.Claim(entry.hint, entry.source);
     if (!entry.IsAnimated()) continue;
-    if (entry.ids[0] == kNowhere) entry.ids[0] = nextObject++;
     if (entry.ids[1] == kNowhere) entry.ids[1] = 0;
     if (!steps.insert(entry.ids).second) {
       Fault(entry.source, fmt::format("the step id [{}, {}] is used twice", entry.ids[0], entry.ids[1]));
     }
-  }
-  for (const Value& extra : document["hints"].Items()) {
-    int id = extra["id"].AsInt(kNowhere);
-    if (id == kNowhere) Fault(extra, "a hint needs its id");
-    hints.Claim(id, extra);
   }
 }
 

@@ -27,9 +27,7 @@ void CopyRemarks(const LevelPlan& plan, const Value& source, Value& beat) {
 void SceneWriter::WriteEntry(int index) {
   const Entry& entry = plan_.entries[index];
   const Value& source = entry.source;
-  const auto isNamesake = [&](const Entry& other) { return other.verb == entry.verb && other.name == entry.name; };
-  const auto namesakes = std::count_if(plan_.entries.begin(), plan_.entries.begin() + index, isNamesake);
-  const std::string label = fmt::format("{} {} {}", source.Members()[0].first, entry.name, namesakes);
+  const std::string& label = entry.label;
 
   Value beat = Value::Map({{"name", label},
                            {"kind", kBeatKinds[static_cast<int>(entry.verb)]},
