@@ -64,6 +64,22 @@ void LevelScript::SceneStep(const Named& step, Live live, Replay replay) {
   SceneFlag(step.flag, std::move(replay));
 }
 
+void LevelScript::Stages(const std::string& handler, std::vector<Stage> stages) {
+  Rules next;
+  for (size_t at = 0; at < stages.size(); ++at) {
+    const Stage& stage = stages[at];
+    const Effect live = {Record(stage.flag), stage.live};
+    next.push_back({at + 1 < stages.size() ? !Flag(stage.flag) : Otherwise(), live});
+    AddReplay(stage.flag, stage.replay);
+  }
+  AddHandler(handler, FirstOf(std::move(next)));
+}
+
+void LevelScript::StepIf(std::string handler, Condition condition, Live live, Replay replay) {
+  AddHandler(handler, If(condition, std::move(live)));
+  ReplayIf(std::move(condition), std::move(replay));
+}
+
 void LevelScript::Handler(std::string handler, Effect live) { AddHandler(handler, std::move(live)); }
 
 void LevelScript::SceneFlag(std::string flag, Effect replay) {

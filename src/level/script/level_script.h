@@ -82,6 +82,17 @@ class LevelScript : public LevelLogic {
   // The scene records the flag (the step's own `flag`, a dialogue's or a puzzle's save), and the handler only acts.
   void SceneStep(const Named& step, Effect both) { SceneStep(step, Live(both), Replay(both)); }
   void SceneStep(const Named& step, Live live, Replay replay);
+  // One handler that goes through stages, a call a stage: each records its flag. Once all are recorded, a call does the
+  // last again. The replay does each saved stage's Replay in turn.
+  struct Stage {
+    std::string flag;
+    Live live;
+    Replay replay = {};
+  };
+  void Stages(const std::string& handler, std::vector<Stage> stages);
+  // A step that waits for the condition, such as two flags of things that can be done in either order: the handler acts
+  // if it holds, and the replay if it holds as the level opens.
+  void StepIf(std::string handler, Condition condition, Live live, Replay replay);
   // A handler that records nothing and is not replayed.
   void Handler(std::string handler, Effect live);
   // A flag that the scene records, with no handler of the script: what the replay does.

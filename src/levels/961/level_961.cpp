@@ -1,12 +1,138 @@
 #include "level/script/hint_router.h"
+#include "level/script/level_script.h"
 #include "puzzles/staged_wheel_lock.h"
 
 namespace tolv::levels {
 namespace {
 
 using level::Condition;
+using level::Effect;
 using level::Range;
 using level::Rules;
+
+constexpr int kEngineTask = 0;
+constexpr int kTyreTask = 1;
+constexpr int kNoTask = -1;
+
+// Four Tyres and a Heartbeat: the engine and the tyres of the red coupé, in the order that the player chooses.
+class LevelManager_961 : public level::LevelScript {
+ public:
+  void Describe(Description& d) override {
+    LevelScript::Describe(d);
+    TOLV_FIELDS(EngineSetupOptionA, TyreSetupOptionB, HidePanetZS);
+    TOLV_OPERATIONS(ShowDynamic, BG1ObjectCollectLowTP, AllTyresAreFixed, EngineFixShotIncreaser, Bg2tabandEngine);
+  }
+
+  void ShowDynamic(bool engineFirst) { Run(engineFirst ? "ChooseEngine" : "ChooseTyres"); }
+  void BG1ObjectCollectLowTP(int id) { Run(id == 0 ? "CollectWheels" : "CollectSprings"); }
+  void AllTyresAreFixed(const std::string& tyre) { RecordAndRun(tyre, "CountTyres"); }
+  void EngineFixShotIncreaser(const std::string& step) { RecordAndRun(step, "CountEngineSteps"); }
+  void Bg2tabandEngine(const std::string& part) { RecordAndRun(part, "CountDispensedParts"); }
+
+  // What can be tapped during each task.
+  std::vector<Ref<Object>> EngineSetupOptionA;
+  std::vector<Ref<Object>> TyreSetupOptionB;
+  // Cleared away when the engine is in.
+  Ref<Object> HidePanetZS;
+
+ private:
+  void RecordAndRun(const std::string& flag, const std::string& handler) {
+    Record(flag);
+    Run(handler);
+  }
+
+  void Declare() override {
+    Records({"Tyre0*", "EngineFixShotIncreaser*", "Bg2tabandEngine*"});
+    DeclareTasks();
+    DeclareGarage();
+    DeclareLock();
+    DeclareEngineShop();
+  }
+
+  void DeclareTasks() {
+    const Effect turnToEngine = {Show(EngineSetupOptionA), Hide(TyreSetupOptionB),
+                                 Call("TaskManager.SetCurrentTaskIndex(0)")};
+    const Effect turnToTyres = {Show(TyreSetupOptionB), Hide(EngineSetupOptionA),
+                                Call("TaskManager.SetCurrentTaskIndex(1)")};
+
+    Step("StartCutsceneHasEnded", If(!Flag("IsDynamiCchoosenA"), Say(0)));
+    Step({"ChooseEngine", "IsDynamicChoosen:0"},
+         Live{turnToEngine, Record("IsDynamiCchoosenA"), Later(1, {ShowTask(), Later(3, SayOnce(15))})},
+         Replay(turnToEngine));
+    Step({"ChooseTyres", "IsDynamicChoosen:1"}, Live{turnToTyres, Record("IsDynamiCchoosenA"), Later(1, ShowTask())},
+         Replay(turnToTyres));
+
+    // Live play and the replay finish a task in the same way, so either order survives a restart.
+    const Condition engineIsIn = Flags({"EngineFixShotIncreaser1", "EngineFixShotIncreaser2"});
+    const Condition tyresAreOn = Flags({"Tyre0A", "Tyre0B", "Tyre0C", "Tyre0D"});
+    const Effect nothingLeft = {Hide(EngineSetupOptionA), Hide(TyreSetupOptionB)};
+    const Effect finishEngine = {Hide(HidePanetZS), ShowTrigger(7, false), If(!Collected(3), Show("garage.spring")),
+                                 If(tyresAreOn, {nothingLeft, CompleteTask(kEngineTask, kNoTask)},
+                                    {turnToTyres, CompleteTask(kEngineTask, kTyreTask)})};
+    const Effect finishTyres = If(engineIsIn, {nothingLeft, CompleteTask(kTyreTask, kNoTask)},
+                                  {turnToEngine, CompleteTask(kTyreTask, kEngineTask)});
+
+    Handler("CountEngineSteps", If(engineIsIn, Complete(6)));
+    StepIf("TaskTwoHasCompleted", engineIsIn, Live{CloseAllZoomShots(), finishEngine, Record("TaskTwoHasCompleted")},
+           Replay(finishEngine));
+    Handler("CountTyres", If(tyresAreOn, Record("TaskOneHasCompleted")));
+    StepIf("CallTyresShotA", tyresAreOn, Live{CloseZoomShot(), finishTyres, If(!engineIsIn, Later(3, SayOnce(1)))},
+           Replay(finishTyres));
+
+    Handler("CarDownFinal", {CloseAllZoomShots(), Play(11, 6), AddProgress(7)});
+    Handler("EndingCutsceneHasStarted", PlayCutScene("cutscenes.hello"));
+    ReplayIf(TaskShown(kEngineTask) && TaskShown(kTyreTask),
+             If(StepDone(11, 6), Run("EndingCutsceneHasStarted"), Play(11, 6)));
+  }
+
+  void DeclareGarage() {
+    Step({"CollectWheels", "BG1ObjectCollectLowTP:0"}, Live(Later(2, Give(9, {1, 2, 3}))), Replay(Give(9, {1, 2, 3})));
+    Step({"CollectSprings", "BG1ObjectCollectLowTP:1"}, Live(Later(2, Give(3, {1, 2, 3}))), Replay(Give(3, {1, 2, 3})));
+    OnceStep("BG1DropSuspention", {Arm(1, 1), Arm(2, 1), Arm(3, 1), Arm(4, 1), Arm(6, 8)});
+    SceneStep("BG1PlateInserted", Live{Arm(6, 4), OpenZoomShot(7, false)}, Replay(Arm(6, 4)));
+
+    // The trolley's journeys between the two rooms.
+    OnceStep("BG2VechileMoveFromBG1", Arm(12, 0));
+    OnceStep("BG2EngineGetDone", Arm(11, 3));
+    OnceStep("BG2PlateOut", Arm(11, 5));
+    OnceStep("BG2AgainComingOverHere", Arm(12, 3));
+  }
+
+  void DeclareLock() {
+    OnceStep("BG2SolvingClueHasViewed", {Complete(63), Call("lock.SetCanShowSolvingCanvas(true)")});
+    SceneFlag("BG2SolvingSideHintHasViewed", Call("lock.ShowSolvingSideHint"));
+
+    const Effect firstBolt = Call("lock.board.SetStage(1)");
+    const Effect secondBolt = {Call("lock.board.SetStage(2)"), ShowTrigger(10)};
+    const Effect thirdBolt = {Call("lock.board.SetStage(3)"), Arm(8, 0)};
+    // A code a stage.
+    Stages("BG2NumAreaAlternate",
+           {{"BG2NumAreaAlternate1", Live{firstBolt, SayOnce(5)}, Replay(firstBolt)},
+            {"BG2NumAreaAlternate2", Live{secondBolt, SayOnce(7)}, Replay(secondBolt)},
+            {"BG2NumAreaAlternate3", Live{thirdBolt, Complete({59, 58}), Select(57), Run("BG2SolvingHasCompleted")},
+             Replay(thirdBolt)}});
+    SceneStep("BG2SolvingHasCompleted", Live{Arm(8, 0), OpenZoomShot(9, false)}, Replay(Arm(8, 0)));
+  }
+
+  void DeclareEngineShop() {
+    const Condition dispenserIsEmpty = Flags({"Bg2tabandEngine1", "Bg2tabandEngine2"});
+    StepIf("CountDispensedParts", dispenserIsEmpty, Live(ShowTrigger(8, false)), Replay(ShowTrigger(8, false)));
+
+    const Effect readyToTest = {AllowDrop(10, 4), Call("firing.SetCanShowSolvingCanvas(true)")};
+    // Three things to collect.
+    Stages("BG2Greezeandstunhascollected",
+           {{"BG2Greezeandstunhascollected1", {}},
+            {"BG2Greezeandstunhascollected2", {}},
+            {"BG2Greezeandstunhascollected3", Live(readyToTest),
+             Replay{If(!StepDone(10, 4), AllowDrop(10, 4)), Call("firing.SetCanShowSolvingCanvas(true)")}}});
+
+    SceneFlag("BG2EngineSolvingClueHasViewed", Call("firing.ShowSolvingSideHint"));
+    Handler("BG2EngineSolvingHasCompleted", {Hide("firing"), Arm(10, 3), OpenZoomShot(13, false)});
+    // The test is passed, or skipped.
+    ReplayIf(Flag("BG2EngineSolvingHasCompleted") || Flag("BG2CustomSolvingHasCompleted"),
+             {Arm(10, 3), Hide("firing")});
+  }
+};
 
 // Chooses hints by the current task and by the stage of the locker's lock.
 class HintManager_961 : public level::HintRouter {
@@ -155,6 +281,7 @@ class HintManager_961 : public level::HintRouter {
   }
 };
 
+TOLV_COMPONENT(LevelManager_961);
 TOLV_COMPONENT(HintManager_961);
 
 }  // namespace
