@@ -128,6 +128,10 @@ std::string LevelScript::FlagOfDialogue(int dialogue) const {
   }
 }
 
+Effect LevelScript::MoveOnTo(int zoomShot, int hint) {
+  return {CloseAllZoomShots(), OpenZoomShot(zoomShot, false), MarkOpened(hint), Select(hint)};
+}
+
 Effect LevelScript::Say(int dialogue) {
   NeedDialogue(dialogue);
   return Verb([=, this] { Sequencer().PlayDialogueNew(dialogue); });

@@ -93,6 +93,9 @@ class LevelScript : public LevelLogic {
   // A step that waits for the condition, such as two flags of things that can be done in either order: the handler acts
   // if it holds, and the replay if it holds as the level opens.
   void StepIf(std::string handler, Condition condition, Live live, Replay replay);
+  void StepIf(std::string handler, Condition condition, Effect both) {
+    StepIf(std::move(handler), std::move(condition), Live(both), Replay(both));
+  }
   // A handler that records nothing and is not replayed.
   void Handler(std::string handler, Effect live);
   // A flag that the scene records, with no handler of the script: what the replay does.
@@ -114,6 +117,9 @@ class LevelScript : public LevelLogic {
   void OnReplay(Condition condition, Effect effect) { ReplayIf(std::move(condition), std::move(effect)); }
   void OnEveryStart(Effect effect) { Always(std::move(effect)); }
   void Milestone(const std::string& name, Effect lasting) { OnceStep(name, std::move(lasting)); }
+
+  // Against the clock: closes what is open, opens this close-up at once, and leads the hints there.
+  Effect MoveOnTo(int zoomShot, int hint);
 
   Effect Say(int dialogue);
   Effect SayOnce(int dialogue);
