@@ -80,6 +80,28 @@ void LevelScript::StepIf(std::string handler, Condition condition, Live live, Re
   ReplayIf(std::move(condition), std::move(replay));
 }
 
+void LevelScript::VehicleChain(const std::string& handler, const std::string& flag, std::vector<Leg> legs) {
+  for (const Leg& leg : legs) NeedStep(leg.animation, leg.step);
+  // After quitting in the middle of a leg, the replay has already sent the vehicle on.
+  AddHandler(handler, [this, legs] {
+    if (!Hub().animationManager->IsPlaying()) DriveOn(legs, /*atOnce=*/false);
+  });
+  SceneFlag(flag, [this, legs] { DriveOn(legs, /*atOnce=*/true); });
+}
+
+void LevelScript::DriveOn(const std::vector<Leg>& legs, bool atOnce) {
+  for (const Leg& leg : legs) {
+    if (StepDone(leg.animation, leg.step)) continue;
+    GoToRoom(leg.room, /*withEffect=*/!atOnce);
+    if (atOnce) {
+      Play(leg.animation, leg.step);
+    } else {
+      After(0.5f, [this, leg] { Finish(leg.animation, leg.step); });
+    }
+    return;
+  }
+}
+
 void LevelScript::Handler(std::string handler, Effect live) { AddHandler(handler, std::move(live)); }
 
 void LevelScript::SceneFlag(std::string flag, Effect replay) {

@@ -96,6 +96,15 @@ class LevelScript : public LevelLogic {
   void StepIf(std::string handler, Condition condition, Effect both) {
     StepIf(std::move(handler), std::move(condition), Live(both), Replay(both));
   }
+  // A vehicle that drives from room to room, a leg an animation step. The handler, which the scene calls as a leg ends,
+  // takes it one leg further; when the level opens with the flag of its setting off saved, the replay sends it on the
+  // first leg that is not done, at once.
+  struct Leg {
+    int room;
+    int animation;
+    int step;
+  };
+  void VehicleChain(const std::string& handler, const std::string& flag, std::vector<Leg> legs);
   // A handler that records nothing and is not replayed.
   void Handler(std::string handler, Effect live);
   // A flag that the scene records, with no handler of the script: what the replay does.
@@ -143,6 +152,7 @@ class LevelScript : public LevelLogic {
   void ForgetRoom(const RoomReset& reset);
 
   void AddHandler(const std::string& handler, Effect live);
+  void DriveOn(const std::vector<Leg>& legs, bool atOnce);
   void AddReplay(const std::string& flag, Effect replay);
 
   std::map<std::string, Effect> handlers_;

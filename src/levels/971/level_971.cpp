@@ -1,13 +1,77 @@
+#include "level/core/base_level_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/script/hint_router.h"
-#include "levels/971/level_manager_971.h"
+#include "level/script/level_script.h"
 
 namespace tolv::levels {
 namespace {
 
 using level::Condition;
 using level::Rules;
+
+constexpr int kWallet = 2;
+constexpr int kWaybill = 11;
+constexpr int kSafeZoomShot = 9;
+constexpr int kNoTask = -1;
+
+// Visitor Parking: the cameras, the access card, and the car's journey through four rooms.
+class LevelManager_971 : public level::LevelScript {
+ public:
+  void Describe(Description& d) override {
+    LevelScript::Describe(d);
+    TOLV_FIELDS(FadeImage);
+    TOLV_OPERATIONS(BGIconClicktomove, PlayDialogueLater, ChangeBGEfect);
+  }
+
+  void BGIconClicktomove(int up) { IsvalueUp = up != 0; }
+  void PlayDialogueLater(int dialogue) {
+    After(1, [this, dialogue] { SayOnce(dialogue); });
+  }
+  // Fades to black and back, and then plays the dialogue.
+  void ChangeBGEfect(int dialogue) { StartRoutine(Fading(dialogue)); }
+
+  Ref<Object> FadeImage;
+  // Juno has something to stand on at the gate.
+  bool IsvalueUp = false;
+
+ private:
+  void Declare() override {
+    Step({"StartCutsceneHasEnded", "IsplayedStart"}, Live(SayOnce(0)), Replay());
+    Always({Finish(15, 0), Finish(14, 0)});
+
+    SceneStep("BG1CameraOff", Finish(15, 1));
+    OnceStep("BG1TurnOnDropSet", AllowDrop(14, 2));
+
+    OnceStep("BG3NumSolvingClueHasViewed", Call("dials.code.ClueViewed(0)"));
+    SceneStep({"BG3SolvingHasCompleted", "BG3NumSolvingHasCompleted"},
+              Live{Arm(9, 0), OpenZoomShot(kSafeZoomShot, false)}, Replay(Arm(9, 0)));
+    SceneFlag("BG4SolvingSideHintHasViewed", Call("dials.code.ShowSolvingSideHint"));
+    Handler("RemoveInventoryObjectAfterFewSec", Later(3.5f, TakeAway(kWallet, 0, true)));
+    SceneStep("BG3ClueRemove", TakeAway(kWaybill));
+
+    SceneStep("BG4AccesCardHasDropped", Live{CloseZoomShot(), Finish(19, 0)}, Replay(Finish(19, 0)));
+
+    // The car, through the gate, the yard, the depot and into its bay.
+    VehicleChain("VechileIncoming", "IsVibratorClicked", {{0, 14, 3}, {1, 17, 0}, {3, 19, 1}, {4, 20, 1}});
+
+    SceneStep({"TaskOneHasCompleted", "TaskOnehasCompleted"}, Live(Later(1, CompleteTask(0, 1))),
+              Replay(CompleteTask(0, 1)));
+    SceneStep({"TasktwoHasCompleted", "TaskTwohasCompleted"}, Live(Later(1, CompleteTask(1, 2))),
+              Replay(CompleteTask(1, 2)));
+    Handler("GameEndStartNew", PlayCutScene("cutscenes.parked"));
+    SceneStep({"TaskthreeHasCompleted", "TaskThreehasCompleted"}, Live(Later(1, CompleteTask(2, kNoTask))),
+              Replay{CompleteTask(2, kNoTask), If(TaskShown(2), Run("GameEndStartNew"))});
+  }
+
+  Routine Fading(int dialogue) {
+    FadeImage->Show();
+    co_await tween::Fade(this, FadeImage, 1, 1);
+    co_await tween::Fade(this, FadeImage, 0, 1);
+    FadeImage->Hide();
+    PlayDialogueLater(dialogue);
+  }
+};
 
 constexpr int kOffice = 2;
 
@@ -72,6 +136,7 @@ class HintManager_971 : public level::HintRouter {
   }
 };
 
+TOLV_COMPONENT(LevelManager_971);
 TOLV_COMPONENT(HintManager_971);
 
 }  // namespace
