@@ -65,6 +65,8 @@ class LevelLogic : public LevelComponent {
   Effect Play(int animation, int step);
   // Plays it unless it is done.
   Effect Finish(int animation, int step);
+  // Arms it unless it is done.
+  Effect ArmUnlessDone(int animation, int step);
   // Done, without playing.
   Effect MarkDone(int animation, int step);
 

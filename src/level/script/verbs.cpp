@@ -63,6 +63,12 @@ Effect LevelLogic::Finish(int animation, int step) {
   });
 }
 
+Effect LevelLogic::ArmUnlessDone(int animation, int step) {
+  return Verb([=, this, done = StepDone(animation, step)] {
+    if (!done) Arm(animation, step);
+  });
+}
+
 Effect LevelLogic::MarkDone(int animation, int step) {
   NeedStep(animation, step);
   return Verb([=, this] { Hub().animationManager->FindAnimationTypes(animation, step)->IsDone = true; });

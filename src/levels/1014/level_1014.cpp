@@ -1,11 +1,80 @@
 #include "level/interaction/frames/base_number_solving.h"
 #include "level/script/hint_router.h"
+#include "level/script/level_script.h"
 
 namespace tolv::levels {
 namespace {
 
 using level::Condition;
 using level::Rules;
+
+constexpr int kApple = 8;
+constexpr int kHammerHead = 12;
+constexpr int kGreenEyes = 18;
+constexpr int kGreenHead = 19;
+constexpr int kFindCount = 8;
+constexpr int kEagleZoomShot = 4;
+constexpr int kCofferZoomShot = 13;
+constexpr int kCarpWakes = 8;
+constexpr int kCarpOnLamps = 11;
+
+// The Twelfth Thunder: the rain-bearers, the Storm King's door, and the summons to the duel.
+class LevelManager_1014 : public level::LevelScript {
+  void Declare() override {
+    DeclareGlade();
+    DeclareRuin();
+    DeclareTemple();
+  }
+
+  void DeclareGlade() {
+    Handler("starting_cutsceneEnded", Later(0.5f, ShowTask()));
+
+    Step({"bg1_orderclk_clueviewed", "BG1_orderclk_clueviewed"}, Call("signs.weather.SetCanShowSolvingCanvas(true)"));
+    // Also when the lock was looked at before the note was read.
+    ReplayIf(!Flag("BG1_orderclk_clueviewed") && Opened(0), Run("bg1_orderclk_clueviewed"));
+    SceneFlag("BG1_orderclk_Hintviewed", Call("signs.weather.ShowSolvingSideHint"));
+    SceneStep({"BG1_Orderclickcompleted", "BG1_orderclk_solcomplete"},
+              Live{Arm(5, 2), OpenZoomShot(kEagleZoomShot, false)}, Replay(Arm(5, 2)));
+
+    Step({"fish_speaking_done", "FishZSopened"},
+         Live(If(Flag("doorshocked"), SayOnce(kCarpOnLamps), SayOnce(kCarpWakes))), Replay());
+    // Two things that are given in either order.
+    StepIf("Gem_feather_Fixed", Flags({"Gemdragged", "featherDragged"}), Live(Arm(5, 3)), Replay(ArmUnlessDone(5, 3)));
+
+    SceneStep({"AllStatuePiecesFixed", "greenheadfixed"}, Live{CloseAllZoomShots(), Arm(18, 0)}, Replay(Arm(18, 0)));
+  }
+
+  void DeclareRuin() {
+    ReplayIf(Opened(27), Record("LampSeen"));
+    StepIf("Two_lamps_fired", Flags({"Fire_1_dragged", "Fire_2_dragged"}), Live{CloseAllZoomShots(), Arm(19, 0)},
+           Replay(ArmUnlessDone(19, 0)));
+    SceneStep({"HiddenGamePlay_completed", "BG2_hiddengame_completed"}, Live(GiveWithFrame(kApple)),
+              Replay(Give(kApple)));
+    // The player left between the last find and the end of the search.
+    level::Names finds;
+    for (int find = 0; find < kFindCount; ++find) finds.push_back(fmt::format("HiddenGame_{}", find));
+    Records(finds);
+    ReplayIf(Flags(finds) && !Flag("BG2_hiddengame_completed"), Call("storeroom:HiddenGameManager.Complete"));
+
+    SceneStep({"Stone_hitted_bird", "Stonedraged"}, Live{CloseAllZoomShots(), Arm(21, 1)}, Replay(Arm(21, 1)));
+
+    Handler("HammerMended", TakeAway(kHammerHead));
+    SceneStep({"Green_StatueBroked", "StatueBroked"}, Live{GiveWithFrame(kGreenEyes), GiveWithFrame(kGreenHead)},
+              Replay{Give(kGreenEyes), Give(kGreenHead)});
+  }
+
+  void DeclareTemple() {
+    SceneStep({"bg3_numsol_clueviewed", "BG3_numsol_clueviewed"}, Call("wheels.code.ClueViewed(0)"));
+    SceneFlag("BG3_numsol_Hintviewed", Call("wheels.code.ShowSideHintClue"));
+    SceneStep({"BG3_NS_complete", "BG3_numsol_completed"}, Live{Arm(13, 0), OpenZoomShot(kCofferZoomShot, false)},
+              Replay(Arm(13, 0)));
+
+    StepIf("BG3_Thunderani", Flags({"Bloodprovided", "pendantFixed"}), Live{CloseAllZoomShots(), Arm(20, 0)},
+           Replay(ArmUnlessDone(20, 0)));
+    SceneStep({"middle_cutsceneEnded", "Middlecutscene_played"}, Live(Later(1, Call("duel.Open"))),
+              Replay(If(!Flag("BG3_Minigame_completed"), Call("duel.Open"))));
+  }
+};
 
 constexpr int kToRuin = 24;
 constexpr int kToGlade = 46;
@@ -191,6 +260,7 @@ class HintManager_1014 : public level::HintRouter {
   }
 };
 
+TOLV_COMPONENT(LevelManager_1014);
 TOLV_COMPONENT(HintManager_1014);
 
 }  // namespace
