@@ -40,7 +40,7 @@ class LevelManager_1091 : public CaseScript {
         {18, kOnce, "voss", 18, 11, 14},
         {19, kOnce, "voss angry", 19, 14, {17, 18}},
         {20, kOnce, "stranger", 20, 12, 15},
-        {21, kEveryTime, "voss", 21},
+        {21, kEveryTime, "voss worried", 21},
         {22, kOnce, "voss worried", 22, 15, 19},
         {23, kOnce, "voss", 23},
         {24, kOnce, "voss surprised", 24, 2, {3, 4}},
