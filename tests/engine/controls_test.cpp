@@ -18,7 +18,10 @@ using testing::ElementsAre;
 class ControlsTest : public PointerFixture {
  protected:
   ControlsTest() { EXPECT_TRUE(Content::Mount(kContent)); }
-  ~ControlsTest() override { Content::Unmount(kContent); }
+  ~ControlsTest() override {
+    Object::SetMirroring(false);
+    Content::Unmount(kContent);
+  }
 
   Object& Use(std::string_view name, std::string_view more = "") {
     return Make(fmt::format("{{use: kit/templates/ui/{}, {}}}", name, more));
@@ -190,6 +193,42 @@ TEST_F(ControlsTest, NestedLayoutsFitAndPlaceTheirActiveChildrenWhileHidden) {
   const std::pair<const char*, Vec2> centres[] = {
       {"a", {-130, 70}}, {"b", {-75, 70}}, {"badge", {7, 7}}, {"d", {55, 5}}, {"e", {-55, -65}}};
   for (const auto& [name, centre] : centres) EXPECT_EQ(column.At(name).WorldBounds().Center(), centre) << name;
+}
+
+// A page for a language that reads from right to left.
+TEST_F(ControlsTest, AMirroredPageChangesSidesAndStillAnswersTheFinger) {
+  Object& page = Make(R"({anchor: fill, children: {
+      back: {use: kit/templates/ui/round_button, anchor: top_left, at: [20, -20]},
+      volume: {use: kit/templates/ui/slider, with: {max: 4}, at: [0, -200], Slider: {wholeNumbers: true}},
+      row: {at: [0, 200], size: [300, 100], Row: {}, children: {a: {size: [100, 100]}, b: {size: [100, 100]}}},
+      board: {mirror: false, at: [-500, 0], size: [200, 100], children: {first: {anchor: left, size: [50, 50]}}}}})");
+  Run();
+  const auto bounds = [&](std::string_view name) { return page.At(name).WorldBounds(); };
+  const Rect back = bounds("back");
+  const Rect a = bounds("row.a");
+  const Rect first = bounds("board.first");
+
+  Object::SetMirroring(true);
+  Run();
+  const auto mirrored = [](Rect rect) { return Rect{{-rect.max.x, rect.min.y}, {-rect.min.x, rect.max.y}}; };
+  EXPECT_EQ(bounds("back"), mirrored(back));
+  EXPECT_EQ(bounds("row.a"), mirrored(a));
+  // What does not turn keeps its own order, in the mirrored place.
+  EXPECT_EQ(bounds("board").Center().x, 500);
+  EXPECT_EQ(bounds("board.first").min.x - bounds("board").min.x, first.min.x - (-600));
+
+  int clicks = 0;
+  page.At("back").Get<Button>()->onClick.Add(&page, [&] { ++clicks; });
+  Tap(page.At("back"));
+  EXPECT_EQ(clicks, 1);
+  // The slider fills from the right, and follows the finger leftwards.
+  Slider& volume = *page.At("volume").Get<Slider>();
+  std::vector<float> values;
+  volume.onChange.Add(&volume, [&](float value) { values.push_back(value); });
+  Drag({250, -200}, {-300, -200}, 30);
+  EXPECT_THAT(values, ElementsAre(1, 2, 3, 4));
+  EXPECT_LT(volume.knob->WorldPosition().x, 0);
+  Object::SetMirroring(false);
 }
 
 }  // namespace

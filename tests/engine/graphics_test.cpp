@@ -30,9 +30,18 @@ constexpr const char* kLocker =
   <rect y="400" width="400" height="40" fill="#00ff00"/>
 </svg>)";
 
+// Red on the left, blue on the right; the second keeps its face on a mirrored page, as a clock does.
+constexpr const char* kHalves = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">
+  <rect width="100" height="100" fill="#ff0000"/><rect x="100" width="100" height="100" fill="#0000ff"/></svg>)";
+constexpr const char* kClock = R"(<svg data-mirror="keep" xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">
+  <rect width="100" height="100" fill="#ff0000"/><rect x="100" width="100" height="100" fill="#0000ff"/></svg>)";
+
 class GraphicsTest : public testing::Test {
  protected:
-  ~GraphicsTest() override { Label::SetTranslator({}); }
+  ~GraphicsTest() override {
+    Label::SetTranslator({});
+    Object::SetMirroring(false);
+  }
 
   Object& Make(std::string_view yaml) {
     Problems problems;
@@ -43,7 +52,7 @@ class GraphicsTest : public testing::Test {
     return Stage::Get().Capture().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
   }
 
-  TemporaryContent content_{{"locker.svg", kLocker}};
+  TemporaryContent content_{{"locker.svg", kLocker}, {"halves.svg", kHalves}, {"clock.svg", kClock}};
   World world_;
   std::unique_ptr<Window> window_ = Window::Open({.width = 480, .height = 270, .offscreen = true});
 };
@@ -132,6 +141,31 @@ TEST_F(GraphicsTest, ALabelAlignsInItsRectangle) {
   const Rect drawn = Stage::Get().Frame().Items().at(0).rect;
   EXPECT_NEAR(drawn.max.x, 300, 5);
   EXPECT_NEAR(drawn.min.y, -190, 10);
+}
+
+TEST_F(GraphicsTest, OnAMirroredPagePicturesTurnUnlessTheyKeepTheirFaceAndTextStillReads) {
+  Object::SetMirroring(true);
+  Make(R"(
+children:
+  arrow: {at: [-300, 200], size: [200, 100], Image: halves}
+  clock: {at: [300, 200], size: [200, 100], Image: clock}
+  bar: {at: [0, -100], size: [200, 100], Image: {picture: clock, fill: left, fillAmount: 0.5}}
+  note: {at: [0, -300], size: [800, 100], Label: {text: MM, align: left}})");
+  EXPECT_EQ(PixelAt({250, 200}), kBlue);
+  EXPECT_EQ(PixelAt({350, 200}), kRed);
+  EXPECT_EQ(PixelAt({-350, 200}), kRed);
+  EXPECT_EQ(PixelAt({-250, 200}), kBlue);
+  // A bar fills from the right, with its picture the right way round.
+  EXPECT_EQ(PixelAt({50, -100}), kBlue);
+  EXPECT_EQ(PixelAt({-50, -100}), kNothing);
+  int texts = 0;
+  for (const DrawItem& item : Stage::Get().Frame().Items()) {
+    if (!item.artwork || !item.artwork->IsText()) continue;
+    ++texts;
+    EXPECT_GT(item.transform.Determinant(), 0);
+    EXPECT_NEAR(item.transform.Bounds(item.rect).max.x, 400, 5);
+  }
+  EXPECT_EQ(texts, 1);
 }
 
 TEST_F(GraphicsTest, AHiddenLabelsTextIsMadeInTheSpareTimeSoThatShowingItWaitsForNothing) {

@@ -58,6 +58,11 @@ constexpr bool IsLanguageCode(int code) { return code >= 1 && code <= static_cas
 // English for a number that is no code.
 constexpr const LanguageInfo& LanguageOfCode(int code) { return kLanguages[IsLanguageCode(code) ? code - 1 : 0]; }
 
+// Its pages are mirrored.
+constexpr bool ReadsRightToLeft(int code) {
+  return code == LanguageCode(Languages::ARABIC) || code == LanguageCode(Languages::HEBREW);
+}
+
 // The code of "FRENCH" or "fr"; 0 if there is no such language.
 constexpr int FindLanguageCode(std::string_view nameOrTag) {
   for (int code = 1; IsLanguageCode(code); ++code) {

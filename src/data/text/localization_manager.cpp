@@ -16,6 +16,7 @@ struct TextState : Service {
   ~TextState() override {
     Label::SetTranslator({});
     Label::SetLanguage(std::string(LanguageOfCode(kEnglishCode).tag));
+    Object::SetMirroring(false);
   }
 
   TextTable active;
@@ -98,6 +99,7 @@ void LocalizationManager::LoadCommon(int languageCode) {
   TextState& state = State();
   state.active = std::move(*table);
   Label::SetLanguage(std::string(LanguageOfCode(languageCode).tag));
+  Object::SetMirroring(ReadsRightToLeft(languageCode));
   Log::Info("Localization data loaded. Dictionary count: {}", state.active.size());
   if (state.level) MergeDictionaries(LoadTextSheet(LevelSheet(*state.level), languageCode).value_or(TextTable()));
 }

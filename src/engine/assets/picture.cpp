@@ -130,6 +130,7 @@ std::shared_ptr<const Picture> Picture::FromSvg(const std::string& name, std::st
     picture->pieces_.push_back(std::move(piece));
   }
   picture->slice_ = {svg.Slice().left, svg.Slice().top, svg.Slice().right, svg.Slice().bottom};
+  picture->keepsFace_ = svg.KeepsFace();
 
   if (!Trim(svg.Metadata()).empty()) {
     Problems problems;

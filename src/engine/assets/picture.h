@@ -49,6 +49,9 @@ class Picture {
   const Borders& Slice() const { return slice_; }
   bool IsSliced() const { return slice_.left + slice_.top + slice_.right + slice_.bottom > 0; }
   bool HasColor(const std::string& name) const;
+  // Shown as it is on a page that is mirrored for a right-to-left language, as a clock, a logo or a photograph is.
+  // Pictures that do not come from the content, which are photographs, always keep it.
+  bool KeepsFace() const { return keepsFace_; }
 
   // In drawing order, parents first.
   const std::vector<Piece>& Pieces() const { return pieces_; }
@@ -69,6 +72,7 @@ class Picture {
   std::shared_ptr<const class SvgDocument> svg_;
   std::vector<Piece> pieces_;
   Borders slice_;
+  bool keepsFace_ = true;
   Value clips_;
   // Kept, so that all who show the same thing share its textures.
   mutable std::map<std::pair<int, std::map<std::string, std::uint32_t>>, std::shared_ptr<const Artwork>> art_;

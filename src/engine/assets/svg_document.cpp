@@ -200,6 +200,7 @@ SvgDocument::SvgDocument(std::string file, std::string source) : file_(std::move
   if (viewBox_.IsEmpty()) reader.Fail(root.offset_debug(), "the picture has no viewBox");
   if (const auto n = reader.Numbers(root, "data-slice", 4); !n.empty()) slice_ = {n[0], n[1], n[2], n[3]};
   soft_ = root.attribute("data-soft").as_bool();
+  keepsFace_ = std::string_view(root.attribute("data-mirror").as_string()) == "keep";
   colors_ = ReadColors(root, reader);
   if (const pugi::xml_node metadata = root.child("metadata")) {
     metadata_ = metadata.text().get();

@@ -60,6 +60,7 @@ class SvgDocument {
   const Box& ViewBox() const { return viewBox_; }
   const Borders& Slice() const { return slice_; }
   bool IsSoft() const { return soft_; }
+  bool KeepsFace() const { return keepsFace_; }
   // In drawing order, parents first. Node 0 is the root.
   const std::vector<Node>& Nodes() const { return nodes_; }
   // Each colour's base value, then its shades.
@@ -83,6 +84,7 @@ class SvgDocument {
   Box viewBox_;
   Borders slice_;
   bool soft_ = false;
+  bool keepsFace_ = false;
   std::vector<Node> nodes_;
   std::map<std::string, std::vector<std::uint32_t>> colors_;
   std::string metadata_;

@@ -27,10 +27,12 @@ Rect FromPango(const PangoRectangle& box, float scale) {
           Vec2{FromPango(box.x + box.width), -FromPango(box.y)} * scale};
 }
 
-// Without hinting, lines break in the same places whatever the size of the window.
-PangoContext* SharedContext() {
-  static PangoContext* const context = [] {
+// Without hinting, lines break in the same places whatever the size of the window. One for each direction in which
+// paragraphs run.
+PangoContext* SharedContext(PangoDirection direction = PANGO_DIRECTION_LTR) {
+  const auto make = [](PangoDirection base) {
     PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    pango_context_set_base_dir(made, base);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -39,8 +41,25 @@ PangoContext* SharedContext() {
     pango_context_set_round_glyph_positions(made, false);
     pango_context_set_language(made, pango_language_from_string("en"));
     return made;
-  }();
-  return context;
+  };
+  static PangoContext* const leftToRight = make(PANGO_DIRECTION_LTR);
+  static PangoContext* const rightToLeft = make(PANGO_DIRECTION_RTL);
+  return direction == PANGO_DIRECTION_RTL ? rightToLeft : leftToRight;
+}
+
+// The text's own direction, from its first letter that has one.
+PangoDirection DirectionOf(const std::string& text, bool mirrored) {
+  for (const char* place = text.c_str(); *place; place = g_utf8_next_char(place)) {
+    const gunichar letter = g_utf8_get_char_validated(place, -1);
+    if (letter == static_cast<gunichar>(-1) || letter == static_cast<gunichar>(-2)) break;
+    // Hebrew, Arabic and the scripts between them, and their presentation forms.
+    if ((letter >= 0x0590 && letter <= 0x08FF) || (letter >= 0xFB1D && letter <= 0xFDFF) ||
+        (letter >= 0xFE70 && letter <= 0xFEFF)) {
+      return PANGO_DIRECTION_RTL;
+    }
+    if (g_unichar_isalpha(letter)) return PANGO_DIRECTION_LTR;
+  }
+  return mirrored ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR;
 }
 
 void SetFont(PangoLayout* layout, const TextStyle& style) {
@@ -73,6 +92,10 @@ void SetAttributes(PangoLayout* layout, const Markup& markup, const TextStyle& s
   pango_attr_list_unref(attributes);
 }
 
+TextAlign Flipped(TextAlign align) {
+  return align == TextAlign::kLeft ? TextAlign::kRight : align == TextAlign::kRight ? TextAlign::kLeft : align;
+}
+
 void SetSource(cairo_t* context, Color color) { cairo_set_source_rgba(context, color.r, color.g, color.b, color.a); }
 
 // Adds to the path the glyphs that stand for the bytes from `begin` to `end`.
@@ -103,7 +126,8 @@ struct TextBlock::Lines {
 
   Markup markup;
   TextStyle style;
-  std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout{pango_layout_new(SharedContext()), g_object_unref};
+  PangoDirection direction = PANGO_DIRECTION_LTR;
+  std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout{nullptr, g_object_unref};
   Vec2 size;
   float alignWidth = 0;
   Rect artBounds;
@@ -119,11 +143,15 @@ std::shared_ptr<const TextBlock> TextBlock::Make(std::string_view text, const Te
   lines->markup = Markup::Parse(text, style.markup);
   lines->style = style;
   lines->style.size = std::max(style.size, 1.0f);
+  lines->direction = DirectionOf(lines->markup.plain, style.mirrored);
+  lines->layout.reset(pango_layout_new(SharedContext(lines->direction)));
   PangoLayout* layout = lines->layout.get();
+  pango_layout_set_auto_dir(layout, false);
   pango_layout_set_text(layout, lines->markup.plain.c_str(), -1);
   SetFont(layout, style);
   SetAttributes(layout, lines->markup, lines->style);
-  pango_layout_set_alignment(layout, kAlignments[static_cast<int>(style.align)]);
+  const bool flipped = style.mirrored || lines->direction == PANGO_DIRECTION_RTL;
+  pango_layout_set_alignment(layout, kAlignments[static_cast<int>(flipped ? Flipped(style.align) : style.align)]);
   pango_layout_set_spacing(layout, ToPango((style.lineSpacing - 1) * kLayoutSize));
   pango_layout_set_wrap(layout, breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   if (wrapWidth > 0) pango_layout_set_width(layout, ToPango(wrapWidth / lines->Scale()));

@@ -10,7 +10,7 @@
 
 namespace tolv::engine {
 
-// Left and right change places in a paragraph that runs from right to left.
+// Left and right change places in a paragraph that runs from right to left, and on a mirrored page.
 enum class TextAlign { kLeft, kCenter, kRight };
 
 struct TextStyle {
@@ -21,6 +21,9 @@ struct TextStyle {
   bool italic = false;
   bool markup = true;
   TextAlign align = TextAlign::kCenter;
+  // On a page that is mirrored for a right-to-left language: text with no direction of its own, such as digits,
+  // runs from right to left, and every line is aligned as if it did.
+  bool mirrored = false;
   float lineSpacing = 1;
   Color color;
   float outline = 0;

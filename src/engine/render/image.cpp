@@ -75,12 +75,20 @@ const Image::Resolved& Image::Resolve() const {
 void Image::Draw(DrawList& list, const DrawContext& context) const {
   const Resolved& shown = Resolve();
   if (!shown.artwork && !picture.empty()) return;
+  // Turned back on a mirrored page, while a bar still fills from the mirrored side. A round fill runs as a clock's
+  // hands do in every language.
+  const bool keepsFace = context.mirrored && shown.picture && shown.picture->KeepsFace();
+  const Fill across = fill == Fill::kLeft ? Fill::kRight : fill == Fill::kRight ? Fill::kLeft : fill;
+  const Fill round = fill == Fill::kClockwise       ? Fill::kAnticlockwise
+                     : fill == Fill::kAnticlockwise ? Fill::kClockwise
+                                                    : fill;
+  const Fill shownFill = keepsFace ? across : context.mirrored ? round : fill;
   Sprite sprite{.artwork = shown.artwork,
                 .borderScale = borderScale,
                 .color = ColorIn(context),
-                .fill = fill,
+                .fill = shownFill,
                 .fillAmount = fillAmount,
-                .flipX = flipX,
+                .flipX = flipX != keepsFace,
                 .flipY = flipY,
                 .additive = additive};
   if (texture) {

@@ -64,7 +64,7 @@ std::string Label::PlainText() const { return Markup::Parse(Text(), markup).plai
 
 int Label::CodePointCount() const { return CountCodePoints(PlainText()); }
 
-Label::Input Label::InputFor(Vec2 box) const {
+Label::Input Label::InputFor(Vec2 box, bool mirrored) const {
   // Alpha is left to the drawing, so that fading needs no new layout.
   const TextStyle style{.font = font,
                         .language = CurrentLanguage(),
@@ -73,6 +73,7 @@ Label::Input Label::InputFor(Vec2 box) const {
                         .italic = italic,
                         .markup = markup,
                         .align = align,
+                        .mirrored = mirrored,
                         .lineSpacing = lineSpacing,
                         .color = color.WithAlpha(1),
                         .outline = outline,
@@ -88,13 +89,19 @@ Label::Layout& Label::Refresh(Layout& layout, Input input) {
   return layout = {std::move(input), fitted, -1, fitted.block};
 }
 
-Vec2 Label::PreferredSize(float width) const { return Refresh(measured_, InputFor({width, 0})).fitted.block->Size(); }
+Vec2 Label::PreferredSize(float width) const {
+  return Refresh(measured_, InputFor({width, 0}, Self().IsMirrored())).fitted.block->Size();
+}
 
-const TextBlock& Label::Block() const { return *Refresh(shown_, InputFor(Self().LocalRect().Size())).fitted.block; }
+const TextBlock& Label::Block() const { return *Shown().fitted.block; }
 
 Vec2 Label::BlockOrigin() const { return OriginIn(Self().LocalRect(), Block()); }
 
-bool Label::IsClipped() const { return Refresh(shown_, InputFor(Self().LocalRect().Size())).fitted.overflows; }
+bool Label::IsClipped() const { return Shown().fitted.overflows; }
+
+Label::Layout& Label::Shown() const {
+  return Refresh(shown_, InputFor(Self().LocalRect().Size(), Self().IsMirrored()));
+}
 
 Vec2 Label::OriginIn(const Rect& rect, const TextBlock& block) const {
   const float across = static_cast<float>(align) / 2;
@@ -104,13 +111,17 @@ Vec2 Label::OriginIn(const Rect& rect, const TextBlock& block) const {
 
 void Label::Draw(DrawList& list, const DrawContext& context) const {
   if (visibleCount == 0 || (text.empty() && key.empty())) return;
-  Layout& layout = Refresh(shown_, InputFor(context.rect.Size()));
+  Layout& layout = Refresh(shown_, InputFor(context.rect.Size(), context.mirrored));
   const std::shared_ptr<const TextBlock>& block = layout.fitted.block;
   if (std::exchange(layout.visibleCount, visibleCount) != visibleCount) {
     layout.visible = visibleCount < 0 ? block : block->Revealed(visibleCount);
   }
   const Vec2 origin = OriginIn(context.rect, *block);
-  list.Add({.transform = context.toWorld,
+  // Text reads the same way on a mirrored page: the lines are turned back about the middle of their width, and the
+  // layout has aligned them for that.
+  const float middle = origin.x + block->AlignWidth() / 2;
+  const Affine unturned = context.mirrored ? Affine{{-1, 0}, {0, 1}, {2 * middle, 0}} : Affine{};
+  list.Add({.transform = context.toWorld * unturned,
             .rect = {origin + block->ArtBounds().min, origin + block->ArtBounds().max},
             .color = kWhite.WithAlpha(ColorIn(context).a),
             .artwork = layout.visible});

@@ -82,7 +82,8 @@ class Label : public Graphic {
     std::shared_ptr<const TextBlock> visible;
   };
 
-  Input InputFor(Vec2 box) const;
+  Input InputFor(Vec2 box, bool mirrored) const;
+  Layout& Shown() const;
   static Layout& Refresh(Layout& layout, Input input);
   Vec2 OriginIn(const Rect& rect, const TextBlock& block) const;
 

@@ -80,7 +80,9 @@ std::vector<const T*> Ranked(const std::vector<Ref<const Object>>& expected) {
 // As the component would draw itself once shown where it is.
 void DrawInPlace(const Component& component, DrawList& list) {
   Object& object = component.Self();
-  component.Draw(list, {.object = &object, .toWorld = object.ToWorld(), .rect = object.LocalRect()});
+  component.Draw(
+      list,
+      {.object = &object, .toWorld = object.ToWorld(), .rect = object.LocalRect(), .mirrored = object.IsMirrored()});
 }
 
 DrawList AllPictures(const std::vector<Ref<const Object>>& expected) {

@@ -11,7 +11,8 @@ class DrawList;
 struct DrawContext {
   Object* object = nullptr;
   Affine toWorld;
-  Rect rect;  // The object's own, in its local space.
+  Rect rect;              // The object's own, in its local space.
+  bool mirrored = false;  // Object::IsMirrored: text and pictures that keep their face turn back.
   float alpha = 1;
   Rect clip{{-1e9f, -1e9f}, {1e9f, 1e9f}};  // In world space.
   int order = 0;

@@ -23,7 +23,23 @@ Object* FindDescendant(const Object& root, std::string_view name) {
   return nullptr;
 }
 
+bool& GlobalMirroring() {
+  static bool mirroring = false;
+  return mirroring;
+}
+
 }  // namespace
+
+void Object::SetMirroring(bool rightToLeft) { GlobalMirroring() = rightToLeft; }
+
+bool Object::Mirroring() { return GlobalMirroring(); }
+
+bool Object::IsMirrored() const {
+  for (const Object* object = this; object; object = object->parent_) {
+    if (object->mirror) return *object->mirror && GlobalMirroring();
+  }
+  return GlobalMirroring();
+}
 
 Object::Object(std::string objectName) : name(std::move(objectName)) {}
 
@@ -35,7 +51,7 @@ Object::~Object() {
 
 void Object::Describe(Description& d) {
   d.Field("at", position);
-  TOLV_FIELDS(angle, scale, size, pivot, anchorMin, anchorMax, alpha, active_);
+  TOLV_FIELDS(angle, scale, size, pivot, anchorMin, anchorMax, alpha, mirror, active_);
   TOLV_OPERATIONS(SetActive, Show, Hide, ToggleActive, Destroy, BringToFront);
 }
 
@@ -52,11 +68,25 @@ Rect Object::LocalRect(const Rect& parentRect) const {
 
 Affine Object::ToParent() const { return ToParent(ParentRect()); }
 
-Affine Object::ToParent(const Rect& parentRect) const {
+Affine Object::ToParent(const Rect& parentRect) const { return ToParent(parentRect, parent_ && parent_->IsMirrored()); }
+
+Affine Object::Placed(const Rect& parentRect) const {
   return Affine::Compose(parentRect.At(anchorMin + (anchorMax - anchorMin) * pivot) + position, angle, scale);
 }
 
-Affine Object::ToWorld() const { return parent_ ? parent_->ToWorld() * ToParent() : ToParent(); }
+Affine Object::ToParent(const Rect& parentRect, bool parentMirrored) const {
+  const Affine placed = Placed(parentRect);
+  const bool mirrored = mirror ? *mirror && GlobalMirroring() : parent_ ? parentMirrored : GlobalMirroring();
+  if (mirrored == parentMirrored) return placed;
+  // Turned over about its middle: it stays where it is, and what lies on it changes sides.
+  const float middle = LocalRect(parentRect).Center().x;
+  return placed * Affine{{-1, 0}, {0, 1}, {2 * middle, 0}};
+}
+
+Affine Object::ToWorld() const {
+  if (!parent_) return ToParent(Rect{}, false);
+  return parent_->ToWorld() * ToParent(ParentRect(), parent_->IsMirrored());
+}
 
 void Object::SetWorldPosition(Vec2 point) {
   position += (parent_ ? parent_->WorldToLocal(point) : point) - ToParent().origin;
@@ -139,7 +169,8 @@ void Object::SetParent(Object& parent, Keep keep) {
   if (keep == Keep::kWorld) {
     SetSize(sizeBefore);
     SetWorldPosition(before.origin);
-    const Affine local = parent.ToWorld().Inverse() * before;
+    // Without its own turn in a mirror, which ToParent adds again.
+    const Affine local = parent.ToWorld().Inverse() * before * ToParent().Inverse() * Placed(ParentRect());
     if (local.Determinant() != 0) {
       const float sign = scale.x < 0 ? -1 : 1;  // A flip stays a flip and does not become half a turn.
       angle = (local.xAxis * sign).Angle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,17 @@ class Object final : public Lifetime {
   Vec2 anchorMax{0.5f, 0.5f};
   // Multiplies everything drawn at and below this object.
   float alpha = 1;
+  // While the language reads from right to left, the subtree is shown as in a mirror: every object's place, and what
+  // is drawn, except text and the pictures that say they keep their face. Unset: as the parent (the world mirrors).
+  // False: shown as it is, though in its mirrored place, as a room or a game board is. True: mirrored again beneath
+  // one that is not.
+  std::optional<bool> mirror;
+
+  // Whether what lies below the world's root is mirrored: the language reads from right to left.
+  static void SetMirroring(bool rightToLeft);
+  static bool Mirroring();
+  // Whether this object's subtree is shown mirrored.
+  bool IsMirrored() const;
 
   // Geometry. Local space has its origin at the pivot.
   Vec2 Size() const;
@@ -54,6 +66,8 @@ class Object final : public Lifetime {
   Affine ToParent() const;
   // The same, for one who has the parent's rectangle at hand.
   Affine ToParent(const Rect& parentRect) const;
+  // With the parent's IsMirrored at hand as well.
+  Affine ToParent(const Rect& parentRect, bool parentMirrored) const;
   Rect LocalRect(const Rect& parentRect) const;
   Affine ToWorld() const;
   Vec2 WorldPosition() const { return ToWorld().origin; }
@@ -147,6 +161,8 @@ class Object final : public Lifetime {
   // Gives the first find or, with `all`, collects every one.
   void* Walk(Caster cast, Search search, std::vector<void*>* all) const;
   Rect ParentRect() const;
+  // ToParent before any turn in a mirror.
+  Affine Placed(const Rect& parentRect) const;
   // Brings visibility and the components' life cycle in line with the switches.
   void Refresh();
   void Propagate(std::vector<Ref<Component>>& changed);

@@ -209,7 +209,9 @@ void World::UnloadScene(std::string_view name) {
 void World::Collect(Object& object, const DrawContext& parent) {
   DrawContext context = parent;
   context.object = &object;
-  context.toWorld = parent.toWorld * object.ToParent(parent.rect);
+  context.toWorld = parent.toWorld * object.ToParent(parent.rect, parent.mirrored);
+  const bool mirroring = Object::Mirroring();
+  context.mirrored = object.mirror ? *object.mirror && mirroring : object.Parent() ? parent.mirrored : mirroring;
   context.rect = object.LocalRect(parent.rect);
   context.alpha *= Clamp01(object.alpha);
   for (const auto& component : object.components_) {
