@@ -2,7 +2,9 @@
 #include "engine/render/stage.h"
 #include "engine/ui/button.h"
 #include "level/format/level_plan.h"
+#include "level/format/walkthrough.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
+#include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
@@ -359,6 +361,53 @@ TEST_F(LevelFormat, SavedIdsAreKeptAndEveryLineOfThemAndEveryDerivedIdIsChecked)
     const std::string problems = plan(saved, steps).second;
     EXPECT_NE(problems.find(fault), std::string::npos) << saved << "\n" << problems;
   }
+}
+
+// What a lock needs, and what follows it, the level says: a script has nothing to replay.
+TEST_F(LevelFormat, ALockTurnsOnceItsClueHoldsAndWhatItArmsAndOpensFollowsIt) {
+  OpenScene(R"(format: level
+level: 1
+rooms:
+  hall:
+    objects:
+      desk: [desk, -300, -100]
+      safe: [safe, 300, -100]
+      board: [notice_board, 0, 250]
+zoom_shots:
+  plan: {of: board, flag: PlanSeen}
+  dials: {on: safe.door, until: code, objects: {code: {use: kit/templates/level/number_lock, with: {code: "000"}}}}
+  drawers: {of: desk}
+steps:
+  - {solve: code, clues: [{flag: PlanSeen}], side_hint: OldSideHint, open: drawers}
+  - {tap: desk.drawer1, after: code, clip: open_1}
+)");
+  const auto lock = [] { return &The<BaseNumberSolving>("dials.stage.code"); };
+  const auto drawer = [] {
+    const Beat& tap = FindByType<Walkthrough>()->beats[1];
+    return Hub().animationManager->FindAnimationTypes(tap.ids[0], tap.ids[1]);
+  };
+  Run(0.5f);
+  EXPECT_FALSE(lock()->IsAllCluesViewed);
+  TapAndWait("plan_trigger");
+  EXPECT_TRUE(Hub().HasFlag("PlanSeen"));
+  EXPECT_TRUE(lock()->IsAllCluesViewed);
+
+  // A save of a level whose script kept these flags opens as it stood.
+  Hub().AddCustomStringToSaveData("OldSideHint");
+  Reopen();
+  Run(0.5f);
+  EXPECT_TRUE(lock()->IsAllCluesViewed);
+  EXPECT_TRUE(lock()->IsSideHintViewed);
+  EXPECT_FALSE(drawer()->CanClick);
+
+  lock()->AutoSolveSolving();
+  Run(3);
+  EXPECT_TRUE(drawer()->CanClick);
+  ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+  EXPECT_EQ(Hub().zoomShotManager->OpenedZoomShot->Name, "drawers");
+  Reopen();
+  Run(0.5f);
+  EXPECT_TRUE(drawer()->CanClick);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void LevelPlan::ReadRooms() {
 
 void LevelPlan::ReadCloseUps(const Value& closeUps, PlacePlan::Kind kind) {
   for (const auto& [name, source] : closeUps.Members()) {
-    CheckKeys(source, "id of on in item zoom shift shell colors objects after until hidden hint opened closed set");
+    CheckKeys(source,
+              "id of on in item zoom shift shell colors objects after until hidden hint flag opened closed set");
     if (std::ranges::count(places, name, &PlacePlan::name) > 0) Fault(source, fmt::format("'{}' is taken", name));
     places.push_back({.name = name, .kind = kind, .source = source, .id = source["id"].AsInt(kNowhere)});
     ReadThings(source["objects"], static_cast<int>(places.size()) - 1);

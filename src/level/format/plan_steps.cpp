@@ -26,7 +26,7 @@ constexpr VerbRow kVerbs[] = {
     {"auto", Verb::kAuto, "step clip sound seconds hint set"},
     {"door", Verb::kDoor, "on arrow back back_hint hidden early hint optional"},
     {"see", Verb::kSee, "hint optional"},
-    {"solve", Verb::kSolve, "on clues early hint optional"},
+    {"solve", Verb::kSolve, "on clues side_hint early hint optional"},
     {"look", Verb::kLook, "remark early until hint"},
     {"toggle", Verb::kToggle, "clip opened closed early until hint"},
     {"point", Verb::kPoint, "until hint"},

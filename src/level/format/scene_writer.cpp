@@ -77,6 +77,7 @@ void SceneWriter::WritePlace(int index) {
     record.Set("after", ConditionsOf(place.after));
     record.Set("until", ConditionsOf(place.until));
     record.Set("hint", place.hint);
+    if (place.source.Has("flag")) record.Set("flag", place.source["flag"]);
     if (place.item != kNowhere) record.Set("item", plan_.items[place.item].id);
 
     const Value& done = place.source["hint"]["done"];

@@ -90,10 +90,46 @@ void Walkthrough::Listen(Beat& beat) {
     step->OnCompleted.Add(this, [this, &beat] { Finish(beat); });
   } else if (InventoryObjectCollectable* collectable = CollectableOf(beat)) {
     collectable->OnCollected.Add(this, [this, &beat] { Finish(beat); });
-  } else if (SolvingManager* frame = beat.game ? beat.game->FindBelow<SolvingManager>() : nullptr) {
+  } else if (beat.game) {
+    ListenToGame(beat);
+  }
+}
+
+void Walkthrough::ListenToGame(Beat& beat) {
+  SolvingManager* frame = beat.game->FindBelow<SolvingManager>();
+  BaseNumberSolving* lock = LockOf(beat);
+  if (frame && !lock) {
     HintClueObjects* hint = Hub().baseHintManager->GetHintClueObject(beat.hint);
     if (hint && hint->onShow.IsEmpty()) hint->onShow.Add(frame, [frame] { frame->ShowSolvingPaidHint(); });
   }
+  if (beat.sideHint.empty()) return;
+  const auto record = [this, &beat] { Hub().AddCustomStringToSaveData(beat.sideHint); };
+  if (lock) {
+    lock->OnSideClueViewed.Add(this, record);
+  } else if (frame) {
+    frame->OnSolvingSideHint.Add(this, record);
+  }
+}
+
+void Walkthrough::UpdateGame(Beat& beat) {
+  BaseNumberSolving* lock = LockOf(beat);
+  SolvingManager* frame = lock ? nullptr : beat.game->FindBelow<SolvingManager>();
+  if (!std::exchange(beat.gameStarted, true)) {
+    // A lock that is brought back from the save knows its clues already.
+    beat.cluesTold.assign(beat.clues.size(), lock && lock->IsAllCluesViewed);
+    const bool sideHintSeen = !beat.sideHint.empty() && Hub().HasFlag(beat.sideHint);
+    if (sideHintSeen && lock && !lock->IsSideHintViewed) lock->ShowSideHintClue();
+    if (sideHintSeen && frame) frame->ShowSolvingSideHint();
+  }
+  for (size_t i = 0; i < beat.clues.size(); ++i) {
+    if (beat.cluesTold[i] || !Holds({beat.clues[i]})) continue;
+    beat.cluesTold[i] = true;
+    if (lock) lock->ClueViewed(static_cast<int>(i));
+  }
+  if (!frame || beat.clues.empty()) return;
+  const bool playable = std::ranges::all_of(beat.cluesTold, std::identity());
+  if (beat.playable != playable) frame->SetCanShowSolvingCanvas(playable);
+  beat.playable = playable;
 }
 
 // The hub has restored its managers by now, and the level's script has not yet replayed its flags.
@@ -117,7 +153,10 @@ void Walkthrough::OnUpdate() {
       if (beat.state == State::kDone && Hub().HasFlag(OwedFlag(beat))) Finish(beat);
     }
   }
-  for (Beat& beat : beats) Advance(beat);
+  for (Beat& beat : beats) {
+    if (beat.game) UpdateGame(beat);
+    Advance(beat);
+  }
   OfferHotspots();
   CompletePlaceHint();
 }
@@ -169,13 +208,6 @@ void Walkthrough::Settle(Beat& beat) {
 
 void Walkthrough::Finish(Beat& beat) {
   if (beat.state != State::kDone) Settle(beat);
-  const int index = static_cast<int>(&beat - beats.data());
-  for (const Beat& other : beats) {
-    const auto clue = std::ranges::find(other.clues, index);
-    if (clue != other.clues.end() && LockOf(other)) {
-      LockOf(other)->ClueViewed(static_cast<int>(clue - other.clues.begin()));
-    }
-  }
   if (Hub().HasFlag(OwedFlag(beat))) Hub().RemoveCustomStringFromSaveData(OwedFlag(beat));
   beat.then.Raise();
 }
@@ -223,6 +255,9 @@ bool Walkthrough::LeadsSomewhere(const Hotspot& spot) const {
 void Walkthrough::CompletePlaceHint() {
   const int current = CurrentPlace();
   if (current != kNone) seen_[current] = true;
+  if (current != kNone && !places[current].flag.empty() && !Hub().HasFlag(places[current].flag)) {
+    Hub().AddCustomStringToSaveData(places[current].flag);
+  }
   for (size_t i = 0; i < places.size(); ++i) {
     const Place& place = places[i];
     if (!place.doneAfter || IsHintDone(place.hint)) continue;

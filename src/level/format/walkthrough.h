@@ -45,7 +45,9 @@ struct Place {
   // Points at the way in. It is completed when the place has been seen and all of `doneAfter` holds.
   int hint = kNone;
   std::optional<std::vector<Prerequisite>> doneAfter;
-  TOLV_RECORD(root, room, zoomShot, innerPanel, parent, trigger, item, after, until, hint, doneAfter)
+  // Recorded when it is first seen.
+  std::string flag;
+  TOLV_RECORD(root, room, zoomShot, innerPanel, parent, trigger, item, after, until, hint, doneAfter, flag)
 };
 
 enum class BeatKind { kStep, kTake, kDoor, kSee, kSolve, kLook, kToggle, kPoint, kEvent, kTask };
@@ -71,9 +73,11 @@ struct Beat {
   int hint = kNone;
   // Recorded when it is done.
   std::string flag;
-  // The lock, puzzle or game to solve, and the beats that are the lock's clues.
+  // The lock, puzzle or game to solve. It can be played once its clues hold: a lock's wheels turn, a riddle's frame
+  // shows its buttons. Its side hint is recorded under `sideHint` as well, and shown again whenever the level opens.
   Ref<Object> game;
-  std::vector<int> clues;
+  std::vector<Prerequisite> clues;
+  std::string sideHint;
 
   // Remarks: on a tap; on a tap that comes too early; on the wrong item.
   TextKey remark;
@@ -91,12 +95,16 @@ struct Beat {
   Event<> then;
   // A toggle's taps, in turn.
   Event<> onOpened, onClosed;
-  TOLV_RECORD(name, kind, place, spot, after, until, scripted, optional, ids, hint, flag, game, clues, remark, early,
-              wrong, change, onSettled, onReady, onStart, then, onOpened, onClosed)
+  TOLV_RECORD(name, kind, place, spot, after, until, scripted, optional, ids, hint, flag, game, clues, sideHint, remark,
+              early, wrong, change, onSettled, onReady, onStart, then, onOpened, onClosed)
 
   State state = State::kWaiting;
   // Of a toggle. It is not saved: a level opens with its drawers shut.
   bool isOpen = false;
+  // Of a game: the clues that it has been told of, and whether it has been let be played.
+  bool gameStarted = false;
+  std::vector<bool> cluesTold;
+  std::optional<bool> playable;
 };
 
 // Runs a level written in the level format. All that it decides follows from the saved game, so a level goes on from
@@ -127,6 +135,9 @@ class Walkthrough : public LevelComponent, public HintGuide {
   bool Holds(const std::vector<Prerequisite>& conditions) const;
 
   void PrepareGame(Beat& beat, Problems& problems);
+  void ListenToGame(Beat& beat);
+  // Tells the game of the clues that have come to hold.
+  void UpdateGame(Beat& beat);
   void Listen(Beat& beat);
   bool WasDone(const Beat& beat) const;
   void Advance(Beat& beat);

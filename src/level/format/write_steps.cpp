@@ -45,8 +45,11 @@ void SceneWriter::WriteEntry(int index) {
   // Steps and takes are in the save record anyway.
   const bool savedElsewhere = entry.IsAnimated() || entry.verb == Verb::kTake;
   if (source.Has("flag") || !savedElsewhere) beat.Set("flag", source.Has("flag") ? source["flag"] : Value(label));
-  for (const Need& clue : entry.clues) beat.At("clues").Push(clue.entry);
-  if (entry.verb == Verb::kSolve) beat.Set("game", plan_.PathOf(entry.object));
+  if (entry.verb == Verb::kSolve) {
+    beat.Set("game", plan_.PathOf(entry.object));
+    beat.Set("clues", ConditionsOf(entry.clues));
+    if (source.Has("side_hint")) beat.Set("sideHint", source["side_hint"]);
+  }
   if (entry.verb == Verb::kToggle) WriteToggle(entry, beat);
   if (source.Has("arrow")) beat.Set("onReady", plan_.PathOf(entry.target) + ".Show");
 
