@@ -27,7 +27,7 @@ struct Host::Parts {
          {AddPages, AddPacks, AddSignIn, AddSlots, AddBoards, AddAchievements, AddRatings, AddSocial, AddDocuments}) {
       add(router, context);
     }
-    listener = std::make_unique<Listener>(options.address, options.port, router);
+    listener = std::make_unique<Listener>(options.address, options.port, options.limits, router);
   }
 
   Options options;

@@ -59,12 +59,13 @@ class HostTest : public testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  void Restart() {
+  void Restart(Limits limits = {}) {
     host_.reset();
     host_ = std::make_unique<Host>(Options{.data = folder_,
                                            .packs = folder_ / "packs",
                                            .country = "Norway",
                                            .versionCode = 58,
+                                           .limits = limits,
                                            .now = [this] { return now_.load(); },
                                            .log = [](const std::string&) {}});
   }

@@ -2,29 +2,43 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstring>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <set>
+#include <utility>
 
 namespace tolv::host {
 namespace {
 
-constexpr size_t kMostThreads = 512;
-constexpr size_t kLargestHead = 64 << 10;
-constexpr int kBacklog = 512;
-constexpr int kIdleSeconds = 5;
-constexpr int kStallSeconds = 15;
-constexpr int kRequestsPerConnection = 100000;
+using Clock = std::chrono::steady_clock;
 
-// A thread pool that starts empty and grows with the connections, so that an unused host costs nothing.
+constexpr size_t kLargestHead = 64 << 10;
+constexpr int kBacklog = 4096;
+constexpr int kRequestsPerConnection = 100000;
+constexpr size_t kReadStep = 16 << 10;
+// The bodies that wait in full for a worker, of all connections together.
+constexpr size_t kMostBufferedBytes = 256 << 20;
+
+// A thread pool that starts empty and grows with the requests, so that an unused host costs nothing.
 class GrowingPool : public httplib::TaskQueue {
  public:
+  explicit GrowingPool(int most) : most_(std::max(most, 1)) {}
+
   void enqueue(std::function<void()> job) override {
     const std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
-    if (jobs_.size() > idle_ && threads_.size() < kMostThreads) threads_.emplace_back([this] { Work(); });
+    if (jobs_.size() > idle_ && threads_.size() < most_) threads_.emplace_back([this] { Work(); });
     wake_.notify_one();
   }
 
@@ -53,6 +67,7 @@ class GrowingPool : public httplib::TaskQueue {
     }
   }
 
+  const size_t most_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> jobs_;
@@ -61,28 +76,123 @@ class GrowingPool : public httplib::TaskQueue {
   bool stopping_ = false;
 };
 
-// Fails once a request has run over its size. The library's own limit misses headers and chunked bodies.
-class LimitedStream : public httplib::Stream {
+Clock::duration Seconds(double seconds) {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+int MillisecondsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
+}
+
+// Whether the socket became ready for `events` before `until`; a closed or failed one counts as ready.
+bool WaitFor(int socket, short events, Clock::time_point until) {
+  while (true) {
+    pollfd waiting{.fd = socket, .events = events};
+    const int result = ::poll(&waiting, 1, MillisecondsUntil(until));
+    if (result > 0) return true;
+    if (result == 0 || errno != EINTR) return false;
+  }
+}
+
+// The length that a request's head announces for its body; none for a chunked one or one without a length.
+std::optional<size_t> BodyLength(std::string_view head) {
+  std::string lower(head);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower.find("\r\ntransfer-encoding:") != std::string::npos) return std::nullopt;
+  const size_t field = lower.find("\r\ncontent-length:");
+  if (field == std::string::npos) return 0;
+  size_t at = field + std::string_view("\r\ncontent-length:").size();
+  while (at < lower.size() && (lower[at] == ' ' || lower[at] == '\t')) ++at;
+  size_t length = 0;
+  const auto [end, error] = std::from_chars(lower.data() + at, lower.data() + lower.size(), length);
+  if (error != std::errc() || (end != lower.data() + lower.size() && *end != '\r')) return std::nullopt;
+  return length;
+}
+
+// The numeric form of a socket address, and its port.
+std::string AddressOf(const sockaddr_storage& from, int& port) {
+  char text[INET6_ADDRSTRLEN] = "";
+  if (from.ss_family == AF_INET6) {
+    const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(from);
+    ::inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text);
+    port = ntohs(ipv6.sin6_port);
+  } else if (from.ss_family == AF_INET) {
+    const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(from);
+    ::inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof text);
+    port = ntohs(ipv4.sin_port);
+  }
+  return text;
+}
+
+// A connection while a worker serves a request on it: first the bytes that came in before, then the socket's until
+// the request's deadline. What it reads beyond the request stays for the next one.
+class ConnectionStream : public httplib::Stream {
  public:
-  explicit LimitedStream(httplib::Stream& inner) : inner_(inner) {}
+  ConnectionStream(int socket, const std::string& address, int port, std::string pending, Clock::time_point deadline,
+                   Clock::duration stall)
+      : socket_(socket), address_(address), port_(port), pending_(std::move(pending)), deadline_(deadline),
+        stall_(stall) {}
 
   ssize_t read(char* bytes, size_t size) override {
-    const ssize_t count = Overran() ? -1 : inner_.read(bytes, size);
-    if (count > 0) taken_ += count;
-    return count;
+    if (offset_ == pending_.size() && !Fill()) return -1;
+    const size_t count = std::min(size, pending_.size() - offset_);
+    std::memcpy(bytes, pending_.data() + offset_, count);
+    offset_ += count;
+    taken_ += count;
+    return static_cast<ssize_t>(count);
   }
-  ssize_t write(const char* bytes, size_t size) override { return inner_.write(bytes, size); }
-  bool is_readable() const override { return inner_.is_readable(); }
-  bool is_writable() const override { return inner_.is_writable(); }
-  void get_remote_ip_and_port(std::string& ip, int& port) const override { inner_.get_remote_ip_and_port(ip, port); }
-  void get_local_ip_and_port(std::string& ip, int& port) const override { inner_.get_local_ip_and_port(ip, port); }
-  socket_t socket() const override { return inner_.socket(); }
+
+  ssize_t write(const char* bytes, size_t size) override {
+    for (size_t sent = 0; sent < size;) {
+      if (!WaitFor(socket_, POLLOUT, Clock::now() + stall_)) return -1;
+      const ssize_t count = ::send(socket_, bytes + sent, size - sent, MSG_NOSIGNAL);
+      if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+      if (count <= 0) return -1;
+      sent += count;
+    }
+    return static_cast<ssize_t>(size);
+  }
+
+  bool is_readable() const override { return offset_ < pending_.size() || WaitFor(socket_, POLLIN, deadline_); }
+  bool is_writable() const override { return WaitFor(socket_, POLLOUT, Clock::now() + stall_); }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    ip = address_;
+    port = port_;
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    sockaddr_storage local{};
+    socklen_t size = sizeof local;
+    if (::getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &size) == 0) ip = AddressOf(local, port);
+  }
+  int socket() const override { return socket_; }
 
   bool Overran() const { return taken_ > kLargestHead + kLargestBody; }
+  // The bytes that came in after the request.
+  std::string Rest() && { return pending_.substr(offset_); }
 
  private:
-  httplib::Stream& inner_;
+  bool Fill() {
+    pending_.clear();
+    offset_ = 0;
+    while (!Overran() && WaitFor(socket_, POLLIN, deadline_)) {
+      pending_.resize(kReadStep);
+      const ssize_t count = ::recv(socket_, pending_.data(), kReadStep, 0);
+      pending_.resize(std::max<ssize_t>(count, 0));
+      if (count > 0) return true;
+      if (count == 0 || (errno != EAGAIN && errno != EINTR)) return false;
+    }
+    return false;
+  }
+
+  int socket_;
+  const std::string& address_;
+  int port_;
+  std::string pending_;
+  size_t offset_ = 0;
   size_t taken_ = 0;
+  Clock::time_point deadline_;
+  Clock::duration stall_;
 };
 
 Request Translate(const httplib::Request& from) {
@@ -92,6 +202,7 @@ Request Translate(const httplib::Request& from) {
   const std::string authorization = from.get_header_value("Authorization");
   if (authorization.starts_with(kBearer)) request.secret = authorization.substr(kBearer.size());
   request.session = from.get_header_value("X-Tolv-Session");
+  request.address = from.remote_addr;
   return request;
 }
 
@@ -122,15 +233,14 @@ void Send(const Reply& reply, httplib::Response& to) {
 
 }  // namespace
 
-// The library's server with a connection loop of our own: its loop polls, and cannot be woken to stop.
+// The library's request handling, under a connection loop of our own. The library's loop gives each connection a thread
+// from the start, so that a few hundred slow ones would stop it, and it cannot be woken to stop.
 class Listener::Server : public httplib::Server {
  public:
-  explicit Server(const Router& router) {
-    new_task_queue = [] { return new GrowingPool; };
-    set_tcp_nodelay(true);
+  Server(const Limits& limits, const Router& router) : limits_(limits), pool_(limits.workers) {
     set_payload_max_length(kLargestBody);
     set_keep_alive_max_count(kRequestsPerConnection);
-    set_keep_alive_timeout(kIdleSeconds);
+    set_keep_alive_timeout(static_cast<time_t>(limits.idleSeconds));
     // The default would let a second host share the port and take half of the requests.
     set_socket_options([](socket_t socket) {
       const int yes = 1;
@@ -146,64 +256,225 @@ class Listener::Server : public httplib::Server {
       Send(router.Serve(Translate(request)), response);
     };
     Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
+    if (::pipe2(wake_.data(), O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
   }
 
   ~Server() override {
-    const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
-    if (listening != INVALID_SOCKET) ::shutdown(listening, SHUT_RDWR);
+    stopping_ = true;
+    Wake();
+    if (reception_.joinable()) reception_.join();
     {
       const std::lock_guard lock(mutex_);
-      for (const socket_t socket : connections_) ::shutdown(socket, SHUT_RDWR);
+      for (const int socket : busy_) ::shutdown(socket, SHUT_RDWR);
     }
-    if (acceptor_.joinable()) acceptor_.join();
-    if (listening != INVALID_SOCKET) ::close(listening);
+    pool_.shutdown();
+    for (Held& held : returned_) ::close(held.socket);
+    if (const socket_t listening = svr_sock_.exchange(INVALID_SOCKET); listening != INVALID_SOCKET) ::close(listening);
+    for (const int end : wake_) ::close(end);
   }
 
   int Start(const std::string& address, int port) {
     const int bound = port == 0 ? bind_to_any_port(address) : bind_to_port(address, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
     ::listen(svr_sock_, kBacklog);  // the library asks for a backlog of five
-    acceptor_ = std::thread([this] { listen_after_bind(); });
+    ::fcntl(svr_sock_, F_SETFL, ::fcntl(svr_sock_, F_GETFL) | O_NONBLOCK);
+    reception_ = std::thread([this] { Receive(); });
     return bound;
   }
 
  private:
-  bool process_and_close_socket(socket_t socket) override {
-    fcntl(socket, F_SETFD, FD_CLOEXEC);
-    {
-      const std::lock_guard lock(mutex_);
-      connections_.insert(socket);
+  // A connection that no worker has: idle, or with a request on its way in.
+  struct Held {
+    int socket;
+    std::string address;
+    int port = 0;
+    std::string pending;  // what came in of the next request
+    Clock::time_point deadline;
+    Clock::time_point started;  // of the request's first byte, if `pending` holds any
+    int served = 0;
+    bool keep = true;      // whether a worker gives it back for more
+    bool recheck = false;  // whether `pending` may hold a whole request already
+  };
+
+  enum class Progress { kWaiting, kWhole, kRefused };
+
+  void Wake() {
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t ignored = ::write(wake_[1], &byte, 1);
+  }
+
+  void Receive() {
+    std::vector<Held> held;
+    std::vector<pollfd> polled;
+    auto accept_again = Clock::now();
+    while (!stopping_) {
+      TakeReturned(held);
+      const auto now = Clock::now();
+      const bool accepting = open_ < limits_.connections && now >= accept_again;
+      polled.assign({{.fd = wake_[0], .events = POLLIN}, {.fd = svr_sock_, .events = short(accepting ? POLLIN : 0)}});
+      auto soonest = accepting ? now + std::chrono::hours(1) : accept_again;
+      for (const Held& each : held) {
+        polled.push_back({.fd = each.socket, .events = POLLIN});
+        soonest = std::min(soonest, each.recheck ? now : each.deadline);
+      }
+      if (::poll(polled.data(), polled.size(), MillisecondsUntil(soonest)) < 0 && errno != EINTR) break;
+      if (polled[0].revents) {
+        char bytes[256];
+        while (::read(wake_[0], bytes, sizeof bytes) > 0) {}
+      }
+
+      std::vector<Held> kept;
+      kept.reserve(held.size() + 1);
+      const auto later = Clock::now();
+      for (size_t i = 0; i < held.size(); ++i) {
+        Held& each = held[i];
+        const bool readable = polled[i + 2].revents != 0;
+        Progress progress = readable ? Take(each, later) : Progress::kWaiting;
+        if (!readable && std::exchange(each.recheck, false)) progress = Check(each);
+        if (progress == Progress::kWhole) {
+          HandOver(std::move(each));
+        } else if (progress == Progress::kRefused || later >= each.deadline) {
+          Close(each);
+        } else {
+          kept.push_back(std::move(each));
+        }
+      }
+      if (polled[1].revents && !Accept(kept, later)) accept_again = later + std::chrono::milliseconds(100);
+      held = std::move(kept);
     }
-    for (int left = kRequestsPerConnection; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
-      pollfd waiting{.fd = socket, .events = POLLIN};
-      if (::poll(&waiting, 1, kIdleSeconds * 1000) <= 0 || !ServeOne(socket, /*last=*/left == 1)) break;
+    for (Held& each : held) Close(each);
+  }
+
+  // Reads what has come. The deadline of a request starts with its first byte.
+  Progress Take(Held& held, Clock::time_point now) {
+    std::array<char, kReadStep> bytes;
+    const ssize_t count = ::recv(held.socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+    if (count < 0 && (errno == EAGAIN || errno == EINTR)) return Progress::kWaiting;
+    if (count <= 0) return Progress::kRefused;
+    if (held.pending.empty()) {
+      held.started = now;
+      held.deadline = now + Seconds(limits_.headSeconds);
     }
-    const std::lock_guard lock(mutex_);
-    connections_.erase(socket);
-    ::close(socket);
+    held.pending.append(bytes.data(), count);
+    buffered_ += count;
+    return Check(held);
+  }
+
+  // Whether the request has come in whole, as far as a worker should wait for. A body without a length, and one that
+  // would not fit beside the others, are left to the worker, which reads them by the same deadline.
+  Progress Check(Held& held) {
+    const size_t head_end = held.pending.find("\r\n\r\n");
+    if (head_end == std::string::npos) return held.pending.size() > kLargestHead ? Progress::kRefused : Progress::kWaiting;
+    const std::optional<size_t> body = BodyLength(std::string_view(held.pending).substr(0, head_end + 2));
+    if (!body || *body > kLargestBody || buffered_ > kMostBufferedBytes) return Progress::kWhole;
+    held.deadline = held.started + Seconds(limits_.headSeconds + static_cast<double>(*body) / limits_.slowestUpload);
+    return held.pending.size() >= head_end + 4 + *body ? Progress::kWhole : Progress::kWaiting;
+  }
+
+  bool Accept(std::vector<Held>& held, Clock::time_point now) {
+    while (!stopping_) {
+      sockaddr_storage from{};
+      socklen_t size = sizeof from;
+      const int socket = ::accept4(svr_sock_, reinterpret_cast<sockaddr*>(&from), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (socket < 0) return errno == EAGAIN || errno == EINTR || errno == ECONNABORTED;
+      int port = 0;
+      std::string address = AddressOf(from, port);
+      int& from_there = per_address_[address];
+      if (open_ >= limits_.connections || from_there >= limits_.connectionsPerAddress) {
+        if (from_there == 0) per_address_.erase(address);
+        constexpr std::string_view kBusy =
+            "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nRetry-After: 10\r\nContent-Length: 21\r\n\r\n"
+            "too many connections\n";
+        [[maybe_unused]] const ssize_t ignored = ::send(socket, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::close(socket);
+        continue;
+      }
+      const int yes = 1;
+      setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+      ++from_there;
+      ++open_;
+      held.push_back({.socket = socket, .address = std::move(address), .port = port,
+                      .deadline = now + Seconds(limits_.idleSeconds)});
+    }
     return true;
   }
 
-  // Whether the connection can take another request.
-  bool ServeOne(socket_t socket, bool last) {
-    return httplib::detail::process_client_socket(socket, kStallSeconds, 0, kStallSeconds, 0, [&](auto& stream) {
-      LimitedStream limited(stream);
-      bool closed = false;
-      const bool served = process_request(limited, last, closed, [&closed](httplib::Request& request) {
-        request.ranges.clear();                                     // files are always sent whole
-        if (request.has_header("Content-Encoding")) closed = true;  // its body stays unread
-      });
-      return served && !closed && !limited.Overran();
-    });
+  void HandOver(Held held) {
+    buffered_ -= held.pending.size();
+    {
+      const std::lock_guard lock(mutex_);
+      busy_.insert(held.socket);
+    }
+    auto job = std::make_shared<Held>(std::move(held));
+    pool_.enqueue([this, job] { Serve(std::move(*job)); });
   }
 
-  std::thread acceptor_;
+  // On a worker.
+  void Serve(Held held) {
+    const bool last = ++held.served >= kRequestsPerConnection;
+    ConnectionStream stream(held.socket, held.address, held.port, std::move(held.pending), held.deadline,
+                            Seconds(limits_.stallSeconds));
+    bool closed = false;
+    const bool served = !stopping_ && process_request(stream, last, closed, [&closed](httplib::Request& request) {
+      request.ranges.clear();                                     // files are always sent whole
+      if (request.has_header("Content-Encoding")) closed = true;  // its body stays unread
+    });
+    held.keep = served && !closed && !last && !stream.Overran();
+    held.pending = std::move(stream).Rest();
+    {
+      const std::lock_guard lock(mutex_);
+      busy_.erase(held.socket);
+      returned_.push_back(std::move(held));
+    }
+    Wake();
+  }
+
+  // Connections back from the workers wait for their next request, which may have come already.
+  void TakeReturned(std::vector<Held>& held) {
+    std::vector<Held> returned;
+    {
+      const std::lock_guard lock(mutex_);
+      returned.swap(returned_);
+    }
+    const auto now = Clock::now();
+    for (Held& each : returned) {
+      if (!each.keep) {
+        Close(each);
+        continue;
+      }
+      buffered_ += each.pending.size();
+      each.recheck = !each.pending.empty();
+      each.started = now;
+      each.deadline = now + Seconds(each.pending.empty() ? limits_.idleSeconds : limits_.headSeconds);
+      held.push_back(std::move(each));
+    }
+  }
+
+  void Close(Held& held) {
+    ::close(held.socket);
+    buffered_ -= held.pending.size();
+    held.pending.clear();
+    --open_;
+    if (--per_address_[held.address] <= 0) per_address_.erase(held.address);
+  }
+
+  const Limits limits_;
+  GrowingPool pool_;
+  std::thread reception_;
+  std::array<int, 2> wake_{-1, -1};
+  std::atomic<bool> stopping_ = false;
+  // Only the reception uses these.
+  int open_ = 0;
+  size_t buffered_ = 0;
+  std::map<std::string, int> per_address_;
+  // Shared with the workers.
   std::mutex mutex_;
-  std::set<socket_t> connections_;
+  std::set<int> busy_;
+  std::vector<Held> returned_;
 };
 
-Listener::Listener(const std::string& address, int port, const Router& router)
-    : server_(std::make_unique<Server>(router)), port_(server_->Start(address, port)) {}
+Listener::Listener(const std::string& address, int port, const Limits& limits, const Router& router)
+    : server_(std::make_unique<Server>(limits, router)), port_(server_->Start(address, port)) {}
 
 Listener::~Listener() = default;
 

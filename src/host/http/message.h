@@ -20,6 +20,7 @@ enum class Status {
   kMethodNotAllowed = 405,
   kConflict = 409,
   kUnsupportedMediaType = 415,
+  kTooManyRequests = 429,
   kInternalError = 500,
 };
 
@@ -45,6 +46,7 @@ struct Request {
   std::string body;
   std::string secret;
   std::string session;
+  std::string address;  // the caller's, as numbers
 
   // Set by the router.
   std::string name;  // the last path component, on routes that end in "/*"

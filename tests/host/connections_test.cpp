@@ -1,0 +1,77 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <thread>
+#include <vector>
+
+#include "host/host_fixture.h"
+#include "host/raw_connection.h"
+
+namespace tolv::host {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr std::string_view kHalfAHead = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+
+// Far more than there are workers, from several addresses, each halfway through its request.
+TEST_F(HostTest, HalfSentRequestsHoldNoWorker) {
+  std::vector<RawConnection> slow;
+  for (int i = 0; i < 600; ++i) {
+    slow.emplace_back(host_->Port(), fmt::format("127.0.0.{}", 2 + i / 50));
+    ASSERT_TRUE(slow.back().IsConnected() && slow.back().Send(kHalfAHead));
+  }
+  EXPECT_EQ(Stranger().Get("/time").status, 200);
+  EXPECT_EQ(User('a').Send("PUT", "/user/slots/Save", std::string(1 << 20, 's')).status, 204);
+
+  // They are still held, and each is answered once it ends its head.
+  for (const RawConnection* connection : {&slow.front(), &slow.back()}) {
+    ASSERT_TRUE(connection->Send("\r\n"));
+    EXPECT_THAT(connection->Receive(5), StartsWith("HTTP/1.1 200"));
+  }
+}
+
+TEST_F(HostTest, ARequestMustArriveInTimeHoweverSteadilyItTrickles) {
+  Restart({.idleSeconds = 0.5, .headSeconds = 0.5, .slowestUpload = 1000});
+  const auto trickle = [this](std::string_view request) {
+    RawConnection connection(host_->Port());
+    bool closed = false;
+    for (int step = 0; step < 100 && !closed; ++step) {
+      connection.Send(request.substr(step % request.size(), 1));
+      connection.Receive(0.05, &closed, 0);
+    }
+    return closed;
+  };
+  EXPECT_TRUE(trickle(kHalfAHead)) << "a head";
+  EXPECT_TRUE(trickle("PUT /user/slots/Save HTTP/1.1\r\nContent-Length: 100\r\n\r\nxxxxxxxx")) << "a body";
+
+  // Quiet connections go sooner still, and none of this stopped the host.
+  RawConnection quiet(host_->Port());
+  bool closed = false;
+  quiet.Receive(10, &closed, 0);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Stranger().Get("/time").status, 200);
+}
+
+TEST_F(HostTest, OneAddressHoldsOnlyAFewConnections) {
+  Restart({.connectionsPerAddress = 4});
+  std::vector<RawConnection> held;
+  for (int i = 0; i < 4; ++i) {
+    held.emplace_back(host_->Port());
+    held.back().Send(kHalfAHead);
+  }
+  RawConnection fifth(host_->Port());
+  EXPECT_THAT(fifth.Receive(5), AllOf(StartsWith("HTTP/1.1 503"), HasSubstr("too many connections")));
+
+  // Another address is served, and on one connection requests that come together are answered in turn.
+  RawConnection elsewhere(host_->Port(), "127.0.0.2");
+  elsewhere.Send(fmt::format("{0}\r\n{0}\r\n{0}\r\n", kHalfAHead));
+  const std::string replies = elsewhere.Receive(5, nullptr, 3);
+  EXPECT_THAT(replies, StartsWith("HTTP/1.1 200"));
+  EXPECT_NE(replies.rfind("HTTP/1.1 200"), replies.find("HTTP/1.1 200", 1));
+}
+
+}  // namespace
+}  // namespace tolv::host
