@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "host/host.h"
@@ -67,7 +68,14 @@ class HostTest : public testing::Test {
                                            .versionCode = 58,
                                            .limits = limits,
                                            .now = [this] { return now_.load(); },
-                                           .log = [](const std::string&) {}});
+                                           .log = [this](const std::string& line) {
+                                             const std::lock_guard lock(log_mutex_);
+                                             logged_ += line + '\n';
+                                           }});
+  }
+  std::string Logged() {
+    const std::lock_guard lock(log_mutex_);
+    return logged_;
   }
 
   Visitor Stranger() const { return {host_->Port()}; }
@@ -79,6 +87,8 @@ class HostTest : public testing::Test {
   std::filesystem::path folder_;
   std::atomic<std::time_t> now_ = 1797586200;  // 18 December 2026, 09:30 UTC
   std::unique_ptr<Host> host_;
+  std::mutex log_mutex_;
+  std::string logged_;
 };
 
 }  // namespace tolv::host

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "host/store/schema.h"
 
@@ -12,8 +14,27 @@ namespace {
 
 constexpr int kBusyMilliseconds = 5000;
 
+// Set where SQLite reports damage, and seen by the transaction that ends on this thread.
+thread_local bool damage_seen = false;
+
+bool IsDamage(int result) { return (result & 0xff) == SQLITE_CORRUPT || (result & 0xff) == SQLITE_NOTADB; }
+
 [[noreturn]] void Fail(sqlite3* connection) {
+  if (IsDamage(sqlite3_extended_errcode(connection))) damage_seen = true;
   throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(connection)));
+}
+
+// Whether every page can be read and every tree is whole. This reads the whole file, once per start.
+bool IsWhole(sqlite3* connection) {
+  sqlite3_stmt* check = nullptr;
+  bool whole = sqlite3_prepare_v2(connection, "PRAGMA quick_check(1)", -1, &check, nullptr) == SQLITE_OK &&
+               sqlite3_step(check) == SQLITE_ROW;
+  if (whole) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    whole = text && std::string_view(text) == "ok";
+  }
+  sqlite3_finalize(check);
+  return whole;
 }
 
 struct Binder {
@@ -73,7 +94,11 @@ void Database::EnsureOpen() {
   if (connection_) return;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
   int result = Connect();
-  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
+  if (result == SQLITE_OK && !IsWhole(connection_)) {
+    Close();
+    result = SQLITE_CORRUPT;
+  }
+  if (IsDamage(result)) {
     MoveAside();
     result = Connect();
   }
@@ -111,7 +136,7 @@ void Database::MoveAside() {
     std::error_code absent;
     std::filesystem::rename(file_.string() + ending, aside + ending, absent);
   }
-  log_(fmt::format("the database is unreadable and was moved to {}", aside));
+  log_(fmt::format("the database is damaged and was moved to {}; a new one begins", aside));
 }
 
 sqlite3_stmt* Database::Prepare(Sql sql) {
@@ -121,6 +146,7 @@ sqlite3_stmt* Database::Prepare(Sql sql) {
 }
 
 Transaction::Transaction(Database& database, Sql begin) : database_(database), lock_(database.mutex_) {
+  damage_seen = false;
   database_.EnsureOpen();
   Run(begin);
 }
@@ -128,6 +154,11 @@ Transaction::Transaction(Database& database, Sql begin) : database_(database), l
 Transaction::~Transaction() {
   if (!sqlite3_get_autocommit(database_.connection_)) {
     sqlite3_exec(database_.connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  // Damage found in use: the next transaction begins on a new file, and the damaged one is kept for repair.
+  if (std::exchange(damage_seen, false)) {
+    database_.Close();
+    database_.MoveAside();
   }
 }
 
