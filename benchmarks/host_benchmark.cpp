@@ -1,13 +1,17 @@
-// The host under load: 64 loopback connections read boards that hold 100,000 scores in all.
+// The host under load: 64 loopback connections read boards that hold 100,000 scores in all, alone and while 2,000 more
+// connections send their requests a byte at a time.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <thread>
 
 #include "host/host.h"
+#include "host/raw_connection.h"
 #include "host/store/database.h"
 
 namespace tolv::host {
@@ -41,6 +45,8 @@ class FullHost {
     }
   }
 
+  int Port() const { return host_.Port(); }
+
   httplib::Client Connect() const {
     httplib::Client client(host_.BaseAddress());
     client.set_keep_alive(true);
@@ -69,7 +75,55 @@ class FullHost {
   httplib::Headers headers_;
 };
 
+// Connections that each send half a request's head and then a byte a second, from 40 addresses, so that one
+// address's share does not turn them away. The host cuts each at its deadline, and the crowd comes back at once.
+class SlowCrowd {
+ public:
+  static constexpr int kConnections = 2000;
+
+  explicit SlowCrowd(int port) : port_(port) {
+    for (int i = 0; i < kConnections; ++i) connections_.push_back(Open(i));
+    trickler_ = std::thread([this] {
+      while (!stopping_) {
+        int held = 0;
+        for (int i = 0; i < kConnections && !stopping_; ++i) {
+          bool closed = false;
+          connections_[i]->Receive(0, &closed, 0);
+          if (closed || !connections_[i]->Send("x")) {
+            connections_[i] = Open(i);
+          } else {
+            ++held;
+          }
+        }
+        held_ = held;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+      }
+    });
+  }
+  ~SlowCrowd() {
+    stopping_ = true;
+    trickler_.join();
+  }
+
+  // How many the host held in the last round.
+  int Held() const { return held_; }
+
+ private:
+  std::unique_ptr<RawConnection> Open(int i) const {
+    auto connection = std::make_unique<RawConnection>(port_, fmt::format("127.0.0.{}", 2 + i / 50));
+    connection->Send("GET /account/boards/L1 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    return connection;
+  }
+
+  int port_;
+  std::vector<std::unique_ptr<RawConnection>> connections_;
+  std::atomic<bool> stopping_ = false;
+  std::atomic<int> held_ = 0;
+  std::thread trickler_;
+};
+
 std::unique_ptr<FullHost> full_host;
+std::unique_ptr<SlowCrowd> slow_crowd;
 
 // As the level-end page does, reads a board's first page and then the player's own entry.
 void ScoreReads(benchmark::State& state) {
@@ -92,6 +146,27 @@ BENCHMARK(ScoreReads)
     ->UseRealTime()
     ->Setup([](const benchmark::State& state) { full_host = std::make_unique<FullHost>(state.range(0)); })
     ->Teardown([](const benchmark::State&) { full_host.reset(); });
+
+// The same reads while the crowd is held. "held" is how many of its connections were open at the end.
+void ScoreReadsBesideSlowConnections(benchmark::State& state) {
+  ScoreReads(state);
+  if (state.thread_index() == 0) state.counters["held"] = slow_crowd->Held();
+}
+BENCHMARK(ScoreReadsBesideSlowConnections)
+    ->ArgName("boards")
+    ->Arg(41)
+    ->Threads(kConnections)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Setup([](const benchmark::State& state) {
+      full_host = std::make_unique<FullHost>(state.range(0));
+      slow_crowd = std::make_unique<SlowCrowd>(full_host->Port());
+      std::this_thread::sleep_for(std::chrono::seconds(3));  // a few rounds of bytes
+    })
+    ->Teardown([](const benchmark::State&) {
+      slow_crowd.reset();
+      full_host.reset();
+    });
 
 // What the embedded host adds to starting and leaving the game.
 void StartAndStop(benchmark::State& state) {

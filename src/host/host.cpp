@@ -21,7 +21,8 @@ struct Host::Parts {
       : options(WithDefaults(std::move(given))),
         database(options.data / "host.db", options.log),
         identity(database, options.now),
-        router([this](const Request& request, Access access) { return identity.Admit(request, access); }, options.log) {
+        router([this](const Request& request, Access access) { return identity.Admit(request, access); },
+               options.limits, options.now, options.log) {
     const Context context{options, database, identity};
     for (auto add :
          {AddPages, AddPacks, AddSignIn, AddSlots, AddBoards, AddAchievements, AddRatings, AddSocial, AddDocuments}) {

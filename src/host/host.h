@@ -12,16 +12,16 @@ namespace tolv::host {
 // What one caller may take of the host. docs/host.md gives the reasons for the defaults.
 struct Limits {
   // Connections are held without a thread while they are idle or still sending a request, so slow ones cost little.
-  int connections = 8192;           // open at once, from everywhere
-  int connectionsPerAddress = 64;   // open at once from one address
-  int workers = 64;                 // threads that serve requests once they have come in whole
-  double idleSeconds = 5;           // between the requests of one connection
-  double headSeconds = 10;          // from a request's first byte to the end of its head
-  double slowestUpload = 8 << 10;   // bytes a second: a body may take as much longer as it needs at this speed
-  double stallSeconds = 15;         // the longest wait for a reply to move on
-  int signInsPerMinute = 20;        // from one address: sign-ins and code redemptions, and so key guesses
-  int boardsPerPlayer = 4096;       // boards that hold one player's score
-  int achievementsPerUser = 256;     // the game has 53
+  int connections = 8192;          // open at once, from everywhere
+  int connectionsPerAddress = 64;  // open at once from one address
+  int workers = 64;                // threads that serve requests once they have come in whole
+  double idleSeconds = 5;          // between the requests of one connection
+  double headSeconds = 10;         // from a request's first byte to the end of its head
+  double slowestUpload = 8 << 10;  // bytes a second: a body may take as much longer as it needs at this speed
+  double stallSeconds = 15;        // the longest wait for a reply to move on
+  int signInsPerMinute = 20;       // from one address: sign-ins and code redemptions, and so key guesses
+  int boardsPerPlayer = 4096;      // boards that hold one player's score
+  int achievementsPerUser = 256;   // the game has 53
   std::int64_t slotBytesPerUser = 8 << 20;
 };
 

@@ -68,10 +68,11 @@ class HostTest : public testing::Test {
                                            .versionCode = 58,
                                            .limits = limits,
                                            .now = [this] { return now_.load(); },
-                                           .log = [this](const std::string& line) {
-                                             const std::lock_guard lock(log_mutex_);
-                                             logged_ += line + '\n';
-                                           }});
+                                           .log =
+                                               [this](const std::string& line) {
+                                                 const std::lock_guard lock(log_mutex_);
+                                                 logged_ += line + '\n';
+                                               }});
   }
   std::string Logged() {
     const std::lock_guard lock(log_mutex_);

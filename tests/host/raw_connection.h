@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ class RawConnection {
     connected_ = ::bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
                  ::connect(socket_, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0;
   }
-  RawConnection(RawConnection&& other) noexcept : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
+  RawConnection(RawConnection&& other) noexcept
+      : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
   RawConnection(const RawConnection&) = delete;
   ~RawConnection() {
     if (socket_ >= 0) ::close(socket_);
@@ -46,7 +48,7 @@ class RawConnection {
     while (true) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
       pollfd waiting{.fd = socket_, .events = POLLIN, .revents = 0};
-      if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) return received;
+      if (::poll(&waiting, 1, std::max(0, static_cast<int>(left.count()))) <= 0) return received;
       char bytes[4096];
       const ssize_t count = ::recv(socket_, bytes, sizeof bytes, 0);
       if (count <= 0) {

@@ -1,9 +1,9 @@
 #include "host/http/listener.h"
 
-#include <fmt/format.h>
-#include <httplib.h>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <httplib.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
@@ -131,7 +131,11 @@ class ConnectionStream : public httplib::Stream {
  public:
   ConnectionStream(int socket, const std::string& address, int port, std::string pending, Clock::time_point deadline,
                    Clock::duration stall)
-      : socket_(socket), address_(address), port_(port), pending_(std::move(pending)), deadline_(deadline),
+      : socket_(socket),
+        address_(address),
+        port_(port),
+        pending_(std::move(pending)),
+        deadline_(deadline),
         stall_(stall) {}
 
   ssize_t read(char* bytes, size_t size) override {
@@ -320,7 +324,8 @@ class Listener::Server : public httplib::Server {
       if (::poll(polled.data(), polled.size(), MillisecondsUntil(soonest)) < 0 && errno != EINTR) break;
       if (polled[0].revents) {
         char bytes[256];
-        while (::read(wake_[0], bytes, sizeof bytes) > 0) {}
+        while (::read(wake_[0], bytes, sizeof bytes) > 0) {
+        }
       }
 
       std::vector<Held> kept;
@@ -364,7 +369,8 @@ class Listener::Server : public httplib::Server {
   // would not fit beside the others, are left to the worker, which reads them by the same deadline.
   Progress Check(Held& held) {
     const size_t head_end = held.pending.find("\r\n\r\n");
-    if (head_end == std::string::npos) return held.pending.size() > kLargestHead ? Progress::kRefused : Progress::kWaiting;
+    if (head_end == std::string::npos)
+      return held.pending.size() > kLargestHead ? Progress::kRefused : Progress::kWaiting;
     const std::optional<size_t> body = BodyLength(std::string_view(held.pending).substr(0, head_end + 2));
     if (!body || *body > kLargestBody || buffered_ > kMostBufferedBytes) return Progress::kWhole;
     held.deadline = held.started + Seconds(limits_.headSeconds + static_cast<double>(*body) / limits_.slowestUpload);
@@ -385,7 +391,8 @@ class Listener::Server : public httplib::Server {
         constexpr std::string_view kBusy =
             "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nRetry-After: 10\r\nContent-Length: 21\r\n\r\n"
             "too many connections\n";
-        [[maybe_unused]] const ssize_t ignored = ::send(socket, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        [[maybe_unused]] const ssize_t ignored =
+            ::send(socket, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close(socket);
         continue;
       }
@@ -393,7 +400,9 @@ class Listener::Server : public httplib::Server {
       setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
       ++from_there;
       ++open_;
-      held.push_back({.socket = socket, .address = std::move(address), .port = port,
+      held.push_back({.socket = socket,
+                      .address = std::move(address),
+                      .port = port,
                       .deadline = now + Seconds(limits_.idleSeconds)});
     }
     return true;

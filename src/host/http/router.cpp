@@ -19,10 +19,12 @@ bool IsPlainName(std::string_view name) {
 
 }  // namespace
 
-Router::Router(Gate gate, std::function<void(const std::string&)> log) : gate_(std::move(gate)), log_(std::move(log)) {}
+Router::Router(Gate gate, const Limits& limits, std::function<std::time_t()> now,
+               std::function<void(const std::string&)> log)
+    : gate_(std::move(gate)), sign_ins_(limits.signInsPerMinute, std::move(now)), log_(std::move(log)) {}
 
-void Router::Add(const std::string& method, const std::string& path, Access access, Handler handler) {
-  routes_[path][method] = {access, std::move(handler)};
+void Router::Add(const std::string& method, const std::string& path, Access access, Handler handler, Pace pace) {
+  routes_[path][method] = {access, std::move(handler), pace};
 }
 
 const Router::Route& Router::Find(Request& request) const {
@@ -42,6 +44,9 @@ const Router::Route& Router::Find(Request& request) const {
 Reply Router::Serve(Request request) const {
   try {
     const Route& route = Find(request);
+    if (route.pace == Pace::kSignIn && !sign_ins_.Admit(request.address)) {
+      throw Refusal(Status::kTooManyRequests, "too many sign-ins from here; try again in a minute");
+    }
     request.caller = gate_(request, route.access);
     return route.handler(request);
   } catch (const Refusal& refusal) {

@@ -4,7 +4,9 @@
 #include <map>
 #include <string>
 
+#include "host/host.h"
 #include "host/http/message.h"
+#include "host/http/throttle.h"
 
 namespace tolv::host {
 
@@ -16,16 +18,24 @@ enum class Access {
   kAccount,       // that, and an account session given to the same installation
 };
 
+// How often one address may call a route. Whatever makes players, or tests a secret or a key, is a sign-in: each try
+// could be a guess.
+enum class Pace {
+  kFree,
+  kSignIn,  // Limits::signInsPerMinute, shared by all such routes
+};
+
 // The table of routes. No handler runs before its caller has been admitted.
 class Router {
  public:
   using Handler = std::function<Reply(const Request&)>;
   using Gate = std::function<Caller(const Request&, Access)>;
 
-  Router(Gate gate, std::function<void(const std::string&)> log);
+  Router(Gate gate, const Limits& limits, std::function<std::time_t()> now,
+         std::function<void(const std::string&)> log);
 
   // A path that ends in "/*" takes one more component: letters, digits, '_', '-' and, after the first, '.'.
-  void Add(const std::string& method, const std::string& path, Access access, Handler handler);
+  void Add(const std::string& method, const std::string& path, Access access, Handler handler, Pace pace = Pace::kFree);
 
   // Any thread may call this once the routes are in. Every failure becomes a reply.
   Reply Serve(Request request) const;
@@ -34,11 +44,13 @@ class Router {
   struct Route {
     Access access;
     Handler handler;
+    Pace pace;
   };
 
   const Route& Find(Request& request) const;
 
   Gate gate_;
+  mutable Throttle sign_ins_;
   std::function<void(const std::string&)> log_;
   std::map<std::string, std::map<std::string, Route>> routes_;  // by path, then by method
 };

@@ -11,6 +11,12 @@ Reply Report(const Context& context, const Request& request) {
   const double percent = request.Number("percent");
   if (percent < 0 || percent > 100) throw Refusal(Status::kBadRequest, "'percent' must be from 0 to 100");
   Transaction transaction = context.database.Write();
+  if (!transaction.Find("SELECT 1 FROM achievements WHERE user = ? AND id = ?",
+                        {request.caller.player, request.name}) &&
+      transaction.Find("SELECT 1 FROM achievements WHERE user = ? LIMIT 1 OFFSET ?",
+                       {request.caller.player, std::int64_t{context.options.limits.achievementsPerUser - 1}})) {
+    throw Refusal(Status::kConflict, "too many achievements");
+  }
   transaction.Run(
       "INSERT INTO achievements (user, id, percent) VALUES (?, ?, ?) "
       "ON CONFLICT (user, id) DO UPDATE SET percent = max(percent, excluded.percent)",

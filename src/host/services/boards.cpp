@@ -87,6 +87,11 @@ Reply AddScore(const Context& context, const Service& service, const Request& re
   const std::string metadata = request.Text("metadata", kLongestMetadata);
   Transaction transaction = context.database.Write();
   Board board(transaction, service, request.name);
+  if (board.EntryOf(request.caller.player).is_null() &&
+      transaction.Find("SELECT 1 FROM scores WHERE player = ? LIMIT 1 OFFSET ?",
+                       {request.caller.player, std::int64_t{context.options.limits.boardsPerPlayer - 1}})) {
+    throw Refusal(Status::kConflict, "too many boards");
+  }
   board.Add(request.caller.player, score, metadata, context.Now());
   const json entry = board.EntryOf(request.caller.player);
   transaction.Commit();

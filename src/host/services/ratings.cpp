@@ -1,4 +1,5 @@
-// Chapter ratings. A player posts a string with one digit for each of fifty chapters, '0' meaning not rated.
+// Chapter ratings. A player posts a string with one digit for each of fifty chapters, '0' meaning not rated. Each
+// installation has one rating of a chapter, whether it gives it as its user or as its account.
 
 #include <fmt/format.h>
 
@@ -21,8 +22,8 @@ Reply Submit(const Context& context, std::int64_t first_chapter, const Request& 
   }
   Transaction transaction = context.database.Write();
   Identity::RequireOwner(transaction, request.caller.installation, player);
-  transaction.Run("REPLACE INTO ratings (chapter, player, stars) VALUES (?, ?, ?)",
-                  {first_chapter + position, player, std::int64_t{ratings[position] - '0'}});
+  transaction.Run("REPLACE INTO chapter_ratings (chapter, installation, stars) VALUES (?, ?, ?)",
+                  {first_chapter + position, request.caller.installation, std::int64_t{ratings[position] - '0'}});
   transaction.Commit();
   return {.body = "Rating saved"};
 }
@@ -30,7 +31,7 @@ Reply Submit(const Context& context, std::int64_t first_chapter, const Request& 
 Reply Average(const Context& context, const Request& request) {
   const std::int64_t chapter = request.Integer("chapter_id", 0, kChapters - 1);
   Transaction transaction = context.database.Read();
-  Rows row = transaction.Query("SELECT ifnull(avg(stars), 0) FROM ratings WHERE chapter = ?", {chapter});
+  Rows row = transaction.Query("SELECT ifnull(avg(stars), 0) FROM chapter_ratings WHERE chapter = ?", {chapter});
   row.Next();
   return Reply::Json(nlohmann::json{{"average", row.Number(0)}}.dump());
 }

@@ -24,8 +24,10 @@ std::string FoundedUser(Transaction& transaction, const std::string& installatio
   return user.id;
 }
 
-std::string KeyedUser(Transaction& transaction, const std::string& installation, const std::string& key) {
+// `is_new` tells whether nobody had given this key before: whoever gives a key first owns its user.
+std::string KeyedUser(Transaction& transaction, const std::string& installation, const std::string& key, bool& is_new) {
   const std::string key_hash = Hash(key);
+  is_new = !transaction.Find("SELECT 1 FROM users WHERE key_hash = ?", {key_hash});
   // A new key goes to the user that the installation has played as so far, who thereby keeps slots and scores.
   transaction.Run("UPDATE OR IGNORE users SET key_hash = ? WHERE founder = ? AND key_hash IS NULL",
                   {key_hash, installation});
@@ -36,13 +38,15 @@ std::string KeyedUser(Transaction& transaction, const std::string& installation,
 }
 
 Reply OpenSession(const Context& context, Transaction& transaction, const Request& request, Grant kind,
-                  const std::string& player) {
+                  const std::string& player, bool new_key = false) {
   const auto name = kind == Grant::kUserSession ? transaction.Find("SELECT name FROM users WHERE id = ?", {player})
                                                 : transaction.Find("SELECT name FROM accounts WHERE id = ?", {player});
   const std::string session = context.identity.Issue(transaction, kind, request.caller.installation, player);
   Identity::AddOwner(transaction, request.caller.installation, player);
   transaction.Commit();
-  return Reply::Json(nlohmann::json{{"id", player}, {"name", name.value()}, {"session", session}}.dump());
+  nlohmann::json reply{{"id", player}, {"name", name.value()}, {"session", session}};
+  if (new_key) reply["newKey"] = true;
+  return Reply::Json(reply.dump());
 }
 
 Reply SignInUser(const Context& context, const Request& request) {
@@ -50,10 +54,11 @@ Reply SignInUser(const Context& context, const Request& request) {
   const std::string name = request.Text("name", kLongestName);
   const std::string& installation = request.caller.installation;
   Transaction transaction = context.database.Write();
+  bool new_key = false;
   const std::string user =
-      key.empty() ? FoundedUser(transaction, installation) : KeyedUser(transaction, installation, key);
+      key.empty() ? FoundedUser(transaction, installation) : KeyedUser(transaction, installation, key, new_key);
   if (!name.empty()) transaction.Run("UPDATE users SET name = ? WHERE id = ?", {name, user});
-  return OpenSession(context, transaction, request, Grant::kUserSession, user);
+  return OpenSession(context, transaction, request, Grant::kUserSession, user, new_key);
 }
 
 Reply IssueCode(const Context& context, const Request& request) {
@@ -110,11 +115,13 @@ Reply RenameAccount(const Context& context, const Request& request) {
 }  // namespace
 
 void AddSignIn(Router& router, Context context) {
-  router.Add("POST", "/user/sign-in", Access::kInstallation, std::bind_front(SignInUser, context));
+  router.Add("POST", "/user/sign-in", Access::kInstallation, std::bind_front(SignInUser, context), Pace::kSignIn);
   router.Add("POST", "/user/code", Access::kUser, std::bind_front(IssueCode, context));
-  router.Add("POST", "/account/sign-in", Access::kInstallation, std::bind_front(SignInWithCode, context));
-  router.Add("POST", "/account/anonymous", Access::kInstallation, std::bind_front(SignInAnonymously, context));
-  router.Add("POST", "/account/link", Access::kAccount, std::bind_front(LinkAccount, context));
+  router.Add("POST", "/account/sign-in", Access::kInstallation, std::bind_front(SignInWithCode, context),
+             Pace::kSignIn);
+  router.Add("POST", "/account/anonymous", Access::kInstallation, std::bind_front(SignInAnonymously, context),
+             Pace::kSignIn);
+  router.Add("POST", "/account/link", Access::kAccount, std::bind_front(LinkAccount, context), Pace::kSignIn);
   router.Add("POST", "/account/name", Access::kAccount, std::bind_front(RenameAccount, context));
 }
 

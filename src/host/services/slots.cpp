@@ -24,6 +24,10 @@ Reply CommitSlot(const Context& context, const Request& request) {
   if (transaction.Find("SELECT 1 FROM slots WHERE user = ? LIMIT 1 OFFSET ?", {user, kMostSlots})) {
     throw Refusal(Status::kConflict, "too many slots");
   }
+  if (Rows stored = transaction.Query("SELECT total(length(bytes)) FROM slots WHERE user = ?", {user});
+      stored.Next() && stored.Number(0) > static_cast<double>(context.options.limits.slotBytesPerUser)) {
+    throw Refusal(Status::kConflict, "the slots are full");
+  }
   transaction.Commit();
   return Reply::Empty();
 }

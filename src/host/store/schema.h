@@ -33,6 +33,7 @@ CREATE TABLE IF NOT EXISTS scores (
   serial INTEGER PRIMARY KEY, board TEXT NOT NULL, player TEXT NOT NULL, standing REAL NOT NULL,
   score REAL NOT NULL, metadata TEXT NOT NULL, updated INTEGER NOT NULL, UNIQUE (board, player));
 CREATE INDEX IF NOT EXISTS scores_by_standing ON scores (board, standing);
+CREATE INDEX IF NOT EXISTS scores_by_player ON scores (player);
 
 -- How many scores share each standing. Times are whole seconds, so a rank sums few rows however full the board is.
 CREATE TABLE IF NOT EXISTS standings (
@@ -49,8 +50,14 @@ END;
 CREATE TABLE IF NOT EXISTS achievements (
   user TEXT, id TEXT, percent REAL NOT NULL, PRIMARY KEY (user, id)) WITHOUT ROWID;
 
+-- One rating of a chapter from each installation, whichever of its players gave it. Older hosts kept one for each
+-- player in `ratings`, which lets an installation rate twice, as its user and as its account; those move here.
 CREATE TABLE IF NOT EXISTS ratings (
   chapter INTEGER, player TEXT, stars INTEGER NOT NULL, PRIMARY KEY (chapter, player)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS chapter_ratings (
+  chapter INTEGER, installation TEXT, stars INTEGER NOT NULL, PRIMARY KEY (chapter, installation)) WITHOUT ROWID;
+INSERT OR IGNORE INTO chapter_ratings SELECT chapter, installation, stars FROM ratings JOIN owners USING (player);
+DELETE FROM ratings;
 
 -- The social service's players. `admin` is set by the operator alone; `shows_country` 0 hides the location from others.
 CREATE TABLE IF NOT EXISTS social_players (
