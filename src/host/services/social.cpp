@@ -398,8 +398,9 @@ void AddSocial(Router& router, Context context) {
       {"getallplayersfriendsrank", GetRanks},
   };
   for (const auto& [name, handler] : routes) {
+    // Each new player is an identity, so making one is paced as a sign-in.
     router.Add("POST", fmt::format("/sembrin/new/{}.php", name), Access::kInstallation,
-               std::bind_front(handler, context));
+               std::bind_front(handler, context), name == std::string_view("addplayer") ? Pace::kSignIn : Pace::kFree);
   }
 }
 
