@@ -34,7 +34,7 @@ constexpr int kFirstStepLine = 15;
 class LevelFormat : public LevelFixture {
  protected:
   void Play(const std::string& steps) {
-    OpenScene(kRooms + steps, "Tolv_L1_item_key,Key\nTolv_L1_locked,Locked\nTolv_L1_later,Later\n");
+    OpenScene(kRooms + steps, "Tolv_L1_item_key,Key\nTolv_L1_item_coin,Coin\nTolv_L1_locked,Locked\nTolv_L1_later,Later\n");
   }
   void TapAndWait(std::string_view path) {
     Tap(path);
@@ -70,16 +70,15 @@ TEST_F(LevelFormat, AnItemInADrawerIsTakenOnlyOnceThatIsOpen) {
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
-TEST_F(LevelFormat, AnItemDroppedOnWhatHasACloseUpOpensThatAndIsKept) {
+TEST_F(LevelFormat, AnItemDroppedOnWhatHasACloseUpOpensThatAndGoesOnThere) {
   Play(R"(
   - {take: key, from: exit}
   - {drop: key, on: desk.door, clip: open}
 )");
   TapAndWait("key_spot");
   Drag("slot_key", "drawers_trigger");
-  Run(1);
-  Drag("slot_key", "desk_door_spot");
-  Run(2);
+  Run(2.5f);
+  EXPECT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
@@ -163,11 +162,12 @@ TEST_F(LevelFormat, AStepForTheScriptWaitsUnderItsIdsAndATapTooEarlyCompletesNoH
   EXPECT_TRUE(Hub().baseHintManager->GetHintClueObject(13)->IsCompleted);
 }
 
-TEST_F(LevelFormat, ATapWithoutTheItemAndADropTooEarlyEachGetARemark) {
+TEST_F(LevelFormat, ATapWithoutTheItemADropTooEarlyAndAWrongItemEachSayWhy) {
   Play(R"(
   - {drop: key, on: exit, remark: locked}
   - {drop: key, on: desk, in: hall, after: exit, early: later}
-items: {key: {held: true}}
+  - {drop: coin, on: desk, in: hall, after: []}
+items: {key: {held: true}, coin: {picture: mug, held: true}}
 )");
   const auto isShown = [](std::string_view text) {
     return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
@@ -178,6 +178,11 @@ items: {key: {held: true}}
   Run(0.1f);
   EXPECT_TRUE(isShown("Later"));
   EXPECT_FALSE(Hub().animationManager->IsPlaying());
+  // The exit waits for the key.
+  Drag("slot_coin", "exit_spot");
+  Run(0.1f);
+  EXPECT_TRUE(isShown("That doesn't fit here."));
+  EXPECT_FALSE(isShown("That is no use here."));
 }
 
 TEST_F(LevelFormat, WhatAScriptAddressesHasTheIdsAndTheOrderThatTheLevelGives) {

@@ -170,8 +170,11 @@ TEST_F(InteractionTest, AnItemsNameStaysAfterAWrongDropAndGoesWithAUseOrAnOpened
 
 TEST_F(InteractionTest, AnItemReturnsUntilItsUsesAreSpent) {
   Give(kDoorKey);
-  // Aimed with the item, which floats above the finger.
+  // The finger decides, not the item that floats above it: aimed with the item alone, it comes back.
   Touch(SlotOf(kDoorKey), At("gate").WorldPosition() - Vec2{0, InventorySlot::kCarryHeight});
+  Settle();
+  EXPECT_FALSE(HasStarted(1, 0));
+  Touch(SlotOf(kDoorKey), At("gate").WorldPosition());
   EXPECT_TRUE(HasStarted(1, 0));
   Settle();
   EXPECT_THAT(InHand(), ElementsAre(kDoorKey));

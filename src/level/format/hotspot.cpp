@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "level/format/lens.h"
+#include "level/interaction/inventory/inventory_slot.h"
 
 namespace tolv::level {
 namespace {
@@ -28,6 +29,10 @@ void Hotspot::OnLoad(Problems& problems) {
   problems.Add(Self().where, fmt::format("'{}' lies outside its close-up and can never be tapped (`at` is measured "
                                          "from the close-up's middle; `from` puts it in the room)",
                                          subject->name));
+}
+
+void Hotspot::OnDrop(const PointerEvent& event) {
+  onDrop.Raise(event.dragged ? event.dragged->Get<InventorySlot>() : nullptr);
 }
 
 bool Hotspot::IsOffered() const {

@@ -5,6 +5,7 @@
 
 namespace tolv::level {
 
+class InventorySlot;
 class Lens;
 
 // The area in which a thing takes taps and drops. It keeps to the thing, also as a lens shows it, is never too small
@@ -14,7 +15,7 @@ class Hotspot : public Component, public HitShape, public DropHandler {
   void Describe(Description& d) override;
   bool Hits(Vec2) const override { return true; }
   Rect HitBounds() const override { return IsOffered() ? Self().WorldBounds() : Rect{}; }
-  void OnDrop(const PointerEvent&) override { onDrop.Raise(); }
+  void OnDrop(const PointerEvent& event) override;
   bool Handles(PointerKind) const override { return !onDrop.IsEmpty(); }
 
   // It would take the pointer if its room or close-up were on screen.
@@ -32,7 +33,8 @@ class Hotspot : public Component, public HitShape, public DropHandler {
   bool open = false;
   // Nothing is left to do behind it.
   bool exhausted = false;
-  Event<> onDrop;
+  // With the slot of the item that was dropped, or null for anything else.
+  Event<InventorySlot*> onDrop;
 
  protected:
   void OnLoad(Problems& problems) override;

@@ -16,6 +16,7 @@
 #include "level/interaction/frames/solving_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/inventory/inventory_slot.h"
 #include "level/interaction/steps/animation_manager.h"
 
 namespace tolv::level {
@@ -24,6 +25,9 @@ namespace {
 using State = Beat::State;
 
 constexpr char kWrongItem[] = "Level_WrongItem";
+constexpr char kNotYet[] = "Level_NotYet";
+// How long a close-up that a drop opened may take to open before the drop is given up.
+constexpr float kCarrySeconds = 3;
 
 // Stands in the save record from the moment a beat is saved until its `then` has run.
 std::string OwedFlag(const Beat& beat) { return "Owed:" + beat.name; }
@@ -74,13 +78,14 @@ void Walkthrough::OnCreate() {
   }
   for (Hotspot* spot : spots) {
     if (Button* button = spot->Self().Get<Button>()) button->onClick.Add(this, [this, spot] { OnTap(*spot); });
-    spot->onDrop.Add(this, [this, spot] { After(0, [this, spot] { OnRefusedDrop(*spot); }); });
   }
-  for (const ZoomShots& shot : Hub().zoomShotManager->zoomShots) {
-    const Ref<Button> trigger = shot.TriggerButton;
-    Hotspot* spot = trigger ? trigger->Self().Get<Hotspot>() : nullptr;
-    if (spot && !spots.contains(spot))
-      spot->onDrop.Add(this, [this, trigger] { After(0, [this, trigger] { LookCloser(*trigger); }); });
+  for (const Place& place : places) {
+    if (place.trigger) spots.insert(place.trigger.Get());
+  }
+  for (Hotspot* spot : spots) {
+    spot->onDrop.Add(this, [this, spot](InventorySlot* slot) {
+      After(0, [this, spot, item = Ref<InventorySlot>(slot)] { OnRefusedDrop(*spot, item.Get()); });
+    });
   }
 }
 
@@ -294,18 +299,53 @@ void Walkthrough::OnTap(const Hotspot& spot) {
   Finish(*remarking);
 }
 
-void Walkthrough::OnRefusedDrop(const Hotspot& spot) {
+// The step that has taken the item is playing by now. Otherwise the player hears why not: the right item too early
+// is told what is still missing, a close-up that takes it opens and takes it there, and anything else does not fit.
+void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   if (Hub().animationManager->IsPlaying()) return;
-  Hub().ShowAlphaText(kWrongItem);
+  const int item = slot ? slot->InventoryObject->UniqueID : kNone;
+  if (const Beat* waiting = DropFor(item, [&](const Beat& beat) { return beat.spot.Get() == &spot; })) {
+    return Hub().ShowAlphaText(waiting->early.empty() ? TextKey(kNotYet) : waiting->early);
+  }
+  for (size_t i = 0; i < places.size(); ++i) {
+    const Button* button = places[i].trigger ? places[i].trigger->Self().Get<Button>() : nullptr;
+    if (places[i].trigger.Get() != &spot || !button || !button->clickable || !spot.IsOffered()) continue;
+    if (!IsQuiet()) return;
+    button->onClick.Raise();
+    if (slot && DropFor(item, [&](const Beat& beat) { return beat.place == static_cast<int>(i); })) {
+      StartRoutine(CarryingInto(static_cast<int>(i), slot));
+    }
+    return;
+  }
   for (const Beat& beat : beats) {
     if (beat.spot.Get() == &spot && IsArmed(beat) && !beat.wrong.empty()) return Hub().ShowAlphaText(beat.wrong);
   }
-  RemarkEarly(spot);
+  Hub().ShowAlphaText(kWrongItem);
 }
 
-// An item that silently came back from a close-up's trigger would pass for the wrong one.
-void Walkthrough::LookCloser(const Button& trigger) {
-  if (IsQuiet() && trigger.clickable) trigger.onClick.Raise();
+const Beat* Walkthrough::DropFor(int item, const std::function<bool(const Beat&)>& where) const {
+  for (const Beat& beat : beats) {
+    const AnimationType* step = StepOf(beat);
+    if (beat.state == State::kDone || !step || !where(beat)) continue;
+    if (step->animationTriggerType == AnimationTriggerType::kDragDrop && step->InventoryUniqueID == item) return &beat;
+  }
+  return nullptr;
+}
+
+// Once the close-up is open, the item goes where it was meant to go, as if it had been dropped there.
+Routine Walkthrough::CarryingInto(int place, Ref<InventorySlot> slot) {
+  for (float waited = 0; waited < kCarrySeconds; waited += Time::Delta()) {
+    co_await WaitFrame();
+    if (CurrentPlace() == place && IsQuiet()) break;
+  }
+  const Beat* beat = DropFor(slot ? slot->InventoryObject->UniqueID : kNone,
+                             [&](const Beat& each) { return each.place == place; });
+  if (!slot || !beat || CurrentPlace() != place || !IsQuiet()) co_return;
+  if (!IsArmed(*beat)) co_return Hub().ShowAlphaText(beat->early.empty() ? TextKey(kNotYet) : beat->early);
+  AnimationType& step = *StepOf(*beat);
+  if (Animations* object = Hub().animationManager->FindAnimations(beat->ids[0]); object && step.CanDragDrop) {
+    Hub().animationManager->OnAnimationPlayed(*object, step, slot.Get());
+  }
 }
 
 void Walkthrough::RemarkEarly(const Hotspot& spot) {

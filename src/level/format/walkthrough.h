@@ -15,6 +15,7 @@ class Cutscene;
 class DialogueBox;
 class GameFrame;
 class Hotspot;
+class InventorySlot;
 struct AnimationType;
 struct InventoryObjectCollectable;
 
@@ -150,8 +151,10 @@ class Walkthrough : public LevelComponent, public HintGuide {
   // A door or a close-up's trigger is on offer for the same thing.
   bool LeadsSomewhere(const Hotspot& spot) const;
   void OnTap(const Hotspot& spot);
-  void OnRefusedDrop(const Hotspot& spot);
-  void LookCloser(const Button& trigger);
+  void OnRefusedDrop(const Hotspot& spot, InventorySlot* slot);
+  // The first drop of this item that is still to be done, among those `where` picks.
+  const Beat* DropFor(int item, const std::function<bool(const Beat&)>& where) const;
+  Routine CarryingInto(int place, Ref<InventorySlot> slot);
   void RemarkEarly(const Hotspot& spot);
 
   // In walkthrough_guide.cpp.

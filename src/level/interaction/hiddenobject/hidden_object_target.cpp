@@ -7,6 +7,7 @@
 #include "level/interaction/hiddenobject/hidden_object_item.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/steps/step_run.h"
 
 namespace tolv::level {
 
@@ -49,38 +50,14 @@ void HiddenObjectTarget::OnDrop(const PointerEvent& event) {
 }
 
 void HiddenObjectTarget::Begin(AnimationType& step) {
-  ++animations.CurrentIndex;
-  step.IsDone = true;
   if (HiddenObjectItemDrag* item = Wanted(step)) item->OnDropped();
 }
 
 void HiddenObjectTarget::Play(AnimationType& step) {
-  HoldLevel(true);
   Begin(step);
   if (!flag.empty()) Hub().AddCustomStringToSaveData(FlagOf(step));
-  if (Hub().baseHintManager) Hub().baseHintManager->OnHintObjectAnimation(step.HintUniqueID);
-  const float seconds = animations.PlayClips(step);
-  step.OnStarted.Raise();
-  After(seconds, [this, &step] {
-    HoldLevel(false);
-    AnimationType* next = Settle(step);
-    Hub().DoNextOnComplete(step.doNextOnComplete, step.NextID, step.DelayTime);
-    if (next && next->CanPlay) Play(*next);
-    step.OnCompleted.Raise();
-  });
-}
-
-AnimationType* HiddenObjectTarget::Settle(AnimationType& step) {
-  step.SetCompletedState();
-  animations.IsDone = animations.HasStartedAll();
-  step.OnSettled.Raise();
-  return animations.ArmNext(step);
-}
-
-void HiddenObjectTarget::HoldLevel(bool hold) {
-  if (hiddenObjectItemDrag) return;
-  Hub().SetAnimationCanvasState(hold);
-  Hub().SetCanShowHint(!hold);
+  const StepRun run{.hub = &Hub(), .object = &animations, .step = &step, .holdsLevel = !hiddenObjectItemDrag};
+  After(run.Begin(), [this, run] { run.End([this](AnimationType& next) { Play(next); }); });
 }
 
 void HiddenObjectTarget::Restore() {
@@ -89,10 +66,15 @@ void HiddenObjectTarget::Restore() {
   const AnimationType* due = nullptr;
   for (AnimationType& step : animations.AnimationTypes) {
     if (!Hub().HasFlag(FlagOf(step)) && !(&step == due && step.CanPlay)) continue;
+    ++animations.CurrentIndex;
+    step.IsDone = true;
     Begin(step);
     animations.ShowEndPose(step);
     RestoreHint(Hub(), step.HintUniqueID);
-    due = Settle(step);
+    step.SetCompletedState();
+    animations.IsDone = animations.HasStartedAll();
+    step.OnSettled.Raise();
+    due = animations.ArmNext(step);
   }
 }
 

@@ -36,10 +36,9 @@ class HiddenObjectTarget : public LevelComponent, public TapHandler, public Drop
   // Null if the step wants nothing that exists.
   HiddenObjectItemDrag* Wanted(const AnimationType& step) const;
   std::string FlagOf(const AnimationType& step) const { return fmt::format("{}_{}", flag, step.UniqueID); }
+  // What a step does to the thing that was dropped, when it is played and when it is restored.
   void Begin(AnimationType& step);
   void Play(AnimationType& step);
-  AnimationType* Settle(AnimationType& step);
-  void HoldLevel(bool hold);
 };
 
 }  // namespace tolv::level

@@ -8,7 +8,6 @@
 #include "level/interaction/inventory/inventory_item.h"
 #include "level/interaction/inventory/inventory_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
-#include "level/interaction/steps/step_target.h"
 
 namespace tolv::level {
 namespace {
@@ -130,19 +129,11 @@ void InventorySlot::OnDrag(const PointerEvent& event) {
 
 void InventorySlot::OnEndDrag(const PointerEvent& event) {
   bar_->scrollView->OnEndDrag(event);
-  if (carrying_ && !event.cancelled) DropUnderItem();
   if (carrying_) {
     ReturnItem();
   } else if (dragged_ && !returning_) {
     LetGo();
   }
-}
-
-// Nothing under the pointer took the item, but the player may have aimed with the item itself.
-void InventorySlot::DropUnderItem() {
-  const Object* under = Pointer::Get().HandlerAt(dragged_->Self().WorldPosition(), PointerKind::kDrop);
-  StepTarget* target = under ? under->Get<StepTarget>() : nullptr;
-  if (target && target->Accepts(InventoryObject->UniqueID)) target->Drop(*this);
 }
 
 void InventorySlot::ReturnItem() {

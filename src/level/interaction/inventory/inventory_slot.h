@@ -56,7 +56,6 @@ class InventorySlot : public LevelComponent, public PressHandler, public DragHan
  private:
   void EndPress();
   void WithdrawName() const;
-  void DropUnderItem();
   void ReturnItem();
   void LetGo();
   void Refresh();

@@ -7,8 +7,10 @@
 namespace tolv::level {
 
 float StepRun::Begin() const {
-  hub->SetAnimationCanvasState(true);
-  hub->SetCanShowHint(false);
+  if (holdsLevel) {
+    hub->SetAnimationCanvasState(true);
+    hub->SetCanShowHint(false);
+  }
   if (hub->baseHintManager) hub->baseHintManager->OnHintObjectAnimation(step->HintUniqueID);
   ++object->CurrentIndex;
   const float seconds = object->PlayClips(*step);
@@ -21,8 +23,10 @@ float StepRun::Begin() const {
 void StepRun::End(const std::function<void(AnimationType&)>& start) const {
   object->ShowEndPose(*step, /*hiddenOnly=*/true);
   step->SetCompletedState();
-  hub->SetAnimationCanvasState(false);
-  hub->SetCanShowHint(true);
+  if (holdsLevel) {
+    hub->SetAnimationCanvasState(false);
+    hub->SetCanShowHint(true);
+  }
   if (slot) slot->OnAnimationProcessCompleted();
   if (object->HasStartedAll()) object->IsDone = true;
   hub->DoNextOnComplete(step->doNextOnComplete, step->NextID, step->DelayTime);
