@@ -34,7 +34,8 @@ constexpr int kFirstStepLine = 15;
 class LevelFormat : public LevelFixture {
  protected:
   void Play(const std::string& steps) {
-    OpenScene(kRooms + steps, "Tolv_L1_item_key,Key\nTolv_L1_item_coin,Coin\nTolv_L1_locked,Locked\nTolv_L1_later,Later\n");
+    OpenScene(kRooms + steps,
+              "Tolv_L1_item_key,Key\nTolv_L1_item_coin,Coin\nTolv_L1_locked,Locked\nTolv_L1_later,Later\n");
   }
   void TapAndWait(std::string_view path) {
     Tap(path);
@@ -80,6 +81,18 @@ TEST_F(LevelFormat, AnItemDroppedOnWhatHasACloseUpOpensThatAndGoesOnThere) {
   Run(2.5f);
   EXPECT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
   EXPECT_EQ(TextOf("hud_percent"), "100%");
+}
+
+TEST_F(LevelFormat, APickupHoldsUpTheCloseButtonOnlyUntilATapSendsTheItemOn) {
+  Play("  - {take: key, from: desk.top}\n  - {drop: key, on: exit}\n");
+  TapAndWait("drawers_trigger");
+  Tap("key_spot");
+  Run(0.3f);
+  // The first tap sends the item to the bar; the second is the close button's.
+  Tap("zoom_close");
+  Tap("zoom_close");
+  Run(0.6f);
+  EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
 }
 
 TEST_F(LevelFormat, HintsOpenAToggledDrawerAsOftenAsItIsShut) {
@@ -290,6 +303,57 @@ TEST_F(LevelFormat, TheMarkerGoesAsSoonAsItsItemIsTaken) {
   ASSERT_TRUE(At("hint_marker").IsVisible());
   Tap("key_spot");
   EXPECT_FALSE(At("hint_marker").IsVisible());
+}
+
+TEST_F(LevelFormat, AThingsOwnRemarkAnswersInItsRoomAndThroughItsCloseUp) {
+  OpenScene(R"(format: level
+level: 1
+rooms:
+  hall:
+    objects:
+      desk: [desk, -300, -100, {remark: desk_words}]
+      exit: [door_wood, 500, 0, {sound: locked}]
+zoom_shots:
+  drawers: {of: desk, after: exit}
+steps:
+  - {tap: exit}
+)",
+            "Tolv_L1_desk_words,An old desk\n");
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  Tap("rooms.hall.spots.desk_remark");
+  EXPECT_TRUE(isShown("An old desk"));
+  Run(5);
+  EXPECT_FALSE(isShown("An old desk"));
+  TapAndWait("exit_spot");
+  TapAndWait("drawers_trigger");
+  ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+  Tap("zoom_shots.drawers.spots.desk_remark");
+  EXPECT_TRUE(isShown("An old desk"));
+}
+
+TEST_F(LevelFormat, TheCheckFindsWhatAnswersATapWithNothingAndADropThatWouldSayNothingTooEarly) {
+  Problems problems;
+  Value level = Value::ParseYaml(fmt::format("{}{}", kRooms, R"(  - {tap: desk.door}
+  - {take: key, from: desk.inside}
+  - {drop: key, on: exit, remark: locked}
+  - {drop: key, on: desk, in: hall}
+)"),
+                                 "level.yaml", problems);
+  level.Take("format");
+  const format::LevelPlan plan(level, problems);
+  ASSERT_TRUE(problems.IsEmpty()) << problems.Text();
+  Problems found;
+  // The cat stands for what the caller excuses: a picture that is part of the wall, or one under a way in.
+  plan.CheckAnswers(found, [](const std::string&, const std::string& path) { return path.ends_with(".cat"); });
+  // The desk and the exit answer; the first drop waits for nothing but its key, which the player must have.
+  EXPECT_EQ(found.Lines().size(), 2u) << found.Text();
+  EXPECT_NE(found.Text().find("level.yaml:11: 'shed' can be seen and answers a tap with nothing"), std::string::npos)
+      << found.Text();
+  EXPECT_NE(found.Text().find(fmt::format("level.yaml:{}: this drop can come before", kFirstStepLine + 3)),
+            std::string::npos)
+      << found.Text();
 }
 
 TEST_F(LevelFormat, FaultsAreReportedAtTheirLine) {

@@ -97,7 +97,7 @@ class InteractionTest : public LevelFixture {
 
   void Settle() {
     Run(0.02f);
-    for (int i = 0; i < 1000 && Hub().IsBlocked(); ++i) Run(0.02f);
+    for (int i = 0; i < 1000 && (Hub().IsBlocked() || Items().IsCollecting()); ++i) Run(0.02f);
     Run(0.3f);
   }
   void Press(std::string_view name) {
@@ -124,8 +124,9 @@ TEST_F(InteractionTest, AnItemIsSavedWhenTappedAndTheBarComesBackInOrder) {
   Press("key");
   EXPECT_THAT(InHand(), ElementsAre(kDoorKey));
   Tap("note");
-  EXPECT_TRUE(Hub().IsBlocked());
-  EXPECT_FALSE(Hub().GetCanShowHint());
+  // On its way to the bar, holding up no tap.
+  EXPECT_TRUE(Items().IsCollecting());
+  EXPECT_FALSE(Hub().IsBlocked());
   EXPECT_THAT(InHand(), ElementsAre(kDoorKey));
 
   Reopen();

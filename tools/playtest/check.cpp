@@ -2,10 +2,17 @@
 
 #include "data/text/localization_manager.h"
 #include "engine/assets/content.h"
+#include "level/format/hotspot.h"
+#include "level/format/level_plan.h"
 #include "level/interaction/hints/hint_check.h"
+
+#include <algorithm>
+#include <set>
 
 namespace tolv::playtest {
 namespace {
+
+constexpr char kWallList[] = "kit/wall.yaml";
 
 std::string WithoutEnding(const std::string& file) { return file.substr(0, file.rfind('.')); }
 
@@ -14,10 +21,11 @@ void Report(const std::string& text, Problems& all) {
   for (const std::string& line : Split(text, "\n")) all.Add({}, line);
 }
 
-void CheckScene(const std::string& file, Problems& all) {
+void CheckScene(const std::string& file, Problems& all, const std::function<void(Object& scene)>& more = {}) {
   Problems problems;
   if (Object* scene = BuildScene(file, World::Get().Root(), problems)) {
     level::CheckHintsCanComplete(*scene, problems);
+    if (more) more(*scene);
     scene->Destroy();
   }
   Report(problems.Text(), all);
@@ -37,6 +45,47 @@ void CheckProps(std::string_view folder, Problems& all) {
   shelf.Destroy();
 }
 
+// The kit's pictures that are plainly part of the wall, floor or light, and need not answer a tap.
+std::set<std::string> WallPictures(Problems& all) {
+  std::set<std::string> wall;
+  const std::optional<std::string> text = Content::Read(kWallList);
+  if (!text) return wall;
+  const Value names = Value::ParseYaml(*text, kWallList, all);
+  for (const Value& name : names.Items()) wall.insert("kit/" + name.Text());
+  return wall;
+}
+
+// Whether a tap on the middle of the thing lands on a way in that lasts: a door or a close-up's trigger. A step's own
+// spot does not count, for it stops answering once the step is done.
+bool LiesUnderASpot(const Object& scene, const std::string& path) {
+  const Object* thing = scene.Find(path);
+  const size_t stage = path.find(".stage.");
+  const Object* spots = stage == std::string::npos ? nullptr : scene.Find(path.substr(0, stage) + ".spots");
+  if (!thing || !spots) return false;
+  const Vec2 middle = thing->WorldBounds().Center();
+  return std::ranges::any_of(spots->Children(), [&](const Object* spot) {
+    return spot->Get<level::Hotspot>() && spot->name.ends_with("_trigger") && spot->WorldBounds().Contains(middle);
+  });
+}
+
+// What the player can tap to no answer, and drops that would say nothing when they come too early.
+void CheckAnswers(const Object& scene, const std::string& file, const std::set<std::string>& wall, Problems& all) {
+  const std::optional<std::string> text = Content::Read(file);
+  if (!text) return;
+  Problems ignored;
+  Value document = Value::ParseYaml(*text, file, ignored);
+  if (document.Take("format").Text() != "level") return;
+  document.Take("templates");
+  const level::format::LevelPlan plan(document, ignored);
+  // The level's own faults are reported when its scene is built.
+  if (!ignored.IsEmpty()) return;
+  Problems found;
+  plan.CheckAnswers(found, [&](const std::string& picture, const std::string& path) {
+    return wall.contains(picture) || LiesUnderASpot(scene, path);
+  });
+  Report(found.Text(), all);
+}
+
 }  // namespace
 
 Problems CheckContent(Driver& driver) {
@@ -44,6 +93,7 @@ Problems CheckContent(Driver& driver) {
   SetNameCheck(NameKind::kTextKey, data::LocalizationManager::HasKey);
   Problems problems;
   CheckProps("kit", problems);
+  const std::set<std::string> wall = WallPictures(problems);
   // The files in folders below are parts of these.
   for (const std::string& file : Content::List("pages")) {
     if (file.ends_with(".yaml")) CheckScene("pages/" + WithoutEnding(file), problems);
@@ -51,7 +101,8 @@ Problems CheckContent(Driver& driver) {
   for (const int level : ContentLevels()) {
     MountLevel(level);
     CheckProps(fmt::format("levels/{}", level), problems);
-    CheckScene(fmt::format("levels/{}/level", level), problems);
+    const std::string file = fmt::format("levels/{}/level", level);
+    CheckScene(file, problems, [&](Object& scene) { CheckAnswers(scene, file + ".yaml", wall, problems); });
     driver.Step();
   }
   SetNameCheck(NameKind::kTextKey, nullptr);

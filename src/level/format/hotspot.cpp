@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "level/format/lens.h"
+#include "level/format/remark.h"
 #include "level/interaction/inventory/inventory_slot.h"
 
 namespace tolv::level {
@@ -58,7 +59,10 @@ void Hotspot::Follow() {
 
 void HotspotLayer::OnStart() {
   std::vector<Object*> spots = Self().Children();
-  std::ranges::stable_sort(spots, std::greater(), [](const Object* spot) { return spot->size.x * spot->size.y; });
+  // A thing's own remark lies under every way in and every step, whatever their sizes.
+  std::ranges::stable_sort(spots, std::greater(), [](const Object* spot) {
+    return std::pair(spot->Get<Remark>() != nullptr, spot->size.x * spot->size.y);
+  });
   for (Object* spot : spots) spot->BringToFront();
 }
 

@@ -45,7 +45,8 @@ class Hotspot : public Component, public HitShape, public DropHandler {
   void Follow();
 };
 
-// Holds the hotspots of one room or close-up, and keeps the smaller ones on top.
+// Holds the hotspots of one room or close-up, and keeps the smaller ones on top; things' own remarks lie beneath them
+// all.
 class HotspotLayer : public Component {
  protected:
   void OnStart() override;

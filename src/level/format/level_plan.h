@@ -4,6 +4,7 @@
 // every id given, and the plan is written out as a plain scene.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct Thing {
   int place = kNowhere;
   Target holder;
   Value description;
+  // What a tap on it says and sounds, when no step answers there; or that it is plainly part of the wall.
+  Value remark;
+  Value sound;
+  bool wall = false;
 };
 
 // What a step or close-up waits for.
@@ -140,6 +145,11 @@ class LevelPlan {
   void Fault(const Value& at, const std::string& message) const { problems_.Add(at.where, message); }
   // Reports the members that are not among these blank-separated keys.
   void CheckKeys(const Value& map, std::string_view keys) const;
+  // Reports what a player can see and tap to no answer, and a drop that can come too early and says nothing then.
+  // `excused` is asked about each silent thing, by its picture and its path in the scene: it may be plainly part of
+  // the wall, or lie where a tap finds something else that answers.
+  void CheckAnswers(Problems& found,
+                    const std::function<bool(const std::string& picture, const std::string& path)>& excused) const;
 
   const Value& document;
   std::string number;

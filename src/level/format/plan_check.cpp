@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "level/format/level_plan.h"
 
@@ -88,6 +89,44 @@ void LevelPlan::CheckPlayable() const {
   for (size_t i = 0; i < entries.size(); ++i) {
     // The first is the cause of the rest, as often as not.
     if (!run.IsDone(i)) return Fault(entries[i].source, "this step can never be done: " + run.Obstacle(entries[i]));
+  }
+}
+
+void LevelPlan::CheckAnswers(
+    Problems& found, const std::function<bool(const std::string& picture, const std::string& path)>& excused) const {
+  // Whatever opens or shuts, leads, is taken or is worked answers; a drop only if it has a word for a bare tap.
+  std::vector<bool> answers(things.size());
+  for (const Entry& entry : entries) {
+    const bool drop = entry.verb == Verb::kDrop;
+    const bool says = !drop || entry.source.Has("remark") || entry.source.Has("early");
+    if (entry.target && says && entry.verb != Verb::kAuto) answers[entry.target.thing] = true;
+    // What a drop puts in place is part of what it was put on.
+    if (drop && entry.object) answers[entry.object.thing] = true;
+    if (drop && !entry.source.Has("early") && !entry.after.empty()) {
+      found.Add(entry.source.where,
+                fmt::format("this drop can come before what it waits for, and would say nothing then: give `early`, "
+                            "the remark that tells what is still missing"));
+    }
+  }
+  for (const PlacePlan& place : places) {
+    if (place.trigger) answers[place.trigger.thing] = true;
+  }
+  for (size_t i = 0; i < things.size(); ++i) {
+    const Thing& thing = things[i];
+    const Value& description = thing.description;
+    const std::string picture = description["Prop"]["picture"].Text();
+    // An item's own panel is the item held up close, and the tap that opened it has had its answer.
+    const bool inPanel = thing.place != kNowhere && places[thing.place].kind == PlacePlan::Kind::kInnerPanel;
+    if (thing.place == kNowhere || inPanel || picture.empty() || thing.wall || answers[i]) continue;
+    if (!thing.remark.IsNull() || !thing.sound.IsNull()) continue;
+    if (description.Has("Person") || description.Has("Button") || description.Has("use")) continue;
+    // Drawn only while a clip shows it.
+    if (description["alpha"].AsFloat(1) == 0) continue;
+    if (excused(picture, PathOf(Target{static_cast<int>(i), ""}))) continue;
+    found.Add(description.where,
+              fmt::format("'{}' can be seen and answers a tap with nothing: give it a `remark`, a `sound`, a step, or "
+                          "`wall: true` if it is plainly part of the wall",
+                          thing.name));
   }
 }
 

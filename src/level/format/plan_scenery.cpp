@@ -67,6 +67,9 @@ Target LevelPlan::AddThing(std::string name, Value description, int place) {
   if (!colors.IsNull()) description.At("Prop").Set("colors", colors);
   if (const Value clips = description.Take("clips"); !clips.IsNull()) description.At("Animator").Set("clips", clips);
   if (description.Take("hidden").AsBool()) description.Set("active", false);
+  thing.remark = description.Take("remark");
+  thing.sound = description.Take("sound");
+  thing.wall = description.Take("wall").AsBool();
   if (description.Take("on_top").AsBool()) description.Set("Canvas", Value::Map({{"order", 1}, {"relative", true}}));
   for (const Value& piece : description.Take("without").AsList()) {
     description.At("children").At("." + piece.Text()).Set("active", false).Locate(piece.where);

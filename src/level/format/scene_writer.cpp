@@ -22,6 +22,7 @@ SceneWriter::SceneWriter(const LevelPlan& plan)
 
 Value SceneWriter::Write() {
   const Value& document = plan_.document;
+  WriteRemarks();
   for (int i = 0; i < std::ssize(plan_.places); ++i) WritePlace(i);
   for (int i = 0; i < std::ssize(plan_.entries); ++i) WriteEntry(i);
   for (const Value& hint : document["hints"].Items()) WriteExtraHint(hint);
@@ -60,6 +61,30 @@ Value SceneWriter::Write() {
   root.Set("Walkthrough", Value::Map({{"places", places_}, {"beats", beats_}}));
   root.Set("children", parts);
   return engine::MergeObjects(root.Locate(document.where), document["scene"]);
+}
+
+void SceneWriter::WriteRemarks() {
+  const auto within = [](const std::string& path, const std::string& outer) {
+    return path == outer || path.starts_with(outer + ".");
+  };
+  for (int i = 0; i < std::ssize(plan_.things); ++i) {
+    const Thing& thing = plan_.things[i];
+    if (thing.place == kNowhere || (thing.remark.IsNull() && thing.sound.IsNull())) continue;
+    Value remark = Value::Map();
+    if (!thing.remark.IsNull()) remark.Set("text", plan_.KeyOf(thing.remark));
+    if (!thing.sound.IsNull()) remark.Set("sound", thing.sound);
+    const Target target{i, ""};
+    const std::string path = plan_.PathOf(target);
+    for (int place = 0; place < std::ssize(plan_.places); ++place) {
+      const Target& focus = plan_.places[place].focus;
+      const bool shown =
+          place == thing.place || (focus && plan_.things[focus.thing].place == thing.place &&
+                                   (within(path, plan_.PathOf(focus)) || within(plan_.PathOf(focus), path)));
+      if (!shown) continue;
+      const std::string spot = AddSpot(place, thing.name + "_remark", target, thing.description, "remark");
+      spots_[place].At(spot.substr(spot.rfind('.') + 1)).Set("Remark", remark);
+    }
+  }
 }
 
 void SceneWriter::WritePlace(int index) {

@@ -39,6 +39,9 @@ class SceneWriter {
 
   // In scene_writer.cpp.
   void WritePlace(int index);
+  // The spots of things that have a remark or a sound of their own: in their place, and in the close-ups that show
+  // them through a lens. Written first, so that any other spot of the same size lies over them.
+  void WriteRemarks();
   void WriteCloseUpRecord(int index, const std::string& trigger);
   void AddHint(int place, int id, Value record, const Value& given);
   void WriteExtraHint(const Value& source);

@@ -227,8 +227,11 @@ bool Walkthrough::IsArmed(const Beat& beat) const {
 }
 
 void Walkthrough::OfferHotspots() {
+  // A drop's `early` answers the item that comes too early, and leaves a tap to what lies under its spot.
   const auto wantsTaps = [this](const Beat& beat) {
-    return IsArmed(beat) || (beat.state != State::kDone && !beat.early.empty());
+    const AnimationType* step = StepOf(beat);
+    const bool isDrop = step && step->animationTriggerType == AnimationTriggerType::kDragDrop;
+    return IsArmed(beat) || (beat.state != State::kDone && !beat.early.empty() && !isDrop);
   };
   for (const Beat& beat : beats) {
     if (beat.spot) beat.spot->open = false;
@@ -304,7 +307,10 @@ void Walkthrough::OnTap(const Hotspot& spot) {
 void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   if (Hub().animationManager->IsPlaying()) return;
   const int item = slot ? slot->InventoryObject->UniqueID : kNone;
-  if (const Beat* waiting = DropFor(item, [&](const Beat& beat) { return beat.spot.Get() == &spot; })) {
+  const auto tooEarlyHere = [&](const Beat& beat) {
+    return beat.spot && !IsArmed(beat) && (beat.spot.Get() == &spot || ThingUnder(*beat.spot) == ThingUnder(spot));
+  };
+  if (const Beat* waiting = DropFor(item, tooEarlyHere)) {
     return Hub().ShowAlphaText(waiting->early.empty() ? TextKey(kNotYet) : waiting->early);
   }
   for (size_t i = 0; i < places.size(); ++i) {
@@ -323,6 +329,13 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   Hub().ShowAlphaText(kWrongItem);
 }
 
+// The object of the room or close-up that the spot's subject is, or is a part of.
+const Object* Walkthrough::ThingUnder(const Hotspot& spot) {
+  const Object* thing = spot.subject.Get();
+  while (thing && thing->Parent() && thing->Parent() != spot.stage.Get()) thing = thing->Parent();
+  return thing;
+}
+
 const Beat* Walkthrough::DropFor(int item, const std::function<bool(const Beat&)>& where) const {
   for (const Beat& beat : beats) {
     const AnimationType* step = StepOf(beat);
@@ -338,8 +351,8 @@ Routine Walkthrough::CarryingInto(int place, Ref<InventorySlot> slot) {
     co_await WaitFrame();
     if (CurrentPlace() == place && IsQuiet()) break;
   }
-  const Beat* beat = DropFor(slot ? slot->InventoryObject->UniqueID : kNone,
-                             [&](const Beat& each) { return each.place == place; });
+  const Beat* beat =
+      DropFor(slot ? slot->InventoryObject->UniqueID : kNone, [&](const Beat& each) { return each.place == place; });
   if (!slot || !beat || CurrentPlace() != place || !IsQuiet()) co_return;
   if (!IsArmed(*beat)) co_return Hub().ShowAlphaText(beat->early.empty() ? TextKey(kNotYet) : beat->early);
   AnimationType& step = *StepOf(*beat);

@@ -155,6 +155,7 @@ class Walkthrough : public LevelComponent, public HintGuide {
   // The first drop of this item that is still to be done, among those `where` picks.
   const Beat* DropFor(int item, const std::function<bool(const Beat&)>& where) const;
   Routine CarryingInto(int place, Ref<InventorySlot> slot);
+  static const Object* ThingUnder(const Hotspot& spot);
   void RemarkEarly(const Hotspot& spot);
 
   // In walkthrough_guide.cpp.

@@ -19,9 +19,8 @@ namespace {
 constexpr float kLiftSeconds = 0.5f;
 constexpr float kSmallScale = 0.4f;
 constexpr float kPopSeconds = 0.3f;
-constexpr float kShortFrameSeconds = 1;
 
-float FrameSeconds(std::string_view chapter) { return chapter == "Tolv49" ? 4 : kShortFrameSeconds; }
+float FrameSeconds(std::string_view chapter) { return chapter == "Tolv49" ? 4 : 1; }
 
 }  // namespace
 
@@ -171,17 +170,21 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
   }
   if (CanShowCollectedItemFrame) {
     if (sounds) sounds->PlayInventoryObjectClickSound();
-    // Where the frame stays long, a tap ends it.
+    // A tap ends it at once, so that the player who has seen enough is not kept waiting.
     const float seconds = FrameSeconds(Hub().GetFolderName());
-    co_await WaitSeconds(kShortFrameSeconds);
-    for (float shown = kShortFrameSeconds; shown < seconds && !Pointer::Get().WentUp(); shown += Time::Delta()) {
+    // The tap that took the item is not one of them.
+    const auto taken = Time::Frame();
+    for (float shown = 0; shown < seconds; shown += Time::Delta()) {
       co_await WaitFrame();
+      if (Pointer::Get().WentUp() && Time::Frame() != taken) break;
     }
   }
   const Vec2 size = picture->Size() * (frame->IsActive() ? 1 : kSmallScale);
   frame->Hide();
 
   if (!CanMoveItemToSlot) co_return OnInventoryItemAddedToSlot(*collectable);
+  // Its flight to the bar holds nothing up: the next tap goes where it lands.
+  SetBlocked(false);
   if (sounds) sounds->PlayInventoryObjectMoveSound();
   collectable->inventoryItem->ShowAt(picture->WorldPosition(), size);
   FlyToSlot(*collectable);
@@ -213,7 +216,6 @@ void InventoryObjectManager::OnInventoryItemAddedToSlot(InventoryObjectCollectab
 
 void InventoryObjectManager::OnCollectableUsed(InventoryObjectCollectable& collectable) {
   onTheirWay_.emplace_back(&collectable);
-  SetBlocked(true);
   inventoryManager->SetInventorySlotInUI(*KindOf(collectable).inventorySlot, true);
   FlyToSlot(collectable);
 }
