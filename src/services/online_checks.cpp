@@ -69,10 +69,8 @@ class OnlineChecks : public Component {
     Platform::Get().GetWeb().Get("/region").Then(this, [](const WebReply& reply) {
       DataManager& store = DataManager::Get();
       const std::string country = Value::ParseJson(reply.Ok() ? reply.body : "").value_or(Value())["country"].Text();
-      if (!country.empty()) {
-        store.userData.PlayerCountry = country;
-        store.SaveUserData();
-      }
+      // The social hub compares it with the stored location, and sends it only if it changed.
+      if (!country.empty()) UtilityData::Get().jsonResponseLocation = reply.body;
       store.OnRegionAnswer(country == "Russia", IsInRegionalTimeZone);
     });
   }

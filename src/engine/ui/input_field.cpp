@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/strings.h"
@@ -23,7 +24,8 @@ TOLV_COMPONENT(InputField);
 
 void InputField::Describe(Description& d) {
   Control::Describe(d);
-  TOLV_FIELDS(text_, maxLength, accepts, label, placeholder, whenFocused, onChange, onSubmit, onEndEdit);
+  TOLV_FIELDS(text_, maxLength, accepts, refuses, upperCase, label, placeholder, whenFocused, onChange, onSubmit,
+              onEndEdit);
   TOLV_OPERATIONS(SetText, SetTextSilently, Focus, Blur);
 }
 
@@ -55,7 +57,10 @@ void InputField::SetText(std::string_view text) {
 
 void InputField::SetTextSilently(std::string_view text) {
   std::string kept(text);
-  std::erase_if(kept, [this](char byte) { return !Allows(accepts, static_cast<unsigned char>(byte)); });
+  std::erase_if(kept, [this](char byte) {
+    return !Allows(accepts, static_cast<unsigned char>(byte)) || refuses.find(byte) != std::string::npos;
+  });
+  if (upperCase) std::ranges::transform(kept, kept.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
   text_ = maxLength > 0 ? FirstCodePoints(kept, maxLength) : kept;
   ShowText();
 }

@@ -27,6 +27,10 @@ class InputField : public Control, public TapHandler, public KeyHandler {
   // In code points; 0 is no limit.
   int maxLength = 0;
   Accepts accepts = Accepts::kAnything;
+  // Characters that are left out besides, such as a separator of the records that the text goes into.
+  std::string refuses;
+  // Turns the letters a to z into capitals as they come.
+  bool upperCase = false;
   // Has the Label that shows the text.
   Ref<Object> label;
   // Optional: shown while it is empty, and while it has the keyboard.

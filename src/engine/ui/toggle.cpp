@@ -21,7 +21,7 @@ Toggle* ToggleGroup::Selected() const {
 
 void Toggle::Describe(Description& d) {
   Control::Describe(d);
-  TOLV_FIELDS(on_, whenOn, whenOff, group, onChange);
+  TOLV_FIELDS(on_, whenOn, whenOff, group, onChange, onTurnedOn);
   TOLV_OPERATIONS(SetOn, SetOnSilently);
 }
 
@@ -50,6 +50,7 @@ void Toggle::Change(bool on, bool notify) {
   }
   ShowState();
   if (notify) onChange.Raise(on);
+  if (notify && on) onTurnedOn.Raise();
 }
 
 void Toggle::ShowState() {

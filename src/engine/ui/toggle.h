@@ -37,6 +37,8 @@ class Toggle : public Control, public TapHandler {
   Ref<Object> whenOff;
   Ref<ToggleGroup> group;
   Event<bool> onChange;
+  // Only when it changes to on: a tab that opens its page.
+  Event<> onTurnedOn;
 
  protected:
   void OnLoad(Problems&) override { Join(); }

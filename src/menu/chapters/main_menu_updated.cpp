@@ -4,6 +4,7 @@
 #include "menu/chapters/main_menu_levels.h"
 #include "platform/online/ratings.h"
 #include "platform/platform.h"
+#include "social/user_profile_manager.h"
 
 namespace tolv::menu {
 namespace {
@@ -21,7 +22,27 @@ void MainMenuUpdated::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(mainMenuLevels, CurrentChapterImg, chapterTitle, nextLevelText, progressImg, firstStepHint);
   TOLV_FIELDS(EnableStoryTellingPageObj, ST_ChapterImg, ST_TitleText, ST_OneLineStoryText, ST_NumberOfLevelsText);
-  TOLV_FIELDS(ST_EasyText, ST_AchievementsText, ST_RatingText, ST_DownloadProgress);
+  TOLV_FIELDS(ST_EasyText, ST_AchievementsText, ST_RatingText, ST_DownloadProgress, UserProfileManager);
+  TOLV_OPERATIONS(CheckOpenUserProfilePage, CheckOpenUserFriendsPage, CheckOpenUserFriendsRequestPage,
+                  CheckOpenUserRankPage);
+}
+
+void MainMenuUpdated::CheckOpenUserProfilePage() {
+  if (UserProfileManager) UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserProfilePage(); });
+}
+
+void MainMenuUpdated::CheckOpenUserFriendsPage() {
+  if (UserProfileManager) UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserFriendsPage(); });
+}
+
+void MainMenuUpdated::CheckOpenUserFriendsRequestPage() {
+  if (UserProfileManager) {
+    UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserFriendsRequestPage(); });
+  }
+}
+
+void MainMenuUpdated::CheckOpenUserRankPage() {
+  if (UserProfileManager) UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserRankPage(); });
 }
 
 void MainMenuUpdated::OnStart() {

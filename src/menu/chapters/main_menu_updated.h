@@ -5,6 +5,10 @@
 #include "menu/widgets/tally_bar.h"
 #include "startup/downloads/content_download_progress.h"
 
+namespace tolv::social {
+class TolvUserProfileManager;
+}
+
 namespace tolv::menu {
 
 class MainMenuLevels;
@@ -19,6 +23,12 @@ class MainMenuUpdated : public Component {
   void OpenStoryTelling();
   // Opens the level that the player is at or, if there is none, the chapter's levels.
   void OnClickPlayContinueLevel();
+
+  // The gate of every social page: offline it says so, and a player with no account yet gets one first.
+  void CheckOpenUserProfilePage();
+  void CheckOpenUserFriendsPage();
+  void CheckOpenUserFriendsRequestPage();
+  void CheckOpenUserRankPage();
 
   Ref<MainMenuLevels> mainMenuLevels;
   Ref<Image> CurrentChapterImg;
@@ -38,6 +48,7 @@ class MainMenuUpdated : public Component {
   Ref<Label> ST_AchievementsText;
   Ref<Label> ST_RatingText;
   Ref<startup::ContentDownloadProgress> ST_DownloadProgress;
+  Ref<social::TolvUserProfileManager> UserProfileManager;
 
  protected:
   void OnStart() override;

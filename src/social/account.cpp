@@ -1,0 +1,526 @@
+// The player's account on the social service: found by the installation, made when there is none, kept current, and
+// deleted on request.
+
+#include "data/data_manager.h"
+#include "data/text/localization_manager.h"
+#include "data/utility/device_tools.h"
+#include "platform/device/device.h"
+#include "platform/online/sign_in.h"
+#include "platform/platform.h"
+#include "social/pictures.h"
+#include "social/player_row.h"
+#include "social/profile_data.h"
+#include "social/user_profile_manager.h"
+
+namespace tolv::social {
+namespace {
+
+using data::DataManager;
+using data::UtilityData;
+using platform::DatabaseLink;
+using platform::Platform;
+using platform::SocialReply;
+using platform::SocialService;
+
+data::UserData& User() { return DataManager::Get().userData; }
+void Save() { DataManager::Get().SaveUserData(); }
+bool IsOnline() { return data::UtilityClass::IsConnectedToInternet(); }
+
+const platform::SignIn& GameService() { return Platform::Get().GetSignIn(); }
+
+}  // namespace
+
+TOLV_COMPONENT(TolvUserProfileManager);
+
+void TolvUserProfileManager::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(CreateUserPage, CreateUserNameInputField, MainMenuUserRankText, MainMenuUserNameText,
+              MainMenuUserStarCountText, MainMenuUserLevelCompletedText, MainMenuUserImage, MainMenuUserCountryImage,
+              CountObject, CountText, UserProfilePage, DeleteAccountQuestion, ProfileUserRankText, ProfileUserNameText,
+              ProfileUserIDText, ProfileUserStarCountText, ProfileUserLevelCompletedText, ProfileUserCountryText,
+              ProfileUserChallengeWinText, ProfileUserChallengeLostText, ProfileUserChallengeWinRateText,
+              ProfileUserFriendsCountText, ProfileUserCountryVisibilityToggle, ProfileUserNameEditObjects,
+              ProfileUserNameUpdateInputField, ProfileUserImage, ProfileUserCountryImage);
+  TOLV_FIELDS(UserRankPage, UserRankLoadingAnimation, RankTabObjects, OpenRankWorldTabButton, OpenRankCountryTabButton,
+              OpenRankStateTabButton, OpenRankCityTabButton, OpenRankCountryTabText, OpenRankStateTabText,
+              OpenRankCityTabText, RankFriendsOnOffButtons, UserRankTemplate, UserRankAllListContent,
+              UserRankScrollView, RankPagePlayerRankText, RankPagePlayerNameText, RankPagePlayerStarCountText,
+              RankPagePlayerLevelCompletedText, RankPagePlayerImage, RankPagePlayerCountryImage);
+  TOLV_FIELDS(OtherUserProfilePage, OtherUserProfileUserNameText, OtherUserProfileUserIDText,
+              OtherUserProfileUserRankText, OtherUserProfileUserStarCountText, OtherUserProfileUserLevelCompletedText,
+              OtherUserProfileUserCountryText, OtherUserProfileChallengeWinText, OtherUserProfileChallengeLostText,
+              OtherUserProfileChallengeWinRateText, OtherUserProfileFriendsCountText, OtherUserProfileUserImage,
+              OtherUserCountryImage, OtherUserAddFriendButton, OtherUserRequestedButton, OtherUserRemoveFriendButton);
+  TOLV_FIELDS(UserFriendsPage, FriendsPageLoadingAnimation, FriendsTabObjects, OpenFriendsTabButton,
+              OpenFindFriendsTabButton, OpenRequestFriendsTabButton, OpenFriendsWorldTabButton,
+              OpenFriendsCountryTabButton, OpenFriendsStateTabButton, OpenFriendsCityTabButton,
+              OpenFriendsCountryTabText, OpenFriendsStateTabText, OpenFriendsCityTabText, UserFriendsProfileTemplate,
+              UserFriendsListContent, UserFriendsNoFriendsText, UserFriendsScrollView, UserFriendsCountText,
+              PlayerIDText, PlayerNameText, SearchOurFriendsSearchInputField, SearchOurFriendsSearchClearButton,
+              UserAddFriendPopUp, UserAddFriendResultAlphaObject, UserAddFriendIDInputField, UserAddFriendResultText);
+  TOLV_FIELDS(OpenFindFriendsWorldTabButton, OpenFindFriendsCountryTabButton, OpenFindFriendsStateTabButton,
+              OpenFindFriendsCityTabButton, OpenFindFriendsCountryTabText, OpenFindFriendsStateTabText,
+              OpenFindFriendsCityTabText, FindFriendsProfileTemplate, FindFriendsListContent, SearchUserNotFoundText,
+              SearchFriendsSearchInputField, SearchFriendsSearchClearButton, FriendRequestProfileTemplate,
+              FriendRequestListContent, FriendRequestNoRequestText, UserFriendRequestSentResultAlphaObject);
+  TOLV_OPERATIONS(CreateNewUser, OnClickUserAuthenticate, DeletePlayerAccount, ClickMainMenuRefresh,
+                  ShowUserProfilePage, HideUserProfilePage, EditProfileUserName, RejectEditProfileUserName,
+                  AcceptEditProfileName, ChangePlayerUserImage, CopyUserIDToClipboard, UpdatePlayerCountryVisibility,
+                  AskToDeleteAccount, ShowUserRankPage, HideUserRankPage, OpenRankWorldTabPanel,
+                  OpenRankCountryTabPanel, OpenRankStateTabPanel, OpenRankCityTabPanel, OpenRankFriendsTabPanel,
+                  ClickRankPageRefresh, HideOtherUserProfilePage, OtherUserProfilePageAddFriend,
+                  OtherUserProfilePageRemoveFriend, ShowUserFriendsPage, ShowUserFriendsRequestPage,
+                  HideUserFriendsPage, OpenFriendsTabPanel, OpenFriendsWorldTabPanel, OpenFriendsCountryTabPanel,
+                  OpenFriendsStateTabPanel, OpenFriendsCityTabPanel, ClickFriendsPageRefresh, SearchOurFriendsList,
+                  RemoveSearchFriendsList, ShowAddUserFriendPopUp, HideAddUserFriendPopUp, UserAddFriendID);
+  TOLV_OPERATIONS(OpenFindFriendsTabPanel, OpenFindFriendsWorldTabPanel, OpenFindFriendsCountryTabPanel,
+                  OpenFindFriendsStateTabPanel, OpenFindFriendsCityTabPanel, SearchFriends, RemoveSearchFriendsField,
+                  OpenRequestFriendsTabPanel);
+}
+
+std::string TolvUserProfileManager::GeneratedPlayerName() {
+  return "Player " + std::to_string(100000 + Random::Get().Range(0, 999999 - 100000));
+}
+
+void TolvUserProfileManager::Post(const char* link, const platform::Form& form, const char* what,
+                                  std::function<void(const std::string&)> answered) {
+  Platform::Get().GetSocial().Post(link, form).Then(this, [what, answered](const SocialReply& reply) {
+    if (!reply.Ok()) return SocialService::LogFailure(reply, what);
+    if (answered) answered(reply.text);
+  });
+}
+
+void TolvUserProfileManager::OnCreate() {
+  if (!DataManager::Instance()) return;
+  if (User().IsPlayerUserCreated) {
+    if (!User().PlayerID.empty()) PlayerID = User().PlayerID;
+    return;
+  }
+  if (IsOnline()) return CheckPlayerExists();
+  if (User().PlayerUserName.empty()) {
+    User().PlayerUserName = GeneratedPlayerName();
+    Save();
+  }
+  PlayerUserName = User().PlayerUserName;
+  if (MainMenuUserNameText) MainMenuUserNameText->SetText(PlayerUserName);
+}
+
+void TolvUserProfileManager::OnStart() {
+  if (DataManager* store = DataManager::Instance()) {
+    store->OnUIUpdate.Add(this, [this] { CheckCountsChanged(); });
+    // The region check may answer after the menu has started.
+    Every(1, 1, [this, seen = UtilityData::Get().jsonResponseLocation]() mutable {
+      const std::string& now = UtilityData::Get().jsonResponseLocation;
+      if (PlayerID.empty() || now == seen) return;
+      seen = now;
+      UpdatePlayerLocation();
+    });
+    if (User().IsPlayerUserCreated) {
+      if (User().PlayerID.empty()) {
+        PlayerUserName = User().PlayerUserName;
+        PlayerUserID = User().PlayerUserID;
+        CreateOnService();
+      } else if (!User().IsPlayerDeviceRegistered) {
+        RegisterDevice();
+      }
+      UpdateUI();
+      GetPlayerRank();
+      SetFriendsList();
+      GetOurFriendRequest();
+      if (!PlayerID.empty()) {
+        UpdatePlayerGoldCoinCount();
+        UpdatePlayerLocation();
+        SendAdBlock();
+      }
+      GetPlayerChallengeInfo();
+      CheckAdmin();
+    } else {
+      UpdateUI();
+    }
+  }
+  AddFriendRequestListener();
+}
+
+void TolvUserProfileManager::OnDestroy() {
+  if (DataManager* store = DataManager::Instance()) store->OnUIUpdate.Remove(this);
+}
+
+void TolvUserProfileManager::CheckDevice(std::function<void(std::optional<std::string>)> answered) {
+  IsFetchingPlayerInfo = true;
+  const platform::Form form = {{"DeviceID", Platform::Get().GetDevice().UniqueId()}};
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLCheckPlayerDeviceIDIsInDBLink, form)
+      .Then(this, [this, answered](const SocialReply& reply) {
+        IsFetchingPlayerInfo = false;
+        if (!reply.Ok()) {
+          SocialService::LogFailure(reply, "CHECKING PLAYER DEVICE ID");
+          return answered(std::nullopt);
+        }
+        Log::Info("Jor : CHECK PLAYER DEVICE ID RESPONSE TEXT {}", reply.text);
+        if (reply.text == "ID Does Not Exist") return answered("");
+        // Anything but an id is no answer: taking it would make a second account or a broken one.
+        if (!SocialService::IsPlayerId(reply.text)) return answered(std::nullopt);
+        answered(reply.text);
+      });
+}
+
+void TolvUserProfileManager::CheckPlayerExists() {
+  if (IsFetchingPlayerInfo) return Log::Info("Jor : ALREADY FETCHING PLAYER INFO");
+  CheckDevice([this](std::optional<std::string> registered) {
+    if (!registered) return;  // tried again at the next visit to the menu
+    if (!registered->empty()) {
+      PlayerID = *registered;
+      return LoadPlayer();
+    }
+    if (GameService().IsAuthenticated()) return AdoptSignedInIdentity();
+    if (!CreateUserPage) return;
+    CreateUserPage->Show();
+    PlayerUserName = GeneratedPlayerName();
+    if (CreateUserNameInputField) CreateUserNameInputField->SetTextSilently(PlayerUserName);
+  });
+}
+
+void TolvUserProfileManager::CreateNewUser() {
+  const std::string typed = CreateUserNameInputField ? CreateUserNameInputField->Text() : "";
+  if (!typed.empty()) PlayerUserName = typed;
+  if (!SocialService::IsAcceptableName(PlayerUserName)) return;
+  if (CreateUserPage) CreateUserPage->Hide();
+  User().PlayerUserID = PlayerUserID;
+  User().PlayerUserName = PlayerUserName;
+  User().IsPlayerUserCreated = true;
+  Save();
+  UpdateUI();
+  CreateOnService();
+}
+
+void TolvUserProfileManager::OnClickUserAuthenticate() {
+  Platform::Get().GetSignIn().Authenticate().Then(this, [this](const platform::Result<platform::Player>& user) {
+    if (!user.Ok()) return;
+    if (CreateUserPage) CreateUserPage->Hide();
+    AdoptSignedInIdentity();
+  });
+}
+
+void TolvUserProfileManager::AdoptSignedInIdentity() {
+  PlayerUserID = GameService().User().id;
+  PlayerUserName = GameService().User().name;
+  if (!SocialService::IsAcceptableName(PlayerUserName)) PlayerUserName = GeneratedPlayerName();
+  User().PlayerUserID = PlayerUserID;
+  User().PlayerUserName = PlayerUserName;
+  User().IsPlayerUserCreated = true;
+  Save();
+  UpdateUI();
+  CreateOnService();
+}
+
+void TolvUserProfileManager::CreateOnService() {
+  IsFetchingPlayerInfo = true;
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLAddNewPlayerToDBLink, {{"PlayerUserID", PlayerUserID}, {"PlayerUserName", PlayerUserName}})
+      .Then(this, [this](const SocialReply& reply) {
+        IsFetchingPlayerInfo = false;
+        if (!reply.Ok()) return SocialService::LogFailure(reply, "ADDING USER TO DB");
+        if (!SocialService::IsPlayerId(reply.text)) {
+          return Log::Warning("Jor : ERROR ADDING USER TO DB : the reply is no player id");
+        }
+        PlayerID = User().PlayerID = reply.text;
+        User().PlayerUserID = PlayerUserID;
+        User().PlayerUserName = PlayerUserName;
+        User().IsPlayerUserCreated = true;
+        Save();
+        UpdateUI();
+        RegisterDevice();
+        GetPlayerRank();
+        UpdatePlayerGoldCoinCount();
+        UpdatePlayerLocation();
+        SendAdBlock();
+      });
+}
+
+void TolvUserProfileManager::CheckOnPlayerNotCreated(std::function<void()> callback) {
+  if (IsFetchingPlayerInfo) return Log::Info("Jor : ALREADY FETCHING PLAYER INFO");
+  CheckDevice([this](std::optional<std::string> registered) {
+    if (!registered) return;
+    if (!registered->empty()) {
+      PlayerID = *registered;
+      return LoadPlayer();
+    }
+    if (GameService().IsAuthenticated()) {
+      PlayerUserID = GameService().User().id;
+      PlayerUserName = GameService().User().name;
+    } else if (PlayerUserName.empty()) {
+      PlayerUserName = !User().PlayerUserName.empty() ? User().PlayerUserName : GeneratedPlayerName();
+    }
+    if (!SocialService::IsAcceptableName(PlayerUserName)) PlayerUserName = GeneratedPlayerName();
+    User().PlayerUserID = PlayerUserID;
+    User().PlayerUserName = PlayerUserName;
+    User().IsPlayerUserCreated = true;
+    Save();
+    UpdateUI();
+    CreateOnService();
+  });
+  if (callback) callback();
+}
+
+void TolvUserProfileManager::OpenWhenReady(std::function<void()> page) {
+  if (!IsOnline()) return DataManager::Get().NoInternetPopUp.Raise();
+  if (User().IsPlayerUserCreated) return page();
+  CheckOnPlayerNotCreated(std::move(page));
+}
+
+void TolvUserProfileManager::RegisterDevice() {
+  Post(DatabaseLink::URLAddPlayerDeviceIDInDBLink,
+       {{"PlayerID", User().PlayerID}, {"DeviceID", Platform::Get().GetDevice().UniqueId()}}, "ADDING PLAYER DEVICE ID",
+       [](const std::string& reply) {
+         Log::Info("Jor : ADD PLAYER DEVICE ID RESPONSE TEXT {}", reply);
+         if (reply != "Successful") return;
+         User().IsPlayerDeviceRegistered = true;
+         Save();
+       });
+}
+
+void TolvUserProfileManager::LoadPlayer() {
+  IsFetchingPlayerInfo = true;
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLGetPlayerFromDBLink, {{"PlayerID", PlayerID}})
+      .Then(this, [this](const SocialReply& reply) {
+        IsFetchingPlayerInfo = false;
+        if (!reply.Ok()) return SocialService::LogFailure(reply, "GETTING PLAYER FROM DB");
+        Log::Info("Jor : GET PLAYER FROM BD RESPONSE TEXT {}", reply.text);
+        const auto records = SocialService::ReadRecords(reply.text);
+        if (reply.text == "Player does not exist" || records.empty() || records[0].size() < 8) return;
+        const std::vector<std::string>& fields = records[0];
+        PlayerUserName = fields[1];
+        PlayerUserImageIndex = WholeNumber(fields[2]);
+        PlayerUserID = fields[3];
+        PlayerStarCount = WholeNumber(fields[4]);
+        PlayerLevelCount = WholeNumber(fields[5]);
+        UtilityData::Get().bIsAdmin = WholeNumber(fields[6]);
+        data::UserData& user = User();
+        user.PlayerUserName = PlayerUserName;
+        user.PlayerUserID = PlayerUserID;
+        user.PlayerID = PlayerID;
+        user.PlayerUserImage = PlayerUserImageIndex;
+        user.PlayerStarCount = PlayerStarCount;
+        user.PlayerLevelCount = PlayerLevelCount;
+        user.IsPlayerUserCreated = user.IsPlayerDeviceRegistered = true;
+        Save();
+        UpdateUI();
+        GetPlayerRank();
+        GetFriendsList();
+        GetOurFriendRequest();
+        UpdatePlayerGoldCoinCount();
+        UpdatePlayerLocation();
+        SendAdBlock();
+        AddFriendRequestListener();
+      });
+}
+
+void TolvUserProfileManager::CheckAdmin() {
+  if (PlayerID.empty()) return;
+  Post(DatabaseLink::URLGetPlayerFromDBLink, {{"PlayerID", PlayerID}}, "GETTING PLAYER FROM DB",
+       [](const std::string& reply) {
+         const auto records = SocialService::ReadRecords(reply);
+         if (reply == "Player does not exist" || records.empty() || records[0].size() < 7) return;
+         UtilityData::Get().bIsAdmin = WholeNumber(records[0][6]);
+       });
+}
+
+std::string TolvUserProfileManager::LevelText(int levels) const {
+  return fmt::format("{} / {}", levels, DataManager::Get().GetTotalLevelsCount());
+}
+
+void TolvUserProfileManager::UpdateUI() {
+  data::UserData& user = User();
+  if (user.PlayerUserID.empty() && GameService().IsAuthenticated()) {
+    user.PlayerUserID = PlayerUserID = GameService().User().id;
+    Save();
+  }
+  if (user.PlayerUserName.empty()) user.PlayerUserName = GeneratedPlayerName();
+  PlayerID = user.PlayerID;
+  PlayerUserName = user.PlayerUserName;
+  PlayerUserID = user.PlayerUserID;
+  PlayerUserImageIndex = user.PlayerUserImage;
+  PlayerStarCount = user.PlayerStarCount;
+  PlayerLevelCount = user.PlayerLevelCount;
+  CheckCountsChanged();
+
+  const PictureName avatar = TolvUserProfileImages::GetUserProfileImages(PlayerUserImageIndex);
+  for (const Ref<Label>& name : {MainMenuUserNameText, ProfileUserNameText, PlayerNameText}) {
+    if (name) name->SetText(PlayerUserName);
+  }
+  for (const Ref<Label>& stars : {MainMenuUserStarCountText, ProfileUserStarCountText}) {
+    if (stars) stars->SetText(std::to_string(PlayerStarCount));
+  }
+  for (const Ref<Label>& levels : {MainMenuUserLevelCompletedText, ProfileUserLevelCompletedText}) {
+    if (levels) levels->SetText(LevelText(PlayerLevelCount));
+  }
+  for (const Ref<Image>& image : {MainMenuUserImage, ProfileUserImage}) {
+    if (image) image->SetPicture(avatar);
+  }
+  for (const Ref<Label>& id : {ProfileUserIDText, PlayerIDText}) {
+    if (id) id->SetText(PlayerID);
+  }
+  if (ProfileUserCountryText) ProfileUserCountryText->SetText(PlayerCountry.empty() ? "-" : PlayerCountry);
+  if (RankPagePlayerNameText) {
+    RankPagePlayerNameText->SetText(
+        fmt::format("{} ({})", PlayerUserName, data::LocalizationManager::Localize("Tolv_C_B313")));
+  }
+  if (RankPagePlayerStarCountText) RankPagePlayerStarCountText->SetText(std::to_string(PlayerStarCount));
+  if (RankPagePlayerLevelCompletedText) RankPagePlayerLevelCompletedText->SetText(std::to_string(PlayerLevelCount));
+  if (RankPagePlayerImage) RankPagePlayerImage->SetPicture(avatar);
+}
+
+// Any difference is sent; the gold coins only while the service knows the player.
+void TolvUserProfileManager::CheckCountsChanged() {
+  DataManager& store = DataManager::Get();
+  if (!PlayerID.empty() && store.gameData.GoldCoinCount != PlayerGoldCoinCount) UpdatePlayerGoldCoinCount();
+  const int stars = store.gameData.TotalStarCount;
+  const int levels = store.GetTotalLevelsCompleted();
+  if (stars == PlayerStarCount && levels == PlayerLevelCount) return;
+  PlayerStarCount = User().PlayerStarCount = stars;
+  PlayerLevelCount = User().PlayerLevelCount = levels;
+  Save();
+  SendPlayerUpdate();
+  for (const Ref<Label>& text : {MainMenuUserStarCountText, ProfileUserStarCountText}) {
+    if (text) text->SetText(std::to_string(stars));
+  }
+  for (const Ref<Label>& text : {MainMenuUserLevelCompletedText, ProfileUserLevelCompletedText}) {
+    if (text) text->SetText(LevelText(levels));
+  }
+}
+
+void TolvUserProfileManager::UpdatePlayerGoldCoinCount() {
+  if (PlayerID.empty()) return;
+  PlayerGoldCoinCount = DataManager::Get().gameData.GoldCoinCount;
+  Post(DatabaseLink::URLUpdatePlayerGoldCoinCountInDBLink,
+       {{"PlayerID", PlayerID}, {"PlayerGoldCoinCount", std::to_string(PlayerGoldCoinCount)}},
+       "UPDATING PLAYER GOLD COIN COUNT");
+}
+
+void TolvUserProfileManager::SendPlayerUpdate() {
+  if (PlayerID.empty()) return;
+  Post(DatabaseLink::URLUpdatePlayerInDBLink,
+       {{"PlayerID", PlayerID},
+        {"PlayerUserID", PlayerUserID},
+        {"PlayerUserName", PlayerUserName},
+        {"PlayerAvatar", std::to_string(PlayerUserImageIndex)},
+        {"PlayerStarCount", std::to_string(PlayerStarCount)},
+        {"PlayerLevelCount", std::to_string(PlayerLevelCount)}},
+       "UPDATING USER IN DB", [](const std::string& reply) {
+         if (reply == "Successful") Log::Info("Jor : USER UPDATED IN DB");
+       });
+}
+
+void TolvUserProfileManager::UpdatePlayerLocation() {
+  if (PlayerID.empty()) return;
+  data::UserData& user = User();
+  const std::string& json = UtilityData::Get().jsonResponseLocation;
+  if (!json.empty()) {
+    const Value location = Value::ParseJson(json).value_or(Value());
+    PlayerCountry = location["country"].Text();
+    PlayerState = location["regionName"].Text();
+    PlayerCity = location["city"].Text();
+    bool changed = false;
+    for (const auto& [now, stored] :
+         {std::pair{&PlayerCountry, &user.PlayerCountry}, std::pair{&PlayerState, &user.PlayerState},
+          std::pair{&PlayerCity, &user.PlayerCity}}) {
+      if (*now == *stored) continue;
+      *stored = *now;
+      changed = true;
+    }
+    if (changed) {
+      Save();
+      Post(DatabaseLink::URLUpdatePlayerLocationInDBLink,
+           {{"PlayerID", PlayerID},
+            {"PlayerCountry", PlayerCountry},
+            {"PlayerState", PlayerState},
+            {"PlayerCity", PlayerCity},
+            {"PlayerCountryVisibility", std::to_string(PlayerCountryVisibility)}},
+           "UPDATING PLAYER LOCATION");
+    }
+  } else if (!user.PlayerCountry.empty() && !user.PlayerState.empty() && !user.PlayerCity.empty()) {
+    PlayerCountry = user.PlayerCountry;
+    PlayerState = user.PlayerState;
+    PlayerCity = user.PlayerCity;
+    PlayerCountryVisibility = user.PlayerCountryVisibility;
+  }
+  UpdatePlayerCountryText();
+}
+
+void TolvUserProfileManager::SendAdBlock() {
+  const int blocked = UtilityData::Get().bADBlockDetected;
+  if (blocked == -1 || PlayerID.empty()) return;
+  Post(DatabaseLink::URLUpdateADBlockUserInDB, {{"PlayerID", PlayerID}, {"AdBlockUser", std::to_string(blocked)}},
+       "UPDATING AD BLOCK USER");
+}
+
+void TolvUserProfileManager::GetPlayerRank() {
+  if (PlayerID.empty()) return;
+  if (PlayerWorldRank != -1) return ShowWorldRank();
+  ClickMainMenuRefresh();
+}
+
+void TolvUserProfileManager::ClickMainMenuRefresh() {
+  platform::Form form = {{"PlayerID", PlayerID}, {"SearchBy", "00"}};
+  for (auto& field : SocialService::Location(0, "", "", "")) form.push_back(field);
+  Post(DatabaseLink::URLGetPlayerRankFromDBLink, form, "GETTING PLAYER RANK", [this](const std::string& reply) {
+    if (reply == "ERROR") return;
+    const auto rank = engine::ParseInt(reply);
+    if (!rank) return;
+    PlayerRank = PlayerWorldRank = *rank;
+    ShowWorldRank();
+  });
+}
+
+void TolvUserProfileManager::ShowWorldRank() {
+  for (const Ref<Label>& text : {MainMenuUserRankText, ProfileUserRankText}) {
+    if (text) text->SetText("#" + std::to_string(PlayerWorldRank));
+  }
+}
+
+void TolvUserProfileManager::SendNotification(const std::string& ReceiverPlayerID, const std::string& requestType) {
+  Post(DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", ReceiverPlayerID}}, "SEND NOTIFICATION",
+       [requestType](const std::string& token) {
+         if (token.empty()) return;
+         Platform::Get().GetSocial().Post(DatabaseLink::URLGetPushManagerLink,
+                                          {{"TokenID", token}, {"Body", User().PlayerUserName}, {"Type", requestType}});
+       });
+}
+
+void TolvUserProfileManager::DeletePlayerAccount() {
+  if (DeleteAccountQuestion) DeleteAccountQuestion->Hide();
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLDeletePlayerInDBLink, {{"PlayerID", PlayerID}})
+      .Then(this, [this](const SocialReply& reply) {
+        const auto toIntro = [this](float seconds) {
+          After(seconds, [] { World::Get().LoadScene(UtilityData::BraskAnimationPage); });
+        };
+        if (!reply.Ok()) {
+          SocialService::LogFailure(reply, "DELETING PLAYER");
+          return toIntro(1);
+        }
+        if (reply.text != "Successful") return;
+        DataManager::Get().DeleteUserData();
+        TolvUserProfileData::Get().PlayerFriends.Clear();
+        for (int scope = 0; scope < 4; ++scope) {
+          TolvUserProfileData::Get().Ranks(scope, false).Clear();
+          TolvUserProfileData::Get().Ranks(scope, true).Clear();
+        }
+        toIntro(2);
+      });
+}
+
+void TolvUserProfileManager::ShowLoadingAnimation() {
+  if (FriendsPageLoadingAnimation) FriendsPageLoadingAnimation->Show();
+}
+
+void TolvUserProfileManager::HideLoadingAnimation() {
+  if (FriendsPageLoadingAnimation) FriendsPageLoadingAnimation->Hide();
+}
+
+}  // namespace tolv::social

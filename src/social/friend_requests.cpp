@@ -1,0 +1,216 @@
+// Friend requests: a document under the receiver in the document store, which the receiver lists, counts and answers,
+// and a record on the social service, by which the sender knows whom it has asked.
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "data/utility/device_tools.h"
+#include "platform/online/documents.h"
+#include "platform/platform.h"
+#include "social/player_row.h"
+#include "social/user_profile_manager.h"
+
+namespace tolv::social {
+namespace {
+
+using data::DataManager;
+using platform::DatabaseLink;
+using platform::Documents;
+using platform::Platform;
+using platform::SocialReply;
+using platform::SocialService;
+using platform::Status;
+
+constexpr float kSentNoteSeconds = 2;
+
+std::string RequestsOf(const std::string& player) { return "TolvFriendRequest/" + player + "/Requests"; }
+
+}  // namespace
+
+std::string TolvUserProfileManager::RequestsPath() const { return RequestsOf(PlayerID); }
+
+engine::Operation<Status> TolvUserProfileManager::SendFriendRequest(const std::string& OtherPlayerID) {
+  engine::Operation<Status> done;
+  if (!data::UtilityClass::IsConnectedToInternet()) {
+    DataManager::Get().NoInternetPopUp.Raise();
+    done.Complete();
+    return done;
+  }
+  if (std::ranges::find(OurRequestIDs, OtherPlayerID) != OurRequestIDs.end()) {
+    done.Complete();
+    return done;
+  }
+  // The id becomes a segment of a path, so nothing but an id may pass.
+  if (!SocialService::IsPlayerId(OtherPlayerID) || PlayerID.empty()) {
+    done.Complete({platform::Failure::kUnavailable, "not a player id"});
+    return done;
+  }
+  Log::Info("Jor : SEND FRIEND REQUEST TO {} FROM {}", OtherPlayerID, PlayerID);
+  const engine::Value fields = engine::Value::Map({{"SenderPlayerID", PlayerID}, {"RequestStatus", "Pending"}});
+  Platform::Get()
+      .GetDocuments()
+      .Add(RequestsOf(OtherPlayerID), fields)
+      .Then(this, [this, done, OtherPlayerID](const platform::Result<std::string>& added) {
+        if (!added.Ok()) return done.Complete(Status(added));
+        OurRequestIDs.push_back(OtherPlayerID);
+        AddFriendRequestToDB(added.value, OtherPlayerID);
+        SendNotification(OtherPlayerID, "FriendRequest");
+        done.Complete();
+      });
+  return done;
+}
+
+void TolvUserProfileManager::AddFriendRequestToDB(const std::string& FriendRequestID, const std::string& FriendID) {
+  const platform::Form form = {{"FriendRequestID", FriendRequestID},
+                               {"PlayerID", PlayerID},
+                               {"FriendPlayerID", FriendID},
+                               {"RequestStatus", "Pending"}};
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLAddFriendRequestInDBLink, form)
+      .Then(this, [this](const SocialReply& reply) {
+        if (!reply.Ok()) return SocialService::LogFailure(reply, "ADDING FRIEND REQUEST TO DB");
+        if (reply.text != "Added Friend Request") return;
+        if (IsInAddFriendIDPopUp) {
+          UserAddFriendShowResultText("Tolv_C_B287");
+          if (UserAddFriendIDInputField) UserAddFriendIDInputField->SetTextSilently("");
+          GetFriendsList();
+        } else if (IsInOtherUserProfilePage) {
+          UserAddFriendShowResultText("Tolv_C_B287");
+          GetFriendsList();
+        } else if (IsInFriendsPage) {
+          FriendRequestSentShowResultText();
+        }
+      });
+}
+
+void TolvUserProfileManager::FriendRequestSentShowResultText() {
+  ShowFriendRequestSentResult.Stop();
+  if (!UserFriendRequestSentResultAlphaObject) return;
+  UserFriendRequestSentResultAlphaObject->Show();
+  ShowFriendRequestSentResult = After(kSentNoteSeconds, [this] {
+    if (UserFriendRequestSentResultAlphaObject) UserFriendRequestSentResultAlphaObject->Hide();
+  });
+}
+
+void TolvUserProfileManager::GetOurFriendRequest() {
+  if (PlayerID.empty()) return;
+  OurRequestIDs.clear();
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLGetFriendRequestFromDBLink, {{"PlayerID", PlayerID}})
+      .Then(this, [this](const SocialReply& reply) {
+        if (!reply.Ok()) SocialService::LogFailure(reply, "FETCHING FRIEND REQUEST FROM DB");
+        if (reply.Ok() && reply.text != "ERROR") {
+          for (const std::vector<std::string>& fields : SocialService::ReadRecords(reply.text)) {
+            if (fields.size() >= 2 && fields[1] == "Pending") OurRequestIDs.push_back(fields[0]);
+          }
+        }
+        if (IsInFriendsPage && FriendsPageActiveIndex == 1) GetPlayersListFromDB();
+      });
+}
+
+void TolvUserProfileManager::OpenRequestFriendsTabPanel() {
+  if (FriendsPageActiveIndex == 2) return;
+  if (!data::UtilityClass::IsConnectedToInternet()) {
+    SetFriendsTab();
+    return DataManager::Get().NoInternetPopUp.Raise();
+  }
+  FriendsPageActiveIndex = 2;
+  SetFriendsTab();
+  GetFriendRequestList();
+}
+
+void TolvUserProfileManager::GetFriendRequestList() {
+  if (IsFriendsPageRequestRefreshing || PlayerID.empty()) return;
+  IsFriendsPageRequestRefreshing = true;
+  ShowLoadingAnimation();
+  if (FriendRequestNoRequestText) FriendRequestNoRequestText->Hide();
+  if (FriendRequestListContent) FriendRequestListContent->DestroyChildren();
+  Platform::Get()
+      .GetDocuments()
+      .Read(RequestsPath())
+      .Then(this, [this](const platform::Result<platform::Snapshot>& read) {
+        if (!read.Ok()) Log::Warning("Jor : Failed To Get Friend Request List : {}", read.error);
+        size_t rows = 0;
+        for (const platform::Document& document : read.value) {
+          const std::string sender = document.fields["SenderPlayerID"].Text();
+          if (!SocialService::IsPlayerId(sender) || !FriendRequestListContent) continue;
+          MakeRow(FriendRequestProfileTemplate, FriendRequestListContent)
+              .InitFriendRequestProfile(*this, sender + "|---|---|" + document.id);
+          ++rows;
+        }
+        if (rows == 0 && FriendRequestNoRequestText) FriendRequestNoRequestText->Show();
+        IsFriendsPageRequestRefreshing = false;
+        HideLoadingAnimation();
+      });
+}
+
+void TolvUserProfileManager::AcceptFriendRequest(const std::string& OtherPlayerID, const std::string& RequestID) {
+  Log::Info("Jor : ACCEPT FRIEND REQUEST FROM {} TO {}", OtherPlayerID, PlayerID);
+  AnswerFriendRequest(OtherPlayerID, RequestID, true);
+}
+
+void TolvUserProfileManager::DeclineFriendRequest(const std::string& OtherPlayerID, const std::string& RequestID) {
+  Log::Info("Jor : DECLINE FRIEND REQUEST FROM {} TO {}", OtherPlayerID, PlayerID);
+  AnswerFriendRequest(OtherPlayerID, RequestID, false);
+}
+
+// An accepted request goes only once the friendship is recorded; until then it stays to be answered again.
+void TolvUserProfileManager::AnswerFriendRequest(const std::string& OtherPlayerID, const std::string& RequestID,
+                                                 bool accepted) {
+  const auto close = [this, OtherPlayerID, RequestID, accepted] {
+    Platform::Get()
+        .GetDocuments()
+        .Delete(RequestsPath(), RequestID)
+        .Then(this, [this](const platform::Result<bool>& gone) {
+          if (!gone.Ok()) Log::Warning("Jor : Failed To Remove Friend Request For {} : {}", PlayerID, gone.error);
+          GetFriendRequestList();
+        });
+    UpdateFriendRequestInDB(RequestID, OtherPlayerID, accepted ? "Accepted" : "Rejected");
+  };
+  if (!accepted) return close();
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLAddFriendsInDBLink, {{"PlayerID", PlayerID}, {"FriendPlayerID", OtherPlayerID}})
+      .Then(this, [this, OtherPlayerID, close](const SocialReply& reply) {
+        if (!reply.Ok()) {
+          SocialService::LogFailure(reply, "ADDING FRIEND IN DB");
+          return GetFriendRequestList();
+        }
+        Log::Info("Jor : ADD FRIEND IN DB RESPONSE TEXT {}", reply.text);
+        if (reply.text == "Added Friend") SendNotification(OtherPlayerID, "FriendAdded");
+        if (reply.text != "Added Friend" && reply.text != "Already Friends") return GetFriendRequestList();
+        close();
+      });
+}
+
+void TolvUserProfileManager::UpdateFriendRequestInDB(const std::string& FriendRequestID, const std::string& FriendID,
+                                                     const std::string& RequestStatus) {
+  const platform::Form form = {{"FriendRequestID", FriendRequestID},
+                               {"PlayerID", FriendID},
+                               {"FriendPlayerID", PlayerID},
+                               {"RequestStatus", RequestStatus}};
+  Post(DatabaseLink::URLUpdateFriendRequestInDBLink, form, "UPDATING FRIEND REQUEST TO DB",
+       [](const std::string& reply) {
+         Log::Info("Jor : UPDATE FRIEND REQUEST RESPONSE TEXT {}", reply);
+         Log::Info("Jor : UPDATED FRIEND REQUEST TO DB");
+       });
+}
+
+void TolvUserProfileManager::AddFriendRequestListener() {
+  const std::string& player = DataManager::Get().userData.PlayerID;
+  if (player.empty()) return;
+  platform::Documents& documents = Platform::Get().GetDocuments();
+  if (listener_) documents.StopListening(listener_);
+  listener_ = documents.Listen(this, RequestsOf(player), [this](const platform::Result<platform::Snapshot>& snapshot) {
+    if (!snapshot.Ok()) return;
+    const size_t count = snapshot.value.size();
+    for (size_t index = 0; index < CountObject.size(); ++index) {
+      if (CountObject[index]) CountObject[index]->SetActive(count > 0);
+      if (index < CountText.size() && CountText[index]) CountText[index]->SetText(std::to_string(count));
+    }
+  });
+}
+
+}  // namespace tolv::social

@@ -1,0 +1,288 @@
+// The friends page: its three tabs, the friends tab with its scopes and search, and the pop-up that asks a player by
+// id.
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/data_manager.h"
+#include "data/text/localization_manager.h"
+#include "data/utility/device_tools.h"
+#include "engine/core/strings.h"
+#include "platform/platform.h"
+#include "services/social_requests.h"
+#include "social/player_row.h"
+#include "social/profile_data.h"
+#include "social/user_profile_manager.h"
+
+namespace tolv::social {
+namespace {
+
+using data::DataManager;
+using platform::DatabaseLink;
+using platform::Platform;
+using platform::SocialReply;
+using platform::SocialService;
+
+constexpr float kResultSeconds = 5;
+
+void SetTabs(std::initializer_list<Ref<Toggle>> tabs, int selected) {
+  int index = 0;
+  for (const Ref<Toggle>& tab : tabs) {
+    if (tab) tab->SetOnSilently(index == selected);
+    ++index;
+  }
+}
+
+bool ContainsIgnoringCase(const std::string& text, const std::string& part) {
+  return engine::ToLower(text).find(engine::ToLower(part)) != std::string::npos;
+}
+
+}  // namespace
+
+PlayerRow& TolvUserProfileManager::MakeRow(const Blueprint& blueprint, const Ref<Object>& list) {
+  Object& made = blueprint.Make(*list);
+  return *made.Get<PlayerRow>();
+}
+
+void TolvUserProfileManager::SetFriendsCaptions(const Ref<Label>& country, const Ref<Label>& state,
+                                                const Ref<Label>& city) {
+  using data::LocalizationManager;
+  if (country)
+    country->SetText(CheckPlayerLocation(PlayerCountry) ? PlayerCountry : LocalizationManager::Localize("Tolv_C_B335"));
+  if (state)
+    state->SetText(CheckPlayerLocation(PlayerState) ? PlayerState : LocalizationManager::Localize("Tolv_C_B364"));
+  if (city) city->SetText(CheckPlayerLocation(PlayerCity) ? PlayerCity : LocalizationManager::Localize("Tolv_C_B365"));
+}
+
+void TolvUserProfileManager::ShowUserFriendsPage() {
+  if (PlayerID.empty() || !UserFriendsPage) return;
+  IsInFriendsPage = true;
+  UserFriendsPage->Show();
+  UpdateUI();
+  OpenFriendsTabPanel();
+}
+
+void TolvUserProfileManager::ShowUserFriendsRequestPage() {
+  if (PlayerID.empty() || !UserFriendsPage) return;
+  IsInFriendsPage = true;
+  UserFriendsPage->Show();
+  UpdateUI();
+  OpenRequestFriendsTabPanel();
+}
+
+void TolvUserProfileManager::HideUserFriendsPage() {
+  IsInFriendsPage = false;
+  if (UserFriendsPage) UserFriendsPage->Hide();
+  FriendsPageActiveIndex = -1;
+  for (const Ref<Object>& tab : FriendsTabObjects) tab->Hide();
+  for (const Ref<InputField>& field : {SearchOurFriendsSearchInputField, SearchFriendsSearchInputField}) {
+    if (field) field->SetTextSilently("");
+  }
+  for (const Ref<Object>& clear : {SearchOurFriendsSearchClearButton, SearchFriendsSearchClearButton}) {
+    if (clear) clear->Hide();
+  }
+  if (UserFriendRequestSentResultAlphaObject) UserFriendRequestSentResultAlphaObject->Hide();
+  ShowFriendRequestSentResult.Stop();
+}
+
+void TolvUserProfileManager::SetFriendsTab() {
+  for (const Ref<Object>& tab : FriendsTabObjects) tab->Hide();
+  if (FriendsPageActiveIndex >= 0 && FriendsPageActiveIndex < std::ssize(FriendsTabObjects)) {
+    FriendsTabObjects[FriendsPageActiveIndex]->Show();
+  }
+  SetTabs({OpenFriendsTabButton, OpenFindFriendsTabButton, OpenRequestFriendsTabButton}, FriendsPageActiveIndex);
+}
+
+void TolvUserProfileManager::OpenFriendsTabPanel() {
+  if (FriendsPageActiveIndex == 0) return;
+  FriendsPageActiveIndex = 0;
+  SetFriendsTab();
+  SetFriendsCaptions(OpenFriendsCountryTabText, OpenFriendsStateTabText, OpenFriendsCityTabText);
+  FriendsTabPageIndex = -1;
+  OpenFriendsScope(0);
+}
+
+void TolvUserProfileManager::OpenFriendsScope(int scope) {
+  const auto tabs = {OpenFriendsWorldTabButton, OpenFriendsCountryTabButton, OpenFriendsStateTabButton,
+                     OpenFriendsCityTabButton};
+  if (IsFriendsPageRefreshing || FriendsTabPageIndex == scope) return SetTabs(tabs, FriendsTabPageIndex);
+  FriendsTabPageIndex = scope;
+  SetFriendsList();
+  if (SearchOurFriendsSearchInputField) SearchOurFriendsSearchInputField->SetTextSilently("");
+  if (SearchOurFriendsSearchClearButton) SearchOurFriendsSearchClearButton->Hide();
+  SetTabs(tabs, scope);
+}
+
+bool TolvUserProfileManager::KeepsInScope(const std::vector<std::string>& fields, int scope) const {
+  if (scope == 1) return fields[6] == PlayerCountry;
+  if (scope == 2) return fields[7] == PlayerState;
+  if (scope == 3) return fields[8] == PlayerCity;
+  return true;
+}
+
+void TolvUserProfileManager::ShowFriendCount(size_t count) {
+  if (UserFriendsCountText) UserFriendsCountText->SetText(fmt::format("({})", count));
+  if (ProfileUserFriendsCountText) ProfileUserFriendsCountText->SetText(std::to_string(count));
+}
+
+void TolvUserProfileManager::SetFriendsList() {
+  if (PlayerID.empty() || IsFriendsPageRefreshing) return;
+  RecordCache& cache = TolvUserProfileData::Get().PlayerFriends;
+  if (cache.IsEmpty()) return GetFriendsList();
+  IsFriendsPageRefreshing = true;
+  ShowLoadingAnimation();
+  if (UserFriendsNoFriendsText) UserFriendsNoFriendsText->Hide();
+  if (UserFriendsListContent) UserFriendsListContent->DestroyChildren();
+  // The cache stands for the last load, so its friends are known to be friends here too.
+  UserFriendIDs.clear();
+  for (const auto& [id, record] : cache.Entries()) {
+    UserFriendIDs.push_back(id);
+    const std::vector<std::string> fields = SocialService::ReadFields(record);
+    if (fields.size() < 9 || !KeepsInScope(fields, FriendsTabPageIndex) || !UserFriendsListContent) continue;
+    MakeRow(UserFriendsProfileTemplate, UserFriendsListContent)
+        .InitFriendUserProfile(*this, WholeNumber(fields[2]), fields[1], fields[0], fields[3], WholeNumber(fields[4]),
+                               WholeNumber(fields[5]), fields[6], fields[7], fields[8], FriendsTabPageIndex);
+  }
+  ShowFriendCount(cache.Size());
+  IsFriendsPageRefreshing = false;
+  HideLoadingAnimation();
+}
+
+void TolvUserProfileManager::GetFriendsList() {
+  if (PlayerID.empty() || IsFriendsPageRefreshing) return;
+  IsFriendsPageRefreshing = true;
+  ShowLoadingAnimation();
+  if (UserFriendsNoFriendsText) UserFriendsNoFriendsText->Hide();
+  if (UserFriendsListContent) UserFriendsListContent->DestroyChildren();
+  UserFriendIDs.clear();
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLGetFriendsListFromDBLink, {{"PlayerID", PlayerID}})
+      .Then(this, [this](const SocialReply& reply) {
+        RecordCache& cache = TolvUserProfileData::Get().PlayerFriends;
+        if (!reply.Ok()) {
+          SocialService::LogFailure(reply, "FETCHING FRIENDS LIST FROM DB");
+          if (UserFriendsNoFriendsText) UserFriendsNoFriendsText->Show();
+        }
+        cache.Clear();
+        if (reply.Ok() && reply.text == "You Have No Friends") {
+          if (UserFriendsNoFriendsText) UserFriendsNoFriendsText->Show();
+        } else if (reply.Ok()) {
+          for (const std::vector<std::string>& fields : SocialService::ReadRecords(reply.text)) {
+            if (fields.size() < 9 || !SocialService::IsPlayerId(fields[0])) continue;
+            cache.Put(fields[0], fmt::format("{}", fmt::join(fields, "|--|--|")));
+            if (std::ranges::find(UserFriendIDs, fields[0]) == UserFriendIDs.end()) UserFriendIDs.push_back(fields[0]);
+            if (!KeepsInScope(fields, FriendsTabPageIndex) || !UserFriendsListContent) continue;
+            MakeRow(UserFriendsProfileTemplate, UserFriendsListContent)
+                .InitFriendUserProfile(*this, WholeNumber(fields[2]), fields[1], fields[0], fields[3],
+                                       WholeNumber(fields[4]), WholeNumber(fields[5]), fields[6], fields[7], fields[8],
+                                       FriendsTabPageIndex);
+          }
+          services::SocialRequests::Get().PlayerFriends = services::SocialRequests::ParseFriends(reply.text);
+        }
+        ShowFriendCount(UserFriendIDs.size());
+        IsFriendsPageRefreshing = false;
+        HideLoadingAnimation();
+      });
+}
+
+void TolvUserProfileManager::ClickFriendsPageRefresh() {
+  SetFriendsCaptions(OpenFriendsCountryTabText, OpenFriendsStateTabText, OpenFriendsCityTabText);
+  if (!data::UtilityClass::IsConnectedToInternet()) return DataManager::Get().NoInternetPopUp.Raise();
+  if (FriendsPageActiveIndex == 0) GetFriendsList();
+  if (FriendsPageActiveIndex == 1) GetAllPlayerList();
+  if (FriendsPageActiveIndex == 2) GetFriendRequestList();
+}
+
+void TolvUserProfileManager::SearchOurFriendsList() {
+  if (IsFriendsPageRefreshing || !SearchOurFriendsSearchInputField) return;
+  After(0.01f, [this] {
+    if (SearchOurFriendsSearchInputField) SearchOurFriends(SearchOurFriendsSearchInputField->Text());
+  });
+}
+
+void TolvUserProfileManager::RemoveSearchFriendsList() {
+  if (SearchOurFriendsSearchInputField) SearchOurFriendsSearchInputField->SetTextSilently("");
+  SearchOurFriendsList();
+}
+
+// Matching rows go to the end, those whose names begin with the text last of all; the others keep their order.
+void TolvUserProfileManager::SearchOurFriends(const std::string& search) {
+  if (search.empty()) {
+    if (SearchOurFriendsSearchClearButton) SearchOurFriendsSearchClearButton->Hide();
+    return ResetSearchLevelFriendsCompletedList();
+  }
+  if (SearchOurFriendsSearchClearButton) SearchOurFriendsSearchClearButton->Show();
+  if (!UserFriendsListContent) return;
+  std::vector<PlayerRow*> matching;
+  for (Object* row : UserFriendsListContent->Children()) {
+    PlayerRow* player = row->IsActive() ? row->Get<PlayerRow>() : nullptr;
+    if (player && ContainsIgnoringCase(player->PlayerUserName, search)) matching.push_back(player);
+  }
+  const std::string lower = engine::ToLower(search);
+  std::ranges::stable_sort(matching, [&lower](const PlayerRow* a, const PlayerRow* b) {
+    const bool aStarts = engine::ToLower(a->PlayerUserName).starts_with(lower);
+    const bool bStarts = engine::ToLower(b->PlayerUserName).starts_with(lower);
+    if (aStarts != bStarts) return aStarts;
+    return a->PlayerUserName < b->PlayerUserName;
+  });
+  std::ranges::reverse(matching);
+  const int last = static_cast<int>(UserFriendsListContent->Children().size()) - 1;
+  for (PlayerRow* row : matching) row->Self().SetSiblingIndex(last);
+  if (UserFriendsScrollView) UserFriendsScrollView->SetVerticalPosition(1);
+}
+
+void TolvUserProfileManager::ResetSearchLevelFriendsCompletedList() {
+  if (!UserFriendsListContent) return;
+  std::vector<PlayerRow*> rows;
+  for (Object* row : UserFriendsListContent->Children()) {
+    if (PlayerRow* player = row->Get<PlayerRow>()) rows.push_back(player);
+  }
+  std::ranges::stable_sort(rows, {}, &PlayerRow::PlayerUserName);
+  std::ranges::reverse(rows);
+  for (int index = 0; index < std::ssize(rows); ++index) rows[index]->Self().SetSiblingIndex(index);
+}
+
+void TolvUserProfileManager::ShowAddUserFriendPopUp() {
+  if (!UserAddFriendPopUp) return;
+  UserAddFriendPopUp->Show();
+  if (UserAddFriendIDInputField) UserAddFriendIDInputField->SetTextSilently("");
+  if (UserAddFriendResultAlphaObject) UserAddFriendResultAlphaObject->Hide();
+  IsInAddFriendIDPopUp = true;
+}
+
+void TolvUserProfileManager::HideAddUserFriendPopUp() {
+  if (UserAddFriendPopUp) UserAddFriendPopUp->Hide();
+  if (UserAddFriendIDInputField) UserAddFriendIDInputField->SetTextSilently("");
+  if (UserAddFriendResultAlphaObject) UserAddFriendResultAlphaObject->Hide();
+  ShowAddFriendResult.Stop();
+  IsInAddFriendIDPopUp = false;
+}
+
+void TolvUserProfileManager::UserAddFriendID() {
+  const std::string id = UserAddFriendIDInputField ? UserAddFriendIDInputField->Text() : "";
+  if (id == PlayerID) {
+    Log::Info("Jor : YOU CAN'T ADD YOURSELF AS YOUR FRIEND");
+    return UserAddFriendShowResultText("Tolv_C_B290");
+  }
+  if (id.empty()) return UserAddFriendShowResultText("Tolv_C_B285");
+  if (std::ranges::find(UserFriendIDs, id) != UserFriendIDs.end()) return UserAddFriendShowResultText("Tolv_C_B287");
+  // A typed id becomes part of a path of the document store, so it must be an id and nothing more.
+  if (!SocialService::IsPlayerId(id)) return UserAddFriendShowResultText("Tolv_C_B285");
+  SendFriendRequest(id).Then(this, [](const platform::Status& sent) {
+    if (!sent.Ok()) Log::Warning("Jor : {}", sent.error);
+  });
+}
+
+void TolvUserProfileManager::UserAddFriendShowResultText(const std::string& key) {
+  ShowAddFriendResult.Stop();
+  if (!UserAddFriendResultAlphaObject || !UserAddFriendResultText) return;
+  UserAddFriendResultAlphaObject->Show();
+  UserAddFriendResultText->SetKey(TextKey(key));
+  ShowAddFriendResult = After(kResultSeconds, [this] {
+    if (UserAddFriendResultAlphaObject) UserAddFriendResultAlphaObject->Hide();
+  });
+}
+
+}  // namespace tolv::social

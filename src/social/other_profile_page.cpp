@@ -1,0 +1,125 @@
+// Another player's profile: what the list that opened it knew, then the rank, the friend count and the challenge
+// record, and one button to ask, to show that the player is asked, or to stop being friends.
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "platform/platform.h"
+#include "social/pictures.h"
+#include "social/player_row.h"
+#include "social/profile_data.h"
+#include "social/user_profile_manager.h"
+
+namespace tolv::social {
+namespace {
+
+using platform::DatabaseLink;
+using platform::Platform;
+using platform::SocialReply;
+using platform::SocialService;
+
+}  // namespace
+
+void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex, const std::string& UserPlayerUserName,
+                                                      const std::string& UserPlayerID, const std::string&,
+                                                      int UserPlayerStarCount, int UserPlayerLevelCount,
+                                                      const std::string& UserPlayerCountry) {
+  if (UserPlayerID == PlayerID || !OtherUserProfilePage) return;
+  OtherUserProfilePage->Show();
+  OtherUserProfilePlayerID = UserPlayerID;
+  if (OtherUserProfileUserNameText) OtherUserProfileUserNameText->SetText(UserPlayerUserName);
+  if (OtherUserProfileUserIDText) OtherUserProfileUserIDText->SetText(UserPlayerID);
+  if (OtherUserProfileUserStarCountText)
+    OtherUserProfileUserStarCountText->SetText(std::to_string(UserPlayerStarCount));
+  if (OtherUserProfileUserLevelCompletedText)
+    OtherUserProfileUserLevelCompletedText->SetText(LevelText(UserPlayerLevelCount));
+  if (OtherUserProfileUserImage) {
+    OtherUserProfileUserImage->SetPicture(TolvUserProfileImages::GetUserProfileImages(UserProfileImageIndex));
+  }
+  if (OtherUserProfileUserCountryText) {
+    OtherUserProfileUserCountryText->SetText(UserPlayerCountry.empty() ? "-" : UserPlayerCountry);
+  }
+  if (OtherUserCountryImage) {
+    OtherUserCountryImage->Self().SetActive(!UserPlayerCountry.empty());
+    OtherUserCountryImage->SetPicture(TolvWorldFlags::GetWorldFlag(UserPlayerCountry));
+  }
+
+  const bool friends = std::ranges::find(UserFriendIDs, UserPlayerID) != UserFriendIDs.end() ||
+                       TolvUserProfileData::Get().PlayerFriends.Contains(UserPlayerID);
+  const bool asked = std::ranges::find(OurRequestIDs, UserPlayerID) != OurRequestIDs.end();
+  if (OtherUserRemoveFriendButton) OtherUserRemoveFriendButton->SetActive(friends);
+  if (OtherUserRequestedButton) OtherUserRequestedButton->SetActive(!friends && asked);
+  if (OtherUserAddFriendButton) OtherUserAddFriendButton->SetActive(!friends && !asked);
+
+  IsInOtherUserProfilePage = true;
+  // Replies of an earlier opening are dropped when they come.
+  const int opening = ++otherLoads_;
+  const auto current = [this, opening] { return opening == otherLoads_ && IsInOtherUserProfilePage; };
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLGetPlayerChallengeInfoFromDB, {{"PlayerID", UserPlayerID}})
+      .Then(this, [this, current](const SocialReply& reply) {
+        if (current()) {
+          ShowChallengeInfo(reply, OtherUserProfileChallengeWinText, OtherUserProfileChallengeLostText,
+                            OtherUserProfileChallengeWinRateText);
+        }
+      });
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLGetFriendsListFromDBLink, {{"PlayerID", UserPlayerID}})
+      .Then(this, [this, current](const SocialReply& reply) {
+        if (!current() || !OtherUserProfileFriendsCountText) return;
+        const size_t count =
+            reply.Ok() && reply.text != "You Have No Friends" ? SocialService::ReadRecords(reply.text).size() : 0;
+        OtherUserProfileFriendsCountText->SetText(std::to_string(count));
+      });
+  platform::Form form = {{"PlayerID", UserPlayerID}, {"SearchBy", "00"}};
+  for (auto& field : SocialService::Location(0, "", "", "")) form.push_back(field);
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLGetPlayerRankFromDBLink, form)
+      .Then(this, [this, current](const SocialReply& reply) {
+        if (current() && reply.Ok() && reply.text != "ERROR" && OtherUserProfileUserRankText) {
+          OtherUserProfileUserRankText->SetText(reply.text);
+        }
+      });
+}
+
+void TolvUserProfileManager::HideOtherUserProfilePage() {
+  if (OtherUserProfilePage) OtherUserProfilePage->Hide();
+  OtherUserProfilePlayerID.clear();
+  for (const Ref<Label>& text :
+       {OtherUserProfileUserNameText, OtherUserProfileUserIDText, OtherUserProfileUserStarCountText,
+        OtherUserProfileUserLevelCompletedText, OtherUserProfileUserCountryText}) {
+    if (text) text->SetText("");
+  }
+  if (OtherUserProfileUserImage) OtherUserProfileUserImage->SetPicture(TolvUserProfileImages::GetUserProfileImages(0));
+  IsInOtherUserProfilePage = false;
+  ++otherLoads_;
+  if (OtherUserProfileChallengeWinText) OtherUserProfileChallengeWinText->SetText("0");
+  if (OtherUserProfileChallengeLostText) OtherUserProfileChallengeLostText->SetText("0");
+  if (OtherUserProfileChallengeWinRateText) OtherUserProfileChallengeWinRateText->SetText("0%");
+  if (OtherUserProfileFriendsCountText) OtherUserProfileFriendsCountText->SetText("-");
+  if (OtherUserProfileUserRankText) OtherUserProfileUserRankText->SetText("-");
+}
+
+void TolvUserProfileManager::OtherUserProfilePageAddFriend() {
+  if (OtherUserProfilePlayerID.empty() || PlayerID.empty()) return;
+  if (OtherUserAddFriendButton) OtherUserAddFriendButton->Hide();
+  if (OtherUserRequestedButton) OtherUserRequestedButton->Show();
+  SendFriendRequest(OtherUserProfilePlayerID).Then(this, [](const platform::Status& sent) {
+    if (!sent.Ok()) Log::Warning("Jor : {}", sent.error);
+  });
+}
+
+void TolvUserProfileManager::OtherUserProfilePageRemoveFriend() {
+  if (OtherUserProfilePlayerID.empty() || PlayerID.empty()) return;
+  if (OtherUserRemoveFriendButton) OtherUserRemoveFriendButton->Hide();
+  Post(DatabaseLink::URLRemoveFriendsInDBLink, {{"PlayerID", PlayerID}, {"FriendPlayerID", OtherUserProfilePlayerID}},
+       "REMOVING FRIEND", [this](const std::string& reply) {
+         Log::Info("Jor : REMOVE FRIEND RESPONSE TEXT {}", reply);
+         if (reply == "Successful") GetFriendsList();
+       });
+}
+
+}  // namespace tolv::social

@@ -1,0 +1,268 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
+#include "platform/online/social_service.h"
+
+namespace tolv::social {
+
+class PlayerRow;
+
+// The social hub of the main menu: the player's account on the social service, and the profile, rank, other-player,
+// friends, find-players and friend-request pages. One lives in the menu's scene; what it loads outlives it in
+// TolvUserProfileData. Each concern has a file of its own: account.cpp, profile_page.cpp, rank_page.cpp,
+// other_profile_page.cpp, friends_page.cpp, find_players.cpp and friend_requests.cpp.
+class TolvUserProfileManager : public Component {
+ public:
+  void Describe(Description& d) override;
+
+  // ---- account.cpp
+  // Finds or makes the account, then runs `callback` at once.
+  void CheckOnPlayerNotCreated(std::function<void()> callback);
+  void CreateNewUser();
+  void OnClickUserAuthenticate();
+  void DeletePlayerAccount();
+  void ClickMainMenuRefresh();
+  void UpdateUI();
+  void GetPlayerRank();
+  // `requestType` is the name of the kind of push, such as "FriendRequest".
+  void SendNotification(const std::string& ReceiverPlayerID, const std::string& requestType);
+  void ShowLoadingAnimation();
+  void HideLoadingAnimation();
+  static bool CheckPlayerLocation(const std::string& location) { return !location.empty(); }
+  // "Player 123456"
+  static std::string GeneratedPlayerName();
+  // The gate of the chapter hub: offline it says so; with no account yet it makes one first.
+  void OpenWhenReady(std::function<void()> page);
+
+  // ---- profile_page.cpp
+  void ShowUserProfilePage();
+  void HideUserProfilePage();
+  void EditProfileUserName();
+  void RejectEditProfileUserName();
+  void AcceptEditProfileName();
+  void ChangePlayerUserImage(int Index);
+  void CopyUserIDToClipboard();
+  void UpdatePlayerCountryVisibility(bool bIsOn);
+  void UpdatePlayerCountryText();
+  void GetPlayerChallengeInfo();
+  void AskToDeleteAccount();
+
+  // ---- rank_page.cpp
+  void ShowUserRankPage();
+  void HideUserRankPage();
+  void OpenRankWorldTabPanel() { OpenRankTab(0); }
+  void OpenRankCountryTabPanel() { OpenRankTab(1); }
+  void OpenRankStateTabPanel() { OpenRankTab(2); }
+  void OpenRankCityTabPanel() { OpenRankTab(3); }
+  void OpenRankFriendsTabPanel();
+  void ClickRankPageRefresh();
+
+  // ---- other_profile_page.cpp
+  void ShowOtherUserProfilePage(int UserProfileImageIndex, const std::string& UserPlayerUserName,
+                                const std::string& UserPlayerID, const std::string& UserPlayerUserID,
+                                int UserPlayerStarCount, int UserPlayerLevelCount,
+                                const std::string& UserPlayerCountry);
+  void HideOtherUserProfilePage();
+  void OtherUserProfilePageAddFriend();
+  void OtherUserProfilePageRemoveFriend();
+
+  // ---- friends_page.cpp
+  void ShowUserFriendsPage();
+  void ShowUserFriendsRequestPage();
+  void HideUserFriendsPage();
+  void OpenFriendsTabPanel();
+  void OpenFriendsWorldTabPanel() { OpenFriendsScope(0); }
+  void OpenFriendsCountryTabPanel() { OpenFriendsScope(1); }
+  void OpenFriendsStateTabPanel() { OpenFriendsScope(2); }
+  void OpenFriendsCityTabPanel() { OpenFriendsScope(3); }
+  void SetFriendsList();
+  void GetFriendsList();
+  void ClickFriendsPageRefresh();
+  void SearchOurFriendsList();
+  void RemoveSearchFriendsList();
+  void ShowAddUserFriendPopUp();
+  void HideAddUserFriendPopUp();
+  void UserAddFriendID();
+  void UserAddFriendShowResultText(const std::string& key);
+
+  // ---- find_players.cpp
+  void OpenFindFriendsTabPanel();
+  void OpenFindFriendsWorldTabPanel() { OpenFindScope(0); }
+  void OpenFindFriendsCountryTabPanel() { OpenFindScope(1); }
+  void OpenFindFriendsStateTabPanel() { OpenFindScope(2); }
+  void OpenFindFriendsCityTabPanel() { OpenFindScope(3); }
+  void GetAllPlayerList();
+  void GetPlayersListFromDB();
+  void SearchFriends();
+  void RemoveSearchFriendsField();
+
+  // ---- friend_requests.cpp
+  // Ends, without anything sent, offline or for a player already asked.
+  engine::Operation<platform::Status> SendFriendRequest(const std::string& OtherPlayerID);
+  void GetOurFriendRequest();
+  void OpenRequestFriendsTabPanel();
+  void GetFriendRequestList();
+  void AcceptFriendRequest(const std::string& OtherPlayerID, const std::string& RequestID);
+  void DeclineFriendRequest(const std::string& OtherPlayerID, const std::string& RequestID);
+  void AddFriendRequestListener();
+
+  // The identity, as the service knows it.
+  std::string PlayerID;
+  std::string PlayerUserID;
+  std::string PlayerUserName;
+  int PlayerUserImageIndex = 0;
+  int PlayerStarCount = 0;
+  int PlayerLevelCount = 0;
+  int PlayerRank = 0;
+  int PlayerGoldCoinCount = 0;
+  std::string PlayerCountry, PlayerState, PlayerCity;
+  int PlayerCountryVisibility = 1;
+  // By scope (world, country, state, city), over all players and over friends; -1 until loaded.
+  int PlayerWorldRank = -1, PlayerCountryRank = -1, PlayerStateRank = -1, PlayerCityRank = -1;
+  int PlayerFriendsWorldRank = -1, PlayerFriendsCountryRank = -1, PlayerFriendsStateRank = -1,
+      PlayerFriendsCityRank = -1;
+  std::vector<std::string> UserFriendIDs;
+  std::vector<std::string> OurRequestIDs;
+  int FriendsPageActiveIndex = -1, FriendsTabPageIndex = -1, FindFriendsTabPageIndex = -1;
+  int RankPageActiveIndex = -1, RankPageShowFriends = 0, RankPageLoadingCount = 0;
+  bool IsFetchingPlayerInfo = false;
+  bool IsRankPageRefreshing = false, IsFriendsPageRefreshing = false, IsFriendsPageRequestRefreshing = false;
+  bool IsInAddFriendIDPopUp = false, IsInFriendsPage = false, IsInOtherUserProfilePage = false;
+  std::string OtherUserProfilePlayerID;
+
+  // The create-user page.
+  Ref<Object> CreateUserPage;
+  Ref<InputField> CreateUserNameInputField;
+  // The player panel of the main menu and its request badges.
+  Ref<Label> MainMenuUserRankText, MainMenuUserNameText, MainMenuUserStarCountText, MainMenuUserLevelCompletedText;
+  Ref<Image> MainMenuUserImage, MainMenuUserCountryImage;
+  std::vector<Ref<Object>> CountObject;
+  std::vector<Ref<Label>> CountText;
+  // The own profile page. Edit object 0 shows the name, 1 the controls that change it.
+  Ref<Object> UserProfilePage, DeleteAccountQuestion;
+  Ref<Label> ProfileUserRankText, ProfileUserNameText, ProfileUserIDText, ProfileUserStarCountText,
+      ProfileUserLevelCompletedText, ProfileUserCountryText, ProfileUserChallengeWinText, ProfileUserChallengeLostText,
+      ProfileUserChallengeWinRateText, ProfileUserFriendsCountText;
+  Ref<Toggle> ProfileUserCountryVisibilityToggle;
+  std::vector<Ref<Object>> ProfileUserNameEditObjects;
+  Ref<InputField> ProfileUserNameUpdateInputField;
+  Ref<Image> ProfileUserImage, ProfileUserCountryImage;
+  // The rank page.
+  Ref<Object> UserRankPage, UserRankLoadingAnimation, RankTabObjects;
+  Ref<Toggle> OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton;
+  Ref<Label> OpenRankCountryTabText, OpenRankStateTabText, OpenRankCityTabText;
+  std::vector<Ref<Object>> RankFriendsOnOffButtons;
+  Blueprint UserRankTemplate;
+  Ref<Object> UserRankAllListContent;
+  Ref<ScrollView> UserRankScrollView;
+  Ref<Label> RankPagePlayerRankText, RankPagePlayerNameText, RankPagePlayerStarCountText,
+      RankPagePlayerLevelCompletedText;
+  Ref<Image> RankPagePlayerImage, RankPagePlayerCountryImage;
+  // Another player's profile.
+  Ref<Object> OtherUserProfilePage;
+  Ref<Label> OtherUserProfileUserNameText, OtherUserProfileUserIDText, OtherUserProfileUserRankText,
+      OtherUserProfileUserStarCountText, OtherUserProfileUserLevelCompletedText, OtherUserProfileUserCountryText,
+      OtherUserProfileChallengeWinText, OtherUserProfileChallengeLostText, OtherUserProfileChallengeWinRateText,
+      OtherUserProfileFriendsCountText;
+  Ref<Image> OtherUserProfileUserImage, OtherUserCountryImage;
+  Ref<Object> OtherUserAddFriendButton, OtherUserRequestedButton, OtherUserRemoveFriendButton;
+  // The friends page: 0 friends, 1 find players, 2 friend requests.
+  Ref<Object> UserFriendsPage, FriendsPageLoadingAnimation;
+  std::vector<Ref<Object>> FriendsTabObjects;
+  Ref<Toggle> OpenFriendsTabButton, OpenFindFriendsTabButton, OpenRequestFriendsTabButton;
+  Ref<Toggle> OpenFriendsWorldTabButton, OpenFriendsCountryTabButton, OpenFriendsStateTabButton,
+      OpenFriendsCityTabButton;
+  Ref<Label> OpenFriendsCountryTabText, OpenFriendsStateTabText, OpenFriendsCityTabText;
+  Blueprint UserFriendsProfileTemplate;
+  Ref<Object> UserFriendsListContent, UserFriendsNoFriendsText;
+  Ref<ScrollView> UserFriendsScrollView;
+  Ref<Label> UserFriendsCountText, PlayerIDText, PlayerNameText;
+  Ref<InputField> SearchOurFriendsSearchInputField;
+  Ref<Object> SearchOurFriendsSearchClearButton;
+  Ref<Object> UserAddFriendPopUp, UserAddFriendResultAlphaObject;
+  Ref<InputField> UserAddFriendIDInputField;
+  Ref<Label> UserAddFriendResultText;
+  Ref<Toggle> OpenFindFriendsWorldTabButton, OpenFindFriendsCountryTabButton, OpenFindFriendsStateTabButton,
+      OpenFindFriendsCityTabButton;
+  Ref<Label> OpenFindFriendsCountryTabText, OpenFindFriendsStateTabText, OpenFindFriendsCityTabText;
+  Blueprint FindFriendsProfileTemplate;
+  Ref<Object> FindFriendsListContent, SearchUserNotFoundText;
+  Ref<InputField> SearchFriendsSearchInputField;
+  Ref<Object> SearchFriendsSearchClearButton;
+  Blueprint FriendRequestProfileTemplate;
+  Ref<Object> FriendRequestListContent, FriendRequestNoRequestText, UserFriendRequestSentResultAlphaObject;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  friend class PlayerRow;
+
+  // account.cpp
+  void CheckPlayerExists();
+  void CheckDevice(std::function<void(std::optional<std::string>)> answered);
+  void RegisterDevice();
+  void LoadPlayer();
+  void CheckAdmin();
+  void AdoptSignedInIdentity();
+  void CreateOnService();
+  void CheckCountsChanged();
+  void SendPlayerUpdate();
+  void UpdatePlayerGoldCoinCount();
+  void UpdatePlayerLocation();
+  void SendAdBlock();
+  void ShowWorldRank();
+  void Post(const char* link, const platform::Form& form, const char* what,
+            std::function<void(const std::string&)> answered = {});
+  std::string LevelText(int levels) const;
+  // profile_page.cpp
+  void ShowChallengeInfo(const platform::SocialReply& reply, const Ref<Label>& won, const Ref<Label>& lost,
+                         const Ref<Label>& rate);
+  // rank_page.cpp
+  void OpenRankTab(int scope);
+  void ShowRankList();
+  void LoadRankScope();
+  void CountRankLoadIn();
+  void CountRankLoadOut();
+  int& OwnRank(int scope, int friends);
+  void AddRankRow(const std::vector<std::string>& fields, int scope);
+  void SetRankCaptions();
+  // friends_page.cpp
+  void OpenFriendsScope(int scope);
+  void SetFriendsTab();
+  void SetFriendsCaptions(const Ref<Label>& country, const Ref<Label>& state, const Ref<Label>& city);
+  bool KeepsInScope(const std::vector<std::string>& fields, int scope) const;
+  PlayerRow& MakeRow(const Blueprint& blueprint, const Ref<Object>& list);
+  void ShowFriendCount(size_t count);
+  void SearchOurFriends(const std::string& search);
+  void ResetSearchLevelFriendsCompletedList();
+  // find_players.cpp
+  void OpenFindScope(int scope);
+  void SearchPlayersFromDB(const std::string& searchPlayerName);
+  bool IsStranger(const std::vector<std::string>& fields) const;
+  // friend_requests.cpp
+  void AddFriendRequestToDB(const std::string& FriendRequestID, const std::string& FriendID);
+  void UpdateFriendRequestInDB(const std::string& FriendRequestID, const std::string& FriendID,
+                               const std::string& RequestStatus);
+  void AnswerFriendRequest(const std::string& OtherPlayerID, const std::string& RequestID, bool accepted);
+  void FriendRequestSentShowResultText();
+  std::string RequestsPath() const;
+
+  TaskHandle ShowAddFriendResult, ShowFriendRequestSentResult;
+  int otherLoads_ = 0;  // rises with each opening of another player's profile, so that late replies are dropped
+  int listener_ = 0;
+};
+
+}  // namespace tolv::social

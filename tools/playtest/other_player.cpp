@@ -1,0 +1,68 @@
+#include "playtest/other_player.h"
+
+#include "platform/core/dispatcher.h"
+#include "platform/online/documents.h"
+#include "platform/online/social_service.h"
+#include "platform/platform.h"
+#include "platform/web/web_client.h"
+
+namespace tolv::playtest {
+
+using platform::DatabaseLink;
+
+OtherPlayer::OtherPlayer(char letter, const std::string& name, int avatar, int stars, int levels,
+                         const std::string& country, const std::string& state, const std::string& city)
+    : secret_(64, letter) {
+  id = Post(DatabaseLink::URLAddNewPlayerToDBLink, {{"PlayerUserID", ""}, {"PlayerUserName", name}});
+  Post(DatabaseLink::URLUpdatePlayerInDBLink, {{"PlayerID", id},
+                                               {"PlayerUserID", ""},
+                                               {"PlayerUserName", name},
+                                               {"PlayerAvatar", std::to_string(avatar)},
+                                               {"PlayerStarCount", std::to_string(stars)},
+                                               {"PlayerLevelCount", std::to_string(levels)}});
+  Post(DatabaseLink::URLUpdatePlayerLocationInDBLink, {{"PlayerID", id},
+                                                       {"PlayerCountry", country},
+                                                       {"PlayerState", state},
+                                                       {"PlayerCity", city},
+                                                       {"PlayerCountryVisibility", "1"}});
+}
+
+std::string OtherPlayer::Send(const std::string& address, const std::string& body, const std::string& type) const {
+  platform::Dispatcher dispatcher;
+  platform::Options options{.host = platform::Platform::Get().GetWeb().Host()};
+  platform::WebClient web(dispatcher, options, secret_);
+  std::string text;
+  bool done = false;
+  web.Send({.method = "POST", .address = address, .body = body, .contentType = type})
+      .Then(&web, [&](const platform::WebReply& reply) {
+        done = true;
+        if (reply.Ok()) text = reply.body;
+      });
+  while (!done) {
+    dispatcher.Settle();
+    dispatcher.Pump();
+  }
+  return text;
+}
+
+std::string OtherPlayer::Post(const char* link, const platform::Form& form) const {
+  return Send(link, platform::EncodeForm(form), "application/x-www-form-urlencoded");
+}
+
+void OtherPlayer::AskFriendship(const std::string& player) const {
+  const std::string document = platform::Documents::NewId();
+  const engine::Value body =
+      engine::Value::Map({{"path", "TolvFriendRequest/" + player + "/Requests"},
+                          {"id", document},
+                          {"mode", "add"},
+                          {"fields", engine::Value::Map({{"SenderPlayerID", id}, {"RequestStatus", "Pending"}})}});
+  Send("/documents/write", body.ToJson(), "application/json");
+  Post(DatabaseLink::URLAddFriendRequestInDBLink,
+       {{"FriendRequestID", document}, {"PlayerID", id}, {"FriendPlayerID", player}, {"RequestStatus", "Pending"}});
+}
+
+void OtherPlayer::BefriendWith(const std::string& player) const {
+  Post(DatabaseLink::URLAddFriendsInDBLink, {{"PlayerID", id}, {"FriendPlayerID", player}});
+}
+
+}  // namespace tolv::playtest

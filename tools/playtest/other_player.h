@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/value.h"
+#include "platform/web/address.h"
+
+namespace tolv::playtest {
+
+// Another installation on the host that the game talks to, for pages that need more players than the one playing.
+// It speaks to the host as any installation does, with a secret of its own, and waits for each answer.
+class OtherPlayer {
+ public:
+  // Makes the player on the social service, in a country, state and city.
+  OtherPlayer(char letter, const std::string& name, int avatar, int stars, int levels, const std::string& country,
+              const std::string& state, const std::string& city);
+
+  // The reply's text, or empty after a failure.
+  std::string Post(const char* link, const platform::Form& form) const;
+  // Asks `player` for friendship, as the game does.
+  void AskFriendship(const std::string& player) const;
+  void BefriendWith(const std::string& player) const;
+
+  std::string id;
+
+ private:
+  std::string Send(const std::string& address, const std::string& body, const std::string& type) const;
+
+  std::string secret_;
+};
+
+}  // namespace tolv::playtest
