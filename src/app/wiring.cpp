@@ -23,10 +23,14 @@ std::string SceneFile(const std::string& name) {
       {UtilityData::popSceneName, "pages/pause"},
       {"Credits", "pages/credits"},
       {"ReloadAssets", "pages/reload_assets"},
+      {"MinigameCongratulationPage", "pages/minigames/result"},
   };
   for (const auto& [scene, file] : kPages) {
     if (scene == name) return file;
   }
+  // The built-in mini games, which would otherwise be taken for levels.
+  constexpr std::string_view kMiniGamePrefix = "Tolv_EarnedCoins_P";
+  if (name.starts_with(kMiniGamePrefix)) return "pages/minigames/p" + name.substr(kMiniGamePrefix.size());
   constexpr std::string_view kLevelPrefix = UtilityData::sceneName;
   return name.starts_with(kLevelPrefix) ? "levels/" + name.substr(kLevelPrefix.size()) + "/level" : "pages/" + name;
 }

@@ -146,6 +146,24 @@ Routine LoadingPage::LoadCredits() {
   End();
 }
 
+// A built-in mini game is in the built-in pack, so it needs no download: only the scene's band of the bar.
+Routine LoadingPage::LoadPuzzleContentScene(int state) {
+  const std::string name = fmt::format("Tolv_EarnedCoins_P{}", state);
+  co_await FillBar(kSceneStart, kSceneBandSeconds);
+  isLoadingContent_ = true;
+  ReleaseloadedScene();
+  const Operation<bool> load = World::Get().LoadScene(name, World::Mode::kAdditive);
+  const bool loaded = co_await load;
+  // Cleared at the end of every load, or a later start would find the page busy for ever.
+  isLoadingContent_ = false;
+  if (loaded) {
+    puzzleScene_ = name;
+  } else {
+    Log::Warning("Failed to load scene: {}", name);
+  }
+  End();
+}
+
 Routine LoadingPage::LoadAgain(int level) {
   // The level must be off the screen before its pictures go.
   isLoadingContent_ = true;

@@ -50,10 +50,12 @@ void LoadingPage::OpenLevel(int level) {
 }
 
 void LoadingPage::showLoadingPage(int id) {
-  if (id != UtilityData::LOADLEVELONLINEID && id != UtilityData::LOADLEVELOFFLINEID) {
+  if (id != UtilityData::LOADLEVELONLINEID && id != UtilityData::LOADLEVELOFFLINEID &&
+      id != UtilityData::LOADPUZZLEID) {
     return Log::Error("there is no load id {}", id);
   }
   if (isLoadingContent_) return;
+  if (id == UtilityData::LOADPUZZLEID) return Begin(LoadPuzzleContentScene(UtilityData::Get().dailyPuzzleState), 0);
   DataManager& store = DataManager::Get();
   store.gameData.loadingPageId = id;
   store.SaveGameData();
@@ -61,6 +63,15 @@ void LoadingPage::showLoadingPage(int id) {
   const int level = id == UtilityData::LOADLEVELONLINEID ? LevelNumber : store.gameData.CurrentLevel;
   const bool builtIn = id == UtilityData::LOADLEVELOFFLINEID || UtilityClass::CheckIsCurrentIsOfflineSendedData(level);
   Begin(builtIn ? LoadOfflineLevel(level) : LoadContentScene(level), level);
+}
+
+bool LoadingPage::ReleaseloadedScene() {
+  const Ref<LoadingPage> page = InstanceOf<LoadingPage>();
+  if (!page || page->puzzleScene_.empty()) return false;
+  const std::string scene = std::exchange(page->puzzleScene_, {});
+  if (!World::Get().IsSceneLoaded(scene)) return false;
+  World::Get().UnloadScene(scene);
+  return true;
 }
 
 void LoadingPage::ReloadAssets() {

@@ -25,8 +25,11 @@ class LoadingPage : public Component {
 
   // Makes the level and its chapter the current ones, and loads it, built in or not. Level states are the caller's.
   void OpenLevel(int level);
-  // Takes UtilityData::LOADLEVELONLINEID, for LevelNumber, or LOADLEVELOFFLINEID, for the current level.
+  // Takes UtilityData::LOADLEVELONLINEID, for LevelNumber, or LOADLEVELOFFLINEID, for the current level; or
+  // LOADPUZZLEID, for the built-in mini game of UtilityData::dailyPuzzleState, which comes over the current scene.
   void showLoadingPage(int id);
+  // Takes away the mini game that LOADPUZZLEID brought; false if there is none.
+  static bool ReleaseloadedScene();
   // Leaves the current level, deletes its downloaded content and loads it again.
   void ReloadAssets();
   // Loads the scene "Credits" over the current one, or opens its page again if it is there.
@@ -71,12 +74,14 @@ class LoadingPage : public Component {
   Routine LoadOfflineLevel(int level);
   Routine LoadLevelScene(int level);
   Routine LoadCredits();
+  Routine LoadPuzzleContentScene(int state);
   Routine LoadAgain(int level);
   Routine FillBar(int fromPercent, float seconds);
 
   TaskHandle flow_;
   bool loading_ = false;
   bool isLoadingContent_ = false;  // A scene load has begun, and is not abandoned.
+  std::string puzzleScene_;        // The mini game over the menu.
 };
 
 }  // namespace tolv::startup

@@ -8,6 +8,7 @@
 #include "playtest/drive.h"
 #include "playtest/hint_list.h"
 #include "playtest/kills.h"
+#include "playtest/minigames.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "playtest/tour/tour.h"
@@ -50,17 +51,37 @@ void AddSolve(CLI::App& program, const Driver::Options& options) {
   });
 }
 
+void AddMiniGame(CLI::App& program, const Driver::Options& options) {
+  static std::string name;
+  static bool lose = false;
+  static std::filesystem::path shots;
+  CLI::App* command = program.add_subcommand("minigame", "Reach a mini game from the menu and play it to a win");
+  command->add_option("name", name, "The game")->required()->check(CLI::IsMember(MiniGameNames()));
+  command->add_flag("--lose", lose, "Play to a loss instead");
+  command->add_option("--shots", shots, "The folder for pictures of the game")->type_name("DIR");
+  command->callback([&options] {
+    Driver driver(options);
+    if (!shots.empty()) std::filesystem::create_directories(shots);
+    const int taps = PlayMiniGame(driver, name, lose, shots);
+    std::cout << "mini game " << name << (lose ? " lost: " : " won: ") << taps << " taps\n";
+  });
+}
+
 void AddMonkey(CLI::App& program, const Driver::Options& options) {
   static std::optional<int> level;
+  static std::optional<std::string> miniGame;
   static int events = 0;
   CLI::App* command = program.add_subcommand("monkey", "Play at random");
   command->add_option("--level", level, "Play in this level, and solve it afterwards")->type_name("N");
+  command->add_option("--minigame", miniGame, "Play in this mini game, reached by taps")
+      ->check(CLI::IsMember(MiniGameNames()))
+      ->excludes("--level");
   command->add_option("--events", events, "How many taps, drags, waits and Escapes")
       ->required()
       ->check(CLI::NonNegativeNumber);
   command->callback([&options] {
     Driver driver(options);
-    Monkey(driver, events, level);
+    miniGame ? MonkeyInMiniGame(driver, events, *miniGame) : Monkey(driver, events, level);
     std::cout << events << " events survived\n";
     if (level) PrintSolved(*level, Solve(driver, *level));
   });
@@ -139,6 +160,7 @@ int main(int argc, char** argv) {
   AddCheck(program, options);
   AddDrive(program, options);
   AddSolve(program, options);
+  AddMiniGame(program, options);
   AddMonkey(program, options);
   AddTour(program, options);
   AddBench(program, options);

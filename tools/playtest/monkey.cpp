@@ -2,6 +2,8 @@
 
 #include "data/utility/content_keys.h"
 #include "engine/ui/pointer.h"
+#include "playtest/menu_steps.h"
+#include "playtest/minigames.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -58,6 +60,23 @@ void Monkey(Driver& driver, int events, std::optional<int> level) {
     driver.Restart();  // The solver needs its boards as they are laid out.
     Solver(driver, *level).Play(kMoves);
     comeBack();
+  }
+}
+
+void MonkeyInMiniGame(Driver& driver, int events, const std::string& name) {
+  Random random(driver.GetOptions().seed ^ 0x5eed);
+  const auto enter = [&] {
+    StartAtQuietMenu(driver);
+    EnterMiniGame(driver, name);
+  };
+  enter();
+  for (int i = 1; i <= events; ++i) {
+    DoSomething(driver, random);
+    // Leaving is allowed: a result page, the menu or the quit pop-up all lead back in, through a fresh start.
+    if (World::Get().IsQuitting() || (!InMiniGame(name) && !World::Get().IsLoading())) {
+      driver.Restart();
+      enter();
+    }
   }
 }
 

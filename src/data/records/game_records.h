@@ -55,6 +55,8 @@ struct LevelFolder {
 };
 
 enum class MiniGameName { EyesBlaster, FruitBox, CardFlipEasy, CardFlipHard, BallGear, CardBox, FixHex };
+// For scenes: records store the number.
+TOLV_ENUM_WORDS(MiniGameName, "EyesBlaster FruitBox CardFlipEasy CardFlipHard BallGear CardBox FixHex")
 
 // The result of one finished mini-game level.
 struct MiniGamesData {

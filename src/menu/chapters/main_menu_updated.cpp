@@ -62,6 +62,8 @@ void MainMenuUpdated::SetCategory() {
 }
 
 void MainMenuUpdated::OpenStoryTelling() {
+  // The mini games' hub forgets its choice once a chapter is chosen.
+  data::DataManager::Get().gameData.MiniGameIndex = -1;
   const data::Chapter& chapter = CurrentChapter();
   ST_DownloadProgress->SetCurrentLevelCategory(chapter.category);
   ST_ChapterImg->SetPicture(ChapterCover(chapter));

@@ -1,0 +1,61 @@
+#include "minigames/core/states.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace tolv::minigames {
+namespace {
+
+constexpr std::string_view kScenePrefix = "Tolv_EarnedCoins_P";
+
+constexpr std::array kStates{
+    MiniGameState{1, 1, "EasyMemoryGame", "EasyMemoryGame"},
+    MiniGameState{2, 2, "FruitGame", "FruitGame", "", true},
+    MiniGameState{3, 3, "GearGame", "GearGame"},
+    MiniGameState{4, 0, "", "BallShooterGame"},
+    MiniGameState{5, 4, "HardMemoryGame", "HardMemoryGame"},
+    MiniGameState{6, 0, "", "Flap Runner"},
+    MiniGameState{8, 0, "", "Ball Shooter"},
+    MiniGameState{9, 0, "", "8TH"},
+    MiniGameState{10, 5, "Hexa_Puzzle", "Hexa Puzzle", "", true},
+    MiniGameState{11, 6, "Box_Slide", "Box Slide", "", true},
+    MiniGameState{12, 7, "Monster_Plaster", "Monster Plaster"},
+    MiniGameState{13, 8, "Screw_Game", "", "EarnedCoins_P13_Init", true},
+    MiniGameState{14, 9, "Dot_Game", "", "Tolv_EarnedCoins_P14", true},
+    MiniGameState{15, 11, "Tile_Match_Game", "", "Tolv_EarnedCoins_P15_Init", true},
+    MiniGameState{16, 10, "Bubble_Shooter", "", "Tolv_EarnedCoins_P16_main", true},
+    MiniGameState{17, 12, "Tap_to_Blast", "", "Tolv_EarnedCoins_P17_Loader", true},
+    MiniGameState{19, 13, "Bus_Traffic", "", "Tolv_EarnedCoins_P19_Init", true},
+};
+
+}  // namespace
+
+const MiniGameState* FindState(int state) {
+  const auto* found = std::ranges::find(kStates, state, &MiniGameState::state);
+  return found == kStates.end() ? nullptr : found;
+}
+
+const MiniGameState* FindHubEntry(int hubIndex) {
+  if (hubIndex <= 0) return nullptr;
+  const auto* found = std::ranges::find(kStates, hubIndex, &MiniGameState::hubIndex);
+  return found == kStates.end() ? nullptr : found;
+}
+
+std::string SceneOfState(int state) { return fmt::format("{}{}", kScenePrefix, state); }
+
+std::string PackOfState(int state) { return fmt::format("earnedcoins_p{}", state); }
+
+int StateOfScene(std::string_view scene) {
+  if (!scene.starts_with(kScenePrefix)) return 0;
+  scene.remove_prefix(kScenePrefix.size());
+  int state = 0;
+  const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), state);
+  return error == std::errc() && end == scene.data() + scene.size() && FindState(state) ? state : 0;
+}
+
+bool IsInGiveCoinsRuntime(int state) { return state == 11 || state == 6 || state == 8 || state == 9; }
+
+}  // namespace tolv::minigames

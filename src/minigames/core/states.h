@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/records/game_records.h"
+
+namespace tolv::minigames {
+
+// One row of the table that says which mini game a state number is. The state number is all that the game's scene,
+// its bridge and the earn-coins manager know of which game runs.
+struct MiniGameState {
+  int state = 0;
+  int hubIndex = 0;                // Its place in the menu's hub; 0 if it is only in the older hub.
+  std::string_view hubName;        // For analytics, from the menu's hub.
+  std::string_view olderHubName;   // The same, from the older hub.
+  std::string_view downloadScene;  // The scene in its pack, for a game that is downloaded; empty for one built in.
+  bool inMinigame = false;         // The menu's hub marks the game as one with a loading of its own.
+};
+
+// Null for a state that is no game.
+const MiniGameState* FindState(int state);
+const MiniGameState* FindHubEntry(int hubIndex);
+inline bool IsDownloadable(int state) { return state > 12; }
+// The scene of a built-in game.
+std::string SceneOfState(int state);
+// The name of a downloadable game's pack, which is also its file in the data folder's "CustomGames".
+std::string PackOfState(int state);
+// The state whose built-in scene this is, or 0.
+int StateOfScene(std::string_view scene);
+
+// The states that pay coins while being played.
+bool IsInGiveCoinsRuntime(int state);
+
+}  // namespace tolv::minigames

@@ -1,0 +1,172 @@
+#include "minigames/pages/hubs.h"
+
+#include "data/analytics/analytics.h"
+#include "data/data_manager.h"
+#include "data/utility/countdowns.h"
+#include "data/utility/time_text.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/ui/button.h"
+#include "minigames/core/states.h"
+#include "minigames/pages/level_list.h"
+#include "startup/loading_page.h"
+
+namespace tolv::minigames {
+namespace {
+
+using data::DataManager;
+using data::UtilityData;
+namespace UtilityClass = data::UtilityClass;
+
+constexpr float kThrobberSeconds = 3;
+
+// The games whose results the level list shows, by hub index.
+std::optional<data::MiniGameName> LevelsOf(int hubIndex) {
+  switch (hubIndex) {
+    case 1: return data::MiniGameName::CardFlipEasy;
+    case 3: return data::MiniGameName::BallGear;
+    case 4: return data::MiniGameName::CardFlipHard;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+TOLV_COMPONENT(EarnedCoinsMainMenu);
+TOLV_COMPONENT(EarnedCoins);
+
+void StartMiniGame(int state, std::string_view analyticsName) {
+  const MiniGameState* game = FindState(state);
+  if (!game) return Log::Error("there is no mini game {}", state);
+  UtilityData& utility = UtilityData::Get();
+  if (game->inMinigame) utility.InMinigame = true;
+  utility.dailyPuzzleState = state;
+  utility.currentPuzzleName = std::string(analyticsName);
+  startup::LoadingPage::Get().showLoadingPage(UtilityData::LOADPUZZLEID);
+  UtilityClass::AnalyticsEarnedCoinPuzzleEntry(utility.currentPuzzleName);
+}
+
+// ---- The menu's hub
+
+void EarnedCoinsMainMenu::Describe(Description& d) {
+  Component::Describe(d);
+  d.Fields("MiniGameButtons", MiniGameButtonsList);
+  TOLV_FIELDS(ObjectsToHide, ObjectsToShow, GameBanner, GameTitle, MiniGameContinueButton, levelListButton, levelList);
+  TOLV_OPERATIONS(MiniGameContinue, OpenLevelList);
+}
+
+void EarnedCoinsMainMenu::OnStart() {
+  if (MiniGameContinueButton) MiniGameContinueButton->onClick.Set(this, [this] { MiniGameContinue(); });
+  for (const MiniGameButtons& entry : MiniGameButtonsList) {
+    if (entry.MiniGameButton) entry.MiniGameButton->onClick.Set(this, [this, entry] { MiniGameClicked(entry); });
+  }
+  for (const Ref<Object>& shown : ObjectsToShow) shown->Hide();
+  if (levelListButton) levelListButton->Hide();
+  const int remembered = DataManager::Get().gameData.MiniGameIndex;
+  if (remembered == -1) return;
+  MiniGameIndex = remembered;
+  for (const MiniGameButtons& entry : MiniGameButtonsList) {
+    if (entry.MiniGameID == remembered) return ShowChoice(entry);
+  }
+}
+
+void EarnedCoinsMainMenu::ShowChoice(const MiniGameButtons& miniGame) {
+  for (const Ref<Object>& hidden : ObjectsToHide) hidden->Hide();
+  for (const Ref<Object>& shown : ObjectsToShow) shown->Show();
+  if (GameBanner) GameBanner->SetPicture(miniGame.MiniGameSprite);
+  if (GameTitle && !miniGame.title.empty()) GameTitle->SetKey(miniGame.title);
+  if (levelListButton) levelListButton->SetActive(LevelsOf(miniGame.MiniGameID).has_value());
+}
+
+void EarnedCoinsMainMenu::MiniGameClicked(const MiniGameButtons& miniGame) {
+  ShowChoice(miniGame);
+  MiniGameIndex = miniGame.MiniGameID;
+  DataManager& store = DataManager::Get();
+  store.gameData.MiniGameIndex = MiniGameIndex;
+  store.SaveGameData();
+}
+
+void EarnedCoinsMainMenu::MiniGameContinue() {
+  const MiniGameState* game = FindHubEntry(MiniGameIndex);
+  if (!game) return;
+  if (IsDownloadable(game->state)) return Log::Warning("{} is not installed", game->hubName);
+  StartMiniGame(game->state, game->hubName);
+}
+
+void EarnedCoinsMainMenu::OpenLevelList() {
+  const auto name = LevelsOf(MiniGameIndex);
+  if (levelList && name) levelList->Open(*name);
+}
+
+// ---- The older hub
+
+void EarnedCoins::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(EarnedCoinsBtns, StorePageObj, LoadingThrobber, LifeTexts, lifeTextTimer1, timerTextTimer1);
+  TOLV_OPERATIONS(LoadScene, UiUpdate, ShowLoadingThrobber, HideLoadingThrobber);
+}
+
+void EarnedCoins::OnStart() {
+  for (const GameButton& entry : EarnedCoinsBtns) {
+    if (entry.button) entry.button->onClick.Set(this, [this, state = entry.state] { LoadScene(state); });
+  }
+}
+
+void EarnedCoins::OnEnable() {
+  DataManager::Get().OnUIUpdate.Add(this, [this] { UiUpdate(); });
+  UiUpdate();
+}
+
+void EarnedCoins::OnDisable() {
+  DataManager::Get().OnUIUpdate.Remove(this);
+  countdowns_.Stop();
+}
+
+// The refills are daily, and only the timer and life modes use them up; no game here is in those, so this passes.
+void EarnedCoins::LoadScene(int state) {
+  const data::GameData& game = DataManager::Get().gameData;
+  const bool livesGame = state == 2 || state == 3 || state == 4;
+  if (livesGame ? game.lifeLeftBallShooterGame.lifeleft < 1 : game.easyMemoryGameTimeData.timeDuration <= 0) return;
+  const MiniGameState* row = FindState(state);
+  if (!row || IsDownloadable(state)) return;
+  if (StorePageObj) StorePageObj->Hide();
+  StartMiniGame(state, row->olderHubName);
+}
+
+void EarnedCoins::UiUpdate() {
+  const data::GameData& game = DataManager::Get().gameData;
+  const std::pair<int, bool> played[] = {
+      {2, game.EarnCoinsP2OnceCompleted}, {3, game.EarnCoinsP3OnceCompleted}, {4, game.EarnCoinsP4OnceCompleted}};
+  for (const GameButton& entry : EarnedCoinsBtns) {
+    for (const auto& [state, done] : played) {
+      if (entry.state == state && done && entry.button) entry.button->Self().Hide();
+    }
+  }
+  for (const Ref<Label>& lives : LifeTexts) lives->SetText(std::to_string(game.lifeLeftBallShooterGame.lifeleft));
+  // Each update replaces the countdowns of the last.
+  countdowns_.Stop();
+  if (lifeTextTimer1 || timerTextTimer1) countdowns_ = StartRoutine(UpdateTimer());
+}
+
+Routine EarnedCoins::UpdateTimer() {
+  const data::GameData& game = DataManager::Get().gameData;
+  for (;;) {
+    const int lives = UtilityClass::CalculateTimeLeftRetSeconds(game.lifeLeftBallShooterGame);
+    const int time = UtilityClass::CalculateTimeLeftRetSeconds(game.easyMemoryGameTimeData);
+    if (lifeTextTimer1) lifeTextTimer1->SetText(lives > 0 ? UtilityClass::SecondsToHoursFormat(lives) : "0");
+    if (timerTextTimer1) timerTextTimer1->SetText(time > 0 ? UtilityClass::SecondsToHoursFormat(time) : "0");
+    co_await WaitRealSeconds(1);
+  }
+}
+
+void EarnedCoins::ShowLoadingThrobber() {
+  if (!LoadingThrobber) return;
+  LoadingThrobber->Show();
+  After(kThrobberSeconds, [this] { HideLoadingThrobber(); });
+}
+
+void EarnedCoins::HideLoadingThrobber() {
+  if (LoadingThrobber) LoadingThrobber->Hide();
+}
+
+}  // namespace tolv::minigames

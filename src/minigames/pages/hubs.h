@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tolv::engine {
+class Button;
+class Image;
+class Label;
+}  // namespace tolv::engine
+
+namespace tolv::minigames {
+
+class MinigameLevelSelectionPage;
+
+// Starts a mini game the way both hubs do: sets the state and the analytics name, and opens the loading page.
+void StartMiniGame(int state, std::string_view analyticsName);
+
+// The hub in the main menu: a list of games, a banner of the chosen one and a Continue button. The choice is kept in
+// the game record, so it stands after a restart.
+class EarnedCoinsMainMenu : public Component {
+ public:
+  struct MiniGameButtons {
+    int MiniGameID = 0;  // The hub index.
+    PictureName MiniGameSprite;
+    Ref<Button> MiniGameButton;
+    TextKey title;
+    TOLV_RECORD(MiniGameID, MiniGameSprite, MiniGameButton, title)
+  };
+
+  void Describe(Description& d) override;
+  void MiniGameClicked(const MiniGameButtons& miniGame);
+  void MiniGameContinue();
+  // The chosen game's level list, for the games that have levels.
+  void OpenLevelList();
+
+  std::vector<MiniGameButtons> MiniGameButtonsList;
+  int MiniGameIndex = -1;
+  std::vector<Ref<Object>> ObjectsToHide;
+  std::vector<Ref<Object>> ObjectsToShow;  // Shown once a game is chosen.
+  Ref<Image> GameBanner;
+  Ref<Label> GameTitle;
+  Ref<Button> MiniGameContinueButton;
+  Ref<Object> levelListButton;  // Shown for a game with levels.
+  Ref<MinigameLevelSelectionPage> levelList;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void ShowChoice(const MiniGameButtons& miniGame);
+};
+
+// The older hub: a button for every built-in game, and the countdowns to the daily refills.
+class EarnedCoins : public Component {
+ public:
+  struct GameButton {
+    int state = 0;
+    Ref<Button> button;
+    TOLV_RECORD(state, button)
+  };
+
+  void Describe(Description& d) override;
+  void LoadScene(int state);
+  void UiUpdate();
+  void ShowLoadingThrobber();
+  void HideLoadingThrobber();
+
+  std::vector<GameButton> EarnedCoinsBtns;
+  Ref<Object> StorePageObj;
+  Ref<Object> LoadingThrobber;
+  std::vector<Ref<Label>> LifeTexts;
+  Ref<Label> lifeTextTimer1, timerTextTimer1;
+
+ protected:
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Routine UpdateTimer();
+  TaskHandle countdowns_;
+};
+
+}  // namespace tolv::minigames

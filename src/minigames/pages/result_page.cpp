@@ -1,0 +1,60 @@
+#include "minigames/pages/result_page.h"
+
+#include "data/data_manager.h"
+#include "engine/render/label.h"
+#include "minigames/core/rewards.h"
+#include "minigames/pages/level_list.h"
+#include "startup/loading_page.h"
+
+namespace tolv::minigames {
+
+using data::DataManager;
+using data::UtilityData;
+
+TOLV_COMPONENT(MiniGameCongratulationPage);
+
+void MiniGameCongratulationPage::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(timerText, scoreText, goldCoinCountText, starCountText, KeyCountText, levelText, stars, levelList);
+  TOLV_OPERATIONS(GoHome, updateStars, PlayOn, OpenLevelList);
+}
+
+void MiniGameCongratulationPage::OnStart() {
+  const data::GameData& game = DataManager::Get().gameData;
+  if (goldCoinCountText) goldCoinCountText->SetText(std::to_string(game.GoldCoinCount));
+  if (starCountText) starCountText->SetText(std::to_string(game.TotalStarCount));
+  if (KeyCountText) KeyCountText->SetText(std::to_string(game.KeyCount));
+  currrentData = game.LastCompletedMinigame;
+  // Without a result the page has nothing to say.
+  if (currrentData.LevelNumber == 0 && currrentData.Timing == 0) return;
+  if (timerText) timerText->SetText(TimeOfDayText(currrentData.Timing));
+  if (scoreText) scoreText->SetText(std::to_string(currrentData.score));
+  if (levelText) levelText->arguments = {std::to_string(currrentData.LevelNumber)};
+  updateStars();
+}
+
+void MiniGameCongratulationPage::updateStars() { StartRoutine(ShowStars()); }
+
+Routine MiniGameCongratulationPage::ShowStars() {
+  for (int i = 0; i < currrentData.star && i < std::ssize(stars); ++i) {
+    stars[i]->Show();
+    Audio::Get().Play("star");
+    tween::Scale(this, stars[i].Get(), 0.5f, 0.3f).SetEase(Ease::kOutBack);
+    co_await WaitSeconds(0.5f);
+  }
+}
+
+void MiniGameCongratulationPage::GoHome() { World::Get().LoadScene(UtilityData::newMainMenuSceneName); }
+
+// The game is started from the menu, as the hub does, so that home takes the player back there.
+void MiniGameCongratulationPage::PlayOn() {
+  World::Get().LoadScene(UtilityData::newMainMenuSceneName).Then(&DataManager::Get(), [](bool loaded) {
+    if (loaded) startup::LoadingPage::Get().showLoadingPage(UtilityData::LOADPUZZLEID);
+  });
+}
+
+void MiniGameCongratulationPage::OpenLevelList() {
+  if (levelList) levelList->Open(currrentData.minigameName);
+}
+
+}  // namespace tolv::minigames

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/records/game_records.h"
+#include "engine/engine.h"
+
+namespace tolv::engine {
+class Label;
+}
+
+namespace tolv::minigames {
+
+class MinigameLevelSelectionPage;
+
+// The scene "MinigameCongratulationPage": the result of the mini-game level just finished, and the balances.
+class MiniGameCongratulationPage : public Component {
+ public:
+  void Describe(Description& d) override;
+  void GoHome();
+  void updateStars();
+  // Back over the menu, into the game's next level.
+  void PlayOn();
+  void OpenLevelList();
+
+  Ref<Label> timerText, scoreText, goldCoinCountText, starCountText, KeyCountText, levelText;
+  std::vector<Ref<Object>> stars;
+  Ref<MinigameLevelSelectionPage> levelList;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  Routine ShowStars();
+  data::MiniGamesData currrentData;
+};
+
+}  // namespace tolv::minigames

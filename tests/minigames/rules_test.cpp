@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "minigames/core/rewards.h"
+#include "minigames/core/states.h"
+#include "minigames/memory_pairs/pairs_rules.h"
+
+namespace tolv::minigames {
+namespace {
+
+using data::MiniGameName;
+
+TEST(MiniGameAwards, TablesPayByColumnAndFlagTheirLastColumn) {
+  data::GameData game;
+  struct Row {
+    int state, puzzleId, award;
+  };
+  for (const Row row : {Row{1, 1, 5}, {1, 10, 20}, {1, 11, 5}, {1, 0, 5}, {5, 10, 25}, {2, 0, 3}, {2, 28, 25}}) {
+    EXPECT_EQ(AwardByTable(row.state, row.puzzleId, game, 0).value, row.award) << row.state << " " << row.puzzleId;
+  }
+  EXPECT_FALSE(game.EarnCoinsP2OnceCompleted);
+  EXPECT_EQ(AwardByTable(2, 29, game, 0).value, 25);
+  EXPECT_TRUE(game.EarnCoinsP2OnceCompleted);
+  EXPECT_EQ(AwardByTable(2, 6, game, 0).value, 10);  // The second row, once completed.
+  EXPECT_EQ(AwardByTable(4, 9, game, 0).value, 25);
+  EXPECT_TRUE(game.EarnCoinsP4OnceCompleted);
+  EXPECT_EQ(AwardByTable(9, 3, game, 7).value, 7);  // No table: the award stands.
+  EXPECT_EQ(CreditedStars(5), 20);
+}
+
+// A stored column beyond the table, or below it, must not read past its ends.
+TEST(MiniGameAwards, AColumnOutsideTheTableIsClamped) {
+  data::GameData game;
+  EXPECT_EQ(AwardByTable(3, 57, game, 0).value, 25);
+  EXPECT_TRUE(game.EarnCoinsP3OnceCompleted);
+  EXPECT_EQ(AwardByTable(4, -3, game, 0).value, 5);
+}
+
+TEST(MiniGameResults, TimeGivesScoreAndStarsWithTheirEdges) {
+  struct Row {
+    int seconds, score, stars;
+  };
+  for (const Row row : {Row{299, 10000, 3}, {300, 5000, 3}, {599, 5000, 2}, {600, 4000, 2}, {601, 4000, 1}}) {
+    const data::MiniGamesData result = MakeResult(4, row.seconds, MiniGameName::BallGear);
+    EXPECT_EQ(result.score, row.score) << row.seconds;
+    EXPECT_EQ(result.star, row.stars) << row.seconds;
+  }
+  EXPECT_EQ(TimeOfDayText(3725), "01:02:05");
+  EXPECT_EQ(TimeOfDayText(90000), "01:00:00");
+}
+
+TEST(MiniGameResults, AQuickerResultReplacesTheSlowerAndOthersStay) {
+  std::vector<data::MiniGamesData> results;
+  AddResult(results, MakeResult(4, 400, MiniGameName::CardFlipEasy));
+  AddResult(results, MakeResult(4, 200, MiniGameName::CardFlipEasy));
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].Timing, 200);
+  AddResult(results, MakeResult(4, 200, MiniGameName::CardFlipEasy));
+  AddResult(results, MakeResult(4, 100, MiniGameName::CardFlipHard));
+  EXPECT_EQ(results.size(), 3u);  // An equal time stays, and another game's never counts.
+
+  AddResult(results, MakeResult(2, 900, MiniGameName::CardFlipEasy));
+  const auto sorted = SortedResults(results, MiniGameName::CardFlipEasy);
+  ASSERT_EQ(sorted.size(), 3u);
+  EXPECT_EQ(sorted[0].LevelNumber, 2);
+  EXPECT_EQ(sorted[2].LevelNumber, 4);
+}
+
+TEST(MiniGameStates, ScenesNameTheirStatesOnly) {
+  EXPECT_EQ(StateOfScene(SceneOfState(9)), 9);
+  EXPECT_EQ(StateOfScene("Tolv_EarnedCoins_P7"), 0);  // No game has 7.
+  EXPECT_EQ(StateOfScene("Tolv_EarnedCoins_P1x"), 0);
+  EXPECT_EQ(FindHubEntry(4)->state, 5);
+  EXPECT_EQ(FindHubEntry(5)->state, 10);
+  EXPECT_EQ(PackOfState(13), "earnedcoins_p13");
+}
+
+// Deals a stage with pairs side by side: cards 0 and 1 are pair 1, 2 and 3 pair 2...
+PairsRules Dealt(PairsRules::Variant variant, int stage) {
+  PairsRules rules(variant);
+  std::vector<int> ids;
+  for (int id = 1; id <= rules.PairsOfStage(stage); ++id) ids.insert(ids.end(), {id, id});
+  rules.Deal(stage, ids);
+  return rules;
+}
+
+TEST(MemoryPairs, StagesAndPictureSetsFollowTheLevel) {
+  EXPECT_EQ(PairsRules::StageOfLevel(0), 0);
+  EXPECT_EQ(PairsRules::StageOfLevel(11), 0);
+  EXPECT_EQ(PairsRules::StageOfLevel(100), 9);
+  EXPECT_EQ(PairsRules::CategoryOfLevel(1), RandomCatagory::NumberOnly);
+  EXPECT_EQ(PairsRules::CategoryOfLevel(11), RandomCatagory::ColorOnly);
+  EXPECT_EQ(PairsRules::CategoryOfLevel(100), RandomCatagory::SymbolColorOnly);
+  EXPECT_EQ(PairsRules::CategoryOfLevel(57), RandomCatagory::NumberOnly);
+  // Above 100 the hard game has faces too.
+  EXPECT_EQ(PairsRules::CategoryOfLevel(250), RandomCatagory::SymbolColorOnly);
+  EXPECT_EQ(PairsRules(PairsRules::Variant::kEasy).WinningCount(0), 4);
+  EXPECT_EQ(PairsRules(PairsRules::Variant::kHard).WinningCount(0), 6);
+  EXPECT_EQ(PairsRules(PairsRules::Variant::kHard).WinningCount(9), 24);
+}
+
+TEST(MemoryPairs, PairsStayOpenAndAnOpenCardRefusesATap) {
+  PairsRules rules = Dealt(PairsRules::Variant::kEasy, 0);
+  EXPECT_EQ(rules.Turn(0), PairsRules::Outcome::kFirst);
+  EXPECT_EQ(rules.Turn(0), PairsRules::Outcome::kRefused);
+  EXPECT_EQ(rules.Turn(1), PairsRules::Outcome::kPair);
+  EXPECT_EQ(rules.Turn(2), PairsRules::Outcome::kFirst);
+  EXPECT_FALSE(rules.IsWon());
+  EXPECT_EQ(rules.Turn(3), PairsRules::Outcome::kPair);
+  EXPECT_TRUE(rules.IsWon());
+}
+
+TEST(MemoryPairs, AMismatchClosesTheTwoOrInTheHardGameEveryCard) {
+  for (const auto variant : {PairsRules::Variant::kEasy, PairsRules::Variant::kHard}) {
+    PairsRules rules = Dealt(variant, 1);
+    rules.Turn(0);
+    rules.Turn(1);
+    rules.Turn(2);
+    ASSERT_EQ(rules.Turn(4), PairsRules::Outcome::kMismatch);
+    rules.CloseAfterMismatch(2, 4);
+    EXPECT_EQ(rules.OpenCount(), variant == PairsRules::Variant::kHard ? 0 : 2);
+  }
+}
+
+}  // namespace
+}  // namespace tolv::minigames

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+#include "playtest/driver.h"
+
+namespace tolv::playtest {
+
+// The mini games that the driver can reach and play, by the names of the commands.
+std::vector<std::string> MiniGameNames();
+// From the menu, by the hubs' buttons, into the game; fails for an unknown name.
+void EnterMiniGame(Driver& driver, std::string_view name);
+// Whether that game's scene is the one being played.
+bool InMiniGame(std::string_view name);
+// Starts the game, reaches the mini game by taps, and plays it by taps to a win, collects the award and reaches the
+// result page or the game's next round. With `lose` it plays to a loss and starts again instead. Returns the taps.
+int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::filesystem::path& shots);
+
+}  // namespace tolv::playtest
