@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "data/data_manager.h"
+#include "engine/core/settings.h"
+#include "engine/render/label.h"
+#include "host/host_process.h"
+#include "playtest/menu_steps.h"
+#include "playtest/other_player.h"
+#include "social/player_row.h"
+
+namespace tolv::playtest {
+namespace {
+
+using data::DataManager;
+using testing::ElementsAre;
+
+std::filesystem::path Folder(const std::string& name) {
+  const std::filesystem::path folder = TemporaryPath(name);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// The game of one installation, at its menu with nothing in the way.
+void OpenMenu(Driver& driver) {
+  DataManager::Get().gameData.StartingWelcomeBonusClaimed = true;
+  DataManager::Get().gameData.DailyGiftOffer.completed = true;
+  StartAtMenu(driver);
+  driver.Expect("an account on the social service", [] { return !DataManager::Get().userData.PlayerID.empty(); });
+  driver.Wait(1);
+}
+
+std::vector<std::string> RowNames(Driver& driver, std::string_view list) {
+  std::vector<std::string> names;
+  for (Object* row : driver.Find(list)->Children()) {
+    if (row->IsActive()) names.push_back(row->Get<social::PlayerRow>()->PlayerUserName);
+  }
+  return names;
+}
+
+// Two players, each with a data folder of their own, on one stand-alone host, by taps alone.
+TEST(Friends, TwoInstallationsBefriendEachOtherThroughOneHost) {
+  const std::filesystem::path root = Folder("friends");
+  const host::HostProcess host(root / "host", "--country Norway");
+  Settings::Override("host", host.Address());
+  std::string anna;
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    anna = DataManager::Get().userData.PlayerID;
+  }
+  {
+    Driver second({.data = root / "bob"});
+    OpenMenu(second);
+    ASSERT_NE(DataManager::Get().userData.PlayerID, anna);
+    second.Tap("player_chip.friends");
+    second.Tap("friends_page.add_by_id");
+    second.Tap("add_by_id.id_field");
+    second.Type(anna);
+    second.Tap("add_by_id.send");
+    second.Expect("the request confirmed", [&] { return second.Shows("has your request"); });
+  }
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    first.Expect("the badge at 1", [&] {
+      const Object* badge = first.Find("player_chip.friends.badge");
+      return badge && badge->At("count").Get<Label>()->PlainText() == "1";
+    });
+    first.Tap("player_chip.friends");
+    first.Tap("friends.tabs.requests_tab");
+    first.Tap("requests_page.rows.request.accept");
+    first.Expect("the request answered", [&] { return first.Shows("No friend requests."); });
+    first.Tap("friends.tabs.friends_tab");
+    first.Tap("friends_page.refresh");
+    first.Expect("one friend", [&] { return first.Shows("(1)"); });
+    first.Tap("friends.close");
+    first.Tap("player_chip.ranks");
+    first.Tap("ranks.friends_only");
+    first.Expect("the friend among the ranks", [&] { return RowNames(first, "ranks.list.rows").size() == 2; });
+  }
+  {
+    Driver second({.data = root / "bob"});
+    OpenMenu(second);
+    second.Tap("player_chip.friends");
+    second.Expect("one friend", [&] { return second.Shows("(1)"); });
+    EXPECT_EQ(RowNames(second, "friends_page.list.rows").size(), 1u);
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(root);
+}
+
+TEST(Friends, ASearchMovesTheMatchingFriendsDownAndClearingItSortsByName) {
+  Driver driver;
+  OpenMenu(driver);
+  const std::string& own = DataManager::Get().userData.PlayerID;
+  for (const auto& [letter, name] : {std::pair{'a', "Anna"}, {'b', "Bob"}, {'j', "Joan"}}) {
+    OtherPlayer(letter, name, 1, 1, 1, "Norway", "Oslo", "Oslo").BefriendWith(own);
+  }
+  driver.Tap("player_chip.friends");
+  driver.Tap("friends_page.refresh");
+  driver.Expect("three friends", [&] { return driver.Shows("(3)"); });
+  EXPECT_THAT(RowNames(driver, "friends_page.list.rows"), ElementsAre("Anna", "Bob", "Joan"));
+  driver.Tap("friends_page.search");
+  driver.Type("an");
+  driver.Wait(0.2f);
+  EXPECT_THAT(RowNames(driver, "friends_page.list.rows"), ElementsAre("Bob", "Joan", "Anna"));
+  driver.Tap("friends_page.clear");
+  driver.Wait(0.2f);
+  EXPECT_THAT(RowNames(driver, "friends_page.list.rows"), ElementsAre("Joan", "Bob", "Anna"));
+}
+
+TEST(Friends, OfflineTheSocialButtonsSaySoAndChangeNothing) {
+  Driver driver({.offline = true});
+  DataManager::Get().gameData.StartingWelcomeBonusClaimed = true;
+  DataManager::Get().gameData.DailyGiftOffer.completed = true;
+  StartAtMenu(driver);
+  const std::string name = DataManager::Get().userData.PlayerUserName;
+  EXPECT_THAT(name, testing::MatchesRegex("Player [0-9]{6}"));
+  EXPECT_FALSE(DataManager::Get().userData.IsPlayerUserCreated);
+  for (const char* button : {"player_chip", "player_chip.friends", "player_chip.ranks"}) {
+    driver.Tap(button);
+    driver.Expect(
+        "the notice", [&] { return driver.Shows("There is no connection."); }, 2);
+    EXPECT_FALSE(driver.Find("social.profile") || driver.Find("social.friends") || driver.Find("social.ranks"))
+        << button;
+    driver.Wait(3);
+  }
+  EXPECT_EQ(DataManager::Get().userData.PlayerUserName, name);
+}
+
+}  // namespace
+}  // namespace tolv::playtest
