@@ -18,7 +18,7 @@ void Show(const std::string& text) {
   }
   Require(covered == markup.plain.size(), "spans cover the text");
 
-  const auto block = engine::TextBlock::Make(text, {}, 300, /*breakWords=*/true);
+  const auto block = engine::TextBlock::Make(text, {}, 300, engine::LineBreaks::kAnywhere);
   block->CaretAt(block->CodePointCount());
   block->Revealed(block->CodePointCount() / 2)->ArtBounds();
 }

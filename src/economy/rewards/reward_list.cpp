@@ -49,7 +49,8 @@ class NewAchivementRewardSystem : public Component {
         const RewardClaims::Reward reward{kind, number, rewards.PositionOf(number) + index};
         if (rewards.CanClaim(reward.position) != claimable) continue;
         std::string title = LocalizationManager::Localize(kTitles[static_cast<size_t>(kind)]);
-        if (indexes.size() > 1) title = LocalizationManager::Localize(kOrdinals[index]) + " " + title;
+        // The sheets place the title and the number where their language wants them: "目標1：{0}", "{0}日目".
+        if (indexes.size() > 1) title = LocalizationManager::Localize(kOrdinals[index], title);
         AddRow(reward, title, claimable, data::EntryAt(rewards.claimed, reward.position));
       }
     }
@@ -57,9 +58,9 @@ class NewAchivementRewardSystem : public Component {
 
   void AddRow(const RewardClaims::Reward& reward, const std::string& title, bool claimable, bool claimed) {
     const std::string unit =
-        LocalizationManager::Localize(reward.kind == Kind::kDaily ? "Tolv_C_Day" : "Tolv_Common_Level");
+        LocalizationManager::Localize(reward.kind == Kind::kDaily ? "Tolv_C_Day" : "Tolv_Common_Level", reward.number);
     Object& made = row.Make(Self(), Value::Map({{"title", title},
-                                                {"level", fmt::format("{} {}", unit, reward.number)},
+                                                {"level", unit},
                                                 {"gold", RewardClaims::GoldOf(reward)},
                                                 {"locked", !claimable && !claimed},
                                                 {"claimable", claimable},

@@ -73,10 +73,40 @@ void SetFont(PangoLayout* layout, const TextStyle& style) {
   pango_font_description_free(font);
 }
 
-void SetAttributes(PangoLayout* layout, const Markup& markup, const TextStyle& style) {
+// The code points, and the byte at which each begins, with one more for the end.
+std::pair<std::u32string, std::vector<std::size_t>> Decoded(const std::string& text) {
+  std::u32string letters;
+  std::vector<std::size_t> offsets;
+  for (const char* place = text.c_str(); *place; place = g_utf8_next_char(place)) {
+    const gunichar letter = g_utf8_get_char_validated(place, -1);
+    if (letter == static_cast<gunichar>(-1) || letter == static_cast<gunichar>(-2)) break;
+    letters.push_back(letter);
+    offsets.push_back(static_cast<std::size_t>(place - text.c_str()));
+  }
+  offsets.push_back(text.size());
+  return {letters, offsets};
+}
+
+void SetAttributes(PangoLayout* layout, const Markup& markup, const TextStyle& style, LineBreaks breaks) {
   PangoAttrList* attributes = pango_attr_list_new();
   if (!style.language.empty()) {
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(style.language.c_str())));
+  }
+  // Runs of letters that must stay on one line.
+  if (breaks != LineBreaks::kAnywhere && BreaksByPhrase(style.language)) {
+    const auto [letters, offsets] = Decoded(markup.plain);
+    const std::vector<bool> allowed = AllowedBreaks(letters, style.language, breaks);
+    for (std::size_t begin = 0; begin < letters.size();) {
+      std::size_t end = begin + 1;
+      while (end < letters.size() && !allowed[end]) ++end;
+      if (end - begin > 1) {
+        PangoAttribute* attribute = pango_attr_allow_breaks_new(false);
+        attribute->start_index = static_cast<unsigned>(offsets[begin]);
+        attribute->end_index = static_cast<unsigned>(offsets[end]);
+        pango_attr_list_insert(attributes, attribute);
+      }
+      begin = end;
+    }
   }
   for (const Markup::Span& span : markup.spans) {
     const auto add = [&](PangoAttribute* attribute) {
@@ -137,7 +167,7 @@ TextBlock::TextBlock(std::shared_ptr<const Lines> lines, std::size_t visibleByte
     : lines_(std::move(lines)), visibleBytes_(visibleBytes) {}
 
 std::shared_ptr<const TextBlock> TextBlock::Make(std::string_view text, const TextStyle& style, float wrapWidth,
-                                                 bool breakWords) {
+                                                 LineBreaks breaks) {
   static constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
   const auto lines = std::make_shared<Lines>();
   lines->markup = Markup::Parse(text, style.markup);
@@ -149,11 +179,11 @@ std::shared_ptr<const TextBlock> TextBlock::Make(std::string_view text, const Te
   pango_layout_set_auto_dir(layout, false);
   pango_layout_set_text(layout, lines->markup.plain.c_str(), -1);
   SetFont(layout, style);
-  SetAttributes(layout, lines->markup, lines->style);
+  SetAttributes(layout, lines->markup, lines->style, breaks);
   const bool flipped = style.mirrored || lines->direction == PANGO_DIRECTION_RTL;
   pango_layout_set_alignment(layout, kAlignments[static_cast<int>(flipped ? Flipped(style.align) : style.align)]);
   pango_layout_set_spacing(layout, ToPango((style.lineSpacing - 1) * kLayoutSize));
-  pango_layout_set_wrap(layout, breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+  pango_layout_set_wrap(layout, breaks == LineBreaks::kAnywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   if (wrapWidth > 0) pango_layout_set_width(layout, ToPango(wrapWidth / lines->Scale()));
 
   PangoRectangle ink;
@@ -181,6 +211,21 @@ Rect TextBlock::ArtBounds() const { return lines_->artBounds; }
 float TextBlock::FontSize() const { return lines_->style.size; }
 
 int TextBlock::LineCount() const { return pango_layout_get_line_count(lines_->layout.get()); }
+
+bool TextBlock::BreaksInsideWords() const {
+  if (!BreaksByPhrase(lines_->style.language) || LineCount() < 2) return false;
+  const auto [letters, offsets] = Decoded(lines_->markup.plain);
+  const std::vector<bool> allowed = AllowedBreaks(letters, lines_->style.language, LineBreaks::kBetweenWords);
+  PangoLayout* layout = lines_->layout.get();
+  for (int line = 1; line < LineCount(); ++line) {
+    const std::size_t start = static_cast<std::size_t>(pango_layout_get_line_readonly(layout, line)->start_index);
+    const auto letter = std::ranges::lower_bound(offsets, start) - offsets.begin();
+    // A line feed's own break is the writer's.
+    const bool afterFeed = start > 0 && lines_->markup.plain[start - 1] == '\n';
+    if (letter < std::ssize(letters) && !afterFeed && !allowed[static_cast<std::size_t>(letter)]) return true;
+  }
+  return false;
+}
 
 int TextBlock::CodePointCount() const { return CountCodePoints(lines_->markup.plain); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/artwork.h"
+#include "engine/assets/line_breaks.h"
 #include "engine/core/geometry.h"
 
 namespace tolv::engine {
@@ -37,10 +38,10 @@ struct TextStyle {
 // Text shaped and broken into lines. Places are measured from its top left corner, y up. Main thread only.
 class TextBlock : public Artwork {
  public:
-  // Lines break between words at `wrapWidth`, or only at line feeds if that is zero. A word that is wider sticks
-  // out, unless `breakWords` is set.
+  // Lines break as `breaks` allows at `wrapWidth`, or only at line feeds if that is zero. A word that is wider sticks
+  // out, unless they may break anywhere.
   static std::shared_ptr<const TextBlock> Make(std::string_view text, const TextStyle& style, float wrapWidth = 0,
-                                               bool breakWords = false);
+                                               LineBreaks breaks = LineBreaks::kBetweenPhrases);
   // The same lines with only the first code points drawn, for text that is typed out.
   std::shared_ptr<const TextBlock> Revealed(int codePoints) const;
 
@@ -52,6 +53,8 @@ class TextBlock : public Artwork {
   Rect ArtBounds() const;
   float FontSize() const;
   int LineCount() const;
+  // A line begins where kBetweenWords does not let one break: inside a Japanese or Chinese word.
+  bool BreaksInsideWords() const;
   int CodePointCount() const;
   // How many code points there are up to the end of each character that a reader sees: a letter with its accents, or
   // a cluster of a script whose letters join, is one.

@@ -18,6 +18,7 @@ std::string_view WhatIsWrong(const Label& label) {
   if (text.find("Tolv_") != std::string::npos || (!label.key.empty() && text == label.key)) return "a raw key";
   if (text.find("{0}") != std::string::npos) return "an unfilled place";
   if (label.HasMissingGlyphs()) return "a missing glyph";
+  if (label.Block().BreaksInsideWords()) return "a line broken inside a word";
   return label.IsClipped() ? "clipped text" : "";
 }
 
