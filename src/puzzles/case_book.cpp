@@ -17,6 +17,8 @@
 namespace tolv::puzzles {
 namespace {
 
+constexpr char kNextText[] = "Book_Next";
+constexpr char kNextPicture[] = "kit/ui/case_book";
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kReturnSeconds = 0.4f;
 constexpr float kCoverSeconds = 1;
@@ -94,6 +96,11 @@ void CaseBook::OnLoad(Problems& problems) {
 
 void CaseBook::OnStart() {
   solved_ = Hub().HasFlag(flag);
+  // Once the tasks are done, what is left is to write the case down.
+  if (const Ref<level::TaskManager>& tasks = Hub().taskManager; tasks && tasks->NextText.empty()) {
+    tasks->NextText = kNextText;
+    tasks->NextSprite = kNextPicture;
+  }
   if (!solved_) return;
   DeactivatetheGlowingObject();
   onSolved.Raise();

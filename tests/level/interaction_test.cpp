@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "level/core/hud/level_phone.h"
 #include "level/core/hud/task_manager.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
@@ -308,6 +309,48 @@ TEST_F(InteractionTest, TheTaskPhoneMakesWayForACloseUpButACompletedTaskIsShownT
   Hub().taskManager->ShowTaskCompleted(0, -1);
   Press("desk");
   EXPECT_TRUE(At("phone_canvas").IsVisible());
+}
+
+TEST_F(InteractionTest, TheTaskPhoneWaitsForAnOpenCloseUpOrPanelToClose) {
+  for (const std::string_view opener : {"desk", "note"}) {
+    if (opener == "note") {
+      Give(kNote);
+      Touch(SlotOf(kNote), SlotOf(kNote));
+    } else {
+      Press(opener);
+    }
+    Settle();
+    ASSERT_TRUE(Hub().GetIsInZoomShot() || Hub().GetIsInInnerPanel()) << opener;
+    Hub().taskManager->JustShowTask();
+    Run(1);
+    EXPECT_FALSE(At("phone_canvas").IsVisible()) << opener;
+    Press(Hub().GetIsInZoomShot() ? "zoom_close" : "inner_close");
+    Run(0.5f);
+    EXPECT_TRUE(At("phone_canvas").IsVisible()) << opener;
+    Run(6);
+  }
+}
+
+TEST_F(InteractionTest, OnceEveryTaskIsDoneThePhonePointsOnwardAndNotAtTheLastTask) {
+  TaskManager& tasks = *Hub().taskManager;
+  tasks.TaskTexts = {"Level_WrongItem", "Level_NotYet"};
+  tasks.IsTaskShown = {false, false};
+  tasks.ShowTaskCompleted(0, 1);
+  Run(6);
+  tasks.ShowTaskCompleted(1, -1);
+  Run(6);
+  const LevelPhone& phone = *tasks.levelPhone;
+  tasks.JustShowTask();
+  Run(1);
+  EXPECT_NE(phone.taskText->Text(), "Not yet. Something else has to come first.");
+  EXPECT_TRUE(phone.tickGameObject->IsActive());
+  Run(6);
+
+  tasks.NextText = "Level_WrongItem";
+  tasks.JustShowTask();
+  Run(1);
+  EXPECT_EQ(phone.taskText->Text(), "That doesn't fit here.");
+  EXPECT_FALSE(phone.tickGameObject->IsActive());
 }
 
 TEST_F(InteractionTest, ATaskDoneInsideACloseUpKeepsItsPaceAndIsPresentedBackInTheRoom) {

@@ -26,8 +26,9 @@ TOLV_COMPONENT(TaskManager);
 
 void TaskManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(startEndTextPanel, levelPhone, SpotDiffSprite, TaskCompletedText, TaskTexts, TaskStartSprites,
-              TaskEndSprites, HasStartingText, onTaskAnnounced, OnAllTaskShown, OnStartTextShown, OnEndTextShown);
+  TOLV_FIELDS(startEndTextPanel, levelPhone, SpotDiffSprite, TaskCompletedText, NextText, NextSprite, TaskTexts,
+              TaskStartSprites, TaskEndSprites, HasStartingText, onTaskAnnounced, OnAllTaskShown, OnStartTextShown,
+              OnEndTextShown);
   TOLV_OPERATIONS(ShowTaskCompleted, JustShowTask, ShowPhoneUp, SetCurrentTaskIndex, ShowStartingText, ShowEndingText,
                   CloseStartEndText, HideStartEndText, OpenSpotDifference);
 }
@@ -67,7 +68,15 @@ void TaskManager::SetCurrentTaskIndex(int index) {
   Hub().SaveLevelData();
 }
 
-void TaskManager::ShowCurrentTask() { ShowTask(CurrentTaskIndex); }
+void TaskManager::ShowCurrentTask() {
+  const bool allDone = !IsTaskShown.empty() && !Contains(IsTaskShown, false);
+  if (!allDone) return ShowTask(CurrentTaskIndex);
+  if (!NextText.empty()) return levelPhone->ShowTask(NextText, NextSprite, false);
+  const int last = static_cast<int>(TaskTexts.size()) - 1;
+  PictureName picture = data::EntryAt(TaskEndSprites, last);
+  if (picture.empty()) picture = data::EntryAt(TaskStartSprites, last);
+  levelPhone->ShowTask(TaskCompletedText, picture, true);
+}
 
 void TaskManager::ShowTask(int index) {
   if (!IsTask(index)) return;
@@ -158,14 +167,16 @@ void TaskManager::LowerFlash() {
 Routine TaskManager::Flashing(bool up) {
   if (up) {
     // Whoever is talking has the player's eyes: the task waits until they are done, even one who starts in the same
-    // frame, and when somebody breaks in it makes way and comes back afresh afterwards.
+    // frame, and when somebody breaks in it makes way and comes back afresh afterwards. It would stand over an open
+    // close-up's close button, so it waits for that to close too, and gives way to one that opens.
     flashUp_ = true;
     co_await WaitFrame();
     for (bool interrupted = true; interrupted;) {
-      co_await WaitUntil([this] { return !SomeoneIsTalking(); });
+      co_await WaitUntil([this] { return !SomeoneIsTalking() && !CloseUpIsOpen(); });
       levelPhone->Raise();
       ShowCurrentTask();
-      co_await ShownFor(kFlashSeconds);
+      const double end = Time::Now() + kFlashSeconds - Time::kTolerance;
+      co_await WaitUntil([this, end] { return Time::Now() >= end || SomeoneIsTalking() || CloseUpIsOpen(); });
       interrupted = SomeoneIsTalking();
       if (interrupted) levelPhone->Lower();
     }

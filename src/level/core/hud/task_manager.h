@@ -52,6 +52,9 @@ class TaskManager : public LevelComponent {
   Ref<LevelPhone> levelPhone;
   PictureName SpotDiffSprite;
   TextKey TaskCompletedText = "Task_Completed";
+  // What the phone points to once every task is done; without it, the last task is shown as done.
+  TextKey NextText;
+  PictureName NextSprite;
   // By task. A task without an end picture keeps its first.
   std::vector<TextKey> TaskTexts;
   std::vector<PictureName> TaskStartSprites;
