@@ -53,6 +53,10 @@ void Puzzle::SkipLevel() {
 bool Puzzle::IsRunning() const { return !isGameWin_ && !lost_ && !paused_ && !frame->IsDecided(); }
 
 void Puzzle::EndMove() {
+  // The winning move counts too, though it can no longer run the budget out.
+  if (auto* challenge = frame->Self().Get<level::PuzzleChallengeScript>(); challenge && IsSolved() && !isGameWin_) {
+    challenge->OnWinningMove();
+  }
   if (!WinCheck()) CountMove();
 }
 

@@ -70,6 +70,7 @@ TEST_F(FrameTest, AWinCompletesOnceWhateverIsPressedMeanwhile) {
   TapBoard(3);
   EXPECT_TRUE(Hub().HasFlag("Won"));
   EXPECT_FALSE(Shown("game.out_of_moves")) << "the winning move was also the last";
+  EXPECT_EQ(TextOf("game.moves.amount"), "0") << "the winning move counts as a move too";
   for (const char* name : {"game.board", "game.skip", "game.reset", "game.leave"}) Tap(name);
   Board().SkipLevel();
   EXPECT_EQ(completions_, 0);
@@ -78,6 +79,18 @@ TEST_F(FrameTest, AWinCompletesOnceWhateverIsPressedMeanwhile) {
   EXPECT_EQ(Board().taps, 3);
   EXPECT_FALSE(Shown("game.view"));
   EXPECT_TRUE(Shown("prize"));
+}
+
+TEST_F(FrameTest, AScreenCoversTheRoomAtOnceAndOnlyItsBoardFadesIn) {
+  OpenGame("mini_game");
+  Game().Close();
+  Run(1);
+  Game().Open();
+  Run(0.1f);
+  EXPECT_EQ(At("game.view").alpha, 1);
+  EXPECT_LT(At("game.view.board").alpha, 1);
+  Run(0.5f);
+  EXPECT_EQ(At("game.view.board").alpha, 1);
 }
 
 TEST_F(FrameTest, AWinSurvivesQuittingBeforeItsCompletion) {

@@ -85,6 +85,12 @@ void PuzzleChallengeScript::OnMoveUsed() {
   if (--CurrentMove == 0) frame_->OutOfMoves();
 }
 
+void PuzzleChallengeScript::OnWinningMove() {
+  if (!IsCounting() || CurrentMove <= 0) return;
+  --CurrentMove;
+  ShowBudget();
+}
+
 void PuzzleChallengeScript::OutOfMovesReset() {
   CurrentMove = TotalMoves;
   CurrentTime = 0;

@@ -17,6 +17,8 @@ class PuzzleChallengeScript : public Component {
   void Describe(Description& d) override;
 
   void OnMoveUsed();
+  // The move that solves the puzzle: counted, and never the one that runs the budget out.
+  void OnWinningMove();
   // Refills the budget and starts the clock.
   void OutOfMovesReset();
   // Five moves, or the whole time once more.
