@@ -47,11 +47,11 @@ class LevelManager_1091 : public CaseScript {
         {27, kOnce, "voss happy", 34},
     });
 
-    On("Zm0Solved", {Record("KeyCollect"), [this] { Restfun(); }});
-    On("Zm1Solved", {Record("Zoom1Solved"), Tell(5)});
-    On("Zm6Solved", Record("Zoom6Solved"));
-    On("Puzzle1Solved", OpenZoomShot(15));
-    On("BookSolved", Complete(51));
+    Step({"Zm0Solved", "KeyCollect"}, Live([this] { Restfun(); }), Replay());
+    Step({"Zm1Solved", "Zoom1Solved"}, Live(Tell(5)), Replay());
+    Step({"Zm6Solved", "Zoom6Solved"}, {});
+    Handler("Puzzle1Solved", OpenZoomShot(15));
+    Handler("BookSolved", Complete(51));
 
     Whenever(Heard({2, 3, 4}) && Flag("KeyCollect"), Record("ZoomActivate"));
     Whenever(Heard(12), {Record("Zoom4Solved"), Finish(1, 0)});
