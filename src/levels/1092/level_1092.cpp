@@ -39,11 +39,11 @@ class LevelManager_1092 : public CaseScript {
         {21, kOnce, "voss", 19},
     });
 
-    On("TalkToDag", If(Heard(14), Remark("Tolv_L1092_Int_12"), Tell(14)));
-    On("Zoom3Solved", Record("Zoom3Solved"));
-    On("Zoom4Solved", Tell(7));
-    On("Puzzle1Solved", OpenZoomShot(10));
-    On("BookSolved", {Record("BookSolved_1096"), Record("ShowTaskTwoCompleted"), Complete(34)});
+    Handler("TalkToDag", If(Heard(14), Remark("Tolv_L1092_Int_12"), Tell(14)));
+    Step("Zoom3Solved", {});
+    Handler("Zoom4Solved", Tell(7));
+    Handler("Puzzle1Solved", OpenZoomShot(10));
+    Step({"BookSolved", "BookSolved_1096"}, Live{Record("ShowTaskTwoCompleted"), Complete(34)}, Replay());
 
     Whenever(Heard(1), {Record("Zoom0Solved"), Finish(4, 0)});
     Whenever(Heard(2), Show("man1"));
