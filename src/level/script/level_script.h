@@ -120,13 +120,6 @@ class LevelScript : public LevelLogic {
   // Another handler.
   Effect Run(std::string handler);
 
-  // The words of before, until every level is written in the rows above.
-  void On(std::string handler, Effect effect) { Handler(std::move(handler), std::move(effect)); }
-  void OnReplay(std::string flag, Effect effect) { SceneFlag(std::move(flag), std::move(effect)); }
-  void OnReplay(Condition condition, Effect effect) { ReplayIf(std::move(condition), std::move(effect)); }
-  void OnEveryStart(Effect effect) { Always(std::move(effect)); }
-  void Milestone(const std::string& name, Effect lasting) { OnceStep(name, std::move(lasting)); }
-
   // Against the clock: closes what is open, opens this close-up at once, and leads the hints there.
   Effect MoveOnTo(int zoomShot, int hint);
 
