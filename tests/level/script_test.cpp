@@ -1,6 +1,10 @@
+#include "level/core/hud/task_manager.h"
+#include "level/core/main_container_level_manager.h"
 #include "level/cutscenes/sequencers/base_cutscene_manager.h"
 #include "level/hint_fixture.h"
 #include "level/interaction/hints/hint_check.h"
+#include "level/script/case_book_view.h"
+#include "level/script/case_script.h"
 #include "level/script/hint_router.h"
 #include "level/script/level_script.h"
 
@@ -60,6 +64,27 @@ class WaitingRouter : public HintRouter {
   void Declare() override { InRoom(0, 0, {{Done(3), Base()}, {Done(2), Point(3)}}); }
 };
 TOLV_COMPONENT(WaitingRouter);
+
+// What a chapter-56 level's scene calls: the phone's tasks, a clue word and the level's end.
+class TestCaseScript : public CaseScript {
+ public:
+  TestCaseScript() : CaseScript(1) {}
+
+ private:
+  void Declare() override {
+    Tasks({.next = {1, -1}, .delay = 1, .allShown = Show("cellar.lamp")});
+    Words(1);
+    LevelEnd();
+  }
+};
+TOLV_COMPONENT(TestCaseScript);
+
+class TestWords : public Component, public WordShow {
+ public:
+  void StartText(TextKey key) override { shown.push_back(key); }
+  std::vector<std::string> shown;
+};
+TOLV_COMPONENT(TestWords);
 
 class Script : public HintFixture {
  protected:
@@ -128,6 +153,41 @@ TEST_F(Script, RefusesWhatTheSceneLacks) {
                     HasSubstr("collectable (0, 5)"), HasSubstr("dialogue 4"), HasSubstr("handler 'Stop'"),
                     AllOf(HasSubstr("'desk.Explode'"), HasSubstr("'Never'"), HasSubstr("'ByScen'")),
                     Not(HasSubstr("'Own'")), Not(HasSubstr("'ByScene'"))));
+}
+
+TEST_F(Script, ACaseLevelShowsEachTaskAndWordOnceAndEndsAgainWhenItOpensEnded) {
+  OpenLevel(std::string(kHintLevel) + R"(
+  script: {TestCaseScript: , TestWords: }
+  first: {use: thing, at: [-400, -300], Button: {onClick: script.ShowFirstTask}}
+  task: {use: thing, at: [-200, -300], Button: {onClick: script.task1}}
+  word: {use: thing, at: [0, -300], Button: {onClick: script.letter1fun}}
+  end: {use: thing, at: [200, -300], Button: {onClick: script.LevelComplete}}
+  all: {use: thing, at: [400, -300], Button: {onClick: script.AllTaskShownFun}}
+)",
+            "first,A\nsecond,B\nTolv_L1_TObj_1,clue\n");
+  const auto words = [] { return The<TestWords>("script").shown; };
+  Tap("first");
+  Tap("first");
+  Tap("word");
+  Tap("word");
+  EXPECT_THAT(words(), ElementsAre("Tolv_L1_TObj_1"));
+  Tap("task");
+  Run(0.5f);
+  EXPECT_EQ(Hub().taskManager->CurrentTaskIndex, 0) << "the phone waits a moment";
+  Run(3);
+  EXPECT_EQ(Hub().taskManager->CurrentTaskIndex, 1);
+  Tap("all");
+  EXPECT_THAT(Hub().Record().customSave,
+              ElementsAre("firsttaskshown", "Letter1", "ShowTaskOneCompleted", "AllTaskShown"));
+
+  Reopen();
+  EXPECT_TRUE(At("lamp").IsActive());
+  Tap("word");
+  EXPECT_THAT(words(), testing::IsEmpty());
+  EXPECT_FALSE(Container().IsCompleted());
+  Hub().AddCustomStringToSaveData("L1_LevelComplete");
+  Reopen();
+  EXPECT_NE(World::Get().SceneName(), kSceneName) << "the level has not ended";
 }
 
 using HintTables = HintFixture;

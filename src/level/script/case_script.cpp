@@ -33,6 +33,45 @@ Condition CaseScript::Heard(const Ids& steps) {
 
 Effect CaseScript::UnlockBook() { return Call("case_book.ActivatetheGlowingObject"); }
 
+Effect CaseScript::LockBook() { return Call("case_book.DeactivatetheGlowingObject"); }
+
+Effect CaseScript::ShowWord(int word) {
+  const std::string key = Key("TObj", word);
+  Need("the text " + key, [key] { return data::LocalizationManager::HasKey(key); });
+  Need("a word pop-up", [this] { return Scene().FindBelow<WordShow>() != nullptr; });
+  return Verb([this, key] { Scene().FindBelow<WordShow>()->StartText(key); });
+}
+
+void CaseScript::Tasks(const TaskChain& chain) {
+  static constexpr const char* kOrdinals[] = {"One", "Two", "Three"};
+  OnceStep({"ShowFirstTask", "firsttaskshown"}, Live(ShowTask()), Replay());
+  for (size_t task = 0; task < chain.next.size() && task < std::size(kOrdinals); ++task) {
+    const std::string shown = fmt::format("ShowTask{}Completed", kOrdinals[task]);
+    const Effect done = CompleteTask(static_cast<int>(task), chain.next[task]);
+    Step({fmt::format("task{}", task + 1), shown}, Live(Later(chain.delay, Run(shown))), Replay(done));
+    Handler(shown, {Record(shown), done});
+  }
+  Step({"AllTaskShownFun", "AllTaskShown"}, chain.allShown);
+}
+
+void CaseScript::Words(int count) {
+  for (int word = 1; word <= count; ++word) {
+    OnceStep({fmt::format("letter{}fun", word), fmt::format("Letter{}", word)}, Live(ShowWord(word)), Replay());
+  }
+}
+
+void CaseScript::Book(const std::string& solvedFlag) {
+  Handler("BookActivate", UnlockBook());
+  Handler("BookDeActivate", LockBook());
+  Handler("BooKSolvingCompleted", LockBook());
+  SceneFlag(solvedFlag, LockBook());
+}
+
+void CaseScript::LevelEnd() {
+  Step({"LevelComplete", fmt::format("L{}_LevelComplete", level_)}, CompleteLevel());
+  Handler("gameend", CompleteLevel());
+}
+
 void CaseScript::SwitchDia(const StoryRemark& remark) {
   const bool heard = Hub().HasFlag(PlayedFlag(remark.step));
   if (heard && remark.guard == kOnce) return;

@@ -27,8 +27,31 @@ class CaseScript : public LevelScript {
   void Remarks(const std::vector<StoryRemark>& remarks);
   Condition Heard(const Ids& steps);
   Effect Tell(int step) { return Run(fmt::format("SwitchDia{}", step)); }
-  // The book takes words from now on, and its button glows.
+  // The book takes words from now on, and its button glows; and locked again.
   Effect UnlockBook();
+  Effect LockBook();
+  // The clue word "Tolv_L<level>_TObj_<word>" grows and flies to the book.
+  Effect ShowWord(int word);
+
+  // The rest of the frame, each a set of rows that a level declares if its scene calls them.
+  //
+  // The phone: ShowFirstTask() shows the first task once ("firsttaskshown"). task1() to task3() record
+  // "ShowTaskOneCompleted" to "ShowTaskThreeCompleted" and, `delay` seconds later, call ShowTaskOneCompleted() and so
+  // on, which show that task done and then the next. The replay shows them done at once. AllTaskShownFun(), which the
+  // phone calls once all were shown, records "AllTaskShown" and does `allShown`, which the replay does again.
+  struct TaskChain {
+    std::vector<int> next;  // For each task, the one after it; -1 after the last.
+    float delay = 1;
+    Effect allShown = {};
+  };
+  void Tasks(const TaskChain& chain);
+  // letter1fun() to letter<count>fun(): each collects its word once ("Letter1"...).
+  void Words(int count);
+  // BookActivate(), BookDeActivate() and BooKSolvingCompleted(); the book records `solvedFlag`, whose replay locks it.
+  void Book(const std::string& solvedFlag);
+  // LevelComplete() records "L<level>_LevelComplete" and ends the level, whose replay ends it again; gameend() only
+  // ends it.
+  void LevelEnd();
 
   void OnUpdate() override;
 
