@@ -96,6 +96,12 @@ class LevelScript : public LevelLogic {
   void StepIf(std::string handler, Condition condition, Effect both) {
     StepIf(std::move(handler), std::move(condition), Live(both), Replay(both));
   }
+  // The commonest of those: a step that takes two things, given in either order. Once both flags are recorded the
+  // handler does `first` and arms the step; the replay arms it unless it is done.
+  void Pair(std::string handler, const Names& flags, int animation, int step, Effect first = {}) {
+    StepIf(std::move(handler), Flags(flags), Live{std::move(first), Arm(animation, step)},
+           Replay(ArmUnlessDone(animation, step)));
+  }
   // A vehicle that drives from room to room, a leg an animation step. The handler, which the scene calls as a leg ends,
   // takes it one leg further; when the level opens with the flag of its setting off saved, the replay sends it on the
   // first leg that is not done, at once.

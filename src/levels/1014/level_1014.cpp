@@ -38,16 +38,14 @@ class LevelManager_1014 : public level::LevelScript {
 
     Step({"fish_speaking_done", "FishZSopened"},
          Live(If(Flag("doorshocked"), SayOnce(kCarpOnLamps), SayOnce(kCarpWakes))), Replay());
-    // Two things that are given in either order.
-    StepIf("Gem_feather_Fixed", Flags({"Gemdragged", "featherDragged"}), Live(Arm(5, 3)), Replay(ArmUnlessDone(5, 3)));
+    Pair("Gem_feather_Fixed", {"Gemdragged", "featherDragged"}, 5, 3);
 
     SceneStep({"AllStatuePiecesFixed", "greenheadfixed"}, Live{CloseAllZoomShots(), Arm(18, 0)}, Replay(Arm(18, 0)));
   }
 
   void DeclareRuin() {
     ReplayIf(Opened(27), Record("LampSeen"));
-    StepIf("Two_lamps_fired", Flags({"Fire_1_dragged", "Fire_2_dragged"}), Live{CloseAllZoomShots(), Arm(19, 0)},
-           Replay(ArmUnlessDone(19, 0)));
+    Pair("Two_lamps_fired", {"Fire_1_dragged", "Fire_2_dragged"}, 19, 0, CloseAllZoomShots());
     SceneStep({"HiddenGamePlay_completed", "BG2_hiddengame_completed"}, Live(GiveWithFrame(kApple)),
               Replay(Give(kApple)));
     // The player left between the last find and the end of the search.
@@ -69,8 +67,7 @@ class LevelManager_1014 : public level::LevelScript {
     SceneStep({"BG3_NS_complete", "BG3_numsol_completed"}, Live{Arm(13, 0), OpenZoomShot(kCofferZoomShot, false)},
               Replay(Arm(13, 0)));
 
-    StepIf("BG3_Thunderani", Flags({"Bloodprovided", "pendantFixed"}), Live{CloseAllZoomShots(), Arm(20, 0)},
-           Replay(ArmUnlessDone(20, 0)));
+    Pair("BG3_Thunderani", {"Bloodprovided", "pendantFixed"}, 20, 0, CloseAllZoomShots());
     SceneStep({"middle_cutsceneEnded", "Middlecutscene_played"}, Live(Later(1, Call("duel.Open"))),
               Replay(If(!Flag("BG3_Minigame_completed"), Call("duel.Open"))));
   }
