@@ -155,6 +155,7 @@ void TolvUserProfileManager::CheckDevice(std::function<void(std::optional<std::s
         IsFetchingPlayerInfo = false;
         if (!reply.Ok()) {
           SocialService::LogFailure(reply, "CHECKING PLAYER DEVICE ID");
+          TellIfUnreachable(reply);
           return answered(std::nullopt);
         }
         Log::Info("Jor : CHECK PLAYER DEVICE ID RESPONSE TEXT {}", reply.text);
@@ -236,6 +237,7 @@ void TolvUserProfileManager::CreateOnService() {
         UpdatePlayerGoldCoinCount();
         UpdatePlayerLocation();
         SendAdBlock();
+        AddFriendRequestListener();
       });
 }
 
@@ -513,6 +515,12 @@ void TolvUserProfileManager::DeletePlayerAccount() {
         }
         toIntro(2);
       });
+}
+
+void TolvUserProfileManager::TellIfUnreachable(const platform::Status& failure) {
+  if (failure.failure == platform::Failure::kConnection || failure.failure == platform::Failure::kTimeout) {
+    DataManager::Get().NoInternetPopUp.Raise();
+  }
 }
 
 void TolvUserProfileManager::ShowLoadingAnimation() {

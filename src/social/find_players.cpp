@@ -81,6 +81,7 @@ void TolvUserProfileManager::GetPlayersListFromDB() {
       .Post(DatabaseLink::URLGetAllPlayersListFromDBLink, form)
       .Then(this, [this](const SocialReply& reply) {
         if (!reply.Ok()) SocialService::LogFailure(reply, "FETCHING PLAYERS LIST FROM DB");
+        TellIfUnreachable(reply);
         if (reply.Ok() && reply.text != "ERROR" && FindFriendsListContent) {
           for (const std::vector<std::string>& fields : SocialService::ReadRecords(reply.text)) {
             if (fields.size() < 9 || !IsStranger(fields) || fields[6].empty()) continue;

@@ -132,6 +132,7 @@ void TolvUserProfileManager::GetFriendRequestList() {
       .Read(RequestsPath())
       .Then(this, [this](const platform::Result<platform::Snapshot>& read) {
         if (!read.Ok()) Log::Warning("Jor : Failed To Get Friend Request List : {}", read.error);
+        TellIfUnreachable(read);
         size_t rows = 0;
         for (const platform::Document& document : read.value) {
           const std::string sender = document.fields["SenderPlayerID"].Text();

@@ -163,6 +163,7 @@ void TolvUserProfileManager::GetFriendsList() {
         RecordCache& cache = TolvUserProfileData::Get().PlayerFriends;
         if (!reply.Ok()) {
           SocialService::LogFailure(reply, "FETCHING FRIENDS LIST FROM DB");
+          TellIfUnreachable(reply);
           if (UserFriendsNoFriendsText) UserFriendsNoFriendsText->Show();
         }
         cache.Clear();

@@ -124,6 +124,7 @@ void TolvUserProfileManager::LoadRankScope() {
       .Post(DatabaseLink::URLGetAllPlayersRankFromDBLink, form)
       .Then(this, [=, this](const SocialReply& reply) {
         if (!reply.Ok()) SocialService::LogFailure(reply, "FETCHING RANK LIST FROM DB");
+        TellIfUnreachable(reply);
         if (reply.Ok() && reply.text != "ERROR") {
           RecordCache& cache = TolvUserProfileData::Get().Ranks(scope, friends == 1);
           for (const std::vector<std::string>& fields : SocialService::ReadRecords(reply.text)) {

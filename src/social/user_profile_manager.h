@@ -223,6 +223,8 @@ class TolvUserProfileManager : public Component {
   void UpdatePlayerGoldCoinCount();
   void UpdatePlayerLocation();
   void SendAdBlock();
+  // A page whose list could not be loaded because the host is out of reach says so.
+  static void TellIfUnreachable(const platform::Status& failure);
   void ShowWorldRank();
   void Post(const char* link, const platform::Form& form, const char* what,
             std::function<void(const std::string&)> answered = {});

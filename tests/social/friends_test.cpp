@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/core/settings.h"
 #include "engine/render/label.h"
+#include "host/host.h"
 #include "host/host_process.h"
 #include "playtest/menu_steps.h"
 #include "playtest/other_player.h"
@@ -126,6 +127,34 @@ TEST(Friends, OfflineTheSocialButtonsSaySoAndChangeNothing) {
     driver.Wait(3);
   }
   EXPECT_EQ(DataManager::Get().userData.PlayerUserName, name);
+}
+
+TEST(Friends, WithTheHostAwayTheButtonsSaySoAndTheAccountComesOnceItIsBack) {
+  const std::filesystem::path root = Folder("host-away");
+  auto away = std::make_unique<host::Host>(host::Options{.data = root / "host", .log = [](const std::string&) {}});
+  const int port = away->Port();
+  Settings::Override("host", away->BaseAddress());
+  away.reset();
+  {
+    Driver driver({.data = root / "game"});
+    DataManager::Get().gameData.StartingWelcomeBonusClaimed = true;
+    DataManager::Get().gameData.DailyGiftOffer.completed = true;
+    StartAtMenu(driver);
+    driver.Tap("player_chip.friends");
+    driver.Expect("the notice", [&] { return driver.Shows("There is no connection."); });
+    EXPECT_FALSE(driver.Find("social.friends"));
+    EXPECT_TRUE(DataManager::Get().userData.PlayerID.empty());
+  }
+  {
+    const host::Host back(host::Options{.port = port, .data = root / "host", .log = [](const std::string&) {}});
+    Driver driver({.data = root / "game"});
+    OpenMenu(driver);
+    driver.Tap("player_chip.friends");
+    driver.Expect("the friends page", [&] { return driver.Find("social.friends") != nullptr; });
+    EXPECT_TRUE(driver.Shows("No friends yet."));
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
