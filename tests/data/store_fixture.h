@@ -71,10 +71,11 @@ class StoreFixture : public testing::Test, public Lifetime {
     ReplaceFile(folder_ / file, SaveCipher::FromSettings().Encrypt(json));
   }
 
-  TemporaryContent content_{{"levels/index.txt", "961\n1014\n1091\n1092\n1110\n"},
-                            {"text/menu.csv", "KEY,ENGLISH\nPlay,Play\nQuit,Quit\nLeft,{1} of {0} {left}\n"},
-                            {"text/fr/menu.csv", "KEY,FRENCH\nPlay,Jouer\nQuit,\n"},
-                            {"levels/1091/text.csv", "KEY,ENGLISH,fr\nTolv_L1091_A,Door,Porte\nPlay,Other,Autre\n"}};
+  TemporaryContent content_{
+      {"levels/index.txt", "961\n1014\n1091\n1092\n1110\n"},
+      {"text/menu.csv", "KEY,ENGLISH\nPlay,Play\nQuit,Quit\nLeft,{1} of {0} {left}\nSettings_Language,Language\n"},
+      {"text/fr/menu.csv", "KEY,FRENCH\nPlay,Jouer\nQuit,\nSettings_Language,Langue\n"},
+      {"levels/1091/text.csv", "KEY,ENGLISH,fr\nTolv_L1091_A,Door,Porte\nPlay,Other,Autre\n"}};
   std::filesystem::path folder_;
   platform::Options options_;
   double now_ = 1.8e9;

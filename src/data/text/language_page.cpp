@@ -58,8 +58,9 @@ void LanguagePage::HandleSlotManager(const LanguageSlot& slot) {
 void LanguagePage::Preview(int code) {
   currentLanguagePageIndex = code;
   const LanguageInfo& language = LanguageOfCode(code);
-  if (LanguageText) LanguageText->SetText(std::string(language.languageWord));
-  if (ContinueText) ContinueText->SetText(std::string(language.continueWord));
+  // The same words as the settings' button and the menu's, in the language that is being chosen.
+  if (LanguageText) LanguageText->SetText(LocalizationManager::LocalizeIn(code, "Settings_Language"));
+  if (ContinueText) ContinueText->SetText(LocalizationManager::LocalizeIn(code, "Menu_Continue"));
   LocalizationManager::SetLanguage(language.name);
   updateUi();
 }

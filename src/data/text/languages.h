@@ -13,43 +13,41 @@ enum class Languages {
 };
 // clang-format on
 
-// One language's spellings, and the words that the language page shows before the language is applied.
+// One language's spellings. The words of the language page are in the sheets, as every other text is.
 struct LanguageInfo {
   std::string_view name;  // Stored in the game record, and the heading of the language's column in a sheet.
   std::string_view tag;   // BCP 47. Names the language's folder of sheets.
   std::string_view nativeName;
-  std::string_view languageWord;
-  std::string_view continueWord;
 };
 
 // In the order of Languages. A language's stored code is its place here plus one.
 inline constexpr std::array<LanguageInfo, 26> kLanguages{{
-    {"ENGLISH", "en", "English", "Language", "Continue"},
-    {"ARABIC", "ar", "العربية", "لغة", "يكمل"},
-    {"FRENCH", "fr", "Français", "Langue", "Continuer"},
-    {"GERMAN", "de", "Deutsch", "Sprache", "Weitermachen"},
-    {"GREEK", "el", "Ελληνικά", "Γλώσσα", "Να συνεχίσει"},
-    {"ITALIAN", "it", "Italiano", "Lingua", "Continua"},
-    {"POLISH", "pl", "Polski", "Język", "Kontynuować"},
-    {"PORTUGUESE", "pt", "Português", "Linguagem", "Continuar"},
-    {"RUSSIAN", "ru", "Русский", "Язык", "Продолжать"},
-    {"TURKISH", "tr", "Türkçe", "Dil", "Devam etmek"},
-    {"CHINESE_SIMPLIFIED", "zh-CN", "简体中文", "语言", "继续"},
-    {"CHINESE_TRADITIONAL", "zh-TW", "繁體中文", "語言", "繼續"},
-    {"DANISH", "da", "Dansk", "Sprog", "Blive ved"},
-    {"JAPANESE", "ja", "日本語", "言語", "続く"},
-    {"KOREAN", "ko", "한국어", "언어", "계속하다"},
-    {"MALAY", "ms", "Bahasa Melayu", "Bahasa", "teruskan"},
-    {"SPANISH", "es", "Español", "Idioma", "Continuar"},
-    {"SWEDISH", "sv", "Svenska", "Språk", "Fortsätta"},
-    {"VIETNAMESE", "vi", "Tiếng Việt", "Ngôn ngữ", "Tiếp tục"},
-    {"DUTCH", "nl", "Nederlands", "Taal", "Doorgaan"},
-    {"CZECH", "cs", "Čeština", "Jazyk", "Pokračovat"},
-    {"HEBREW", "he", "עברית", "שפה", "לְהַמשִׁיך"},
-    {"INDONESIAN", "id", "Bahasa Indonesia", "Bahasa", "Melanjutkan"},
-    {"THAI", "th", "ไทย", "ภาษา", "ดำเนินการต่อ"},
-    {"HUNGARIAN", "hu", "Magyar", "Nyelv", "Folytatni"},
-    {"HINDI", "hi", "हिन्दी", "भाषा", "जारी रखना"},
+    {"ENGLISH", "en", "English"},
+    {"ARABIC", "ar", "العربية"},
+    {"FRENCH", "fr", "Français"},
+    {"GERMAN", "de", "Deutsch"},
+    {"GREEK", "el", "Ελληνικά"},
+    {"ITALIAN", "it", "Italiano"},
+    {"POLISH", "pl", "Polski"},
+    {"PORTUGUESE", "pt", "Português"},
+    {"RUSSIAN", "ru", "Русский"},
+    {"TURKISH", "tr", "Türkçe"},
+    {"CHINESE_SIMPLIFIED", "zh-CN", "简体中文"},
+    {"CHINESE_TRADITIONAL", "zh-TW", "繁體中文"},
+    {"DANISH", "da", "Dansk"},
+    {"JAPANESE", "ja", "日本語"},
+    {"KOREAN", "ko", "한국어"},
+    {"MALAY", "ms", "Bahasa Melayu"},
+    {"SPANISH", "es", "Español"},
+    {"SWEDISH", "sv", "Svenska"},
+    {"VIETNAMESE", "vi", "Tiếng Việt"},
+    {"DUTCH", "nl", "Nederlands"},
+    {"CZECH", "cs", "Čeština"},
+    {"HEBREW", "he", "עברית"},
+    {"INDONESIAN", "id", "Bahasa Indonesia"},
+    {"THAI", "th", "ไทย"},
+    {"HUNGARIAN", "hu", "Magyar"},
+    {"HINDI", "hi", "हिन्दी"},
 }};
 
 constexpr int LanguageCode(Languages language) { return static_cast<int>(language) + 1; }

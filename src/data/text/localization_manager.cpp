@@ -23,6 +23,8 @@ struct TextState : Service {
   std::string language = "English";
   std::optional<int> level;
   Event<> changed;
+  // The common texts of the language that LocalizeIn last read.
+  std::pair<int, TextTable> other{0, {}};
 };
 
 TextState& State() { return World::Get().GetService<TextState>(); }
@@ -75,6 +77,15 @@ std::string LocalizationManager::Fill(std::string_view text, const std::vector<s
     text.remove_prefix(isSlot ? 3 : 1);
   }
   return filled;
+}
+
+std::string LocalizationManager::LocalizeIn(int languageCode, std::string_view key) {
+  TextState& state = State();
+  if (state.other.first != languageCode) {
+    state.other = {languageCode, LoadTextTable(kCommonFolder, languageCode).value_or(TextTable())};
+  }
+  const auto found = state.other.second.find(key);
+  return found == state.other.second.end() ? std::string(key) : found->second;
 }
 
 bool LocalizationManager::HasKey(std::string_view key) { return State().active.contains(key); }

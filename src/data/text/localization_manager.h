@@ -25,6 +25,9 @@ class LocalizationManager {
     return Fill(Localize(key), {fmt::format("{}", arguments)...});
   }
   static bool HasKey(std::string_view key);
+  // A common text in a language other than the active one, as the language page shows its words before the choice
+  // is made. The key if no sheet has it.
+  static std::string LocalizeIn(int languageCode, std::string_view key);
 
   // The language's name. Setting it raises OnLocalizationChanged, but loads no table.
   static const std::string& Language();
