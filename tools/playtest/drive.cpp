@@ -7,6 +7,7 @@
 #include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "playtest/solver.h"
 
 namespace tolv::playtest {
 namespace {
@@ -35,6 +36,11 @@ Value Perform(Driver& driver, const std::string& line) {
   if (is("state", 0)) return State(driver);
   if (is("level", 1)) {
     driver.OpenLevel(RoundToInt(number(0)));
+  } else if (is("play", 2)) {
+    // To look at a place deep in a level: the solver plays there, and the driver takes over.
+    Solver solver(driver, RoundToInt(number(0)));
+    solver.PlayUntilFlag(words[1]);
+    solver.Settle();
   } else if (is("wait", 1)) {
     driver.Wait(number(0));
   } else if (is("tap", 1)) {
@@ -51,7 +57,7 @@ Value Perform(Driver& driver, const std::string& line) {
     driver.Shot(rest);
   } else {
     throw Failure(
-        fmt::format("cannot understand '{}'; the commands are: level N, wait SECONDS, tap X Y, tap NAME, "
+        fmt::format("cannot understand '{}'; the commands are: level N, play N FLAG, wait SECONDS, tap X Y, tap NAME, "
                     "drag X1 Y1 X2 Y2, drag NAME NAME, key NAME, shot FILE, state",
                     line));
   }
