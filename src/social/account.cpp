@@ -234,6 +234,7 @@ void TolvUserProfileManager::CreateOnService() {
         UpdateUI();
         RegisterDevice();
         GetPlayerRank();
+        ShowFriendCount(0);  // a new player has none
         UpdatePlayerGoldCoinCount();
         UpdatePlayerLocation();
         SendAdBlock();

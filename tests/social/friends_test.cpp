@@ -90,6 +90,19 @@ TEST(Friends, TwoInstallationsBefriendEachOtherThroughOneHost) {
   std::filesystem::remove_all(root);
 }
 
+TEST(Friends, AnInstallationThatLostItsRecordGetsItsAccountBackWithoutRegisteringAgain) {
+  Driver driver;
+  OpenMenu(driver);
+  const std::string id = DataManager::Get().userData.PlayerID;
+  driver.Wait(1);
+  ASSERT_TRUE(DataManager::Get().userData.IsPlayerDeviceRegistered);
+  ASSERT_TRUE(std::filesystem::remove(driver.DataFolder() / "UserData.json"));
+  driver.Restart();
+  OpenMenu(driver);
+  EXPECT_EQ(DataManager::Get().userData.PlayerID, id);
+  EXPECT_TRUE(DataManager::Get().userData.IsPlayerDeviceRegistered);
+}
+
 TEST(Friends, ASearchMovesTheMatchingFriendsDownAndClearingItSortsByName) {
   Driver driver;
   OpenMenu(driver);
