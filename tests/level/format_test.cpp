@@ -346,7 +346,7 @@ TEST_F(LevelFormat, TheCheckFindsWhatAnswersATapWithNothingAndADropThatWouldSayN
   ASSERT_TRUE(problems.IsEmpty()) << problems.Text();
   Problems found;
   // The cat stands for what the caller excuses: a picture that is part of the wall, or one under a way in.
-  plan.CheckAnswers(found, [](const std::string&, const std::string& path) { return path.ends_with(".cat"); });
+  plan.CheckAnswers(found, [](const std::string&, const std::string& path, bool) { return path.ends_with(".cat"); });
   // The desk and the exit answer; the first drop waits for nothing but its key, which the player must have.
   EXPECT_EQ(found.Lines().size(), 2u) << found.Text();
   EXPECT_NE(found.Text().find("level.yaml:11: 'shed' can be seen and answers a tap with nothing"), std::string::npos)

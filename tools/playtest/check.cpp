@@ -80,8 +80,9 @@ void CheckAnswers(const Object& scene, const std::string& file, const std::set<s
   // The level's own faults are reported when its scene is built.
   if (!ignored.IsEmpty()) return;
   Problems found;
-  plan.CheckAnswers(found, [&](const std::string& picture, const std::string& path) {
-    return wall.contains(picture) || LiesUnderASpot(scene, path);
+  // A way in answers in the room, but not in the close-up that shows the thing again.
+  plan.CheckAnswers(found, [&](const std::string& picture, const std::string& path, bool seenCloser) {
+    return wall.contains(picture) || (!seenCloser && LiesUnderASpot(scene, path));
   });
   Report(found.Text(), all);
 }

@@ -146,10 +146,12 @@ class LevelPlan {
   // Reports the members that are not among these blank-separated keys.
   void CheckKeys(const Value& map, std::string_view keys) const;
   // Reports what a player can see and tap to no answer, and a drop that can come too early and says nothing then.
-  // `excused` is asked about each silent thing, by its picture and its path in the scene: it may be plainly part of
-  // the wall, or lie where a tap finds something else that answers.
-  void CheckAnswers(Problems& found,
-                    const std::function<bool(const std::string& picture, const std::string& path)>& excused) const;
+  // `excused` is asked about each silent thing, by its picture, its path in the scene and whether a close-up shows it
+  // too: it may be plainly part of the wall, or lie where a tap finds something else that answers.
+  using Excuse = std::function<bool(const std::string& picture, const std::string& path, bool seenCloser)>;
+  void CheckAnswers(Problems& found, const Excuse& excused) const;
+  // A close-up shows the thing through a lens, as part of what it is of.
+  bool IsSeenCloser(int thing) const;
 
   const Value& document;
   std::string number;

@@ -92,8 +92,19 @@ void LevelPlan::CheckPlayable() const {
   }
 }
 
-void LevelPlan::CheckAnswers(
-    Problems& found, const std::function<bool(const std::string& picture, const std::string& path)>& excused) const {
+bool LevelPlan::IsSeenCloser(int thing) const {
+  const auto within = [](const std::string& path, const std::string& outer) {
+    return path == outer || path.starts_with(outer + ".");
+  };
+  const std::string path = PathOf(Target{thing, ""});
+  return std::ranges::any_of(places, [&](const PlacePlan& place) {
+    if (!place.focus || things[place.focus.thing].place != things[thing].place) return false;
+    const std::string focus = PathOf(place.focus);
+    return within(path, focus) || within(focus, path);
+  });
+}
+
+void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused) const {
   // Whatever opens or shuts, leads, is taken or is worked answers; a drop only if it has a word for a bare tap.
   std::vector<bool> answers(things.size());
   for (const Entry& entry : entries) {
@@ -122,7 +133,7 @@ void LevelPlan::CheckAnswers(
     if (description.Has("Person") || description.Has("Button") || description.Has("use")) continue;
     // Drawn only while a clip shows it.
     if (description["alpha"].AsFloat(1) == 0) continue;
-    if (excused(picture, PathOf(Target{static_cast<int>(i), ""}))) continue;
+    if (excused(picture, PathOf(Target{static_cast<int>(i), ""}), IsSeenCloser(static_cast<int>(i)))) continue;
     found.Add(description.where,
               fmt::format("'{}' can be seen and answers a tap with nothing: give it a `remark`, a `sound`, a step, or "
                           "`wall: true` if it is plainly part of the wall",
