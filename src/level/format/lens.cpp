@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kFill = 0.78f;
 constexpr float kMaxZoom = 4.5f;
-// Anything that would come out larger is background: it keeps the room's texture, and looks out of focus.
-constexpr float kLargestSharp = 2600;
 constexpr float kCornerRadius = 18;
 // In the room's units: more than any prop rattles.
 constexpr float kShudder = 30;
@@ -72,9 +70,6 @@ void Lens::Draw(DrawList& list, const DrawContext& context) const {
   for (DrawItem item : room.Items()) {
     const Rect bounds = item.transform.Bounds(item.rect);
     if (!bounds.Overlaps(context.rect)) continue;
-    if (std::max(bounds.Size().x, bounds.Size().y) > kLargestSharp) {
-      item.artworkSize = (item.artworkSize == Vec2{} ? item.rect.Size() : item.artworkSize) / zoom;
-    }
     item.transform = context.toWorld * item.transform;
     list.Add(std::move(item));
   }
