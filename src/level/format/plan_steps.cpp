@@ -334,7 +334,6 @@ void LevelPlan::LinkEntry(int index) {
   entry.after = entry.source.Has("after") ? readEarlier(after) : DefaultNeeds(index);
   entry.until = ReadNeeds(entry.source["until"]);
   entry.clues = readEarlier(entry.source["clues"]);
-  entry.after.insert(entry.after.end(), entry.clues.begin(), entry.clues.end());
 }
 
 std::vector<Need> LevelPlan::DefaultNeeds(int index) const {

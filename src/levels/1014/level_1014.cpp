@@ -13,8 +13,6 @@ constexpr int kHammerHead = 12;
 constexpr int kGreenEyes = 18;
 constexpr int kGreenHead = 19;
 constexpr int kFindCount = 8;
-constexpr int kEagleZoomShot = 4;
-constexpr int kCofferZoomShot = 13;
 constexpr int kCarpWakes = 8;
 constexpr int kCarpOnLamps = 11;
 
@@ -29,12 +27,8 @@ class LevelManager_1014 : public level::LevelScript {
   void DeclareGlade() {
     Handler("starting_cutsceneEnded", Later(0.5f, ShowTask()));
 
-    Step({"bg1_orderclk_clueviewed", "BG1_orderclk_clueviewed"}, Call("signs.weather.SetCanShowSolvingCanvas(true)"));
-    // Also when the lock was looked at before the note was read.
-    ReplayIf(!Flag("BG1_orderclk_clueviewed") && Opened(0), Run("bg1_orderclk_clueviewed"));
-    SceneFlag("BG1_orderclk_Hintviewed", Call("signs.weather.ShowSolvingSideHint"));
-    SceneStep({"BG1_Orderclickcompleted", "BG1_orderclk_solcomplete"},
-              Live{Arm(5, 2), OpenZoomShot(kEagleZoomShot, false)}, Replay(Arm(5, 2)));
+    // The sisters' close-up is the clue of the signs' lock (level.yaml). A save may have seen it before it said so.
+    ReplayIf(!Flag("BG1_orderclk_clueviewed") && Opened(0), Record("BG1_orderclk_clueviewed"));
 
     Step({"fish_speaking_done", "FishZSopened"},
          Live(If(Flag("doorshocked"), SayOnce(kCarpOnLamps), SayOnce(kCarpWakes))), Replay());
@@ -62,11 +56,6 @@ class LevelManager_1014 : public level::LevelScript {
   }
 
   void DeclareTemple() {
-    SceneStep({"bg3_numsol_clueviewed", "BG3_numsol_clueviewed"}, Call("wheels.code.ClueViewed(0)"));
-    SceneFlag("BG3_numsol_Hintviewed", Call("wheels.code.ShowSideHintClue"));
-    SceneStep({"BG3_NS_complete", "BG3_numsol_completed"}, Live{Arm(13, 0), OpenZoomShot(kCofferZoomShot, false)},
-              Replay(Arm(13, 0)));
-
     Pair("BG3_Thunderani", {"Bloodprovided", "pendantFixed"}, 20, 0, CloseAllZoomShots());
     SceneStep({"middle_cutsceneEnded", "Middlecutscene_played"}, Live(Later(1, Call("duel.Open"))),
               Replay(If(!Flag("BG3_Minigame_completed"), Call("duel.Open"))));

@@ -49,8 +49,6 @@ class LevelManager_962 : public level::LevelScript {
     Handler("KeypadRefused", Remark("Tolv_L962_keypad_dead"));
     Step({"Bg2NumsolvingStart", "keyPadSolvin_clueView"}, Live(keypadGate), Replay());
     SceneFlag("NumsolvingCompleted", Run("TimerStop"));
-    SceneFlag("BallsideHint", Call("punches.ShowSolvingSideHint"));
-    SceneFlag("typesideHint", Call("code_pad.ShowSolvingSideHint"));
 
     Handler("CarMovingBg2", {CloseAllZoomShots(), OpenZoomShot(14, false)});
     ReplayIf(Flag("CarAnimStart") && !Flag("CarDialogueComplete"), OpenZoomShot(14, false));

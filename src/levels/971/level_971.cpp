@@ -12,7 +12,6 @@ using level::Rules;
 
 constexpr int kWallet = 2;
 constexpr int kWaybill = 11;
-constexpr int kSafeZoomShot = 9;
 constexpr int kNoTask = -1;
 
 // Visitor Parking: the cameras, the access card, and the car's journey through four rooms.
@@ -43,10 +42,6 @@ class LevelManager_971 : public level::LevelScript {
     SceneStep("BG1CameraOff", Finish(15, 1));
     OnceStep("BG1TurnOnDropSet", AllowDrop(14, 2));
 
-    OnceStep("BG3NumSolvingClueHasViewed", Call("dials.code.ClueViewed(0)"));
-    SceneStep({"BG3SolvingHasCompleted", "BG3NumSolvingHasCompleted"},
-              Live{Arm(9, 0), OpenZoomShot(kSafeZoomShot, false)}, Replay(Arm(9, 0)));
-    SceneFlag("BG4SolvingSideHintHasViewed", Call("dials.code.ShowSolvingSideHint"));
     Handler("RemoveInventoryObjectAfterFewSec", Later(3.5f, TakeAway(kWallet, 0, true)));
     SceneStep("BG3ClueRemove", TakeAway(kWaybill));
 
