@@ -347,8 +347,12 @@ TEST_F(LevelFormat, TheCheckFindsWhatAnswersATapWithNothingAndADropThatWouldSayN
   Problems found;
   // The cat stands for what the caller excuses: a picture that is part of the wall, or one under a way in.
   plan.CheckAnswers(found, [](const std::string&, const std::string& path, bool) { return path.ends_with(".cat"); });
-  // The desk and the exit answer; the first drop waits for nothing but its key, which the player must have.
-  EXPECT_EQ(found.Lines().size(), 2u) << found.Text();
+  // The desk and the exit answer; the first drop waits for nothing but its key, which the player must have. The
+  // second would say nothing to a tap that comes before the key, or to the key too early.
+  EXPECT_EQ(found.Lines().size(), 3u) << found.Text();
+  EXPECT_NE(found.Text().find(fmt::format("level.yaml:{}: a tap where this drop waits", kFirstStepLine + 3)),
+            std::string::npos)
+      << found.Text();
   EXPECT_NE(found.Text().find("level.yaml:11: 'shed' can be seen and answers a tap with nothing"), std::string::npos)
       << found.Text();
   EXPECT_NE(found.Text().find(fmt::format("level.yaml:{}: this drop can come before", kFirstStepLine + 3)),

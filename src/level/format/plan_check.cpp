@@ -119,6 +119,15 @@ void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused) const {
                             "the remark that tells what is still missing"));
     }
   }
+  // Where a drop waits, its spot takes taps, and a tap there must hear what is wanted.
+  for (const Entry& drop : entries) {
+    if (drop.verb != Verb::kDrop || drop.source.Has("remark")) continue;
+    const bool spoken = std::ranges::any_of(entries, [&](const Entry& other) {
+      return other.target.thing == drop.target.thing && other.target.piece == drop.target.piece &&
+             other.source.Has("remark");
+    });
+    if (!spoken) found.Add(drop.source.where, "a tap where this drop waits would say nothing: give it a `remark`");
+  }
   for (const PlacePlan& place : places) {
     if (place.trigger) answers[place.trigger.thing] = true;
   }
