@@ -114,3 +114,17 @@ TEST(MiniGames, TheLevelListShowsTheLastResultOfALevelAndOnlyItsGame) {
 
 }  // namespace
 }  // namespace tolv::playtest
+
+namespace tolv::playtest {
+namespace {
+
+// An endless game pays as it goes: one star a merge, and a full board ends it until its restart.
+TEST(MiniGames, HexMergeIsReachedFromTheOlderHubAndPaysAStarAMerge) {
+  for (const bool lose : {false, true}) {
+    Driver driver;
+    EXPECT_GT(PlayMiniGame(driver, "hex", lose, {}), 0);
+  }
+}
+
+}  // namespace
+}  // namespace tolv::playtest

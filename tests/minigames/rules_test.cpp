@@ -2,6 +2,7 @@
 
 #include "minigames/core/rewards.h"
 #include "minigames/core/states.h"
+#include "minigames/hex_merge/hex_board.h"
 #include "minigames/memory_pairs/pairs_rules.h"
 
 namespace tolv::minigames {
@@ -119,6 +120,51 @@ TEST(MemoryPairs, AMismatchClosesTheTwoOrInTheHardGameEveryCard) {
     rules.CloseAfterMismatch(2, 4);
     EXPECT_EQ(rules.OpenCount(), variant == PairsRules::Variant::kHard ? 0 : 2);
   }
+}
+
+}  // namespace
+}  // namespace tolv::minigames
+
+namespace tolv::minigames {
+namespace {
+
+// A row of five cells, and a second row under its first three: 0 1 2 3 4 / 5 6 7.
+HexBoard Strip() { return HexBoard({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {0, 1}, {1, 1}, {2, 1}}, 3); }
+
+TEST(HexMerge, ThreeConnectedEqualPiecesMergeIntoTheNextOnTheLastCell) {
+  HexBoard board = Strip();
+  board.Place(0, 1);
+  board.Place(1, 1);
+  EXPECT_FALSE(board.MergeAt(1));
+  board.Place(5, 1);  // Below 0 and 1.
+  const auto merge = board.MergeAt(5);
+  ASSERT_TRUE(merge);
+  EXPECT_THAT(merge->group, testing::UnorderedElementsAre(0, 1, 5));
+  EXPECT_EQ(board.ValueAt(5), 2);
+  EXPECT_EQ(board.ValueAt(0), 0);
+  EXPECT_FALSE(board.Place(5, 1));  // Taken.
+}
+
+TEST(HexMerge, PiecesJoinedOnlyThroughAnotherValueStayApart) {
+  HexBoard board = Strip();
+  board.Place(0, 1);
+  board.Place(1, 2);
+  board.Place(2, 1);
+  board.Place(3, 1);
+  EXPECT_EQ(board.GroupAt(2).size(), 2u);
+  EXPECT_FALSE(board.MergeAt(3));
+}
+
+TEST(HexMerge, TheHighestValueMergesAwayAndAFullBoardIsFull) {
+  HexBoard board = Strip();
+  for (const int cell : {0, 1, 2}) board.Place(cell, 3);
+  const auto merge = board.MergeAt(2);
+  ASSERT_TRUE(merge);
+  EXPECT_EQ(merge->value, 0);
+  EXPECT_EQ(board.ValueAt(2), 0);
+  EXPECT_FALSE(board.IsFull());
+  for (int cell = 0; cell < board.CellCount(); ++cell) board.Place(cell, 1 + cell % 2);
+  EXPECT_TRUE(board.IsFull());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "playtest/minigames.h"
 
+#include <functional>
+
 #include "data/data_manager.h"
 #include "minigames/core/bridge.h"
 #include "minigames/core/states.h"
+#include "minigames/hex_merge/hex_merge.h"
 #include "minigames/memory_pairs/memory_pairs.h"
 #include "playtest/menu_steps.h"
 
@@ -22,6 +25,7 @@ struct Reach {
 constexpr Reach kGames[] = {
     {"memory", 1, "list.memory_easy", "grid.memory_easy"},
     {"memory-hard", 5, "list.memory_hard", "grid.memory_hard"},
+    {"hex", 9, "", "grid.hex"},
 };
 
 const Reach& Find(std::string_view name) {
@@ -62,6 +66,34 @@ int LoseMemory(Driver& driver) {
   return 2;
 }
 
+// Hex merge: each waiting piece goes where it makes the largest group (to win) or the smallest (to lose).
+int PlayHex(Driver& driver, bool lose, const std::function<bool()>& done) {
+  using minigames::HexMerge;
+  int drags = 0;
+  // A board of n cells is full within n drops that merge nothing, and each merge frees two cells.
+  for (int tries = 0; !done(); ++tries) {
+    if (tries > 200) driver.Fail("the hex game never came to an end");
+    HexMerge* game = FindByType<HexMerge>();
+    if (!game) driver.Fail("the hex game is not there");
+    if (!driver.WaitFor([&] { return game->CanPlay() && game->WaitingValue() != 0; }, 5)) break;
+    const minigames::HexBoard& board = game->Board();
+    std::optional<int> best;
+    size_t bestSize = 0;
+    for (int cell = 0; cell < board.CellCount(); ++cell) {
+      if (board.ValueAt(cell) != 0) continue;
+      minigames::HexBoard tried = board;
+      tried.Place(cell, game->WaitingValue());
+      const size_t size = tried.GroupAt(cell).size();
+      if (!best || (lose ? size < bestSize : size > bestSize)) best = cell, bestSize = size;
+    }
+    if (!best) break;
+    driver.Drag("waiting", fmt::format("cell{}", *best + 1));
+    ++drags;
+    driver.Wait(0.8f);
+  }
+  return drags;
+}
+
 }  // namespace
 
 std::vector<std::string> MiniGameNames() {
@@ -94,10 +126,28 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
   EnterMiniGame(driver, name);
   if (!shots.empty()) driver.Shot(shots / fmt::format("{}.png", name));
   const data::GameData& game = data::DataManager::Get().gameData;
-  if (lose) return LoseMemory(driver);
-
   const int stars = game.TotalStarCount;
   const int gold = game.GoldCoinCount;
+  if (name == "hex") {
+    if (lose) {
+      const int drags = PlayHex(driver, true, [&] { return driver.Find("restart_panel.again") != nullptr; });
+      driver.Reach("restart_panel.again");
+      if (!shots.empty()) driver.Shot(shots / "hex_lost.png");
+      driver.Tap("restart_panel.again");
+      driver.Wait(0.5f);
+      if (FindByType<minigames::HexMerge>()->Board().ValueAt(0) != 0) driver.Fail("the board did not clear");
+      return drags + 1;
+    }
+    // An endless game is won by its merges: three of them here.
+    const int drags = PlayHex(driver, false, [&] { return FindByType<minigames::HexMerge>()->CoinsCount() >= 3; });
+    driver.Wait(1);
+    if (!shots.empty()) driver.Shot(shots / "hex_merged.png");
+    if (game.TotalStarCount != stars + 3 || game.GoldCoinCount != gold)
+      driver.Fail("three merges did not pay three stars");
+    return drags;
+  }
+  if (lose) return LoseMemory(driver);
+
   int taps = WinMemory(driver, shots);
   driver.Reach("win.collect");
   if (!shots.empty()) driver.Shot(shots / fmt::format("{}_win.png", name));
