@@ -102,7 +102,7 @@ void TolvUserProfileManager::OnCreate() {
     Save();
   }
   PlayerUserName = User().PlayerUserName;
-  if (MainMenuUserNameText) MainMenuUserNameText->SetText(PlayerUserName);
+  if (MainMenuUserNameText) MainMenuUserNameText->SetText(data::LocalizationManager::PlayerName(PlayerUserName));
 }
 
 void TolvUserProfileManager::OnStart() {
@@ -353,7 +353,7 @@ void TolvUserProfileManager::UpdateUI() {
 
   const PictureName avatar = TolvUserProfileImages::GetUserProfileImages(PlayerUserImageIndex);
   for (const Ref<Label>& name : {MainMenuUserNameText, ProfileUserNameText, PlayerNameText}) {
-    if (name) name->SetText(PlayerUserName);
+    if (name) name->SetText(data::LocalizationManager::PlayerName(PlayerUserName));
   }
   for (const Ref<Label>& stars : {MainMenuUserStarCountText, ProfileUserStarCountText}) {
     if (stars) stars->SetText(std::to_string(PlayerStarCount));

@@ -2,6 +2,7 @@
 // record, and one button to ask, to show that the player is asked, or to stop being friends.
 
 #include <algorithm>
+#include "data/text/localization_manager.h"
 
 #include "data/data_manager.h"
 #include "platform/platform.h"
@@ -27,7 +28,8 @@ void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex,
   if (UserPlayerID == PlayerID || !OtherUserProfilePage) return;
   OtherUserProfilePage->Show();
   OtherUserProfilePlayerID = UserPlayerID;
-  if (OtherUserProfileUserNameText) OtherUserProfileUserNameText->SetText(UserPlayerUserName);
+  if (OtherUserProfileUserNameText)
+    OtherUserProfileUserNameText->SetText(data::LocalizationManager::PlayerName(UserPlayerUserName));
   if (OtherUserProfileUserIDText) OtherUserProfileUserIDText->SetText(UserPlayerID);
   if (OtherUserProfileUserStarCountText)
     OtherUserProfileUserStarCountText->SetText(std::to_string(UserPlayerStarCount));

@@ -1,4 +1,5 @@
 #include "social/player_row.h"
+#include "data/text/localization_manager.h"
 
 #include "engine/core/strings.h"
 #include "platform/platform.h"
@@ -38,7 +39,7 @@ void PlayerRow::InitFriendUserProfile(TolvUserProfileManager& manager, int image
   PlayerCity = city;
   if (ProfileImage) ProfileImage->SetPicture(TolvUserProfileImages::GetUserProfileImages(imageIndex));
   // Names are other players' own, so they are never read as markup.
-  if (NameText) NameText->SetText(userName);
+  if (NameText) NameText->SetText(data::LocalizationManager::PlayerName(userName));
   if (PlayerIDText) PlayerIDText->SetText(playerId);
   if (StarCountText) StarCountText->SetText(std::to_string(stars));
   if (LevelCountText) LevelCountText->SetText(std::to_string(levels));
@@ -121,7 +122,7 @@ void PlayerRow::GetPlayerInfo() {
         PlayerUserName = fields[1];
         PlayerCountry = fields[7];
         if (ProfileImage) ProfileImage->SetPicture(TolvUserProfileImages::GetUserProfileImages(ProfileImageIndex));
-        if (NameText) NameText->SetText(PlayerUserName);
+        if (NameText) NameText->SetText(data::LocalizationManager::PlayerName(PlayerUserName));
         if (CountryText) CountryText->SetText(PlayerCountry);
         SetCountryImage();
       });

@@ -73,8 +73,10 @@ class StoreFixture : public testing::Test, public Lifetime {
 
   TemporaryContent content_{
       {"levels/index.txt", "961\n1014\n1091\n1092\n1110\n"},
-      {"text/menu.csv", "KEY,ENGLISH\nPlay,Play\nQuit,Quit\nLeft,{1} of {0} {left}\nSettings_Language,Language\n"},
-      {"text/fr/menu.csv", "KEY,FRENCH\nPlay,Jouer\nQuit,\nSettings_Language,Langue\n"},
+      {"text/menu.csv",
+       "KEY,ENGLISH\nPlay,Play\nQuit,Quit\nLeft,{1} of {0} {left}\nSettings_Language,Language\nPlayer_Default,Player "
+       "{0}\n"},
+      {"text/fr/menu.csv", "KEY,FRENCH\nPlay,Jouer\nQuit,\nSettings_Language,Langue\nPlayer_Default,Joueur {0}\n"},
       {"levels/1091/text.csv", "KEY,ENGLISH,fr\nTolv_L1091_A,Door,Porte\nPlay,Other,Autre\n"}};
   std::filesystem::path folder_;
   platform::Options options_;

@@ -45,6 +45,14 @@ TEST_F(TextTest, LookupFallsBackToEnglishThenToTheKey) {
   EXPECT_EQ(Texts::Localize("Left", 5, "{0}"), "{0} of 5 {left}");
 }
 
+TEST_F(TextTest, TheNameThatTheGameGivesANewPlayerIsSaidInTheReadersLanguage) {
+  Texts::LoadCommon(LanguageCode(Languages::FRENCH));
+  EXPECT_EQ(Texts::PlayerName("Player 5025"), "Joueur 5025");
+  for (const char* own : {"Player One", "Player 12a", "Player ", "player 7", "<b>Player 1</b>"}) {
+    EXPECT_EQ(Texts::PlayerName(own), own);
+  }
+}
+
 TEST_F(TextTest, SceneWithAnUnknownKeyIsRefused) {
   EXPECT_NO_THROW(Make("Label: {key: Tolv_L1091_A}"));
   EXPECT_NO_THROW(Make("Label: {key: Tolv_L1092_A}")) << "its text pack may be missing";

@@ -1,5 +1,7 @@
 #include "data/text/localization_manager.h"
 
+#include <algorithm>
+
 #include "engine/assets/content.h"
 #include "engine/engine.h"
 #include "engine/render/label.h"
@@ -86,6 +88,14 @@ std::string LocalizationManager::LocalizeIn(int languageCode, std::string_view k
   }
   const auto found = state.other.second.find(key);
   return found == state.other.second.end() ? std::string(key) : found->second;
+}
+
+std::string LocalizationManager::PlayerName(const std::string& name) {
+  constexpr std::string_view kGiven = "Player ";
+  const std::string_view number = std::string_view(name).substr(std::min(name.size(), kGiven.size()));
+  const bool given = name.starts_with(kGiven) && !number.empty() &&
+                     std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+  return given ? Localize("Player_Default", number) : name;
 }
 
 bool LocalizationManager::HasKey(std::string_view key) { return State().active.contains(key); }

@@ -18,6 +18,8 @@ constexpr std::string_view kFamilies =
 // Every new size costs Pango a search for fonts, some 3 ms. So all text is laid out at this one and then scaled.
 constexpr float kLayoutSize = 64;
 constexpr float kMargin = 2;
+// Of the size, added between the lines of a paragraph that runs from right to left.
+constexpr float kRightToLeftSpacing = 0.22f;
 
 float FromPango(int length) { return static_cast<float>(length) / PANGO_SCALE; }
 int ToPango(float length) { return RoundToInt(length * PANGO_SCALE); }
@@ -182,7 +184,9 @@ std::shared_ptr<const TextBlock> TextBlock::Make(std::string_view text, const Te
   SetAttributes(layout, lines->markup, lines->style, breaks);
   const bool flipped = style.mirrored || lines->direction == PANGO_DIRECTION_RTL;
   pango_layout_set_alignment(layout, kAlignments[static_cast<int>(flipped ? Flipped(style.align) : style.align)]);
-  pango_layout_set_spacing(layout, ToPango((style.lineSpacing - 1) * kLayoutSize));
+  // Arabic letters reach far below the line, so its lines stand further apart than the font's own spacing.
+  const float extra = lines->direction == PANGO_DIRECTION_RTL ? kRightToLeftSpacing : 0;
+  pango_layout_set_spacing(layout, ToPango((style.lineSpacing - 1 + extra) * kLayoutSize));
   pango_layout_set_wrap(layout, breaks == LineBreaks::kAnywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   if (wrapWidth > 0) pango_layout_set_width(layout, ToPango(wrapWidth / lines->Scale()));
 

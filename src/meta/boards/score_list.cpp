@@ -1,4 +1,5 @@
 #include "meta/boards/score_list.h"
+#include "data/text/localization_manager.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ void ScoreList::Show(std::vector<ScoreEntry> entries, const platform::Result<Sco
     const std::string rank = fmt::format("{}.", std::int64_t{entry.rank} - firstRank + 1);
     Object& made = row.Make(Self(), Value::Map({{"rank", rank}, {"time", score}, {"own", isOwn(entry)}}));
     // Not as a parameter: another player chose it, and it must not be read as scene data.
-    made.At("player").Get<Label>()->SetText(entry.playerName);
+    made.At("player").Get<Label>()->SetText(data::LocalizationManager::PlayerName(entry.playerName));
   }
 }
 
