@@ -47,7 +47,7 @@ class LevelManager_971 : public level::LevelScript {
 
     SceneStep("BG4AccesCardHasDropped", Live{CloseZoomShot(), Finish(19, 0)}, Replay(Finish(19, 0)));
 
-    // The car, through the gate, the yard, the depot and into its bay.
+    // The car, from the gate through the yard and the depot to the parking.
     VehicleChain("VechileIncoming", "IsVibratorClicked", {{0, 14, 3}, {1, 17, 0}, {3, 19, 1}, {4, 20, 1}});
 
     SceneStep({"TaskOneHasCompleted", "TaskOnehasCompleted"}, Live(Later(1, CompleteTask(0, 1))),
