@@ -40,7 +40,7 @@ void TolvUserProfileManager::Describe(Description& d) {
               ProfileUserIDText, ProfileUserStarCountText, ProfileUserLevelCompletedText, ProfileUserCountryText,
               ProfileUserChallengeWinText, ProfileUserChallengeLostText, ProfileUserChallengeWinRateText,
               ProfileUserFriendsCountText, ProfileUserCountryVisibilityToggle, ProfileUserNameEditObjects,
-              ProfileUserNameUpdateInputField, ProfileUserImage, ProfileUserCountryImage);
+              ProfileUserNameUpdateInputField, ProfileUserImage, ProfileUserCountryImage, ProfileAvatarChoices);
   TOLV_FIELDS(UserRankPage, UserRankLoadingAnimation, RankTabObjects, OpenRankWorldTabButton, OpenRankCountryTabButton,
               OpenRankStateTabButton, OpenRankCityTabButton, OpenRankCountryTabText, OpenRankStateTabText,
               OpenRankCityTabText, RankFriendsOnOffButtons, UserRankTemplate, UserRankAllListContent,
@@ -363,6 +363,13 @@ void TolvUserProfileManager::UpdateUI() {
   }
   for (const Ref<Image>& image : {MainMenuUserImage, ProfileUserImage}) {
     if (image) image->SetPicture(avatar);
+  }
+  if (ProfileAvatarChoices) {
+    int index = 0;
+    for (Object* choice : ProfileAvatarChoices->Children()) {
+      if (Object* chosen = choice->Find("chosen")) chosen->SetActive(index == PlayerUserImageIndex);
+      ++index;
+    }
   }
   for (const Ref<Label>& id : {ProfileUserIDText, PlayerIDText}) {
     if (id) id->SetText(PlayerID);

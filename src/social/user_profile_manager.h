@@ -157,6 +157,8 @@ class TolvUserProfileManager : public Component {
   std::vector<Ref<Object>> ProfileUserNameEditObjects;
   Ref<InputField> ProfileUserNameUpdateInputField;
   Ref<Image> ProfileUserImage, ProfileUserCountryImage;
+  // The avatars to choose from, in the order of their indexes; each marks itself `chosen`.
+  Ref<Object> ProfileAvatarChoices;
   // The rank page.
   Ref<Object> UserRankPage, UserRankLoadingAnimation, RankTabObjects;
   Ref<Toggle> OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton;

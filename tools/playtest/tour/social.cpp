@@ -28,6 +28,8 @@ TOLV_TOUR_LEG(Social) {
   driver.Tap("profile.shown_name.edit");
   tour.Stop("social_profile_rename");
   driver.Tap("profile.edit_name.reject");
+  driver.Tap("profile.choices.avatar_4");
+  tour.Stop("social_profile_avatar");
   driver.Tap("profile.delete");
   tour.Stop("social_delete_question");
   driver.Tap("delete_question.keep");
