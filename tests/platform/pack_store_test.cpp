@@ -80,6 +80,8 @@ TEST_F(PackTest, ABadFirstAddressLeavesNothingBehindAndTheSecondServes) {
   const std::string half = ok(good).bytes.substr(0, ok(good).bytes.size() - good.size() / 2);
   const std::string escaping = Zip("levels/../../evil", "x"), link = Zip("levels/link", "/etc", 0120777);
   const std::string nameless = Zip("levels//x", "x");  // Listing it would never end.
+  const std::string bomb = Zip(kFile, "rooms: []", 0100644, size_t{1} << 30),
+                    big = Zip(kFile, "x", 0100644, 0xffffffff);
   const struct {
     const char* name;
     Script catalogue, pack;
@@ -97,6 +99,8 @@ TEST_F(PackTest, ABadFirstAddressLeavesNothingBehindAndTheSecondServes) {
       {"escaping entry", ok(CatalogueOf(escaping)), ok(escaping), Failure::kBadReply},
       {"nameless folder", ok(CatalogueOf(nameless)), ok(nameless), Failure::kBadReply},
       {"link entry", ok(CatalogueOf(link)), ok(link), Failure::kBadReply},
+      {"unpacks to a gigabyte", ok(CatalogueOf(bomb)), ok(bomb), Failure::kBadReply},
+      {"unpacks to a size held elsewhere", ok(CatalogueOf(big)), ok(big), Failure::kBadReply},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tolv::platform {
@@ -10,10 +11,11 @@ inline std::string Bytes(size_t value, int width) {
   return bytes;
 }
 
-// A zip of one stored file.
-inline std::string Zip(const std::string& name, const std::string& text, size_t mode = 0100644) {
-  const std::string common =
-      Bytes(10, 2) + Bytes(0, 12) + Bytes(text.size(), 4) + Bytes(text.size(), 4) + Bytes(name.size(), 2) + Bytes(0, 2);
+// A zip of one stored file. `unpacked` is what it claims to unpack to, if not its size.
+inline std::string Zip(const std::string& name, const std::string& text, size_t mode = 0100644,
+                       std::optional<size_t> unpacked = std::nullopt) {
+  const std::string common = Bytes(10, 2) + Bytes(0, 12) + Bytes(text.size(), 4) +
+                             Bytes(unpacked.value_or(text.size()), 4) + Bytes(name.size(), 2) + Bytes(0, 2);
   const std::string file = "PK\x03\x04" + common + name + text;
   const std::string directory =
       "PK\x01\x02" + Bytes(0x030a, 2) + common + Bytes(0, 8) + Bytes(mode, 2) + Bytes(0, 4) + name;

@@ -17,7 +17,10 @@ constexpr size_t kSize = 22, kEntries = 10, kDirectorySize = 12, kDirectoryStart
 }  // namespace end_record
 namespace entry {
 constexpr std::string_view kMark = "PK\x01\x02";
-constexpr size_t kSize = 46, kNameSize = 28, kExtraSize = 30, kCommentSize = 32, kMode = 40;
+constexpr size_t kSize = 46, kPackedSize = 20, kUnpackedSize = 24, kNameSize = 28, kExtraSize = 30, kCommentSize = 32,
+                 kMode = 40;
+// A size with all bits set says that the true one is in a 64-bit record, which packs never need.
+constexpr size_t kSizeElsewhere = 0xffffffff;
 constexpr size_t kTypeMask = 0170000, kLinkType = 0120000;
 }  // namespace entry
 
@@ -42,6 +45,7 @@ std::optional<std::string> FindZipFault(std::string_view zip) {
   if (start + LittleEndian(zip, end + end_record::kDirectorySize, 4) != end) return "its directory is damaged";
 
   std::string_view directory = zip.substr(start, end - start);
+  std::uint64_t unpacked = 0;
   for (size_t left = LittleEndian(zip, end + end_record::kEntries, 2); left > 0; --left) {
     if (directory.size() < entry::kSize || !directory.starts_with(entry::kMark)) return "its directory is damaged";
     const size_t name_size = LittleEndian(directory, entry::kNameSize, 2);
@@ -52,6 +56,13 @@ std::optional<std::string> FindZipFault(std::string_view zip) {
     if (!StaysInside(path)) return "an entry leads out of the pack";
     if (path.find("//") != std::string_view::npos) return "a folder has no name";
     if ((LittleEndian(directory, entry::kMode, 2) & entry::kTypeMask) == entry::kLinkType) return "an entry is a link";
+    const size_t entry_size = LittleEndian(directory, entry::kUnpackedSize, 4);
+    if (entry_size == entry::kSizeElsewhere ||
+        LittleEndian(directory, entry::kPackedSize, 4) == entry::kSizeElsewhere || entry_size > kLargestEntry) {
+      return fmt::format("an entry unpacks to more than {} MB", kLargestEntry >> 20);
+    }
+    if ((unpacked += entry_size) > kLargestUnpacked)
+      return fmt::format("it unpacks to more than {} MB", kLargestUnpacked >> 20);
     directory.remove_prefix(size);
   }
   if (!directory.empty()) return "its directory is damaged";

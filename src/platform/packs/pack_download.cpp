@@ -20,7 +20,8 @@ constexpr double kSlowestBytesPerSecond = 8 << 10;
 std::string CheckCached(const fs::path& file) {
   const auto bytes = engine::ReadFile(file);
   if (!bytes) return "";
-  if (Sha256(*bytes) == file.stem()) return file.stem();
+  // Packs that an older version let in are held to today's checks.
+  if (Sha256(*bytes) == file.stem() && !FindZipFault(*bytes)) return file.stem();
   std::error_code ignored;
   fs::remove(file, ignored);
   return "";
