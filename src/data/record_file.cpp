@@ -90,11 +90,16 @@ RecordFile::LoadResult RecordFile::Read(const std::function<bool(std::string_vie
   const SaveCipher cipher = SaveCipher::FromSettings();
   if (!Exists()) return LoadResult::kMissing;  // Which writes what is held.
 
-  const std::optional<std::string> bytes = engine::ReadFile(path_);
+  std::error_code unknown;
+  const bool too_large = std::filesystem::file_size(path_, unknown) > kLargestFile && !unknown;
+  const std::optional<std::string> bytes = too_large ? std::nullopt : engine::ReadFile(path_);
   const std::optional<std::string> json = bytes ? cipher.Decrypt(*bytes) : std::nullopt;
   if (json && parse(*json)) return LoadResult::kLoaded;
 
-  std::string reason = !bytes ? "it cannot be read" : !json ? "it cannot be decrypted" : "it holds no such record";
+  std::string reason = too_large ? "it is larger than any record"
+                       : !bytes  ? "it cannot be read"
+                       : !json   ? "it cannot be decrypted"
+                                 : "it holds no such record";
   if (const auto kept = engine::MoveAside(path_)) reason += "; kept as " + kept->filename().string();
   Report(texts_.read, reason);
   return LoadResult::kDamaged;

@@ -53,6 +53,10 @@ class RecordFile {
     });
   }
 
+ public:
+  // A file beyond this is damaged and is not read: a long-played game record takes less than a tenth of it.
+  static constexpr std::uintmax_t kLargestFile = 4 << 20;
+
  private:
   // Growing a buffer to this size step by step takes longer than filling it.
   static constexpr std::size_t kRoomForGameRecord = 300 << 10;

@@ -70,13 +70,13 @@ TEST_F(SaveTest, OlderAndNewerRecordsLoad) {
 
 TEST_F(SaveTest, UnreadableFileIsKeptAsideAndTheGameStarts) {
   const SaveCipher cipher = SaveCipher::FromSettings();
-  const std::string damaged[] = {"",
-                                 Bytes("GameData.json").substr(0, 1000),
-                                 Bytes("GameData.json").substr(0, 1024),
-                                 R"({"GoldCoinCount":7})",
-                                 SaveCipher("another 16 bytes", "another 16 bytes").Encrypt("{}"),
-                                 cipher.Encrypt("[]"),
-                                 cipher.Encrypt(R"({"HintCount":3,"GoldCoinCount":"many"})")};
+  const std::string damaged[] = {
+      "", Bytes("GameData.json").substr(0, 1000), Bytes("GameData.json").substr(0, 1024), R"({"GoldCoinCount":7})",
+      SaveCipher("another 16 bytes", "another 16 bytes").Encrypt("{}"), cipher.Encrypt("[]"),
+      cipher.Encrypt(R"({"HintCount":3,"GoldCoinCount":"many"})"),
+      // Larger than the game could use: a list, and a whole file.
+      cipher.Encrypt(fmt::format(R"({{"HintCount":3,"stars":[{}]}})", fmt::join(std::vector<int>(70000), ","))),
+      cipher.Encrypt(fmt::format(R"({{"HintCount":3,"linkText":"{}"}})", std::string(5 << 20, 'x')))};
   for (const std::string& bytes : damaged) {
     Stop();
     warnings_.clear();

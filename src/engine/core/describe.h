@@ -219,11 +219,15 @@ std::string ToJson(const T& record) {
   return json;
 }
 
-// Missing members keep what they hold and unknown ones are passed over. Text that is not JSON of this shape leaves
-// the record as it was.
+// No list of stored data may be longer: the longest that the game keeps has 10,000 entries, and a longer one is damage
+// that would cost time and memory out of all proportion.
+inline constexpr size_t kLongestStoredList = 1 << 16;
+
+// Missing members keep what they hold and unknown ones are passed over. Text that is not JSON of this shape, or that
+// holds a list longer than kLongestStoredList, leaves the record as it was.
 template <class T>
 [[nodiscard]] bool FromJson(std::string_view json, T& record) {
-  const std::optional<Value> value = Value::ParseJson(json);
+  const std::optional<Value> value = Value::ParseJson(json, kLongestStoredList);
   if (!value || value->IsNull()) return false;
   Problems problems;
   Reader reader(problems, Reader::Mode::kStored);

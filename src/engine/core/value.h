@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,7 +55,9 @@ class Value {
   // What an unquoted YAML word stands for: a switch, a number or a string.
   static Value FromWord(std::string word);
 
-  static std::optional<Value> ParseJson(std::string_view text);
+  // Fails at a list of more than `longest_list` items, before it is built whole.
+  static std::optional<Value> ParseJson(std::string_view text,
+                                        size_t longest_list = std::numeric_limits<size_t>::max());
   // On failure adds to `problems` and gives null.
   static Value ParseYaml(std::string_view text, std::string_view file, Problems& problems);
   // Compact: no white space.

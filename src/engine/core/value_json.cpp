@@ -11,6 +11,8 @@ using Json = nlohmann::json;
 // Builds a Value from the parser's events.
 class TreeBuilder : public nlohmann::json_sax<Json> {
  public:
+  explicit TreeBuilder(size_t longest_list) : longest_list_(longest_list) {}
+
   Value root;
 
   bool null() override { return Add({}); }
@@ -40,6 +42,7 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
     } else if (open_.back().IsMap()) {
       open_.back().Members().back().second = std::move(value);
     } else {
+      if (open_.back().Items().size() >= longest_list_) return false;
       open_.back().Push(std::move(value));
     }
     return true;
@@ -54,6 +57,7 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
     return Add(std::move(closed));
   }
 
+  size_t longest_list_;
   std::vector<Value> open_;
 };
 
@@ -96,8 +100,8 @@ void Write(const Value& value, std::string& out) {
 
 }  // namespace
 
-std::optional<Value> Value::ParseJson(std::string_view text) {
-  TreeBuilder builder;
+std::optional<Value> Value::ParseJson(std::string_view text, size_t longest_list) {
+  TreeBuilder builder(longest_list);
   if (!Json::sax_parse(text, &builder)) return std::nullopt;
   return std::move(builder.root);
 }
