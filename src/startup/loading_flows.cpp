@@ -36,6 +36,7 @@ void RecordDownload(int level, PackSource source, const platform::Result<std::st
   ContentDownloadManager& downloads = ContentDownloadManager::Get();
   if (!folder.Ok()) {
     std::erase(DataManager::Get().gameData.DownloadingTolvLevels, level);
+    downloads.NoteLevelFailure(level, folder);
     return downloads.OnTolvLevelDownloadFailed.Raise(level, folder.error);
   }
   ContentCache::AddLevelFolderName(level, folder.value);

@@ -283,6 +283,24 @@ TEST_F(DownloadTest, AFailedSizeQueryDoesNotBlockTheChapter) {
   driver_->Reach("chapter.remove");
 }
 
+TEST_F(DownloadTest, AFailedDownloadSaysWhyUntilItIsTriedAgain) {
+  Game().DontShowDownloadChapterPanel = true;
+  Break([](const std::string& path, const std::string& file) -> std::optional<Script> {
+    if (!path.ends_with(".zip")) return std::nullopt;
+    return ScriptedServer::Ok(std::string(file.size(), 'x'));
+  });
+  driver_->Tap("chapter.download");
+  driver_->Reach("chapter.download");
+  EXPECT_TRUE(driver_->Shows("Download failed: the file arrived damaged."));
+  EXPECT_TRUE(driver_->Shows("Try again"));
+
+  Break(nullptr);
+  driver_->Tap("chapter.download");
+  EXPECT_FALSE(driver_->Shows("Download failed: the file arrived damaged."));
+  driver_->Reach("chapter.remove");
+  EXPECT_FALSE(driver_->Shows("Try again"));
+}
+
 TEST_F(DownloadTest, AFolderNameFromTheSaveCannotLeaveTheCache) {
   const std::filesystem::path precious = driver_->DataFolder() / "precious/file";
   ReplaceFile(precious, "keep");

@@ -25,6 +25,18 @@ data::GameData& Game() { return DataManager::Get().gameData; }
 
 bool Holds(const std::vector<int>& list, int value) { return std::ranges::count(list, value) > 0; }
 
+// What the player is told of a failure, in a few words: what went wrong, as far as it is theirs to mend.
+std::string KeyOf(const platform::Status& failure) {
+  using platform::Failure;
+  switch (failure.failure) {
+    case Failure::kBadReply: return "Download_FailedDamaged";
+    case Failure::kStorage: return "Download_FailedStorage";
+    case Failure::kNotFound:
+    case Failure::kHttp: return "Download_FailedMissing";
+    default: return "Download_FailedConnection";
+  }
+}
+
 }  // namespace
 
 TOLV_COMPONENT(ContentDownloadManager);
@@ -55,9 +67,20 @@ Routine ContentDownloadManager::Resume() {
   for (const int chapter : unfinished) OnStartDownloadTolvChapter(chapter);
 }
 
+std::string ContentDownloadManager::FailureKey(bool chapter, int number) const {
+  const auto& failures = chapter ? chapterFailures_ : levelFailures_;
+  const auto found = failures.find(number);
+  return found == failures.end() ? "" : found->second;
+}
+
+void ContentDownloadManager::NoteLevelFailure(int level, const platform::Status& failure) {
+  levelFailures_[level] = KeyOf(failure);
+}
+
 void ContentDownloadManager::OnStartDownloadTolvChapter(int chapter) {
   if (chapters_.contains(chapter)) return Log::Info("Jor : Chapter Already Downloading: {}", chapter);
   if (GetTolvPaths(chapter).empty()) return Log::Info("Jor : Chapter Index Not Found In TolvKeyPaths: {}", chapter);
+  chapterFailures_.erase(chapter);
   Log::Info("Jor : Downloading Tolv Chapter: {}", chapter);
   if (!Holds(Game().DownloadingTolvChapters, chapter)) Game().DownloadingTolvChapters.push_back(chapter);
   chapters_[chapter] = StartRoutine(DownloadChapter(chapter));
@@ -76,7 +99,10 @@ Routine ContentDownloadManager::DownloadChapter(int chapter) {
       const int percent = RemapToInteger(static_cast<float>(download->percent), 0, 100, start, start + share);
       OnTolvChapterDownloadProgress.Raise(chapter, static_cast<float>(percent));
     }
-    if (!download->succeeded) co_return FailChapter(chapter, kLevelFailed);
+    if (!download->succeeded) {
+      chapterFailures_[chapter] = KeyOf(download->failure);
+      co_return FailChapter(chapter, kLevelFailed);
+    }
     fetchedAny |= download->fetched;
     start += share;
   }
@@ -107,6 +133,7 @@ void ContentDownloadManager::OnStartDownloadTolvLevel(int chapter, int level, bo
 // Joins the level's download if one is under way.
 std::shared_ptr<const ContentDownloadManager::LevelDownload> ContentDownloadManager::StartLevel(int level, bool bLog) {
   ContentCache::MarkDownloading(level);
+  levelFailures_.erase(level);
   const auto [entry, isNew] = levels_.try_emplace(level, std::make_shared<LevelDownload>());
   const std::shared_ptr<LevelDownload> state = entry->second;
   if (isNew) StartRoutine(DownloadLevel(level, bLog, state));
@@ -142,8 +169,10 @@ Routine ContentDownloadManager::DownloadLevel(int level, bool bLog, std::shared_
 
   state->ended = true;
   state->succeeded = folder.Ok();
+  state->failure = platform::Status(folder);
   levels_.erase(level);
   if (!folder.Ok()) {
+    NoteLevelFailure(level, folder);
     std::erase(Game().DownloadingTolvLevels, level);
     co_return OnTolvLevelDownloadFailed.Raise(level, kLevelFailed);
   }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "platform/core/result.h"
 
 namespace tolv::startup {
 
@@ -22,6 +23,12 @@ class ContentDownloadManager : public Component {
   void CancelTolvChapter(int chapter);
   void DeleteTolvChapter(int chapter);
   void DeleteTolvLevel(int chapter, int level);
+
+  // The text key that says why the last download of the chapter or level failed; empty unless it did, and once it is
+  // tried again.
+  std::string FailureKey(bool chapter, int number) const;
+  // Notes a level's failure that a download elsewhere met.
+  void NoteLevelFailure(int level, const platform::Status& failure);
 
   // Brings the level's text pack up to date from either address. It ends whether or not that worked.
   Operation<> DownloadTolvLocalizationFile(int level);
@@ -52,6 +59,7 @@ class ContentDownloadManager : public Component {
     bool ended = false;
     bool succeeded = false;
     bool fetched = false;  // It was not in the cache already.
+    platform::Status failure;
   };
 
   Routine Resume();
@@ -65,6 +73,8 @@ class ContentDownloadManager : public Component {
 
   std::map<int, TaskHandle> chapters_;
   std::map<int, std::shared_ptr<LevelDownload>> levels_;
+  std::map<int, std::string> chapterFailures_;
+  std::map<int, std::string> levelFailures_;
 };
 
 }  // namespace tolv::startup

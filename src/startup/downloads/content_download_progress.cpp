@@ -28,8 +28,9 @@ TOLV_COMPONENT(ContentDownloadProgress);
 void ContentDownloadProgress::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(AllParent, DownloadButtonParent, RemoveButtonParent, CancelChapterParent, DownloadProgressParent,
-              DownloadProgressImage, DownloadedImageParent, BundleSizeParent, BundleSizeText, CurrentCategory,
-              CurrentLevelNumber, IsDownloadChapter, CustomCurrentCategory);
+              DownloadProgressImage, DownloadedImageParent, BundleSizeParent, BundleSizeText, DownloadCaption,
+              FailureParent, FailureText, CurrentCategory, CurrentLevelNumber, IsDownloadChapter,
+              CustomCurrentCategory);
   TOLV_OPERATIONS(DownloadAllFilesProcess, DeleteAllFilesProcess, CancelAllFilesProcess);
 }
 
@@ -89,6 +90,20 @@ void ContentDownloadProgress::SetButtonStatus() {
   SetShown(BundleSizeParent, downloaded && IsDownloadChapter);
   if (BundleSizeText && downloaded && IsDownloadChapter) BundleSizeText->SetText(BundleSize());
   if (DownloadProgressImage && !downloading) DownloadProgressImage->SetFillAmount(0);
+
+  // A failure is said until the next try, and the button offers that try.
+  const std::string failure = downloading || downloaded
+                                  ? ""
+                                  : ContentDownloadManager::Get().FailureKey(
+                                        IsDownloadChapter, IsDownloadChapter ? CurrentCategory : CurrentLevelNumber);
+  SetShown(FailureParent, !failure.empty());
+  // A level's button has no caption, so its note offers the new try.
+  if (FailureText && !failure.empty()) {
+    std::string text = data::LocalizationManager::Localize(failure);
+    if (!IsDownloadChapter) text += "\n" + data::LocalizationManager::Localize("Loading_Refresh");
+    FailureText->SetText(text);
+  }
+  if (DownloadCaption) DownloadCaption->SetKey(failure.empty() ? "Download_Confirm" : "Loading_Refresh");
 }
 
 void ContentDownloadProgress::DownloadAllFilesProcess() {

@@ -34,6 +34,9 @@ class ContentDownloadProgress : public Component {
   Ref<Object> DownloadedImageParent;
   Ref<Object> BundleSizeParent;
   Ref<Label> BundleSizeText;
+  Ref<Label> DownloadCaption;  // "Download", or "Try again" after a failure, which FailureParent explains
+  Ref<Object> FailureParent;
+  Ref<Label> FailureText;
   int CurrentCategory = 0;  // The chapter's number.
   int CurrentLevelNumber = 0;
   bool IsDownloadChapter = true;
