@@ -118,19 +118,11 @@ class LevelManager_961 : public level::LevelScript {
     const Condition dispenserIsEmpty = Flags({"Bg2tabandEngine1", "Bg2tabandEngine2"});
     StepIf("CountDispensedParts", dispenserIsEmpty, Live(ShowTrigger(8, false)), Replay(ShowTrigger(8, false)));
 
-    const Effect readyToTest = {AllowDrop(10, 4), Call("firing.SetCanShowSolvingCanvas(true)")};
-    // Three things to collect.
+    // Three things to collect; then the plug goes in. The test rig's lock is in level.yaml.
     Stages("BG2Greezeandstunhascollected",
            {{"BG2Greezeandstunhascollected1", {}},
             {"BG2Greezeandstunhascollected2", {}},
-            {"BG2Greezeandstunhascollected3", Live(readyToTest),
-             Replay{If(!StepDone(10, 4), AllowDrop(10, 4)), Call("firing.SetCanShowSolvingCanvas(true)")}}});
-
-    SceneFlag("BG2EngineSolvingClueHasViewed", Call("firing.ShowSolvingSideHint"));
-    Handler("BG2EngineSolvingHasCompleted", {Hide("firing"), Arm(10, 3), OpenZoomShot(13, false)});
-    // The test is passed, or skipped.
-    ReplayIf(Flag("BG2EngineSolvingHasCompleted") || Flag("BG2CustomSolvingHasCompleted"),
-             {Arm(10, 3), Hide("firing")});
+            {"BG2Greezeandstunhascollected3", Live(AllowDrop(10, 4)), Replay(If(!StepDone(10, 4), AllowDrop(10, 4)))}});
   }
 };
 
