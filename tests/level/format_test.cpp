@@ -10,6 +10,7 @@
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
 #include "level/level_fixture.h"
+#include "level/script/level_script.h"
 
 namespace tolv::level {
 namespace {
@@ -30,6 +31,14 @@ zoom_shots:
 steps:
 )";
 constexpr int kFirstStepLine = 15;
+
+// Uses a hint that the level below gives, one that it makes from its entry's name and a step whose id it keeps.
+class SeamScript : public LevelScript {
+  void Declare() override {
+    Handler("Go", {Complete(7), Complete(format::DerivedId("hints", "tap exit 0")), Arm(1000, 0)});
+  }
+};
+TOLV_COMPONENT(SeamScript);
 
 class LevelFormat : public LevelFixture {
  protected:
@@ -481,6 +490,26 @@ steps:
   Reopen();
   Run(0.5f);
   EXPECT_TRUE(drawer()->CanClick);
+}
+
+// Whatever a script uses, level.yaml gives where a reader of either can find it: an id that the file leaves out would
+// move with the file.
+TEST_F(LevelFormat, AScriptUsesOnlyIdsThatTheLevelGives) {
+  Play("  - {tap: shed}\n");
+  const TemporaryContent level{{"pages/seam.yaml", std::string(kRooms) + R"(  - {tap: exit}
+  - {tap: shed, hint: 7}
+saved_ids: {steps: {tap shed 0: 1000}}
+script: {SeamScript: }
+)"}};
+  Problems problems;
+  if (Object* built = engine::BuildScene("pages/seam", World::Get().Root(), problems)) built->Destroy();
+  const std::string text = problems.Text();
+  EXPECT_NE(text.find(fmt::format("uses the id {} of 'tap exit 0', which level.yaml leaves out",
+                                  format::DerivedId("hints", "tap exit 0"))),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("uses the id 1000 of 'tap shed 0'"), std::string::npos) << text;
+  EXPECT_EQ(text.find("id 7 "), std::string::npos) << text;
 }
 
 }  // namespace

@@ -82,6 +82,13 @@ struct ItemPlan {
   std::vector<Collectable> collectables;
 };
 
+// An id that the level file leaves out: kept in `saved_ids`, or made from its key.
+struct MadeId {
+  std::string family;
+  int id = kNowhere;
+  std::string key;
+};
+
 enum class Verb {
   kTake,
   kTap,
@@ -159,6 +166,7 @@ class LevelPlan {
   std::vector<Thing> things;
   std::vector<ItemPlan> items;
   std::vector<Entry> entries;
+  std::vector<MadeId> madeIds;
 
  private:
   // In plan_scenery.cpp.

@@ -52,7 +52,7 @@ constexpr int kDerivedIds = 900000;
 // are derived from their keys; an id that two claim is reported.
 class IdPool {
  public:
-  IdPool(const LevelPlan& plan, std::string_view what, std::string family)
+  IdPool(LevelPlan& plan, std::string_view what, std::string family)
       : plan_(plan), what_(what), family_(std::move(family)), saved_(plan.document["saved_ids"][family_]) {}
 
   // The id may be given already.
@@ -64,6 +64,7 @@ class IdPool {
         plan_.Fault(source, fmt::format("'{}' has its {} id in `saved_ids` too", key, what_));
       } else {
         id = saved.AsInt(kNowhere);
+        plan_.madeIds.push_back({family_, id, key});
       }
     }
     if (id == kNowhere) return unnamed_.push_back({&id, key, source});
@@ -78,6 +79,7 @@ class IdPool {
   void Finish() {
     for (const auto& [id, key, source] : unnamed_) {
       *id = DerivedId(family_, key);
+      plan_.madeIds.push_back({family_, *id, key});
       if (!taken_.insert(*id).second) {
         plan_.Fault(source,
                     fmt::format("the {} id {} that '{}' takes from its name is another's: give one of them an id",
@@ -98,7 +100,7 @@ class IdPool {
     Value source;
   };
 
-  const LevelPlan& plan_;
+  LevelPlan& plan_;
   std::string_view what_;
   std::string family_;
   const Value& saved_;

@@ -58,7 +58,11 @@ Value SceneWriter::Write() {
   root.At("with").Set("steps", document["progress"].AsInt(steps));
   if (document.Has("music")) root.At("with").Set("music", document["music"]);
   root.Set("TaskManager", TaskManagerFields());
-  root.Set("Walkthrough", Value::Map({{"places", places_}, {"beats", beats_}}));
+  Value ungiven = Value::List();
+  for (const MadeId& made : plan_.madeIds) {
+    ungiven.Push(Value::Map({{"family", made.family}, {"id", made.id}, {"key", made.key}}));
+  }
+  root.Set("Walkthrough", Value::Map({{"places", places_}, {"beats", beats_}, {"ungiven", ungiven}}));
   root.Set("children", parts);
   return engine::MergeObjects(root.Locate(document.where), document["scene"]);
 }

@@ -42,7 +42,7 @@ TOLV_COMPONENT(Walkthrough);
 
 void Walkthrough::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(places, beats);
+  TOLV_FIELDS(places, beats, ungiven);
 }
 
 void Walkthrough::OnLoad(Problems& problems) {

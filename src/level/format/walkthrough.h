@@ -51,6 +51,15 @@ struct Place {
   TOLV_RECORD(root, room, zoomShot, innerPanel, parent, trigger, item, after, until, hint, doneAfter, flag)
 };
 
+// An id that level.yaml leaves out, by its family in `saved_ids` (hints, steps, zoom_shots...) and the key it is kept
+// or made under. Scripts must not use one: what a script uses, the file gives.
+struct UngivenId {
+  std::string family;
+  int id = kNone;
+  std::string key;
+  TOLV_RECORD(family, id, key)
+};
+
 enum class BeatKind { kStep, kTake, kDoor, kSee, kSolve, kLook, kToggle, kPoint, kEvent, kTask };
 TOLV_ENUM_WORDS(BeatKind, "step take door see solve look toggle point event task")
 
@@ -122,6 +131,7 @@ class Walkthrough : public LevelComponent, public HintGuide {
 
   std::vector<Place> places;
   std::vector<Beat> beats;
+  std::vector<UngivenId> ungiven;
 
  protected:
   void OnLoad(Problems& problems) override;

@@ -6,6 +6,7 @@
 
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/task_manager.h"
+#include "level/format/walkthrough.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
@@ -55,6 +56,17 @@ void LevelLogic::OnLoad(Problems& problems) {
     problems.Add(Self().where, fmt::format("{} uses {}, which the level lacks", TypeName(typeid(*this)), what));
   }
   CheckFlags(problems);
+  CheckIdsAreGiven(problems);
+}
+
+void LevelLogic::CheckIdsAreGiven(Problems& problems) const {
+  const Walkthrough* walkthrough = Scene().FindBelow<Walkthrough>();
+  if (!walkthrough) return;
+  for (const UngivenId& ungiven : walkthrough->ungiven) {
+    if (!usedIds_.contains({ungiven.family, ungiven.id})) continue;
+    problems.Add(Self().where, fmt::format("{} uses the id {} of '{}', which level.yaml leaves out: give it there",
+                                           TypeName(typeid(*this)), ungiven.id, ungiven.key));
+  }
 }
 
 void LevelLogic::CheckFlags(Problems& problems) const {
@@ -101,6 +113,7 @@ void LevelLogic::NeedFlag(const std::string& flag) {
 
 void LevelLogic::NeedHints(const Ids& hints) {
   for (const int id : hints) {
+    if (declaring_) usedIds_.insert({"hints", id});
     Need(fmt::format("hint {}", id), [this, id] { return Hub().baseHintManager && Hints().GetHintClueObject(id); });
   }
 }
@@ -117,12 +130,14 @@ void LevelLogic::NeedObjects(const Objects& objects) {
 }
 
 void LevelLogic::NeedStep(int animation, int step) {
+  if (declaring_) usedIds_.insert({"steps", animation});
   Need(fmt::format("step ({}, {})", animation, step), [this, animation, step] {
     return Hub().animationManager && Hub().animationManager->FindAnimationTypes(animation, step);
   });
 }
 
 void LevelLogic::NeedItem(int item, const Ids& collectables) {
+  if (declaring_) usedIds_.insert({"items", item});
   Need(fmt::format("item {}", item), [this, item] {
     return Hub().inventoryObjectManager && Hub().inventoryObjectManager->FindInventoryObject(item);
   });
@@ -135,6 +150,7 @@ void LevelLogic::NeedItem(int item, const Ids& collectables) {
 }
 
 void LevelLogic::NeedZoomShot(int zoomShot) {
+  if (declaring_) usedIds_.insert({"zoom_shots", zoomShot});
   Need(fmt::format("zoom shot {}", zoomShot),
        [this, zoomShot] { return Hub().zoomShotManager && Hub().zoomShotManager->FindZoomShot(zoomShot); });
 }

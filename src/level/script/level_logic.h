@@ -139,6 +139,8 @@ class LevelLogic : public LevelComponent {
   };
 
   void DeclareOnce();
+  // An id that the tables use and that the level's file leaves out would move with the file.
+  void CheckIdsAreGiven(Problems& problems) const;
   Condition HintsWith(bool HintClueObjects::*mark, Ids hints, size_t atLeast);
   Effect SetActive(Objects objects, bool active);
   void CheckFlags(Problems& problems) const;
@@ -147,6 +149,8 @@ class LevelLogic : public LevelComponent {
   bool declaring_ = false;
   std::vector<Requirement> requirements_;
   std::set<std::string> testedFlags_;
+  // By their family in the level format: hints, steps, zoom_shots, items.
+  std::set<std::pair<std::string, int>> usedIds_;
   std::set<int> completedHints_;
   std::set<int> awaitedHints_;
   Names recordedFlags_;
