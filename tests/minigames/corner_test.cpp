@@ -119,10 +119,12 @@ namespace tolv::playtest {
 namespace {
 
 // An endless game pays as it goes: one star a merge, and a full board ends it until its restart.
-TEST(MiniGames, HexMergeIsReachedFromTheOlderHubAndPaysAStarAMerge) {
-  for (const bool lose : {false, true}) {
-    Driver driver;
-    EXPECT_GT(PlayMiniGame(driver, "hex", lose, {}), 0);
+TEST(MiniGames, TheEndlessGamesAreReachedFromTheOlderHubAndPayAStarAGain) {
+  for (const char* name : {"hex", "flap"}) {
+    for (const bool lose : {false, true}) {
+      Driver driver;
+      EXPECT_GT(PlayMiniGame(driver, name, lose, {}), 0) << name;
+    }
   }
 }
 

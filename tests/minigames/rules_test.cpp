@@ -2,6 +2,7 @@
 
 #include "minigames/core/rewards.h"
 #include "minigames/core/states.h"
+#include "minigames/flap_runner/flap_run.h"
 #include "minigames/hex_merge/hex_board.h"
 #include "minigames/memory_pairs/pairs_rules.h"
 
@@ -165,6 +166,73 @@ TEST(HexMerge, TheHighestValueMergesAwayAndAFullBoardIsFull) {
   EXPECT_FALSE(board.IsFull());
   for (int cell = 0; cell < board.CellCount(); ++cell) board.Place(cell, 1 + cell % 2);
   EXPECT_TRUE(board.IsFull());
+}
+
+}  // namespace
+}  // namespace tolv::minigames
+
+namespace tolv::minigames {
+namespace {
+
+// Runs for so long, the figure held about mid-height by flapping whenever it sinks.
+FlapRun::Events Fly(FlapRun& run, float seconds, float random01 = 0.5f) {
+  FlapRun::Events all;
+  for (float t = 0; t < seconds; t += 0.02f) {
+    if (run.FigureY() < -60) run.Flap();
+    const FlapRun::Events events = run.Step(0.02f, random01);
+    all.caught.insert(all.caught.end(), events.caught.begin(), events.caught.end());
+    all.over |= events.over;
+    all.turned |= events.turned;
+  }
+  return all;
+}
+
+TEST(FlapRunner, SpawnsCoinAtOnceThenEveryEightSecondsWithAnObstacleAfterEachThird) {
+  FlapRun::Settings settings;
+  settings.figureX = -5000;  // Out of the way: nothing is caught or hit.
+  FlapRun run(settings);
+  run.Start();
+  std::vector<FlapRun::Role> spawned;
+  for (float t = 0; t < 8 * 8 - 1; t += 0.02f) {
+    const size_t before = run.Things().size();
+    if (run.FigureY() < 0) run.Flap();
+    run.Step(0.02f, 0.5f);
+    if (run.Things().size() > before || (t == 0 && !run.Things().empty())) spawned.push_back(run.Things().back().role);
+  }
+  using enum FlapRun::Role;
+  EXPECT_THAT(spawned, testing::ElementsAre(kCoin, kCoin, kCoin, kObstacle, kCoin, kCoin, kCoin, kObstacle));
+}
+
+TEST(FlapRunner, EveryFifthCoinClearsTheFieldThenTurnsTheDayAndSpeedsUp) {
+  FlapRun::Settings settings;
+  settings.spawnHeight = 0;          // Everything comes at the figure's height...
+  settings.obstacleSpawnRate = 100;  // ... and only coins.
+  FlapRun run(settings);
+  run.Start();
+  const bool night = run.Night();
+  const FlapRun::Events events = Fly(run, 4 * 8 + 5);  // The fifth coin is caught 3.6 s after it comes.
+  EXPECT_EQ(run.CoinCount(), 5);
+  EXPECT_EQ(events.caught.size(), 5u);
+  EXPECT_TRUE(events.turned);
+  EXPECT_NE(run.Night(), night);
+  EXPECT_EQ(run.Stage(), 1);
+  EXPECT_FLOAT_EQ(run.MainSpeed(), settings.speedStages[1]);
+}
+
+// Once the run is over nothing more may spawn, even when the last thing leaves the field.
+TEST(FlapRunner, TheGroundEndsTheRunAndNothingSpawnsAfterwards) {
+  FlapRun run;
+  run.Start();
+  FlapRun::Events events;
+  for (int step = 0; step < 200 && !events.over; ++step) events = run.Step(0.02f, 0.5f);
+  ASSERT_TRUE(events.over);
+  EXPECT_EQ(run.GetState(), FlapRun::State::kOver);
+  run.Flap();
+  for (int step = 0; step < 2000; ++step) EXPECT_FALSE(run.Step(0.02f, 0.5f).flapped);
+  EXPECT_TRUE(run.Things().empty());
+  EXPECT_FALSE(run.Spawning());
+  run.Reset();
+  EXPECT_EQ(run.GetState(), FlapRun::State::kReady);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "minigames/core/bridge.h"
 #include "minigames/core/states.h"
+#include "minigames/flap_runner/flap_runner.h"
 #include "minigames/hex_merge/hex_merge.h"
 #include "minigames/memory_pairs/memory_pairs.h"
 #include "playtest/menu_steps.h"
@@ -26,6 +27,7 @@ constexpr Reach kGames[] = {
     {"memory", 1, "list.memory_easy", "grid.memory_easy"},
     {"memory-hard", 5, "list.memory_hard", "grid.memory_hard"},
     {"hex", 9, "", "grid.hex"},
+    {"flap", 6, "", "grid.flap"},
 };
 
 const Reach& Find(std::string_view name) {
@@ -94,6 +96,37 @@ int PlayHex(Driver& driver, bool lose, const std::function<bool()>& done) {
   return drags;
 }
 
+// The flap runner: flaps whenever the figure sinks below the next coin, or below the side of a mine that has room.
+int PlayFlap(Driver& driver, int coins) {
+  using minigames::FlapRun;
+  driver.Tap("start.button");
+  int taps = 1;
+  const FlapRun& run = FindByType<minigames::FlapRunner>()->Run();
+  for (float seconds = 0; seconds < 120 && run.CoinCount() < coins; seconds += Driver::kFrameSeconds * 3) {
+    if (run.GetState() != FlapRun::State::kRunning) driver.Fail("the figure crashed");
+    const FlapRun::Settings& settings = run.GetSettings();
+    float target = 0;
+    for (const FlapRun::Thing& thing : run.Things()) {
+      if (thing.x < settings.figureX - 60) continue;
+      if (thing.role == FlapRun::Role::kCoin) {
+        target = thing.y;
+        break;
+      }
+      if (thing.x < settings.figureX + 900) {
+        target = thing.y > 0 ? thing.y - 330 : thing.y + 330;
+        break;
+      }
+    }
+    if (run.FigureY() < target + 40 && run.FigureVelocity() < 150) {
+      driver.Tap(Vec2{0, -150});
+      ++taps;
+    } else {
+      driver.Wait(Driver::kFrameSeconds * 3);
+    }
+  }
+  return taps;
+}
+
 }  // namespace
 
 std::vector<std::string> MiniGameNames() {
@@ -145,6 +178,22 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     if (game.TotalStarCount != stars + 3 || game.GoldCoinCount != gold)
       driver.Fail("three merges did not pay three stars");
     return drags;
+  }
+  if (name == "flap") {
+    if (lose) {
+      driver.Tap("start.button");
+      driver.Reach("restart_panel.again");
+      if (!shots.empty()) driver.Shot(shots / "flap_lost.png");
+      driver.Tap("restart_panel.again");
+      driver.Reach("start.button");
+      return 2;
+    }
+    const int taps = PlayFlap(driver, 3);
+    if (!shots.empty()) driver.Shot(shots / "flap_running.png");
+    driver.Wait(1);
+    if (game.TotalStarCount != stars + 3 || game.GoldCoinCount != gold)
+      driver.Fail("three coins did not pay three stars");
+    return taps;
   }
   if (lose) return LoseMemory(driver);
 

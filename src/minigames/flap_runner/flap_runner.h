@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/ui/pointer_handlers.h"
+#include "minigames/flap_runner/flap_run.h"
+
+namespace tolv::engine {
+class Label;
+}
+
+namespace tolv::minigames {
+
+class EarnedCoinsPuzzleManager;
+
+// The flap runner's scene: it draws a FlapRun, scrolls the two background strips, turns day and night, and pays a
+// star for each coin. Its start button calls StartBird; the bridge's reset event, resetGame.
+class FlapRunner : public Component, public PressHandler {
+ public:
+  void Describe(Description& d) override;
+  void OnPointerDown(const PointerEvent& event) override;
+
+  void StartBird();
+  void resetGame();
+  const FlapRun& Run() const { return run_; }
+
+  float gravity = -2400, jumpForce = 820;
+  int coinsPerStage = 5, obstacleSpawnRate = 3;
+  float spawnSeconds = 8;
+  std::vector<float> speedStages;
+  Ref<Object> Bird;
+  Blueprint coin, obstacle, burst;
+  // Two strips of at least three tiles, each moving at its factor times parallaxSpeed, plus the common speed.
+  std::vector<Ref<Object>> paraBgs, paraBgs2;
+  std::vector<float> paraSpeeds, paraSpeeds2;
+  float parallaxSpeed = 2;
+  float tileWidth = 1920;
+  std::vector<Ref<Object>> bgMeshs;  // Tinted by the time of day.
+  std::vector<Color> dayMats, nightMats;
+  Ref<Object> Moon, Sun;
+  Ref<Object> transitionToDay, transitionToNight;
+  float transitionDuration = 1;
+  Ref<Object> tapButton;
+  Ref<Label> coinText;
+  Ref<EarnedCoinsPuzzleManager> earnCoinManager;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+
+ private:
+  void Show();
+  void ShowTimeOfDay();
+  Routine Turning(bool toNight);
+  Routine Bursting(Vec2 place);
+
+  FlapRun run_;
+  std::vector<Ref<Object>> things_;
+  std::vector<Vec2> startPositions_, startPositions2_;
+  float scrollSpeed_ = 0;
+};
+
+}  // namespace tolv::minigames
