@@ -6,6 +6,7 @@
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
 #include "services/link_token.h"
+#include "social/profile_data.h"
 
 namespace tolv::services {
 namespace {
@@ -64,8 +65,18 @@ void SocialRequests::AddFriendInDB(const std::string& otherPlayerId) {
 }
 
 void SocialRequests::GetFriendsListFromDB() {
+  if (User().PlayerID.empty()) return;
   Post(DatabaseLink::URLGetFriendsListFromDBLink, {{"PlayerID", User().PlayerID}}, "FETCHING FRIENDS LIST FROM DB",
-       [this](const std::string& reply) { PlayerFriends = ParseFriends(reply); });
+       [this](const std::string& reply) {
+         PlayerFriends = ParseFriends(reply);
+         // The social pages show the same friends, from the cache that they share.
+         social::RecordCache& shown = social::TolvUserProfileData::Get().PlayerFriends;
+         shown.Clear();
+         if (reply == "You Have No Friends") return;
+         for (const std::string& record : Split(reply, "|---|---|")) {
+           if (!record.empty()) shown.Put(Split(record, "|--|--|").front(), record);
+         }
+       });
 }
 
 void SocialRequests::AddChallengeToDB(const std::string& playerID, const level::ChallengeFriends& challenge) {
