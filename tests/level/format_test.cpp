@@ -207,6 +207,27 @@ items: {key: {held: true}, coin: {picture: mug, held: true}}
   EXPECT_FALSE(isShown("That is no use here."));
 }
 
+TEST_F(LevelFormat, TheRightItemTooEarlyOnAnotherPartOfItsPropIsToldWhatIsMissingAndTheTapStaysThere) {
+  Play(R"(
+  - {tap: desk.door, clip: open}
+  - {drop: key, on: desk.inside, early: later, remark: later}
+items: {key: {held: true}}
+)");
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  TapAndWait("drawers_trigger");
+  Drag("slot_key", "desk_door_spot");
+  Run(0.1f);
+  EXPECT_TRUE(isShown("Later"));
+  EXPECT_FALSE(isShown("That doesn't fit here."));
+  Run(4);
+  TapAndWait("desk_door_spot");
+  Drag("slot_key", "desk_inside_spot");
+  Run(2);
+  EXPECT_EQ(TextOf("hud_percent"), "100%");
+}
+
 TEST_F(LevelFormat, WhatAScriptAddressesHasTheIdsAndTheOrderThatTheLevelGives) {
   OpenScene(R"(format: level
 level: 1
