@@ -103,6 +103,7 @@ TEST(LineBreaks, JapaneseAndChineseBreakBetweenPhrasesThenBetweenWordsButNeverIn
       {U"「ちょっと」待って", "ja", "「ちょっと」|待って", "「ちょっ|と」|待って"},
       {U"下载章节吗？", "zh-CN", "下载章节吗？", "下|载|章|节吗？"},
       {U"我的钥匙", "zh-CN", "我的|钥匙", "我|的|钥匙"},
+      {U"유료 힌트", "ko", "유료| |힌트", "유료| |힌트"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Marked(c.text, c.language, LineBreaks::kBetweenPhrases), c.phrases);

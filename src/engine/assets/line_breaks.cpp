@@ -50,16 +50,29 @@ bool MayBreakBetweenPhrases(char32_t before, Kind kindBefore, Kind kindAfter, bo
   return kChineseEnds.find(before) != std::u32string_view::npos || !IsCjk(kindBefore) || !IsCjk(kindAfter);
 }
 
+bool IsHangul(char32_t c) {
+  return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
 }  // namespace
 
-bool BreaksByPhrase(std::string_view language) { return language.starts_with("ja") || language.starts_with("zh"); }
+bool BreaksByPhrase(std::string_view language) {
+  return language.starts_with("ja") || language.starts_with("zh") || language.starts_with("ko");
+}
 
 std::vector<bool> AllowedBreaks(std::u32string_view text, std::string_view language, LineBreaks breaks) {
   std::vector<bool> allowed(text.size(), true);
   if (!allowed.empty()) allowed[0] = false;
   if (breaks == LineBreaks::kAnywhere || !BreaksByPhrase(language)) return allowed;
   const bool japanese = language.starts_with("ja");
+  const bool korean = language.starts_with("ko");
   for (std::size_t i = 1; i < text.size(); ++i) {
+    // Korean is written with spaces between its words, and a line breaks only there.
+    if (korean) {
+      allowed[i] = !(IsHangul(text[i - 1]) || IsHangul(text[i])) || KindOf(text[i - 1]) == Kind::kSpace ||
+                   KindOf(text[i]) == Kind::kSpace;
+      continue;
+    }
     const Kind before = KindOf(text[i - 1]);
     const Kind after = KindOf(text[i]);
     if (before == Kind::kSpace || after == Kind::kSpace) continue;  // Pango's own rules
