@@ -187,12 +187,7 @@ void TolvUserProfileManager::CreateNewUser() {
   if (!typed.empty()) PlayerUserName = typed;
   if (!SocialService::IsAcceptableName(PlayerUserName)) return;
   if (CreateUserPage) CreateUserPage->Hide();
-  User().PlayerUserID = PlayerUserID;
-  User().PlayerUserName = PlayerUserName;
-  User().IsPlayerUserCreated = true;
-  Save();
-  UpdateUI();
-  CreateOnService();
+  KeepIdentityAndCreate();
 }
 
 void TolvUserProfileManager::OnClickUserAuthenticate() {
@@ -207,6 +202,10 @@ void TolvUserProfileManager::AdoptSignedInIdentity() {
   PlayerUserID = GameService().User().id;
   PlayerUserName = GameService().User().name;
   if (!SocialService::IsAcceptableName(PlayerUserName)) PlayerUserName = GeneratedPlayerName();
+  KeepIdentityAndCreate();
+}
+
+void TolvUserProfileManager::KeepIdentityAndCreate() {
   User().PlayerUserID = PlayerUserID;
   User().PlayerUserName = PlayerUserName;
   User().IsPlayerUserCreated = true;
@@ -257,12 +256,7 @@ void TolvUserProfileManager::CheckOnPlayerNotCreated(std::function<void()> callb
       PlayerUserName = !User().PlayerUserName.empty() ? User().PlayerUserName : GeneratedPlayerName();
     }
     if (!SocialService::IsAcceptableName(PlayerUserName)) PlayerUserName = GeneratedPlayerName();
-    User().PlayerUserID = PlayerUserID;
-    User().PlayerUserName = PlayerUserName;
-    User().IsPlayerUserCreated = true;
-    Save();
-    UpdateUI();
-    CreateOnService();
+    KeepIdentityAndCreate();
   });
   if (callback) callback();
 }
@@ -444,13 +438,7 @@ void TolvUserProfileManager::UpdatePlayerLocation() {
     }
     if (changed) {
       Save();
-      Post(DatabaseLink::URLUpdatePlayerLocationInDBLink,
-           {{"PlayerID", PlayerID},
-            {"PlayerCountry", PlayerCountry},
-            {"PlayerState", PlayerState},
-            {"PlayerCity", PlayerCity},
-            {"PlayerCountryVisibility", std::to_string(PlayerCountryVisibility)}},
-           "UPDATING PLAYER LOCATION");
+      SendLocation();
     }
   } else if (!user.PlayerCountry.empty() && !user.PlayerState.empty() && !user.PlayerCity.empty()) {
     PlayerCountry = user.PlayerCountry;
@@ -459,6 +447,24 @@ void TolvUserProfileManager::UpdatePlayerLocation() {
     PlayerCountryVisibility = user.PlayerCountryVisibility;
   }
   UpdatePlayerCountryText();
+}
+
+void TolvUserProfileManager::SendLocation() {
+  Post(DatabaseLink::URLUpdatePlayerLocationInDBLink,
+       {{"PlayerID", PlayerID},
+        {"PlayerCountry", PlayerCountry},
+        {"PlayerState", PlayerState},
+        {"PlayerCity", PlayerCity},
+        {"PlayerCountryVisibility", std::to_string(PlayerCountryVisibility)}},
+       "UPDATING PLAYER LOCATION");
+}
+
+void TolvUserProfileManager::SelectTab(std::initializer_list<Ref<Toggle>> tabs, int selected) {
+  int index = 0;
+  for (const Ref<Toggle>& tab : tabs) {
+    if (tab) tab->SetOnSilently(index == selected);
+    ++index;
+  }
 }
 
 void TolvUserProfileManager::SendAdBlock() {

@@ -39,12 +39,7 @@ void TolvUserProfileManager::OpenFindFriendsTabPanel() {
 void TolvUserProfileManager::OpenFindScope(int scope) {
   const auto tabs = {OpenFindFriendsWorldTabButton, OpenFindFriendsCountryTabButton, OpenFindFriendsStateTabButton,
                      OpenFindFriendsCityTabButton};
-  const auto select = [&tabs](int selected) {
-    int index = 0;
-    for (const Ref<Toggle>& tab : tabs) {
-      if (tab) tab->SetOnSilently(index++ == selected);
-    }
-  };
+  const auto select = [&tabs](int selected) { SelectTab(tabs, selected); };
   if (IsFriendsPageRefreshing || FindFriendsTabPageIndex == scope) return select(FindFriendsTabPageIndex);
   SetFriendsCaptions(OpenFindFriendsCountryTabText, OpenFindFriendsStateTabText, OpenFindFriendsCityTabText);
   if (!data::UtilityClass::IsConnectedToInternet()) {
@@ -86,9 +81,7 @@ void TolvUserProfileManager::GetPlayersListFromDB() {
           for (const std::vector<std::string>& fields : SocialService::ReadRecords(reply.text)) {
             if (fields.size() < 9 || !IsStranger(fields) || fields[6].empty()) continue;
             MakeRow(FindFriendsProfileTemplate, FindFriendsListContent)
-                .InitFriendUserProfile(*this, WholeNumber(fields[2]), fields[1], fields[0], fields[3],
-                                       WholeNumber(fields[4]), WholeNumber(fields[5]), fields[6], fields[7], fields[8],
-                                       FindFriendsTabPageIndex);
+                .InitFromFriendRecord(*this, fields, FindFriendsTabPageIndex);
           }
         }
         IsFriendsPageRefreshing = false;
@@ -133,9 +126,7 @@ void TolvUserProfileManager::SearchPlayersFromDB(const std::string& searchPlayer
             if (fields.size() < 9 || !IsStranger(fields)) continue;
             // The records carry the player's own state and city, which the row shows.
             MakeRow(FindFriendsProfileTemplate, FindFriendsListContent)
-                .InitFriendUserProfile(*this, WholeNumber(fields[2]), fields[1], fields[0], fields[3],
-                                       WholeNumber(fields[4]), WholeNumber(fields[5]), fields[6], fields[7], fields[8],
-                                       FindFriendsTabPageIndex);
+                .InitFromFriendRecord(*this, fields, FindFriendsTabPageIndex);
           }
         }
         IsFriendsPageRefreshing = false;

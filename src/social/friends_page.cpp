@@ -26,14 +26,6 @@ using platform::SocialService;
 
 constexpr float kResultSeconds = 5;
 
-void SetTabs(std::initializer_list<Ref<Toggle>> tabs, int selected) {
-  int index = 0;
-  for (const Ref<Toggle>& tab : tabs) {
-    if (tab) tab->SetOnSilently(index == selected);
-    ++index;
-  }
-}
-
 bool ContainsIgnoringCase(const std::string& text, const std::string& part) {
   return engine::ToLower(text).find(engine::ToLower(part)) != std::string::npos;
 }
@@ -91,7 +83,7 @@ void TolvUserProfileManager::SetFriendsTab() {
   if (FriendsPageActiveIndex >= 0 && FriendsPageActiveIndex < std::ssize(FriendsTabObjects)) {
     FriendsTabObjects[FriendsPageActiveIndex]->Show();
   }
-  SetTabs({OpenFriendsTabButton, OpenFindFriendsTabButton, OpenRequestFriendsTabButton}, FriendsPageActiveIndex);
+  SelectTab({OpenFriendsTabButton, OpenFindFriendsTabButton, OpenRequestFriendsTabButton}, FriendsPageActiveIndex);
 }
 
 void TolvUserProfileManager::OpenFriendsTabPanel() {
@@ -106,12 +98,12 @@ void TolvUserProfileManager::OpenFriendsTabPanel() {
 void TolvUserProfileManager::OpenFriendsScope(int scope) {
   const auto tabs = {OpenFriendsWorldTabButton, OpenFriendsCountryTabButton, OpenFriendsStateTabButton,
                      OpenFriendsCityTabButton};
-  if (IsFriendsPageRefreshing || FriendsTabPageIndex == scope) return SetTabs(tabs, FriendsTabPageIndex);
+  if (IsFriendsPageRefreshing || FriendsTabPageIndex == scope) return SelectTab(tabs, FriendsTabPageIndex);
   FriendsTabPageIndex = scope;
   SetFriendsList();
   if (SearchOurFriendsSearchInputField) SearchOurFriendsSearchInputField->SetTextSilently("");
   if (SearchOurFriendsSearchClearButton) SearchOurFriendsSearchClearButton->Hide();
-  SetTabs(tabs, scope);
+  SelectTab(tabs, scope);
 }
 
 bool TolvUserProfileManager::KeepsInScope(const std::vector<std::string>& fields, int scope) const {
@@ -141,8 +133,7 @@ void TolvUserProfileManager::SetFriendsList() {
     const std::vector<std::string> fields = SocialService::ReadFields(record);
     if (fields.size() < 9 || !KeepsInScope(fields, FriendsTabPageIndex) || !UserFriendsListContent) continue;
     MakeRow(UserFriendsProfileTemplate, UserFriendsListContent)
-        .InitFriendUserProfile(*this, WholeNumber(fields[2]), fields[1], fields[0], fields[3], WholeNumber(fields[4]),
-                               WholeNumber(fields[5]), fields[6], fields[7], fields[8], FriendsTabPageIndex);
+        .InitFromFriendRecord(*this, fields, FriendsTabPageIndex);
   }
   ShowFriendCount(cache.Size());
   IsFriendsPageRefreshing = false;
@@ -176,9 +167,7 @@ void TolvUserProfileManager::GetFriendsList() {
             if (std::ranges::find(UserFriendIDs, fields[0]) == UserFriendIDs.end()) UserFriendIDs.push_back(fields[0]);
             if (!KeepsInScope(fields, FriendsTabPageIndex) || !UserFriendsListContent) continue;
             MakeRow(UserFriendsProfileTemplate, UserFriendsListContent)
-                .InitFriendUserProfile(*this, WholeNumber(fields[2]), fields[1], fields[0], fields[3],
-                                       WholeNumber(fields[4]), WholeNumber(fields[5]), fields[6], fields[7], fields[8],
-                                       FriendsTabPageIndex);
+                .InitFromFriendRecord(*this, fields, FriendsTabPageIndex);
           }
           services::SocialRequests::Get().PlayerFriends = services::SocialRequests::ParseFriends(reply.text);
         }

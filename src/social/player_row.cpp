@@ -46,6 +46,12 @@ void PlayerRow::InitFriendUserProfile(TolvUserProfileManager& manager, int image
   ShowLocation(pageIndex);
 }
 
+void PlayerRow::InitFromFriendRecord(TolvUserProfileManager& manager, const std::vector<std::string>& fields,
+                                     int pageIndex) {
+  InitFriendUserProfile(manager, WholeNumber(fields[2]), fields[1], fields[0], fields[3], WholeNumber(fields[4]),
+                        WholeNumber(fields[5]), fields[6], fields[7], fields[8], pageIndex);
+}
+
 void PlayerRow::InitRankProfile(TolvUserProfileManager& manager, const std::vector<std::string>& fields,
                                 int pageIndex) {
   InitFriendUserProfile(manager, WholeNumber(fields[2]), fields[1], fields[0], fields[3], WholeNumber(fields[4]),

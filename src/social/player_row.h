@@ -20,6 +20,8 @@ class PlayerRow : public Component {
                              const std::string& playerId, const std::string& userId, int stars, int levels,
                              const std::string& country, const std::string& state, const std::string& city,
                              int pageIndex);
+  // The same from a friend record: id, name, avatar, user id, stars, levels, country, state, city.
+  void InitFromFriendRecord(TolvUserProfileManager& manager, const std::vector<std::string>& fields, int pageIndex);
   // The same with the rank: 1 to 3 show a cup in place of "#N".
   void InitRankProfile(TolvUserProfileManager& manager, const std::vector<std::string>& fields, int pageIndex);
   // "SENDER|---|---|DOCUMENT"; the rest of the sender comes from the service.

@@ -98,14 +98,7 @@ void TolvUserProfileManager::UpdatePlayerCountryVisibility(bool bIsOn) {
   DataManager::Get().userData.PlayerCountryVisibility = PlayerCountryVisibility;
   DataManager::Get().SaveUserData();
   UpdatePlayerCountryText();
-  if (PlayerID.empty()) return;
-  Post(DatabaseLink::URLUpdatePlayerLocationInDBLink,
-       {{"PlayerID", PlayerID},
-        {"PlayerCountry", PlayerCountry},
-        {"PlayerState", PlayerState},
-        {"PlayerCity", PlayerCity},
-        {"PlayerCountryVisibility", std::to_string(PlayerCountryVisibility)}},
-       "UPDATING PLAYER LOCATION");
+  if (!PlayerID.empty()) SendLocation();
 }
 
 void TolvUserProfileManager::GetPlayerChallengeInfo() {

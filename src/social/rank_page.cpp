@@ -22,14 +22,6 @@ using platform::SocialService;
 
 constexpr float kOwnRowScale = 1.05f;
 
-void SetTabs(std::initializer_list<Ref<Toggle>> tabs, int selected) {
-  int index = 0;
-  for (const Ref<Toggle>& tab : tabs) {
-    if (tab) tab->SetOnSilently(index == selected);
-    ++index;
-  }
-}
-
 }  // namespace
 
 int& TolvUserProfileManager::OwnRank(int scope, int friends) {
@@ -61,17 +53,17 @@ void TolvUserProfileManager::HideUserRankPage() {
 
 void TolvUserProfileManager::OpenRankTab(int scope) {
   if (RankPageActiveIndex == scope)
-    return SetTabs({OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton},
-                   scope);
+    return SelectTab({OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton},
+                     scope);
   if (!data::UtilityClass::IsConnectedToInternet()) {
-    SetTabs({OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton},
-            RankPageActiveIndex);
+    SelectTab({OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton},
+              RankPageActiveIndex);
     return DataManager::Get().NoInternetPopUp.Raise();
   }
   RankPageActiveIndex = scope;
   if (RankTabObjects) RankTabObjects->Show();
   ShowRankList();
-  SetTabs({OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton}, scope);
+  SelectTab({OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton}, scope);
 }
 
 void TolvUserProfileManager::OpenRankFriendsTabPanel() {

@@ -225,6 +225,10 @@ class TolvUserProfileManager : public Component {
   void UpdatePlayerGoldCoinCount();
   void UpdatePlayerLocation();
   void SendAdBlock();
+  void SendLocation();
+  void KeepIdentityAndCreate();
+  // Shows the tab at `selected` as the chosen one of the row, and none for -1.
+  static void SelectTab(std::initializer_list<Ref<Toggle>> tabs, int selected);
   // A page whose list could not be loaded because the host is out of reach says so.
   static void TellIfUnreachable(const platform::Status& failure);
   void ShowWorldRank();
