@@ -525,11 +525,11 @@ script: {SeamScript: }
   Problems problems;
   if (Object* built = engine::BuildScene("pages/seam", World::Get().Root(), problems)) built->Destroy();
   const std::string text = problems.Text();
-  EXPECT_NE(text.find(fmt::format("uses the id {} of 'tap exit 0', which level.yaml leaves out",
+  EXPECT_NE(text.find(fmt::format("uses the hint id {} of 'tap exit 0', which level.yaml leaves out",
                                   format::DerivedId("hints", "tap exit 0"))),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("uses the id 1000 of 'tap shed 0'"), std::string::npos) << text;
+  EXPECT_NE(text.find("uses the step id 1000 of 'tap shed 0'"), std::string::npos) << text;
   EXPECT_EQ(text.find("id 7 "), std::string::npos) << text;
 }
 

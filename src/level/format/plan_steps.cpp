@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/assets/picture.h"
@@ -48,12 +49,28 @@ constexpr ArrowRow kArrows[] = {{"left", -700, -20}, {"right", 875, -20}, {"up",
 constexpr float kItemScale = 0.45f;
 constexpr int kDerivedIds = 900000;
 
+std::array<int, 2> IdPair(const Value& ids) {
+  const std::vector<Value> both = ids.AsList();
+  return {both.size() > 0 ? both[0].AsInt(kNowhere) : kNowhere, both.size() > 1 ? both[1].AsInt(kNowhere) : kNowhere};
+}
+
 // The ids of one family. Those that the level gives are claimed first, then those that `saved_ids` keeps, and the rest
 // are derived from their keys; an id that two claim is reported.
 class IdPool {
  public:
   IdPool(LevelPlan& plan, std::string_view what, std::string family)
       : plan_(plan), what_(what), family_(std::move(family)), saved_(plan.document["saved_ids"][family_]) {}
+
+  // The object and step of an animated entry, `tap lift 0: [6, 8]`, or its object alone, whose step is 0. Several
+  // entries may share the object.
+  std::optional<std::array<int, 2>> KeptStep(const std::string& key) {
+    const Value& saved = saved_[key];
+    if (saved.IsNull()) return std::nullopt;
+    kept_.insert(key);
+    const std::array<int, 2> ids = saved.IsList() ? IdPair(saved) : std::array{saved.AsInt(kNowhere), 0};
+    plan_.madeIds.push_back({family_, ids[0], key});
+    return ids;
+  }
 
   // The id may be given already.
   void Claim(int& id, const std::string& key, const Value& source) {
@@ -108,11 +125,6 @@ class IdPool {
   std::set<std::string> kept_;
   std::vector<Unnamed> unnamed_;
 };
-
-std::array<int, 2> IdPair(const Value& ids) {
-  const std::vector<Value> both = ids.AsList();
-  return {both.size() > 0 ? both[0].AsInt(kNowhere) : kNowhere, both.size() > 1 ? both[1].AsInt(kNowhere) : kNowhere};
-}
 
 // What lies on or under a prop can be had without opening it.
 bool IsInTheOpen(const std::string& piece) {
@@ -391,8 +403,10 @@ void LevelPlan::GiveIds() {
   }
   // Steps of one animated object share its id, so only those that the level leaves out are told apart by it.
   std::set<int> givenObjects;
-  for (const Entry& entry : entries) {
-    if (entry.IsAnimated() && entry.ids[0] != kNowhere) givenObjects.insert(entry.ids[0]);
+  for (Entry& entry : entries) {
+    if (!entry.IsAnimated()) continue;
+    if (entry.ids[0] == kNowhere) entry.ids = objects.KeptStep(entry.label).value_or(entry.ids);
+    if (entry.ids[0] != kNowhere) givenObjects.insert(entry.ids[0]);
   }
   for (Entry& entry : entries) {
     if (!entry.IsAnimated() || entry.ids[0] != kNowhere) continue;

@@ -3,6 +3,7 @@
 #include "level/script/level_logic.h"
 
 #include <algorithm>
+#include <map>
 
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/task_manager.h"
@@ -64,8 +65,13 @@ void LevelLogic::CheckIdsAreGiven(Problems& problems) const {
   if (!walkthrough) return;
   for (const UngivenId& ungiven : walkthrough->ungiven) {
     if (!usedIds_.contains({ungiven.family, ungiven.id})) continue;
-    problems.Add(Self().where, fmt::format("{} uses the id {} of '{}', which level.yaml leaves out: give it there",
-                                           TypeName(typeid(*this)), ungiven.id, ungiven.key));
+    static const std::map<std::string, std::string> kWhat = {{"hints", "hint"},
+                                                             {"steps", "step"},
+                                                             {"zoom_shots", "zoom shot"},
+                                                             {"inner_panels", "inner panel"},
+                                                             {"items", "item"}};
+    problems.Add(Self().where, fmt::format("{} uses the {} id {} of '{}', which level.yaml leaves out: give it there",
+                                           TypeName(typeid(*this)), kWhat.at(ungiven.family), ungiven.id, ungiven.key));
   }
 }
 
