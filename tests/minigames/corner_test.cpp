@@ -2,6 +2,8 @@
 
 #include "data/data_manager.h"
 #include "level/core/save/save_manager.h"
+#include "minigames/ball_gates/ball_gates.h"
+#include "minigames/ball_gates/gate_router.h"
 #include "minigames/core/bridge.h"
 #include "minigames/memory_pairs/memory_pairs.h"
 #include "minigames/pages/level_list.h"
@@ -126,6 +128,75 @@ TEST(MiniGames, TheEndlessGamesAreReachedFromTheOlderHubAndPayAStarAGain) {
       EXPECT_GT(PlayMiniGame(driver, name, lose, {}), 0) << name;
     }
   }
+}
+
+}  // namespace
+}  // namespace tolv::playtest
+
+namespace tolv::playtest {
+namespace {
+
+using minigames::GateField;
+
+// The stages as the scene has them, each played through the rules by a player who sees every ball.
+TEST(BallGates, EveryOneOfTheTwentyStagesCanBeWon) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  EnterMiniGame(driver, "gates");
+  const auto& stages = FindByType<minigames::TolvBallBinManager>()->stages;
+  ASSERT_EQ(stages.size(), 20u);
+  for (size_t i = 0; i < stages.size(); ++i) {
+    GateField field(stages[i]);
+    EXPECT_TRUE(minigames::PlayStage(field)) << "stage " << i + 1;
+  }
+}
+
+TEST(BallGates, AStageIsLostByAWrongWayAndPaysLessForEachFailedTry) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  EnterMiniGame(driver, "gates");
+  auto* game = FindByType<minigames::TolvBallBinManager>();
+  driver.WaitFor([&] { return game->Field().Balls()[0].where == GateField::Ball::Where::kCup; });
+  driver.Tap("wheel1");
+  driver.Tap("right");  // The first ball is red, and the red bucket is on the left.
+  driver.Tap("reset_panel.again");
+  EXPECT_EQ(game->ResetCount(), 1);
+  for (float seconds = 0; seconds < 30 && !driver.Find("win.collect"); seconds += 0.1f) {
+    if (const auto opening = minigames::NextOpening(game->Field())) {
+      driver.Tap(fmt::format("wheel{}", opening->first + 1));
+      driver.Tap(opening->second == 0 ? "left" : "right");
+    }
+    driver.Wait(0.1f);
+  }
+  driver.Tap("win.collect");
+  driver.ExpectScene(minigames::EarnedCoinsPuzzleManager::kResultScene);
+  EXPECT_EQ(DataManager::Get().gameData.TotalStarCount, 4 * 2);
+  EXPECT_EQ(level::SaveManager::Get().earnedCoinsPuzzleManagerData.currentPuzzleState, 1);
+}
+
+// After the twentieth stage the game starts again from the first, and a stored stage beyond them starts there too.
+TEST(BallGates, TheStagesWrapAfterTheTwentiethAndABadStoredStageStartsAtTheFirst) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  EnterMiniGame(driver, "gates");
+  auto* game = FindByType<minigames::TolvBallBinManager>();
+  FindByType<minigames::EarnedCoinsPuzzleManager>()->SaveCurrentEarnedCoinsPuzzleState(57);
+  driver.Tap("bar.home");
+  driver.Wait(1);
+  driver.Tap("mini_game_hub.close");
+  EnterMiniGame(driver, "gates");
+  game = FindByType<minigames::TolvBallBinManager>();
+  EXPECT_EQ(game->StageIndex(), 0);
+  FindByType<minigames::EarnedCoinsPuzzleManager>()->SaveCurrentEarnedCoinsPuzzleState(19);
+  driver.Tap("bar.home");
+  driver.Wait(1);
+  driver.Tap("mini_game_hub.close");
+  EnterMiniGame(driver, "gates");
+  game = FindByType<minigames::TolvBallBinManager>();
+  ASSERT_EQ(game->StageIndex(), 19);
+  game->ChangeStage();
+  EXPECT_EQ(game->StageIndex(), 0);
+  EXPECT_EQ(level::SaveManager::Get().earnedCoinsPuzzleManagerData.currentPuzzleState, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "minigames/ball_gates/gate_field.h"
 #include "minigames/core/rewards.h"
 #include "minigames/core/states.h"
 #include "minigames/flap_runner/flap_run.h"
@@ -233,6 +234,58 @@ TEST(FlapRunner, TheGroundEndsTheRunAndNothingSpawnsAfterwards) {
   EXPECT_FALSE(run.Spawning());
   run.Reset();
   EXPECT_EQ(run.GetState(), FlapRun::State::kReady);
+}
+
+}  // namespace
+}  // namespace tolv::minigames
+
+namespace tolv::minigames {
+namespace {
+
+GateStage TwoBuckets() {
+  GateStage stage;
+  stage.balls = {0, 1};
+  stage.buckets = {{-1, 0}, {1, 1}};
+  WheelData wheel;
+  wheel.left.to = {"bucket", 0};
+  wheel.right.to = {"bucket", 1};
+  stage.wheels = {wheel};
+  return stage;
+}
+
+TEST(BallGates, ABallWaitsInItsCupUntilAGateLetsItOut) {
+  GateField field(TwoBuckets());
+  field.Step(GateField::kFirstThrowSeconds + GateField::kFallSeconds + 0.01f);
+  ASSERT_EQ(field.Balls()[0].where, GateField::Ball::Where::kCup);
+  EXPECT_TRUE(field.Open(0, 0));
+  EXPECT_FALSE(field.Open(0, 1));  // A gate is still turning.
+  field.Step(0.01f);
+  field.Step(GateField::kFallSeconds);
+  EXPECT_EQ(field.Filled()[0], 1);
+  EXPECT_TRUE(field.CanPlay());
+}
+
+TEST(BallGates, AWrongBucketFailsAndASecondBallOverfillsOne) {
+  GateField field(TwoBuckets());
+  field.Step(GateField::kFirstThrowSeconds + GateField::kFallSeconds + 0.01f);
+  field.Open(0, 1);
+  GateField::Events events;
+  for (int step = 0; step < 100 && !events.failed; ++step) events = field.Step(0.02f);
+  EXPECT_TRUE(events.failed);
+  EXPECT_FALSE(field.CanPlay());
+  EXPECT_FALSE(field.Open(0, 0));
+}
+
+TEST(BallGates, ALinkedGateOpensAlongAndALockedOneNever) {
+  GateStage stage = TwoBuckets();
+  stage.wheels[0].left.links = {{0, 1}};
+  stage.wheels[0].right.locked = true;
+  GateField field(stage);
+  EXPECT_FALSE(field.Open(0, 1));
+  field.Step(0.6f);
+  EXPECT_TRUE(field.Open(0, 0));
+  EXPECT_TRUE(field.IsOpen(0, 0));
+  EXPECT_FALSE(field.IsOpen(0, 1));  // Locked, also as a link.
 }
 
 }  // namespace

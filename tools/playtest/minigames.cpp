@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "data/data_manager.h"
+#include "minigames/ball_gates/ball_gates.h"
+#include "minigames/ball_gates/gate_router.h"
 #include "minigames/core/bridge.h"
 #include "minigames/core/states.h"
 #include "minigames/flap_runner/flap_runner.h"
@@ -28,6 +30,7 @@ constexpr Reach kGames[] = {
     {"memory-hard", 5, "list.memory_hard", "grid.memory_hard"},
     {"hex", 9, "", "grid.hex"},
     {"flap", 6, "", "grid.flap"},
+    {"gates", 3, "list.gates", "grid.gates"},
 };
 
 const Reach& Find(std::string_view name) {
@@ -127,6 +130,36 @@ int PlayFlap(Driver& driver, int coins) {
   return taps;
 }
 
+// Ball gates: the player who sees every ball taps the wheel of a waiting ball and the button of its way.
+int WinGates(Driver& driver) {
+  auto* game = FindByType<minigames::TolvBallBinManager>();
+  if (!game) driver.Fail("the ball gates are not there");
+  int taps = 0;
+  for (float seconds = 0; seconds < 120 && !driver.Find("win.collect"); seconds += 0.1f) {
+    if (const auto opening = minigames::NextOpening(game->Field())) {
+      driver.Tap(fmt::format("wheel{}", opening->first + 1));
+      driver.Tap(opening->second == 0 ? "left" : "right");
+      taps += 2;
+    } else {
+      driver.Wait(0.1f);
+    }
+  }
+  return taps;
+}
+
+// The first ball is sent the other way from its bucket's.
+int LoseGates(Driver& driver) {
+  auto* game = FindByType<minigames::TolvBallBinManager>();
+  driver.WaitFor([&] {
+    return !game->Field().Balls().empty() && game->Field().Balls()[0].where == minigames::GateField::Ball::Where::kCup;
+  });
+  const minigames::GateField::Ball& first = game->Field().Balls()[0];
+  const int wrong = minigames::Leads(game->Field().Stage(), first.wheel, 0, first.colorCode) ? 1 : 0;
+  driver.Tap(fmt::format("wheel{}", first.wheel + 1));
+  driver.Tap(wrong == 0 ? "left" : "right");
+  return 2;
+}
+
 }  // namespace
 
 std::vector<std::string> MiniGameNames() {
@@ -195,9 +228,20 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
       driver.Fail("three coins did not pay three stars");
     return taps;
   }
+  if (name == "gates") {
+    if (lose) {
+      const int taps = LoseGates(driver);
+      driver.Reach("reset_panel.again");
+      if (!shots.empty()) driver.Shot(shots / "gates_failed.png");
+      driver.Tap("reset_panel.again");
+      driver.Wait(0.5f);
+      if (FindByType<minigames::TolvBallBinManager>()->ResetCount() != 1) driver.Fail("the failed try was not counted");
+      return taps + 1;
+    }
+  }
   if (lose) return LoseMemory(driver);
 
-  int taps = WinMemory(driver, shots);
+  int taps = name == "gates" ? WinGates(driver) : WinMemory(driver, shots);
   driver.Reach("win.collect");
   if (!shots.empty()) driver.Shot(shots / fmt::format("{}_win.png", name));
   driver.Tap("win.collect");
