@@ -91,6 +91,8 @@ void Platform::SetPresenter(Presenter* presenter) { parts_->presenter = presente
 void Platform::UseRegionalPacks() { parts_->catalogue.UseRegional(); }
 
 const std::filesystem::path& Platform::DataFolder() const { return parts_->options.data; }
+
+bool Platform::SecretWasReplaced() const { return parts_->installation.WasSecretReplaced(); }
 Preferences& Platform::GetPreferences() { return parts_->preferences; }
 Device& Platform::GetDevice() { return parts_->device; }
 Analytics& Platform::GetAnalytics() { return parts_->analytics; }

@@ -51,6 +51,9 @@ class Platform {
   void UseRegionalPacks();
 
   const std::filesystem::path& DataFolder() const;
+  // Whether this start found the installation's secret damaged and made a new one: the host then knows a new player,
+  // whose cloud slots are empty until the player gives a key (SignIn::SignInWithKey).
+  bool SecretWasReplaced() const;
   Preferences& GetPreferences();    // platform/device/preferences.h
   Device& GetDevice();              // platform/device/device.h
   Analytics& GetAnalytics();        // platform/device/analytics.h

@@ -4,7 +4,9 @@
 #include "app/game.h"
 #include "data/base_game_manager.h"
 #include "data/data_manager.h"
+#include "engine/core/files.h"
 #include "engine/core/settings.h"
+#include "engine/render/label.h"
 #include "host/host.h"
 #include "platform/online/cloud_slots.h"
 #include "platform/platform.h"
@@ -71,6 +73,41 @@ TEST_F(CloudSave, ASecondInstallationGetsTheProgressOfEveryChapter) {
   EXPECT_EQ(Stars(1091), 3);
   DataManager::Get().gameData.CurrentLevelCategory = data::EnumLevelCategory::Tolv49;
   EXPECT_EQ(Stars(974), 3);
+}
+
+// A damaged secret makes the installation a new player to the host. The player is told, and the key, which this start
+// no longer has in its settings, brings the slots back.
+TEST_F(CloudSave, AfterItsSecretIsDamagedAnInstallationIsToldAndItsKeyBringsItsSlotsBack) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  driver.Wait(1);
+  Finish(driver, 1091);
+  Settings::Override("user_key", "");
+  ReplaceFile(driver.DataFolder() / "installation.secret", "damaged");
+  for (const char* save : {"GameData.json", "TolvLevelData.json"}) std::filesystem::remove(driver.DataFolder() / save);
+  driver.Restart();
+  StartAtQuietMenu(driver);
+  EXPECT_TRUE(driver.WaitFor([&] {
+    return driver.Shows(
+        "The sign-in file was damaged: “Restore progress” in the settings brings back your cloud saves.");
+  }));
+
+  driver.Tap("top_bar.settings");
+  driver.Tap("settings_page.restore");
+  driver.Tap("key_panel.field");
+  driver.Type("a-mistyped-key");
+  driver.Tap("key_panel.use");
+  EXPECT_TRUE(driver.WaitFor([&] {
+    return driver.Shows(
+        "Nobody had given this key before: it is now yours. Choose a long one that nobody could guess.");
+  }));
+  driver.Tap("key_panel.field");
+  driver.Type("a-key-that-both-installations-share");
+  driver.Tap("key_panel.use");
+  driver.Reach("cloud.keep");
+  EXPECT_TRUE(driver.Shows("Signed in with your key."));
+  EXPECT_EQ(driver.Find("cloud.levels.amount")->Get<Label>()->Text(), "1");
+  EXPECT_EQ(driver.Find("device.levels.amount")->Get<Label>()->Text(), "0");
 }
 
 TEST_F(CloudSave, ADamagedCopyIsNeitherRestoredNorOverwritten) {

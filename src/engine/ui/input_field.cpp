@@ -24,8 +24,8 @@ TOLV_COMPONENT(InputField);
 
 void InputField::Describe(Description& d) {
   Control::Describe(d);
-  TOLV_FIELDS(text_, maxLength, accepts, refuses, upperCase, label, placeholder, whenFocused, onChange, onSubmit,
-              onEndEdit);
+  TOLV_FIELDS(text_, maxLength, accepts, refuses, upperCase, masked, label, placeholder, whenFocused, onChange,
+              onSubmit, onEndEdit);
   TOLV_OPERATIONS(SetText, SetTextSilently, Focus, Blur);
 }
 
@@ -100,7 +100,12 @@ void InputField::ShowText() {
   if (!label) return;
   // The caret is always laid out and only drawn half the time, so that the text stands still.
   Label& shown = *label->Get<Label>();
-  shown.SetText(focused_ ? text_ + "_" : text_);
+  std::string text = text_;
+  if (masked) {
+    text.clear();
+    for (int i = CountCodePoints(text_); i > 0; --i) text += "\u2022";
+  }
+  shown.SetText(focused_ ? text + "_" : text);
   const bool caretOff = focused_ && std::fmod(Time::RealNow(), 2 * kBlinkSeconds) >= kBlinkSeconds;
   shown.visibleCount = caretOff ? CountCodePoints(text_) : -1;
 }

@@ -31,6 +31,8 @@ class InputField : public Control, public TapHandler, public KeyHandler {
   std::string refuses;
   // Turns the letters a to z into capitals as they come.
   bool upperCase = false;
+  // Shows a dot for each character, as for a password.
+  bool masked = false;
   // Has the Label that shows the text.
   Ref<Object> label;
   // Optional: shown while it is empty, and while it has the keyboard.

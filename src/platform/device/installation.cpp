@@ -17,12 +17,14 @@ namespace {
 
 constexpr size_t kSecretBytes = 32;
 
-std::string LoadSecret(const std::filesystem::path& file) {
+// `replaced` tells whether a damaged secret was set aside for a new one.
+std::string LoadSecret(const std::filesystem::path& file, bool& replaced) {
   std::string secret(engine::Trim(engine::ReadFile(file).value_or("")));
   if (secret.size() == 2 * kSecretBytes && secret.find_first_not_of("0123456789abcdef") == std::string::npos) {
     return secret;
   }
-  if (std::filesystem::exists(file)) engine::MoveAside(file);
+  replaced = std::filesystem::exists(file);
+  if (replaced) engine::MoveAside(file);
 
   std::array<unsigned char, kSecretBytes> random;
   if (getentropy(random.data(), random.size()) != 0) throw std::runtime_error("The system gives no random numbers.");
@@ -55,7 +57,7 @@ Installation::Lock::~Lock() { close(file_); }
 void Installation::CheckFree(const std::filesystem::path& folder) { const Lock probe(folder); }
 
 Installation::Installation(const std::filesystem::path& folder)
-    : lock_(folder), secret_(LoadSecret(folder / "installation.secret")) {}
+    : lock_(folder), secret_(LoadSecret(folder / "installation.secret", replaced_)) {}
 
 std::string Installation::PublicId() const { return Sha256("device:" + secret_).substr(0, 32); }
 

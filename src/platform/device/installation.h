@@ -14,6 +14,8 @@ class Installation {
   static void CheckFree(const std::filesystem::path& folder);
 
   const std::string& Secret() const { return secret_; }
+  // Whether this start found the secret damaged and made a new one, which the host takes for another player.
+  bool WasSecretReplaced() const { return replaced_; }
   // As lasting as the secret, and safe to show.
   std::string PublicId() const;
 
@@ -30,6 +32,7 @@ class Installation {
   };
 
   Lock lock_;
+  bool replaced_ = false;
   std::string secret_;
 };
 

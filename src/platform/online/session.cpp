@@ -1,5 +1,6 @@
 #include "platform/online/session.h"
 
+#include "engine/core/log.h"
 #include "platform/core/dispatcher.h"
 #include "platform/packs/pack_check.h"
 #include "platform/web/json_reply.h"
@@ -16,7 +17,9 @@ Pending<Player> Session::Open(const std::string& address, const Form& form) {
     // The token goes back in a header, where a line break would add headers of its own.
     if (!IsPlainName(json["session"].Text()) || json["id"].Text().empty()) return std::nullopt;
     token_ = json["session"].Text();
-    player_ = {json["id"].Text(), json["name"].Text()};
+    player_ = {json["id"].Text(), json["name"].Text(), json["newKey"].AsBool(false)};
+    // Whoever gives a key first owns its user, so a mistyped one is worth knowing of.
+    if (player_.newKey) engine::Log::Warning("Nobody had given this player key before: it is now this player's");
     return player_;
   };
   return ReadJson<Player>(web_.Post(service_ + address, form), this, read);

@@ -19,6 +19,10 @@ Pending<Player> SignIn::Authenticate() {
   return session_.Open("sign-in", {{"key", options_.userKey}, {"name", options_.userName}});
 }
 
+Pending<Player> SignIn::SignInWithKey(const std::string& key) {
+  return session_.Open("sign-in", {{"key", key}, {"name", options_.userName}});
+}
+
 bool SignIn::IsAuthenticated() const { return session_.IsOpen(); }
 
 const Player& SignIn::User() const { return session_.GetPlayer(); }

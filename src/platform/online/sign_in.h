@@ -13,6 +13,7 @@ class Session;
 struct Player {
   std::string id;
   std::string name;
+  bool newKey = false;  // The sign-in gave a key that nobody had given before, which is now this player's.
 };
 
 // The game service's local user, on whom slots, achievements and the platform boards depend. Each installation is a
@@ -22,6 +23,9 @@ class SignIn {
   SignIn(Session& session, const Options& options) : session_(session), options_(options) {}
 
   Pending<Player> Authenticate();
+  // Signs in again as the user that `key` names, as the setting `user_key` would: how a player whose installation
+  // became a new one gets back to the cloud slots. A key that nobody gave before makes it this player's.
+  Pending<Player> SignInWithKey(const std::string& key);
   bool IsAuthenticated() const;
   const Player& User() const;
 
