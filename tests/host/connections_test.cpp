@@ -33,6 +33,21 @@ TEST_F(HostTest, HalfSentRequestsHoldNoWorker) {
   }
 }
 
+// Bodies on their way are held in the same way, with a length or in chunks.
+TEST_F(HostTest, HalfSentBodiesHoldNoWorkerEither) {
+  Restart({.workers = 2});
+  std::vector<RawConnection> slow;
+  for (const char* head : {"PUT /user/slots/Save HTTP/1.1\r\nContent-Length: 1000\r\n\r\nxx",
+                           "PUT /user/slots/Save HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nxx"}) {
+    for (int i = 0; i < 5; ++i) {
+      slow.emplace_back(host_->Port());
+      ASSERT_TRUE(slow.back().Send(head));
+    }
+  }
+  EXPECT_EQ(Stranger().Get("/time").status, 200);
+  EXPECT_EQ(User('a').Send("PUT", "/user/slots/Save", "mine").status, 204);
+}
+
 TEST_F(HostTest, ARequestMustArriveInTimeHoweverSteadilyItTrickles) {
   Restart({.idleSeconds = 0.5, .headSeconds = 0.5, .slowestUpload = 1000});
   const auto trickle = [this](std::string_view request) {

@@ -95,11 +95,8 @@ bool WaitFor(int socket, short events, Clock::time_point until) {
   }
 }
 
-// The length that a request's head announces for its body; none for a chunked one or one without a length.
-std::optional<size_t> BodyLength(std::string_view head) {
-  std::string lower(head);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (lower.find("\r\ntransfer-encoding:") != std::string::npos) return std::nullopt;
+// The body's length in a head in lower case: 0 if none is given.
+std::optional<size_t> BodyLength(const std::string& lower) {
   const size_t field = lower.find("\r\ncontent-length:");
   if (field == std::string::npos) return 0;
   size_t at = field + std::string_view("\r\ncontent-length:").size();
@@ -108,6 +105,19 @@ std::optional<size_t> BodyLength(std::string_view head) {
   const auto [end, error] = std::from_chars(lower.data() + at, lower.data() + lower.size(), length);
   if (error != std::errc() || (end != lower.data() + lower.size() && *end != '\r')) return std::nullopt;
   return length;
+}
+
+// How a request's head says that its body ends.
+struct BodyEnd {
+  bool chunked = false;
+  std::optional<size_t> length;  // none for a length that makes no sense
+};
+
+BodyEnd BodyEndOf(std::string_view head) {
+  std::string lower(head);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower.find("\r\ntransfer-encoding:") != std::string::npos) return {.chunked = true};
+  return {.length = BodyLength(lower)};
 }
 
 // The numeric form of a socket address, and its port.
@@ -365,16 +375,25 @@ class Listener::Server : public httplib::Server {
     return Check(held);
   }
 
-  // Whether the request has come in whole, as far as a worker should wait for. A body without a length, and one that
-  // would not fit beside the others, are left to the worker, which reads them by the same deadline.
+  // Whether the request has come in whole, as far as a worker should wait for. A chunked body counts as whole at its
+  // last chunk, and is given the time of the largest body. A head that the library will refuse at once, and a body
+  // that would not fit beside the others, go to a worker as they are, which reads the rest by the same deadline.
   Progress Check(Held& held) {
     const size_t head_end = held.pending.find("\r\n\r\n");
-    if (head_end == std::string::npos)
+    if (head_end == std::string::npos) {
       return held.pending.size() > kLargestHead ? Progress::kRefused : Progress::kWaiting;
-    const std::optional<size_t> body = BodyLength(std::string_view(held.pending).substr(0, head_end + 2));
-    if (!body || *body > kLargestBody || buffered_ > kMostBufferedBytes) return Progress::kWhole;
-    held.deadline = held.started + Seconds(limits_.headSeconds + static_cast<double>(*body) / limits_.slowestUpload);
-    return held.pending.size() >= head_end + 4 + *body ? Progress::kWhole : Progress::kWaiting;
+    }
+    const BodyEnd body = BodyEndOf(std::string_view(held.pending).substr(0, head_end + 2));
+    if ((!body.chunked && (!body.length || *body.length > kLargestBody)) || buffered_ > kMostBufferedBytes) {
+      return Progress::kWhole;
+    }
+    const size_t most = body.chunked ? kLargestBody : *body.length;
+    held.deadline = held.started + Seconds(limits_.headSeconds + static_cast<double>(most) / limits_.slowestUpload);
+    if (body.chunked) {
+      const bool ended = held.pending.find("\r\n0\r\n\r\n", head_end + 2) != std::string::npos;
+      return ended || held.pending.size() > head_end + 4 + kLargestBody ? Progress::kWhole : Progress::kWaiting;
+    }
+    return held.pending.size() >= head_end + 4 + most ? Progress::kWhole : Progress::kWaiting;
   }
 
   bool Accept(std::vector<Held>& held, Clock::time_point now) {
