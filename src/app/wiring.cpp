@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/engine.h"
 #include "level/core/meta_game.h"
+#include "minigames/core/states.h"
 
 namespace tolv::app {
 
@@ -28,6 +29,9 @@ std::string SceneFile(const std::string& name) {
   for (const auto& [scene, file] : kPages) {
     if (scene == name) return file;
   }
+  // A downloaded mini game's scene is in its pack.
+  if (const int state = minigames::StateOfDownloadScene(name))
+    return "minigames/" + minigames::PackOfState(state) + "/scene";
   // The built-in mini games, which would otherwise be taken for levels.
   constexpr std::string_view kMiniGamePrefix = "Tolv_EarnedCoins_P";
   if (name.starts_with(kMiniGamePrefix)) return "pages/minigames/p" + name.substr(kMiniGamePrefix.size());

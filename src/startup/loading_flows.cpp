@@ -16,6 +16,7 @@ namespace {
 
 using data::DataManager;
 using data::LocalizationManager;
+using data::UtilityData;
 using platform::PackSource;
 using platform::PackStore;
 using platform::Platform;
@@ -163,6 +164,61 @@ Routine LoadingPage::LoadPuzzleContentScene(int state) {
     Log::Warning("Failed to load scene: {}", name);
   }
   End();
+}
+
+// A downloaded mini game: its pack, from the first address and else the second, checked against the catalogue, then
+// its scene in portrait, in place of the menu. Home from there comes back through the menu's scene.
+Routine LoadingPage::LoadCustomEarnedCoinsGame() {
+  UtilityData& utility = UtilityData::Get();
+  const std::string pack = fmt::format("earnedcoins_p{}", utility.dailyPuzzleState);
+  const std::string scene = utility.miniGameSceneName;
+  PackStore& packs = Platform::Get().GetPacks();
+  if (!packs.IsCached(pack)) {
+    if (!UtilityClass::IsConnectedToInternet()) co_return EndWithoutConnection();
+    Attempt outcome = Attempt::kFailed;
+    co_await DownloadGamePack(pack, PackSource::kFirst, outcome);
+    if (outcome != Attempt::kDone) co_await DownloadGamePack(pack, PackSource::kSecond, outcome);
+  }
+  if (!packs.Mount(pack).Ok()) {
+    Log::Warning("ContentPack file not found even after download.");
+    co_return EndWithoutConnection();
+  }
+  DataManager& store = DataManager::Get();
+  co_await FillBar(kSceneStart, kSceneBandSeconds);
+  store.SetPortrait();
+  utility.SetPortrait = true;
+  store.EnableMiniGameLoading();
+  isLoadingContent_ = true;
+  const Operation<bool> load = World::Get().LoadScene(scene);
+  const bool loaded = co_await load;
+  isLoadingContent_ = false;
+  store.DisbleMiniGameLoading();
+  if (!loaded) {
+    Log::Warning("Failed to load scene: {}", scene);
+    store.SetLandscape();
+    utility.SetPortrait = false;
+    co_return EndWithoutConnection();
+  }
+  Log::Info("Scene has fully loaded!");
+  store.CloseGamePause();
+  store.CloseGamePauseCongratulations();
+  End();
+}
+
+Routine LoadingPage::DownloadGamePack(std::string pack, PackSource source, Attempt& outcome) {
+  const int bandStart = source == PackSource::kFirst ? 0 : kRetryStart;
+  ShowProgress(bandStart);
+  const auto download = Platform::Get().GetPacks().Download(pack, source);
+  while (!download.IsDone()) {
+    if (!UtilityClass::IsConnectedToInternet()) {
+      outcome = Attempt::kOffline;
+      co_return;
+    }
+    ShowProgress(InBand(download, bandStart, kSceneStart));
+    co_await WaitFrame();
+  }
+  outcome = download.Result().Ok() ? Attempt::kDone : Attempt::kFailed;
+  if (outcome == Attempt::kFailed) Log::Warning("Download failed: {}", download.Result().error);
 }
 
 Routine LoadingPage::LoadAgain(int level) {

@@ -2,6 +2,8 @@
 
 #include "startup/loading_page.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "data/utility/device_tools.h"
 #include "engine/anim/animator.h"
@@ -50,12 +52,14 @@ void LoadingPage::OpenLevel(int level) {
 }
 
 void LoadingPage::showLoadingPage(int id) {
-  if (id != UtilityData::LOADLEVELONLINEID && id != UtilityData::LOADLEVELOFFLINEID &&
-      id != UtilityData::LOADPUZZLEID) {
+  constexpr int kIds[] = {UtilityData::LOADLEVELONLINEID, UtilityData::LOADLEVELOFFLINEID, UtilityData::LOADPUZZLEID,
+                          UtilityData::LOADEARNEDCOINSCUSTOMGAME};
+  if (std::ranges::find(kIds, id) == std::end(kIds)) {
     return Log::Error("there is no load id {}", id);
   }
   if (isLoadingContent_) return;
   if (id == UtilityData::LOADPUZZLEID) return Begin(LoadPuzzleContentScene(UtilityData::Get().dailyPuzzleState), 0);
+  if (id == UtilityData::LOADEARNEDCOINSCUSTOMGAME) return Begin(LoadCustomEarnedCoinsGame(), 0);
   DataManager& store = DataManager::Get();
   store.gameData.loadingPageId = id;
   store.SaveGameData();
@@ -94,6 +98,8 @@ void LoadingPage::RefreshFunction() {
     tween::Shake(this, wifi, {14, 0}, 0.3f).InRealTime();
   } else if (DataManager::Get().gameData.loadingPageId == UtilityData::LOADLEVELONLINEID) {
     Begin(LoadContentScene(LevelNumber), LevelNumber);
+  } else if (DataManager::Get().gameData.loadingPageId == UtilityData::LOADEARNEDCOINSCUSTOMGAME) {
+    Begin(LoadCustomEarnedCoinsGame(), 0);
   }
 }
 

@@ -26,7 +26,8 @@ class LoadingPage : public Component {
   // Makes the level and its chapter the current ones, and loads it, built in or not. Level states are the caller's.
   void OpenLevel(int level);
   // Takes UtilityData::LOADLEVELONLINEID, for LevelNumber, or LOADLEVELOFFLINEID, for the current level; or
-  // LOADPUZZLEID, for the built-in mini game of UtilityData::dailyPuzzleState, which comes over the current scene.
+  // LOADPUZZLEID, for the built-in mini game of UtilityData::dailyPuzzleState, which comes over the current scene; or
+  // LOADEARNEDCOINSCUSTOMGAME, for a downloaded one: its pack is fetched if need be, and its scene replaces the menu.
   void showLoadingPage(int id);
   // Takes away the mini game that LOADPUZZLEID brought; false if there is none.
   static bool ReleaseloadedScene();
@@ -75,6 +76,8 @@ class LoadingPage : public Component {
   Routine LoadLevelScene(int level);
   Routine LoadCredits();
   Routine LoadPuzzleContentScene(int state);
+  Routine LoadCustomEarnedCoinsGame();
+  Routine DownloadGamePack(std::string pack, platform::PackSource source, Attempt& outcome);
   Routine LoadAgain(int level);
   Routine FillBar(int fromPercent, float seconds);
 

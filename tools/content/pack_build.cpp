@@ -52,6 +52,16 @@ std::optional<int> LevelOf(std::string_view name) {
 }
 
 // Converts the sources into a staging tree, then zips parts of that tree. Both steps skip what is up to date.
+// The pack of a downloaded mini game: "minigames/NAME/..." goes into the pack NAME.
+std::optional<std::string> DownloadedGameOf(std::string_view name) {
+  constexpr std::string_view kFolder = "minigames/";
+  if (!name.starts_with(kFolder)) return std::nullopt;
+  name.remove_prefix(kFolder.size());
+  const size_t slash = name.find('/');
+  if (slash == std::string_view::npos || slash == 0) return std::nullopt;
+  return std::string(name.substr(0, slash));
+}
+
 class PackBuild {
  public:
   explicit PackBuild(const BuildOptions& options)
@@ -147,7 +157,9 @@ class PackBuild {
     std::map<std::string, std::vector<Entry>> byPack;
     for (const Entry& entry : entries_) {
       const std::optional<int> level = LevelOf(entry.name);
-      if (!level || std::ranges::count(data::UtilityData::offlineLevels, *level) > 0) {
+      if (const std::optional<std::string> game = DownloadedGameOf(entry.name)) {
+        byPack[*game].push_back(entry);
+      } else if (!level || std::ranges::count(data::UtilityData::offlineLevels, *level) > 0) {
         byPack[std::string(kBuiltIn)].push_back(entry);
       } else if (entry.name == fmt::format("levels/{}/text.csv", *level)) {
         byPack[data::UtilityClass::TextPack(*level)].push_back(entry);

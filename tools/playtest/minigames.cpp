@@ -31,6 +31,7 @@ constexpr Reach kGames[] = {
     {"hex", 9, "", "grid.hex"},
     {"flap", 6, "", "grid.flap"},
     {"gates", 3, "list.gates", "grid.gates"},
+    {"tiles", 15, "list.tiles", ""},  // Downloaded from the host the first time.
 };
 
 const Reach& Find(std::string_view name) {
@@ -168,7 +169,11 @@ std::vector<std::string> MiniGameNames() {
   return names;
 }
 
-bool InMiniGame(std::string_view name) { return World::Get().IsSceneLoaded(minigames::SceneOfState(Find(name).state)); }
+bool InMiniGame(std::string_view name) {
+  const int state = Find(name).state;
+  if (minigames::IsDownloadable(state)) return World::Get().SceneName() == minigames::FindState(state)->downloadScene;
+  return World::Get().IsSceneLoaded(minigames::SceneOfState(state));
+}
 
 void EnterMiniGame(Driver& driver, std::string_view name) {
   const Reach& game = Find(name);
@@ -179,11 +184,18 @@ void EnterMiniGame(Driver& driver, std::string_view name) {
     driver.Wait(0.5f);
     driver.Tap(game.olderEntry);
   } else {
+    // The list scrolls: a player pushes it up until the game comes into view.
+    for (int push = 0; push < 6 && !driver.PointOn(game.hubEntry); ++push) {
+      const Vec2 middle = driver.Reach("games");
+      driver.Drag(middle - Vec2{0, 200}, middle + Vec2{0, 200}, 0.3f);
+      driver.Wait(0.5f);
+    }
     driver.Tap(game.hubEntry);
     driver.Wait(0.3f);
     driver.Tap("stage.play");
   }
-  driver.Expect("the mini game", [&] { return InMiniGame(name); });
+  driver.Expect(
+      "the mini game", [&] { return InMiniGame(name); }, 30);  // A download may come first.
   driver.Wait(1);  // The bridge's template comes a frame late, and the cards deal.
 }
 
@@ -228,6 +240,7 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
       driver.Fail("three coins did not pay three stars");
     return taps;
   }
+  if (name == "tiles" && lose) return LoseMemory(driver);
   if (name == "gates") {
     if (lose) {
       const int taps = LoseGates(driver);
@@ -241,7 +254,7 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
   }
   if (lose) return LoseMemory(driver);
 
-  int taps = name == "gates" ? WinGates(driver) : WinMemory(driver, shots);
+  int taps = name == "gates" ? WinGates(driver) : WinMemory(driver, shots);  // The tiles are pairs too.
   driver.Reach("win.collect");
   if (!shots.empty()) driver.Shot(shots / fmt::format("{}_win.png", name));
   driver.Tap("win.collect");

@@ -56,6 +56,12 @@ int StateOfScene(std::string_view scene) {
   return error == std::errc() && end == scene.data() + scene.size() && FindState(state) ? state : 0;
 }
 
+int StateOfDownloadScene(std::string_view scene) {
+  if (scene.empty()) return 0;
+  const auto* found = std::ranges::find(kStates, scene, &MiniGameState::downloadScene);
+  return found == kStates.end() ? 0 : found->state;
+}
+
 bool IsInGiveCoinsRuntime(int state) { return state == 11 || state == 6 || state == 8 || state == 9; }
 
 }  // namespace tolv::minigames

@@ -28,6 +28,8 @@ std::string SceneOfState(int state);
 std::string PackOfState(int state);
 // The state whose built-in scene this is, or 0.
 int StateOfScene(std::string_view scene);
+// The downloadable state whose pack holds this scene, or 0.
+int StateOfDownloadScene(std::string_view scene);
 
 // The states that pay coins while being played.
 bool IsInGiveCoinsRuntime(int state);

@@ -23,7 +23,7 @@ TOLV_COMPONENT(MemoryCard);
 void MemoryPairs::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(isHard, layouts, board, card, NumberOnlySprites, ColorOnlySprites, NumberColorOnlySprites,
-              SymbolOnlySprites, SymbolColorOnlySprites, earnedCoinsPuzzleManager, text, rotationDuration);
+              SymbolOnlySprites, SymbolColorOnlySprites, earnedCoinsPuzzleManager, text, rotationDuration, award);
   TOLV_OPERATIONS(Tap, ChangeState, LevelDone);
 }
 
@@ -161,7 +161,8 @@ Routine MemoryPairs::Turning(int index) {
   co_await WaitSeconds(kCheckSeconds);
   if (rules_.IsWon()) {
     Log::Info("win");
-    earnedCoinsPuzzleManager->ShowCoinCollectEffect(2.0f);
+    award > 0 ? earnedCoinsPuzzleManager->ShowCoinCollectEffect(award, 2.0f)
+              : earnedCoinsPuzzleManager->ShowCoinCollectEffect(2.0f);
   }
   co_await WaitSeconds(kCheckSeconds);
   isRotating_ = false;

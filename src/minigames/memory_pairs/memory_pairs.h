@@ -45,6 +45,7 @@ class MemoryPairs : public Component {
   Ref<EarnedCoinsPuzzleManager> earnedCoinsPuzzleManager;
   Ref<Label> text;
   float rotationDuration = 0.15f;
+  int award = 0;  // A won level's award; 0 takes it from the state's table.
 
  protected:
   void OnLoad(Problems& problems) override;

@@ -42,7 +42,15 @@ void StartMiniGame(int state, std::string_view analyticsName) {
   if (game->inMinigame) utility.InMinigame = true;
   utility.dailyPuzzleState = state;
   utility.currentPuzzleName = std::string(analyticsName);
-  startup::LoadingPage::Get().showLoadingPage(UtilityData::LOADPUZZLEID);
+  if (IsDownloadable(state)) {
+    utility.miniGameSceneName = std::string(game->downloadScene);
+    DataManager& store = DataManager::Get();
+    store.gameData.loadingPageId = UtilityData::LOADEARNEDCOINSCUSTOMGAME;
+    store.SaveGameData();
+    startup::LoadingPage::Get().showLoadingPage(UtilityData::LOADEARNEDCOINSCUSTOMGAME);
+  } else {
+    startup::LoadingPage::Get().showLoadingPage(UtilityData::LOADPUZZLEID);
+  }
   UtilityClass::AnalyticsEarnedCoinPuzzleEntry(utility.currentPuzzleName);
 }
 
@@ -88,9 +96,7 @@ void EarnedCoinsMainMenu::MiniGameClicked(const MiniGameButtons& miniGame) {
 
 void EarnedCoinsMainMenu::MiniGameContinue() {
   const MiniGameState* game = FindHubEntry(MiniGameIndex);
-  if (!game) return;
-  if (IsDownloadable(game->state)) return Log::Warning("{} is not installed", game->hubName);
-  StartMiniGame(game->state, game->hubName);
+  if (game) StartMiniGame(game->state, game->hubName);
 }
 
 void EarnedCoinsMainMenu::OpenLevelList() {

@@ -12,7 +12,8 @@ namespace tolv::minigames {
 
 class MinigameLevelSelectionPage;
 
-// Starts a mini game the way both hubs do: sets the state and the analytics name, and opens the loading page.
+// Starts a mini game the way both hubs do: sets the state and the analytics name, and opens the loading page. A
+// downloaded game also names its scene, and the loading page keeps its load id for a retry.
 void StartMiniGame(int state, std::string_view analyticsName);
 
 // The hub in the main menu: a list of games, a banner of the chosen one and a Continue button. The choice is kept in

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/render/label.h"
 #include "minigames/core/rewards.h"
+#include "minigames/core/states.h"
 #include "minigames/pages/level_list.h"
 #include "startup/loading_page.h"
 
@@ -20,6 +21,9 @@ void MiniGameCongratulationPage::Describe(Description& d) {
 }
 
 void MiniGameCongratulationPage::OnStart() {
+  // A downloaded game is played upright; this page is not.
+  DataManager::Get().SetLandscape();
+  UtilityData::Get().SetPortrait = false;
   const data::GameData& game = DataManager::Get().gameData;
   if (goldCoinCountText) goldCoinCountText->SetText(std::to_string(game.GoldCoinCount));
   if (starCountText) starCountText->SetText(std::to_string(game.TotalStarCount));
@@ -49,7 +53,11 @@ void MiniGameCongratulationPage::GoHome() { World::Get().LoadScene(UtilityData::
 // The game is started from the menu, as the hub does, so that home takes the player back there.
 void MiniGameCongratulationPage::PlayOn() {
   World::Get().LoadScene(UtilityData::newMainMenuSceneName).Then(&DataManager::Get(), [](bool loaded) {
-    if (loaded) startup::LoadingPage::Get().showLoadingPage(UtilityData::LOADPUZZLEID);
+    const bool downloaded = IsDownloadable(UtilityData::Get().dailyPuzzleState);
+    if (loaded) {
+      startup::LoadingPage::Get().showLoadingPage(downloaded ? UtilityData::LOADEARNEDCOINSCUSTOMGAME
+                                                             : UtilityData::LOADPUZZLEID);
+    }
   });
 }
 
