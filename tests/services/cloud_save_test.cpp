@@ -78,8 +78,11 @@ TEST_F(CloudSave, ASecondInstallationGetsTheProgressOfEveryChapter) {
 // A damaged secret makes the installation a new player to the host. The player is told, and the key, which this start
 // no longer has in its settings, brings the slots back.
 TEST_F(CloudSave, AfterItsSecretIsDamagedAnInstallationIsToldAndItsKeyBringsItsSlotsBack) {
+  constexpr std::string_view kNewKey =
+      "Nobody had given this key before: it is now yours. Choose a long one that nobody could guess.";
   Driver driver;
   StartAtQuietMenu(driver);
+  EXPECT_TRUE(driver.WaitFor([&] { return driver.Shows(kNewKey); })) << "the setting's key was new";
   driver.Wait(1);
   Finish(driver, 1091);
   Settings::Override("user_key", "");
@@ -97,10 +100,7 @@ TEST_F(CloudSave, AfterItsSecretIsDamagedAnInstallationIsToldAndItsKeyBringsItsS
   driver.Tap("key_panel.field");
   driver.Type("a-mistyped-key");
   driver.Tap("key_panel.use");
-  EXPECT_TRUE(driver.WaitFor([&] {
-    return driver.Shows(
-        "Nobody had given this key before: it is now yours. Choose a long one that nobody could guess.");
-  }));
+  EXPECT_TRUE(driver.WaitFor([&] { return driver.Shows(kNewKey); })) << "a mistyped key is new too";
   driver.Tap("key_panel.field");
   driver.Type("a-key-that-both-installations-share");
   driver.Tap("key_panel.use");
