@@ -6,6 +6,7 @@
 #include "minigames/ball_gates/gate_router.h"
 #include "minigames/core/bridge.h"
 #include "minigames/memory_pairs/memory_pairs.h"
+#include "minigames/pages/board.h"
 #include "minigames/pages/level_list.h"
 #include "playtest/menu_steps.h"
 #include "playtest/minigames.h"
@@ -197,6 +198,29 @@ TEST(BallGates, TheStagesWrapAfterTheTwentiethAndABadStoredStageStartsAtTheFirst
   game->ChangeStage();
   EXPECT_EQ(game->StageIndex(), 0);
   EXPECT_EQ(level::SaveManager::Get().earnedCoinsPuzzleManagerData.currentPuzzleState, 0);
+}
+
+}  // namespace
+}  // namespace tolv::playtest
+
+namespace tolv::playtest {
+namespace {
+
+// The result goes onto the game's board on the host, and the board shows the player's own row.
+TEST(MiniGameBoard, AResultIsAddedToItsGamesBoardAndShownWithThePlayersRow) {
+  Driver driver;
+  PlayMiniGame(driver, "memory", false, {});
+  driver.Tap("ways.times");
+  driver.Wait(2);
+  EXPECT_TRUE(driver.Shows("10000"));
+  auto* board = FindByType<minigames::MinigameLeaderboard>();
+  ASSERT_EQ(board->Top3Players().size(), 1u);
+  EXPECT_EQ(board->Top3Players()[0].score, 10000);
+  const auto metadata = minigames::MinigameLeaderboard::GetScoreMetadata(board->Top3Players()[0].metadata);
+  ASSERT_TRUE(metadata);
+  EXPECT_EQ(metadata->playerAvatar, DataManager::Get().userData.PlayerUserImage);
+  EXPECT_FALSE(minigames::MinigameLeaderboard::GetScoreMetadata("not json"));
+  EXPECT_EQ(minigames::MinigameLeaderboard::BoardOf(data::MiniGameName::BallGear), "BallGear_MiniGame");
 }
 
 }  // namespace
