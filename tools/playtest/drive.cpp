@@ -7,6 +7,7 @@
 #include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "playtest/minigames.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -51,6 +52,8 @@ Value Perform(Driver& driver, const std::string& line) {
     driver.Drag(words[0], words[1]);
   } else if (is("drag", 4)) {
     driver.Drag(point(0), point(2));
+  } else if (is("minigame", 1)) {
+    EnterMiniGame(driver, rest);
   } else if (is("key", 1)) {
     driver.Key(rest);
   } else if (command == "shot" && !rest.empty()) {
@@ -58,7 +61,7 @@ Value Perform(Driver& driver, const std::string& line) {
   } else {
     throw Failure(
         fmt::format("cannot understand '{}'; the commands are: level N, play N FLAG, wait SECONDS, tap X Y, tap NAME, "
-                    "drag X1 Y1 X2 Y2, drag NAME NAME, key NAME, shot FILE, state",
+                    "drag X1 Y1 X2 Y2, drag NAME NAME, minigame NAME, key NAME, shot FILE, state",
                     line));
   }
   return Value::Map({{"ok", true}});
