@@ -228,6 +228,30 @@ items: {key: {held: true}}
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
+TEST_F(LevelFormat, TheRightItemOnWhatHasACloseUpThatCannotOpenYetIsToldWhatIsMissing) {
+  std::string rooms = kRooms;
+  rooms = ReplaceAll(rooms, "drawers: {of: desk}", "drawers: {of: desk, after: exit}");
+  OpenScene(rooms + R"(
+  - {tap: exit, clip: open}
+  - {look: desk, in: hall, until: exit, remark: locked}
+  - {drop: key, on: desk.door, in: drawers, clip: open, early: later}
+items: {key: {held: true}}
+)",
+            "Tolv_L1_item_key,Key\nTolv_L1_locked,Locked\nTolv_L1_later,Later\n");
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  Drag("slot_key", "desk_spot");
+  Run(0.1f);
+  EXPECT_TRUE(isShown("Later"));
+  EXPECT_FALSE(isShown("That doesn't fit here."));
+  Run(4);
+  TapAndWait("exit_spot");
+  Drag("slot_key", "drawers_trigger");
+  Run(3);
+  EXPECT_EQ(TextOf("hud_percent"), "100%");
+}
+
 TEST_F(LevelFormat, WhatAScriptAddressesHasTheIdsAndTheOrderThatTheLevelGives) {
   OpenScene(R"(format: level
 level: 1

@@ -107,13 +107,20 @@ bool LevelPlan::IsSeenCloser(int thing) const {
 void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused) const {
   // Whatever opens or shuts, leads, is taken or is worked answers; a drop only if it has a word for a bare tap.
   std::vector<bool> answers(things.size());
+  // A close-up that opens only later holds back what is dropped in it.
+  const auto placeWaits = [this](int place) {
+    for (int at = place; at != kNowhere && !places[at].IsRoom(); at = places[at].parent) {
+      if (!places[at].after.empty()) return true;
+    }
+    return false;
+  };
   for (const Entry& entry : entries) {
     const bool drop = entry.verb == Verb::kDrop;
     const bool says = !drop || entry.source.Has("remark") || entry.source.Has("early");
     if (entry.target && says && entry.verb != Verb::kAuto) answers[entry.target.thing] = true;
     // What a drop puts in place is part of what it was put on.
     if (drop && entry.object) answers[entry.object.thing] = true;
-    if (drop && !entry.source.Has("early") && !entry.after.empty()) {
+    if (drop && !entry.source.Has("early") && (!entry.after.empty() || placeWaits(entry.place))) {
       found.Add(entry.source.where,
                 fmt::format("this drop can come before what it waits for, and would say nothing then: give `early`, "
                             "the remark that tells what is still missing"));

@@ -307,8 +307,10 @@ void Walkthrough::OnTap(const Hotspot& spot) {
 void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   if (Hub().animationManager->IsPlaying()) return;
   const int item = slot ? slot->InventoryObject->UniqueID : kNone;
+  // A drop in a close-up that cannot be opened yet comes as early as one that waits itself.
   const auto tooEarlyHere = [&](const Beat& beat) {
-    return beat.spot && !IsArmed(beat) && (beat.spot.Get() == &spot || ThingUnder(*beat.spot) == ThingUnder(spot));
+    return beat.spot && (!IsArmed(beat) || IsShut(beat.place)) &&
+           (beat.spot.Get() == &spot || ThingUnder(*beat.spot) == ThingUnder(spot));
   };
   if (const Beat* waiting = DropFor(item, tooEarlyHere)) {
     return Hub().ShowAlphaText(waiting->early.empty() ? TextKey(kNotYet) : waiting->early);
@@ -334,6 +336,14 @@ const Object* Walkthrough::ThingUnder(const Hotspot& spot) {
   const Object* thing = spot.subject.Get();
   while (thing && thing->Parent() && thing->Parent() != spot.stage.Get()) thing = thing->Parent();
   return thing;
+}
+
+bool Walkthrough::IsShut(int place) const {
+  for (int at = place; at != kNone && places[at].room == kNone; at = places[at].parent) {
+    const Place& each = places[at];
+    if (!Holds(each.after) || (!each.until.empty() && Holds(each.until))) return true;
+  }
+  return false;
 }
 
 const Beat* Walkthrough::DropFor(int item, const std::function<bool(const Beat&)>& where) const {

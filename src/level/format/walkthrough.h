@@ -166,6 +166,8 @@ class Walkthrough : public LevelComponent, public HintGuide {
   const Beat* DropFor(int item, const std::function<bool(const Beat&)>& where) const;
   Routine CarryingInto(int place, Ref<InventorySlot> slot);
   static const Object* ThingUnder(const Hotspot& spot);
+  // The way into the close-up, or into one around it, is not open yet.
+  bool IsShut(int place) const;
   void RemarkEarly(const Hotspot& spot);
 
   // In walkthrough_guide.cpp.
