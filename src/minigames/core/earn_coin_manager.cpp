@@ -3,15 +3,14 @@
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
 #include "data/utility/ad_pacing.h"
-#include "data/utility/countdowns.h"
 #include "data/utility/device_tools.h"
-#include "data/utility/time_text.h"
 #include "economy/ads/reward_dispatch.h"
 #include "economy/ads/rewarded_ad_manager.h"
 #include "economy/rewards/collect_effect.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
+#include "minigames/core/refills.h"
 #include "minigames/core/rewards.h"
 #include "minigames/core/states.h"
 #include "platform/device/device.h"
@@ -228,18 +227,9 @@ void EarnCoinManager::UpdateUi() {
 }
 
 Routine EarnCoinManager::RefillCountdowns() {
-  const data::GameData& game = DataManager::Get().gameData;
-  for (;;) {
-    const int lives = UtilityClass::CalculateTimeLeftRetSeconds(game.lifeLeftBallShooterGame);
-    const int time = UtilityClass::CalculateTimeLeftRetSeconds(game.easyMemoryGameTimeData);
-    if (lifeTextTimer1) lifeTextTimer1->SetText(lives > 0 ? UtilityClass::SecondsToHoursFormat(lives) : "0");
-    if (timerTextTimer1) timerTextTimer1->SetText(time > 0 ? UtilityClass::SecondsToHoursFormat(time) : "0");
-    if (lives <= 0 && time <= 0) {
-      Log::Info("Timer completed!");
-      co_return OnPuzzlePause.Raise();
-    }
-    co_await WaitRealSeconds(1);
-  }
+  co_await ShowRefillCountdowns(lifeTextTimer1, timerTextTimer1);
+  Log::Info("Timer completed!");
+  OnPuzzlePause.Raise();
 }
 
 void EarnCoinManager::LoadIntertitialAds(int levelIndex) {

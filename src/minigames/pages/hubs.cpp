@@ -2,11 +2,10 @@
 
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
-#include "data/utility/countdowns.h"
-#include "data/utility/time_text.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
+#include "minigames/core/refills.h"
 #include "minigames/core/states.h"
 #include "minigames/pages/level_list.h"
 #include "startup/loading_page.h"
@@ -151,18 +150,8 @@ void EarnedCoins::UiUpdate() {
   for (const Ref<Label>& lives : LifeTexts) lives->SetText(std::to_string(game.lifeLeftBallShooterGame.lifeleft));
   // Each update replaces the countdowns of the last.
   countdowns_.Stop();
-  if (lifeTextTimer1 || timerTextTimer1) countdowns_ = StartRoutine(UpdateTimer());
-}
-
-Routine EarnedCoins::UpdateTimer() {
-  const data::GameData& game = DataManager::Get().gameData;
-  for (;;) {
-    const int lives = UtilityClass::CalculateTimeLeftRetSeconds(game.lifeLeftBallShooterGame);
-    const int time = UtilityClass::CalculateTimeLeftRetSeconds(game.easyMemoryGameTimeData);
-    if (lifeTextTimer1) lifeTextTimer1->SetText(lives > 0 ? UtilityClass::SecondsToHoursFormat(lives) : "0");
-    if (timerTextTimer1) timerTextTimer1->SetText(time > 0 ? UtilityClass::SecondsToHoursFormat(time) : "0");
-    co_await WaitRealSeconds(1);
-  }
+  if (lifeTextTimer1 || timerTextTimer1)
+    countdowns_ = StartRoutine(ShowRefillCountdowns(lifeTextTimer1, timerTextTimer1));
 }
 
 void EarnedCoins::ShowLoadingThrobber() {

@@ -78,7 +78,6 @@ class EarnedCoins : public Component {
   void OnDisable() override;
 
  private:
-  Routine UpdateTimer();
   TaskHandle countdowns_;
 };
 
