@@ -15,7 +15,9 @@ class Keypad : public Puzzle {
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(Answer, DisplayPosition, CharacterSprites, displayText, blinker, highlights, waitSecond);
-    TOLV_FIELDS(hasAuto_Solv, rejectsAtOnce, extraKeyClears, wrongSeconds, InvalidDisplay, CanPlaySolving, onRefused);
+    TOLV_FIELDS(hasAuto_Solv, rejectsAtOnce, extraKeyClears, wrongSeconds, blankSeconds, InvalidDisplay,
+                CanPlaySolving);
+    TOLV_FIELDS(onRefused);
     TOLV_OPERATIONS(Press, Back, Clear, Enter, SetCanPlaySolving);
   }
 
@@ -46,6 +48,12 @@ class Keypad : public Puzzle {
     Hub().HideHintGameObject();
     if (!CanPlay() || !IsFull() || WinCheck()) return;
     Play("wrong");
+    if (blankSeconds > 0) {
+      // The keys stay live: what is typed meanwhile starts a new code, and the old one goes from the display.
+      entered_.clear();
+      After(blankSeconds, [this] { Show(); });
+      return;
+    }
     if (wrongSeconds <= 0) return ResetBoard();
     // The notice takes the place of the wrong code; without one, the code stays to be read.
     if (InvalidDisplay) {
@@ -77,6 +85,8 @@ class Keypad : public Puzzle {
   bool extraKeyClears = false;
   // The keys are dead for this long after a wrong code, while the optional notice is shown.
   float wrongSeconds = 0;
+  // Or: a wrong code is forgotten at once and stays on the display for this long, the keys live meanwhile.
+  float blankSeconds = 0;
   Ref<Object> InvalidDisplay;
   bool CanPlaySolving = true;
   // A key was pressed before the pad was opened up.
