@@ -97,7 +97,7 @@ class PathBlocks : public Puzzle {
   void WalkFrom(std::vector<int> walk, size_t next) {
     walking_ = !walk.empty();
     if (next == walk.size()) return;
-    Play(next == 0 ? "whoosh" : "step");
+    Play(next == 0 ? "power_on" : "tick");
     const int cell = walk[next];
     MovePiece(*walker, PlaceOf(cell), walkSeconds, [this, walk = std::move(walk), next, cell]() mutable {
       walked_ = cell;

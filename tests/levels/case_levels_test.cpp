@@ -56,7 +56,7 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
   EXPECT_FALSE(hints.pointer->HintGameObject->IsVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092));
+INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092, 1093));
 
 TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
   Driver driver;
