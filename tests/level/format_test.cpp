@@ -472,6 +472,8 @@ TEST_F(LevelFormat, SavedIdsAreKeptAndEveryLineOfThemAndEveryDerivedIdIsChecked)
     return std::pair(made.entries.empty() ? -1 : made.entries[0].hint, problems.Text());
   };
   EXPECT_EQ(plan("{hints: {tap exit 0: 1000, drawers: 1001}}", "  - {tap: exit}\n"), std::pair(1000, std::string()));
+  EXPECT_EQ(plan("{steps: {tap exit 0: [6, 2], tap shed 0: 6}}", "  - {tap: exit}\n  - {tap: shed}\n").second, "")
+      << "steps that share their object";
 
   const int drawers = format::DerivedId("hints", "drawers");
   const std::string tap = "  - {tap: exit}\n";
@@ -480,6 +482,8 @@ TEST_F(LevelFormat, SavedIdsAreKeptAndEveryLineOfThemAndEveryDerivedIdIsChecked)
   const std::array<std::string, 3> kFaults[] = {
       {"{hints: {tap gone 0: 1001}}", tap, "keeps the hint id of 'tap gone 0', which the level lacks"},
       {"{hints: {tap exit 0: 1001}}", pinned, "'tap exit 0' has its hint id in `saved_ids` too"},
+      {"{steps: {tap exit 0: [6, 2]}}", "  - {tap: exit, step: [6, 1]}\n",
+       "'tap exit 0' has its step id in `saved_ids` too"},
       {"{hints: {drawers: 1001, tap exit 0: 1001}}", tap, "the hint id 1001 is used twice"},
       {"{rooms: {}}", tap, "unknown key 'rooms'"},
       {"{}", derived, fmt::format("the hint id {} that 'drawers' takes from its name is another's", drawers)},

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <set>
 
 #include "engine/assets/picture.h"
@@ -62,14 +61,15 @@ class IdPool {
       : plan_(plan), what_(what), family_(std::move(family)), saved_(plan.document["saved_ids"][family_]) {}
 
   // The object and step of an animated entry, `tap lift 0: [6, 8]`, or its object alone, whose step is 0. Several
-  // entries may share the object.
-  std::optional<std::array<int, 2>> KeptStep(const std::string& key) {
+  // entries may share the object, so it is not claimed here.
+  void KeepStep(std::array<int, 2>& ids, const std::string& key, const Value& source) {
     const Value& saved = saved_[key];
-    if (saved.IsNull()) return std::nullopt;
+    if (saved.IsNull()) return;
     kept_.insert(key);
-    const std::array<int, 2> ids = saved.IsList() ? IdPair(saved) : std::array{saved.AsInt(kNowhere), 0};
+    if (ids[0] != kNowhere)
+      return plan_.Fault(source, fmt::format("'{}' has its {} id in `saved_ids` too", key, what_));
+    ids = saved.IsList() ? IdPair(saved) : std::array{saved.AsInt(kNowhere), 0};
     plan_.madeIds.push_back({family_, ids[0], key});
-    return ids;
   }
 
   // The id may be given already.
@@ -405,7 +405,7 @@ void LevelPlan::GiveIds() {
   std::set<int> givenObjects;
   for (Entry& entry : entries) {
     if (!entry.IsAnimated()) continue;
-    if (entry.ids[0] == kNowhere) entry.ids = objects.KeptStep(entry.label).value_or(entry.ids);
+    objects.KeepStep(entry.ids, entry.label, entry.source);
     if (entry.ids[0] != kNowhere) givenObjects.insert(entry.ids[0]);
   }
   for (Entry& entry : entries) {
