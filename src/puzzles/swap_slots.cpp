@@ -52,8 +52,9 @@ class SwapSlots : public Puzzle {
   void OnLoad(Problems& problems) override {
     Puzzle::OnLoad(problems);
     if (!IsSound()) {
-      return problems.Add(Self().where, "needs even rows of '#', '.' and 'o', check cells on slots, and a piece for "
-                                        "each 'o'");
+      return problems.Add(Self().where,
+                          "needs even rows of '#', '.' and 'o', check cells on slots, and a piece for "
+                          "each 'o'");
     }
     const SwapRules board{rows, checks};
     Object& parent = Self().At("cells");
