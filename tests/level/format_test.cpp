@@ -252,6 +252,19 @@ items: {key: {held: true}}
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
+TEST_F(LevelFormat, AThingBesideWhatACloseUpEnlargesSaysItsRemarkThereToo) {
+  std::string rooms = kRooms;
+  rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");
+  OpenScene(rooms + "  - {tap: exit}\n", "Tolv_L1_later,Later\n");
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  TapAndWait("drawers_trigger");
+  ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+  Tap("zoom_shots.drawers.spots.cup_remark");
+  EXPECT_TRUE(isShown("Later"));
+}
+
 TEST_F(LevelFormat, WhatAScriptAddressesHasTheIdsAndTheOrderThatTheLevelGives) {
   OpenScene(R"(format: level
 level: 1
@@ -400,7 +413,9 @@ TEST_F(LevelFormat, TheCheckFindsWhatAnswersATapWithNothingAndADropThatWouldSayN
   ASSERT_TRUE(problems.IsEmpty()) << problems.Text();
   Problems found;
   // The cat stands for what the caller excuses: a picture that is part of the wall, or one under a way in.
-  plan.CheckAnswers(found, [](const std::string&, const std::string& path, bool) { return path.ends_with(".cat"); });
+  plan.CheckAnswers(
+      found, [](const std::string&, const std::string& path, bool) { return path.ends_with(".cat"); },
+      [](const std::string&) { return std::vector<std::string>{"door", "drawer1"}; });
   // The desk and the exit answer; the first drop waits for nothing but its key, which the player must have. The
   // second would say nothing to a tap that comes before the key, or to the key too early.
   EXPECT_EQ(found.Lines().size(), 3u) << found.Text();
@@ -412,6 +427,31 @@ TEST_F(LevelFormat, TheCheckFindsWhatAnswersATapWithNothingAndADropThatWouldSayN
   EXPECT_NE(found.Text().find(fmt::format("level.yaml:{}: this drop can come before", kFirstStepLine + 3)),
             std::string::npos)
       << found.Text();
+}
+
+TEST_F(LevelFormat, TheCheckHearsEachPieceThatCanBeSeenWhereOnlySomeOfAThingAnswers) {
+  Problems problems;
+  Value level = Value::ParseYaml(fmt::format("{}{}", kRooms, "  - {door: yard, on: exit}\n  - {tap: shed.door, clip: open}\n"),
+                                 "level.yaml", problems);
+  level.Take("format");
+  const format::LevelPlan plan(level, problems);
+  ASSERT_TRUE(problems.IsEmpty()) << problems.Text();
+  // The shed's own body is the piece with the empty name.
+  const auto piecesOf = [](const std::string& path) {
+    return path.ends_with(".shed") ? std::vector<std::string>{"", "door", "door.lock", "vent", "vent.slats"}
+                                   : std::vector<std::string>{};
+  };
+  Problems found;
+  plan.CheckAnswers(
+      found, [](const std::string&, const std::string& path, bool) { return path.find(".shed") == std::string::npos; },
+      piecesOf);
+  // The door and what is drawn on it answer; the body and the vent beside it say nothing.
+  EXPECT_EQ(found.Lines().size(), 3u) << found.Text();
+  for (const char* silent : {"'shed' can be", "'shed.vent' can be", "'shed.vent.slats' can be"}) {
+    EXPECT_NE(found.Text().find(fmt::format("level.yaml:11: {} seen and answers a tap with nothing", silent)),
+              std::string::npos)
+        << found.Text();
+  }
 }
 
 TEST_F(LevelFormat, FaultsAreReportedAtTheirLine) {

@@ -2,6 +2,8 @@
 
 #include "data/text/localization_manager.h"
 #include "engine/assets/content.h"
+#include "engine/render/image.h"
+#include "engine/render/prop.h"
 #include "level/format/hotspot.h"
 #include "level/format/level_plan.h"
 #include "level/interaction/hints/hint_check.h"
@@ -68,6 +70,28 @@ bool LiesUnderASpot(const Object& scene, const std::string& path) {
   });
 }
 
+// The pieces of a prop that draw something and are shown, below the thing at `path`.
+std::vector<std::string> VisiblePieces(const Object& scene, const std::string& path) {
+  std::vector<std::string> found;
+  const std::function<void(const Object&, const std::string&)> visit = [&](const Object& piece,
+                                                                           const std::string& name) {
+    if (!piece.IsActive()) return;
+    const bool drawn = piece.Get<Image>() || std::ranges::any_of(piece.Children(), [](const Object* child) {
+                         return child->name.starts_with("layer") && child->Get<Image>();
+                       });
+    if (drawn && piece.alpha > 0 && piece.size.x > 0 && piece.size.y > 0) found.push_back(name);
+    for (const Object* child : piece.Children()) {
+      if (!child->name.starts_with("layer")) visit(*child, name + "." + child->name);
+    }
+  };
+  const Object* thing = scene.Find(path);
+  if (!thing || !thing->Get<Prop>()) return found;
+  // What the prop draws itself, around its pieces, is named by the empty name.
+  visit(*thing, "");
+  for (std::string& name : found) name.erase(0, 1);
+  return found;
+}
+
 // What the player can tap to no answer, and drops that would say nothing when they come too early.
 void CheckAnswers(const Object& scene, const std::string& file, const std::set<std::string>& wall, Problems& all) {
   const std::optional<std::string> text = Content::Read(file);
@@ -81,9 +105,12 @@ void CheckAnswers(const Object& scene, const std::string& file, const std::set<s
   if (!ignored.IsEmpty()) return;
   Problems found;
   // A way in answers in the room, but not in the close-up that shows the thing again.
-  plan.CheckAnswers(found, [&](const std::string& picture, const std::string& path, bool seenCloser) {
-    return wall.contains(picture) || (!seenCloser && LiesUnderASpot(scene, path));
-  });
+  plan.CheckAnswers(
+      found,
+      [&](const std::string& picture, const std::string& path, bool seenCloser) {
+        return wall.contains(picture) || (!seenCloser && LiesUnderASpot(scene, path));
+      },
+      [&](const std::string& path) { return VisiblePieces(scene, path); });
   Report(found.Text(), all);
 }
 

@@ -54,6 +54,8 @@ void Hotspot::Follow() {
       lens ? lens->Project(*subject).Intersection(lens->Self().LocalRect()) : BoundsIn(*subject, *stage);
   Self().position = bounds.Center();
   Self().size = {std::max(bounds.Size().x, kLeastSide), std::max(bounds.Size().y, kLeastSide)};
+  // What the lens does not show cannot be tapped there.
+  if (lens && bounds.IsEmpty()) Self().size = {};
   if (glint) glint->alpha = IsOffered() && !exhausted ? 1 : 0;
 }
 

@@ -156,7 +156,9 @@ class LevelPlan {
   // `excused` is asked about each silent thing, by its picture, its path in the scene and whether a close-up shows it
   // too: it may be plainly part of the wall, or lie where a tap finds something else that answers.
   using Excuse = std::function<bool(const std::string& picture, const std::string& path, bool seenCloser)>;
-  void CheckAnswers(Problems& found, const Excuse& excused) const;
+  // The pieces of the thing at `path` in the scene that are drawn and shown, as `door` and `door.lock`.
+  using Pieces = std::function<std::vector<std::string>(const std::string& path)>;
+  void CheckAnswers(Problems& found, const Excuse& excused, const Pieces& pieces) const;
   // A close-up shows the thing through a lens, as part of what it is of.
   bool IsSeenCloser(int thing) const;
 

@@ -104,9 +104,18 @@ bool LevelPlan::IsSeenCloser(int thing) const {
   });
 }
 
-void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused) const {
+void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused, const Pieces& pieces) const {
   // Whatever opens or shuts, leads, is taken or is worked answers; a drop only if it has a word for a bare tap.
   std::vector<bool> answers(things.size());
+  // What answers only on some of a thing's pieces: the rest of it says nothing.
+  std::vector<std::vector<std::string>> answeringPieces(things.size());
+  const auto answer = [&](const Target& target) {
+    if (target.piece.empty()) {
+      answers[target.thing] = true;
+    } else {
+      answeringPieces[target.thing].push_back(target.piece);
+    }
+  };
   // A close-up that opens only later holds back what is dropped in it.
   const auto placeWaits = [this](int place) {
     for (int at = place; at != kNowhere && !places[at].IsRoom(); at = places[at].parent) {
@@ -117,9 +126,9 @@ void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused) const {
   for (const Entry& entry : entries) {
     const bool drop = entry.verb == Verb::kDrop;
     const bool says = !drop || entry.source.Has("remark") || entry.source.Has("early");
-    if (entry.target && says && entry.verb != Verb::kAuto) answers[entry.target.thing] = true;
+    if (entry.target && says && entry.verb != Verb::kAuto) answer(entry.target);
     // What a drop puts in place is part of what it was put on.
-    if (drop && entry.object) answers[entry.object.thing] = true;
+    if (drop && entry.object) answer(entry.object);
     if (drop && !entry.source.Has("early") && (!entry.after.empty() || placeWaits(entry.place))) {
       found.Add(entry.source.where,
                 fmt::format("this drop can come before what it waits for, and would say nothing then: give `early`, "
@@ -136,8 +145,13 @@ void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused) const {
     if (!spoken) found.Add(drop.source.where, "a tap where this drop waits would say nothing: give it a `remark`");
   }
   for (const PlacePlan& place : places) {
-    if (place.trigger) answers[place.trigger.thing] = true;
+    if (place.trigger) answer(place.trigger);
   }
+  const auto isAnswered = [&](int thing, const std::string& piece) {
+    return std::ranges::any_of(answeringPieces[thing], [&](const std::string& each) {
+      return piece == each || piece.starts_with(each + ".");
+    });
+  };
   for (size_t i = 0; i < things.size(); ++i) {
     const Thing& thing = things[i];
     const Value& description = thing.description;
@@ -149,7 +163,22 @@ void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused) const {
     if (description.Has("Person") || description.Has("Button") || description.Has("use")) continue;
     // Drawn only while a clip shows it.
     if (description["alpha"].AsFloat(1) == 0) continue;
-    if (excused(picture, PathOf(Target{static_cast<int>(i), ""}), IsSeenCloser(static_cast<int>(i)))) continue;
+    const std::string path = PathOf(Target{static_cast<int>(i), ""});
+    const bool seenCloser = IsSeenCloser(static_cast<int>(i));
+    if (!answeringPieces[i].empty()) {
+      // A tap on one of its other pieces that can be seen finds nothing.
+      for (const std::string& piece : pieces(path)) {
+        const std::string name = piece.empty() ? thing.name : thing.name + "." + piece;
+        if (isAnswered(static_cast<int>(i), piece) || excused(picture, PathOf(Target{static_cast<int>(i), piece}), seenCloser))
+          continue;
+        found.Add(description.where,
+                  fmt::format("'{}' can be seen and answers a tap with nothing, though a piece of it does: give '{}' a "
+                              "`remark` or a `sound`, or a step",
+                              name, thing.name));
+      }
+      continue;
+    }
+    if (excused(picture, path, seenCloser)) continue;
     found.Add(description.where,
               fmt::format("'{}' can be seen and answers a tap with nothing: give it a `remark`, a `sound`, a step, or "
                           "`wall: true` if it is plainly part of the wall",

@@ -68,9 +68,6 @@ Value SceneWriter::Write() {
 }
 
 void SceneWriter::WriteRemarks() {
-  const auto within = [](const std::string& path, const std::string& outer) {
-    return path == outer || path.starts_with(outer + ".");
-  };
   for (int i = 0; i < std::ssize(plan_.things); ++i) {
     const Thing& thing = plan_.things[i];
     if (thing.place == kNowhere || (thing.remark.IsNull() && thing.sound.IsNull())) continue;
@@ -78,13 +75,11 @@ void SceneWriter::WriteRemarks() {
     if (!thing.remark.IsNull()) remark.Set("text", plan_.KeyOf(thing.remark));
     if (!thing.sound.IsNull()) remark.Set("sound", thing.sound);
     const Target target{i, ""};
-    const std::string path = plan_.PathOf(target);
     for (int place = 0; place < std::ssize(plan_.places); ++place) {
+      // A close-up that enlarges the room shows whatever of it falls within its picture, not only what it is of.
       const Target& focus = plan_.places[place].focus;
-      const bool shown =
-          place == thing.place || (focus && plan_.things[focus.thing].place == thing.place &&
-                                   (within(path, plan_.PathOf(focus)) || within(plan_.PathOf(focus), path)));
-      if (!shown) continue;
+      const bool throughLens = focus && plan_.things[focus.thing].place == thing.place;
+      if (place != thing.place && !throughLens) continue;
       const std::string spot = AddSpot(place, thing.name + "_remark", target, thing.description, "remark");
       spots_[place].At(spot.substr(spot.rfind('.') + 1)).Set("Remark", remark);
     }
