@@ -1,0 +1,94 @@
+#include "puzzles/swap_places.h"
+
+#include <algorithm>
+
+#include "engine/render/graphic.h"
+#include "puzzles/puzzle.h"
+
+namespace tolv::puzzles {
+namespace {
+
+// The scene wires piece i's button to Press(i). A piece's starting place is its slot's place; the picked piece is
+// tinted `picked` until the swap has been judged.
+class SwapPlaces : public Puzzle {
+ public:
+  void Describe(Description& d) override {
+    Puzzle::Describe(d);
+    TOLV_FIELDS(pieces, wanted, picked, swapSeconds, resetsWhenShown);
+    TOLV_OPERATIONS(Press);
+  }
+
+  void Press(int piece) {
+    if (!CanPlay() || piece < 0 || piece >= std::ssize(pieces)) return;
+    const int first = rules_.first;
+    switch (rules_.Select(piece)) {
+      case SwapRules::Pick::kFirst:
+        Play("tap");
+        return Tint(piece, picked);
+      case SwapRules::Pick::kLetGo:
+        Play("tap");
+        return Tint(piece, kWhite);
+      case SwapRules::Pick::kSwapped:
+        Play("slide");
+        Tint(piece, picked);
+        for (const int moved : {first, piece}) {
+          pieces[moved]->BringToFront();
+          MovePiece(*pieces[moved], places_[rules_.slots[moved]], swapSeconds);
+        }
+        // A little longer than the move, so that the pieces are seen to arrive.
+        Busy(swapSeconds + 0.1f, [this, first, piece] {
+          if (WinCheck()) return;
+          Tint(first, kWhite);
+          Tint(piece, kWhite);
+        });
+    }
+  }
+
+  std::vector<Ref<Object>> pieces;
+  std::vector<int> wanted;
+  Color picked{0.45f, 1, 0.45f, 1};
+  float swapSeconds = 0.3f;
+  bool resetsWhenShown = true;
+
+ private:
+  void OnLoad(Problems& problems) override {
+    Puzzle::OnLoad(problems);
+    std::vector<int> sorted = wanted;
+    std::ranges::sort(sorted);
+    if (wanted.size() != pieces.size() || sorted != SwapRules(wanted).slots) {
+      problems.Add(Self().where, "a swap board needs a different slot for each of its pieces");
+    }
+    for (const Ref<Object>& piece : pieces) places_.push_back(piece->position);
+  }
+  void OnEnable() override {
+    if (resetsWhenShown) ResetLevel();
+  }
+
+  void ResetBoard() override {
+    rules_ = SwapRules(wanted);
+    Place();
+  }
+  bool IsSolved() const override { return rules_.IsSolved(); }
+  void ShowSolution() override {
+    rules_.slots = wanted;
+    Place();
+  }
+
+  void Place() {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      pieces[i]->position = places_[rules_.slots[i]];
+      Tint(static_cast<int>(i), kWhite);
+    }
+  }
+  void Tint(int piece, Color color) {
+    if (Graphic* graphic = pieces[piece]->Get<Graphic>()) graphic->color = color;
+  }
+
+  SwapRules rules_;
+  std::vector<Vec2> places_;
+};
+
+TOLV_COMPONENT(SwapPlaces);
+
+}  // namespace
+}  // namespace tolv::puzzles

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "puzzles/image_cycler.h"
+#include "puzzles/slider_marks.h"
+#include "puzzles/step_gauge.h"
+#include "puzzles/swap_places.h"
+#include "puzzles/untangle.h"
+
+namespace tolv::puzzles {
+namespace {
+
+TEST(CyclerRules, GroupsWrapAndTheLastMatchWins) {
+  CyclerRules rules({3, 2, 0}, {2, 1, 0});
+  ASSERT_TRUE(rules.IsSound());
+  for (int expected : {1, 2, 0}) {
+    rules.Step(0);
+    EXPECT_EQ(rules.shown[0], expected);
+  }
+  rules.Step(2);
+  EXPECT_EQ(rules.shown[2], 0) << "a group without pictures stays";
+  rules.Step(1);
+  rules.Step(0);
+  EXPECT_FALSE(rules.IsSolved());
+  rules.Step(0);
+  EXPECT_TRUE(rules.IsSolved());
+  EXPECT_FALSE(CyclerRules({3}, {3}).IsSound()) << "an answer beyond the pictures";
+  EXPECT_FALSE(CyclerRules({3, 3}, {1}).IsSound());
+}
+
+TEST(UntangleRules, SwipesPickOneOfEightNeighboursAndShortOnesNothing) {
+  EXPECT_EQ(UntangleRules::Direction({0.4f, 0}), -1);
+  EXPECT_EQ(UntangleRules::Direction({0.5f, 0}), 0);
+  const auto at = [](float degrees) {
+    const float radians = degrees * 3.14159265f / 180;
+    return Vec2(std::cos(radians), std::sin(radians));
+  };
+  EXPECT_EQ(UntangleRules::Direction(at(22.5f)), 1);
+  EXPECT_EQ(UntangleRules::Direction(at(337.5f)), 0);
+  EXPECT_EQ(UntangleRules::Direction(at(90)), 2);
+  EXPECT_EQ(UntangleRules::Direction(at(250)), 6);
+
+  UntangleRules rules{{"...", "..."}, {0, 1}, {0, 1}};
+  EXPECT_FALSE(rules.Move(0, {1, 0})) << "taken";
+  EXPECT_FALSE(rules.Move(0, {0, 1})) << "off the board";
+  EXPECT_FALSE(rules.Move(0, {0.3f, -0.2f}));
+  EXPECT_EQ(rules.points[0], 0);
+  EXPECT_TRUE(rules.Move(0, {0.7f, -0.7f}));
+  EXPECT_EQ(rules.points[0], 4);
+}
+
+TEST(UntangleRules, SolvedWhenNothingCrossesAndAllStandOnTargets) {
+  // A square whose chain runs corner to corner: its two diagonals cross.
+  UntangleRules rules{{"o.o", "...", "o.o"}, {0, 2, 6, 8}, {0, 3, 1, 2, 0}};
+  EXPECT_TRUE(rules.IsTangled());
+  EXPECT_FALSE(rules.IsSolved());
+  rules.chain = {0, 1, 3, 2, 0};
+  EXPECT_FALSE(rules.IsTangled()) << "lines meeting at a point do not cross";
+  EXPECT_TRUE(rules.IsSolved());
+  rules.points[3] = 7;
+  EXPECT_FALSE(rules.IsSolved()) << "off its target";
+  EXPECT_FALSE(UntangleRules::Cross({0, 0}, {2, 0}, {1, 0}, {3, 0})) << "lying along each other";
+  EXPECT_TRUE(UntangleRules::Cross({0, 0}, {2, 2}, {0, 2}, {2, 0}));
+}
+
+TEST(SwapRules, PicksSwapsAndLetsGo) {
+  SwapRules rules({1, 0, 2});
+  EXPECT_EQ(rules.Select(0), SwapRules::Pick::kFirst);
+  EXPECT_EQ(rules.Select(0), SwapRules::Pick::kLetGo);
+  EXPECT_EQ(rules.first, -1);
+  rules.Select(2);
+  EXPECT_EQ(rules.Select(0), SwapRules::Pick::kSwapped);
+  EXPECT_EQ(rules.slots, (std::vector<int>{2, 1, 0}));
+  EXPECT_FALSE(rules.IsSolved());
+  rules.Select(0);
+  rules.Select(2);
+  rules.Select(0);
+  rules.Select(1);
+  EXPECT_TRUE(rules.IsSolved());
+}
+
+TEST(SliderRules, JudgesInOrderUpToTheFirstOffItsMark) {
+  SliderRules rules{{0, 100, 200}, 10};
+  using V = SliderRules::Verdict;
+  EXPECT_EQ(rules.Judge({5, 50, 200}), (std::vector<V>{V::kRight, V::kWrong, V::kUnjudged}));
+  EXPECT_TRUE(rules.IsSolved({-10, 110, 195}));
+  EXPECT_FLOAT_EQ(SliderRules::Share(150, -100, 300), 0.625f);
+  EXPECT_FLOAT_EQ(SliderRules::Share(500, -100, 300), 1);
+  EXPECT_FLOAT_EQ(SliderRules::Share(5, 7, 7), 0);
+}
+
+TEST(GaugeRules, TenTenthsFillItAndItLowersOnlyWithLeave) {
+  GaugeRules gauge(0.1f);
+  gauge.Down();
+  EXPECT_EQ(gauge.level, 0) << "stays at the bottom";
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(gauge.Up(), GaugeRules::Outcome::kMoved);
+  EXPECT_EQ(gauge.Up(), GaugeRules::Outcome::kFull);
+  EXPECT_FLOAT_EQ(gauge.Fill(), 1);
+  EXPECT_EQ(gauge.Up(), GaugeRules::Outcome::kNone);
+  EXPECT_EQ(gauge.Down(), GaugeRules::Outcome::kNone) << "full, and no leave to lower";
+  gauge.canLower = true;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(gauge.Down(), GaugeRules::Outcome::kMoved);
+  EXPECT_EQ(gauge.Down(), GaugeRules::Outcome::kEmptied);
+  EXPECT_EQ(gauge.Up(), GaugeRules::Outcome::kNone) << "it cannot be raised again";
+
+  GaugeRules early(0.1f);
+  early.Up();
+  early.Up();
+  EXPECT_EQ(early.Down(), GaugeRules::Outcome::kMoved) << "before it is full, it only sinks";
+  EXPECT_EQ(early.level, 1);
+}
+
+}  // namespace
+}  // namespace tolv::puzzles
