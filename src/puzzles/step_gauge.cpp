@@ -9,23 +9,35 @@ namespace {
 
 // Two buttons wired to Up and Down move `fill` (an Image's fill amount) a step at a time. Full, it records `flag` and
 // raises onFull; emptied once lowering is allowed (SetCanLower), it removes the flag again and raises onEmptied. A
-// level that opens with the flag shows it full.
+// level that opens with the flag shows it full. With `levelFlag`, a gauge left part-way also opens where it was left:
+// "<levelFlag><steps>" is recorded for each level between empty and full.
 class StepGauge : public level::LevelComponent {
  public:
   void Describe(Description& d) override {
     LevelComponent::Describe(d);
-    TOLV_FIELDS(fill, step, flag, canLower, sound, refused, onFull, onEmptied);
+    TOLV_FIELDS(fill, step, flag, levelFlag, canLower, lowerFlag, sound, refused, onFull, onEmptied);
     TOLV_OPERATIONS(Up, Down, SetCanLower);
   }
 
-  void Up() { Answer(rules_.Up()); }
-  void Down() { Answer(rules_.Down()); }
+  void Up() {
+    const int before = rules_.level;
+    Answer(rules_.Up());
+    Remember(before);
+  }
+  void Down() {
+    const int before = rules_.level;
+    Answer(rules_.Down());
+    Remember(before);
+  }
   void SetCanLower(bool value) { canLower = rules_.canLower = value; }
 
   Ref<Image> fill;
   float step = 0.1f;
   std::string flag;
+  std::string levelFlag;
   bool canLower = false;
+  // Optional: lowering is allowed in a level that opens with this flag.
+  std::string lowerFlag;
   SoundName sound = "lever";
   // A press that moves nothing.
   SoundName refused = "wrong";
@@ -37,10 +49,22 @@ class StepGauge : public level::LevelComponent {
     const bool full = !flag.empty() && Hub().HasFlag(flag);
     const bool wasDone = rules_.done;
     rules_ = GaugeRules(step);
+    if (!lowerFlag.empty() && Hub().HasFlag(lowerFlag)) canLower = true;
     rules_.canLower = canLower;
     rules_.done = full || wasDone;
     rules_.level = full ? rules_.steps : 0;
+    for (int level = 1; level < rules_.steps && !levelFlag.empty(); ++level) {
+      if (Hub().HasFlag(LevelFlag(level))) rules_.level = level;
+    }
     Show();
+  }
+
+  std::string LevelFlag(int level) const { return levelFlag + std::to_string(level); }
+
+  void Remember(int before) {
+    if (levelFlag.empty() || before == rules_.level) return;
+    if (before > 0 && before < rules_.steps) Hub().RemoveCustomStringFromSaveData(LevelFlag(before));
+    if (rules_.level > 0 && rules_.level < rules_.steps) Hub().AddCustomStringToSaveData(LevelFlag(rules_.level));
   }
 
   void Answer(GaugeRules::Outcome outcome) {
