@@ -38,7 +38,8 @@ class ImageCycler : public Puzzle {
  private:
   void OnLoad(Problems& problems) override {
     Puzzle::OnLoad(problems);
-    if (!Rules().IsSound()) problems.Add(Self().where, "an image cycler needs an answer among the pictures of each group");
+    if (!Rules().IsSound())
+      problems.Add(Self().where, "an image cycler needs an answer among the pictures of each group");
   }
   void OnEnable() override {
     if (resetsWhenShown) ResetLevel();

@@ -22,13 +22,9 @@ class SwapPlaces : public Puzzle {
     if (!CanPlay() || piece < 0 || piece >= std::ssize(pieces)) return;
     const int first = rules_.first;
     switch (rules_.Select(piece)) {
-      case SwapRules::Pick::kFirst:
-        Play("tap");
-        return Tint(piece, picked);
-      case SwapRules::Pick::kLetGo:
-        Play("tap");
-        return Tint(piece, kWhite);
-      case SwapRules::Pick::kSwapped:
+      case PairSwapRules::Pick::kFirst: Play("tap"); return Tint(piece, picked);
+      case PairSwapRules::Pick::kLetGo: Play("tap"); return Tint(piece, kWhite);
+      case PairSwapRules::Pick::kSwapped:
         Play("slide");
         Tint(piece, picked);
         for (const int moved : {first, piece}) {
@@ -55,7 +51,7 @@ class SwapPlaces : public Puzzle {
     Puzzle::OnLoad(problems);
     std::vector<int> sorted = wanted;
     std::ranges::sort(sorted);
-    if (wanted.size() != pieces.size() || sorted != SwapRules(wanted).slots) {
+    if (wanted.size() != pieces.size() || sorted != PairSwapRules(wanted).slots) {
       problems.Add(Self().where, "a swap board needs a different slot for each of its pieces");
     }
     for (const Ref<Object>& piece : pieces) places_.push_back(piece->position);
@@ -65,7 +61,7 @@ class SwapPlaces : public Puzzle {
   }
 
   void ResetBoard() override {
-    rules_ = SwapRules(wanted);
+    rules_ = PairSwapRules(wanted);
     Place();
   }
   bool IsSolved() const override { return rules_.IsSolved(); }
@@ -84,7 +80,7 @@ class SwapPlaces : public Puzzle {
     if (Graphic* graphic = pieces[piece]->Get<Graphic>()) graphic->color = color;
   }
 
-  SwapRules rules_;
+  PairSwapRules rules_;
   std::vector<Vec2> places_;
 };
 

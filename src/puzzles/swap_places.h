@@ -9,10 +9,10 @@ namespace tolv::puzzles {
 
 // Pieces in slots, exchanged two at a time: the first pick is marked, a second piece swaps with it, and picking the
 // first again lets it go. Solved when each piece is in its own slot. The component SwapPlaces plays it.
-struct SwapRules {
+struct PairSwapRules {
   enum class Pick { kFirst, kSwapped, kLetGo };
 
-  explicit SwapRules(std::vector<int> wanted = {}) : wanted(std::move(wanted)) {
+  explicit PairSwapRules(std::vector<int> wanted = {}) : wanted(std::move(wanted)) {
     for (int i = 0; i < std::ssize(this->wanted); ++i) slots.push_back(i);
   }
 

@@ -44,8 +44,9 @@ class Untangle : public Puzzle {
     const auto isPiece = [this](int point) { return point >= 0 && point < std::ssize(starts); };
     const auto takesSwipes = [](const Ref<Object>& piece) { return piece && piece->Get<PointerEvents>(); };
     const auto isEven = [this](const std::string& row) { return row.size() == rows.front().size(); };
-    if (rows.empty() || !std::ranges::all_of(rows, isEven) || starts.size() != pieces.size() || !std::ranges::all_of(starts, onPlace) ||
-        !std::ranges::all_of(chain, isPiece) || !std::ranges::all_of(pieces, takesSwipes)) {
+    if (rows.empty() || !std::ranges::all_of(rows, isEven) || starts.size() != pieces.size() ||
+        !std::ranges::all_of(starts, onPlace) || !std::ranges::all_of(chain, isPiece) ||
+        !std::ranges::all_of(pieces, takesSwipes)) {
       return problems.Add(Self().where, "an untangle board needs a place for each point and a chain of its points");
     }
     Object& cells = Self().At("cells");

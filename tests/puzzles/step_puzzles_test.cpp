@@ -62,13 +62,13 @@ TEST(UntangleRules, SolvedWhenNothingCrossesAndAllStandOnTargets) {
   EXPECT_TRUE(UntangleRules::Cross({0, 0}, {2, 2}, {0, 2}, {2, 0}));
 }
 
-TEST(SwapRules, PicksSwapsAndLetsGo) {
-  SwapRules rules({1, 0, 2});
-  EXPECT_EQ(rules.Select(0), SwapRules::Pick::kFirst);
-  EXPECT_EQ(rules.Select(0), SwapRules::Pick::kLetGo);
+TEST(PairSwapRules, PicksSwapsAndLetsGo) {
+  PairSwapRules rules({1, 0, 2});
+  EXPECT_EQ(rules.Select(0), PairSwapRules::Pick::kFirst);
+  EXPECT_EQ(rules.Select(0), PairSwapRules::Pick::kLetGo);
   EXPECT_EQ(rules.first, -1);
   rules.Select(2);
-  EXPECT_EQ(rules.Select(0), SwapRules::Pick::kSwapped);
+  EXPECT_EQ(rules.Select(0), PairSwapRules::Pick::kSwapped);
   EXPECT_EQ(rules.slots, (std::vector<int>{2, 1, 0}));
   EXPECT_FALSE(rules.IsSolved());
   rules.Select(0);

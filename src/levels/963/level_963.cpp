@@ -50,8 +50,8 @@ class LevelManager_963 : public level::LevelScript {
     Handler("BG1CarScanned", {Arm(18, 0), OpenInnerPanel(kReadout)});
 
     const Effect chipTold = {ArmUnlessDone(1, 1), CompleteTask(kChipTask, kUpgradeTask)};
-    SceneStep("BG1ChipInserted", Live{ArmUnlessDone(1, 1), Later(1, {CompleteTask(kChipTask, kUpgradeTask),
-                                                                     Later(4, Play(20, 0))})},
+    SceneStep("BG1ChipInserted",
+              Live{ArmUnlessDone(1, 1), Later(1, {CompleteTask(kChipTask, kUpgradeTask), Later(4, Play(20, 0))})},
               Replay{chipTold, If(!StepDone(20, 0), Later(3, Play(20, 0)))});
 
     Step("BG1CarLiftUp", Live{CloseZoomShot(), Play(17, 0)}, Replay(If(!StepDone(17, 0), Play(17, 0))));
@@ -61,8 +61,7 @@ class LevelManager_963 : public level::LevelScript {
   void DeclareUpgrades() {
     const Effect count = Verb([this] { ++CarUpgradedCount; });
     const Effect thirdIsOn = {count, Set(IsActiveUp), Call("lift_gauge.SetCanLower(true)"), Hide(InteractionButton)};
-    Stages("BG1CarUpgraded",
-           {{"BG1CarUpgraded1", count}, {"BG1CarUpgraded2", count}, {"BG1CarUpgraded3", thirdIsOn}});
+    Stages("BG1CarUpgraded", {{"BG1CarUpgraded1", count}, {"BG1CarUpgraded2", count}, {"BG1CarUpgraded3", thirdIsOn}});
 
     SceneStep("BG2ChipIssueHasFixed", Live{Arm(10, 4), OpenZoomShot(kMendedChipShot, false)},
               Replay(If(!StepDone(10, 4), Arm(10, 4))));
