@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "level/core/base_level_manager.h"
+#include "playtest/solver.h"
+
+namespace tolv::playtest {
+namespace {
+
+constexpr int kLevel = 964;
+
+TEST(Level964, IsSolvedWithEverySkip) {
+  Driver driver;
+  Solve(driver, kLevel, /*skip=*/true);
+}
+
+TEST(Level964, TheHutsLockSaysItsCodeIsUnknownUntilTheRosterIsRead) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("StartCutsceneEnded");
+  solver.Run("[{wait: 3}, hut_front_trigger, {wait: 1}, hut_lock_trigger, {wait: 1}, try_code, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("don't know the hut's code"));
+  EXPECT_FALSE(solver.Hub().HasFlag("BG1MetalDoorSolvingCompleted"));
+}
+
+TEST(Level964, TheRotorsThatSlideTooFarLeaveTheDroneAsleep) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the rotors", [&] { return driver.PointOn("red").has_value(); });
+  // Straight down, the red rotor stops above the block in its column, three rows short of its ring.
+  solver.Run(
+      "[{wait: 2}, {drag: red, by: [0, -120], pause: 0.6}, {drag: blue, by: [-120, 0], pause: 0.6},"
+      " {drag: blue, by: [0, -120], pause: 0.6}, {drag: green, by: [0, 120], pause: 1.5}]");
+  EXPECT_FALSE(solver.Hub().HasFlag("BG2ColorSolvingCompleted"));
+  solver.Solve();
+}
+
+}  // namespace
+}  // namespace tolv::playtest
