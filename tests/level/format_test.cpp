@@ -415,7 +415,9 @@ TEST_F(LevelFormat, TheCheckFindsWhatAnswersATapWithNothingAndADropThatWouldSayN
   // The cat stands for what the caller excuses: a picture that is part of the wall, or one under a way in.
   plan.CheckAnswers(
       found, [](const std::string&, const std::string& path, bool) { return path.ends_with(".cat"); },
-      [](const std::string&) { return std::vector<std::string>{"door", "drawer1"}; });
+      [](const std::string&) {
+        return std::vector<std::string>{"door", "drawer1"};
+      });
   // The desk and the exit answer; the first drop waits for nothing but its key, which the player must have. The
   // second would say nothing to a tap that comes before the key, or to the key too early.
   EXPECT_EQ(found.Lines().size(), 3u) << found.Text();
@@ -431,8 +433,9 @@ TEST_F(LevelFormat, TheCheckFindsWhatAnswersATapWithNothingAndADropThatWouldSayN
 
 TEST_F(LevelFormat, TheCheckHearsEachPieceThatCanBeSeenWhereOnlySomeOfAThingAnswers) {
   Problems problems;
-  Value level = Value::ParseYaml(fmt::format("{}{}", kRooms, "  - {door: yard, on: exit}\n  - {tap: shed.door, clip: open}\n"),
-                                 "level.yaml", problems);
+  Value level =
+      Value::ParseYaml(fmt::format("{}{}", kRooms, "  - {door: yard, on: exit}\n  - {tap: shed.door, clip: open}\n"),
+                       "level.yaml", problems);
   level.Take("format");
   const format::LevelPlan plan(level, problems);
   ASSERT_TRUE(problems.IsEmpty()) << problems.Text();

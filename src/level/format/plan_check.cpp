@@ -148,9 +148,8 @@ void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused, const Piece
     if (place.trigger) answer(place.trigger);
   }
   const auto isAnswered = [&](int thing, const std::string& piece) {
-    return std::ranges::any_of(answeringPieces[thing], [&](const std::string& each) {
-      return piece == each || piece.starts_with(each + ".");
-    });
+    return std::ranges::any_of(answeringPieces[thing],
+                               [&](const std::string& each) { return piece == each || piece.starts_with(each + "."); });
   };
   for (size_t i = 0; i < things.size(); ++i) {
     const Thing& thing = things[i];
@@ -169,7 +168,8 @@ void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused, const Piece
       // A tap on one of its other pieces that can be seen finds nothing.
       for (const std::string& piece : pieces(path)) {
         const std::string name = piece.empty() ? thing.name : thing.name + "." + piece;
-        if (isAnswered(static_cast<int>(i), piece) || excused(picture, PathOf(Target{static_cast<int>(i), piece}), seenCloser))
+        if (isAnswered(static_cast<int>(i), piece) ||
+            excused(picture, PathOf(Target{static_cast<int>(i), piece}), seenCloser))
           continue;
         found.Add(description.where,
                   fmt::format("'{}' can be seen and answers a tap with nothing, though a piece of it does: give '{}' a "
