@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "level/script/hint_router.h"
 #include "level/script/level_script.h"
@@ -45,8 +46,9 @@ class CaseScript : public LevelScript {
     Effect allShown = {};
   };
   void Tasks(const TaskChain& chain);
-  // letter1fun() to letter<count>fun(): each collects its word once ("Letter1"...).
-  void Words(int count);
+  // letter1fun() to letter<count>fun(): each collects its word once ("Letter1"...). A word in `followUps` brings the
+  // word it names as soon as it has flown to the book, unless that one was collected before, which ends the chain.
+  void Words(int count, const std::map<int, int>& followUps = {});
   // BookActivate(), BookDeActivate() and BooKSolvingCompleted(); the book records `solvedFlag`, whose replay locks it.
   void Book(const std::string& solvedFlag);
   // LevelComplete() records "L<level>_LevelComplete" and ends the level, whose replay ends it again; gameend() only
