@@ -56,7 +56,30 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
   EXPECT_FALSE(hints.pointer->HintGameObject->IsVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092, 1093));
+INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092, 1093, 1094));
+
+// The headline's word brings the two that follow from it, and the one after those, each once.
+TEST(Level1094, AWordBringsItsFollowUpsInTurn) {
+  Driver driver;
+  Solver solver(driver, 1094);
+  solver.PlayUntilFlag("Letter8");
+  solver.Settle();
+  for (const char* word : {"Letter9", "Letter12", "Letter15"}) EXPECT_TRUE(solver.Hub().HasFlag(word)) << word;
+  EXPECT_FALSE(solver.Hub().HasFlag("Letter16")) << "that one follows the photograph";
+}
+
+// Once both tasks are done the book's button is there, and it is still there when the level is opened again.
+TEST(Level1094, TheBooksButtonComesBackWithTheBook) {
+  Driver driver;
+  Solver solver(driver, 1094);
+  solver.PlayUntilFlag("AllTaskShown");
+  solver.Settle();
+  EXPECT_TRUE(FindByType<puzzles::CaseBook>()->CanOpenClose());
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(FindByType<puzzles::CaseBook>()->CanOpenClose());
+  EXPECT_TRUE(driver.PointOn("book_button"));
+}
 
 TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
   Driver driver;
