@@ -74,13 +74,9 @@ class LevelManager_1094 : public CaseScript {
     Handler("m_delayDialog4", SayOnce(4));
     Step("Dialog10", Say(10));
     Step("Dialog6", Say(6));
-    Handler("m_Dialog10play", If(Flag("Dialog10"), Say(10)));
-    Handler("m_Dialog6play", If(Flag("Dialog6"), Say(6)));
-    Handler("Bg_textShow", Say(10));
 
     // The end.
     Step("EndCutSceneOpen", {});
-    Handler("levelend", CompleteLevel());
   }
 };
 
