@@ -2,6 +2,7 @@
 
 #include "level/core/base_level_manager.h"
 #include "playtest/solver.h"
+#include "puzzles/escape_drive.h"
 
 namespace tolv::playtest {
 namespace {
@@ -32,6 +33,19 @@ TEST(Level964, TheRotorsThatSlideTooFarLeaveTheDroneAsleep) {
       " {drag: blue, by: [0, -120], pause: 0.6}, {drag: green, by: [0, 120], pause: 1.5}]");
   EXPECT_FALSE(solver.Hub().HasFlag("BG2ColorSolvingCompleted"));
   solver.Solve();
+}
+
+TEST(Level964, TheDriveIsLostThreeSecondsAfterTheCarMeetsAMine) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the drive", [&] { return driver.PointOn("accelerator").has_value(); });
+  const auto& drive = *FindByType<puzzles::EscapeDrive>();
+  // Straight on in the middle lane, over the first wall and into the first mine.
+  solver.Run("[{wait: 1}, {hold: accelerator, seconds: 6}]");
+  ASSERT_TRUE(drive.Rules().Crashed());
+  EXPECT_FALSE(drive.Rules().won);
+  solver.Run("[{wait: 4}]");
+  EXPECT_TRUE(driver.Find("lost")->IsActive());
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+#include "puzzles/escape_drive.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/image.h"
+#include "engine/ui/pointer_events.h"
+
+namespace tolv::puzzles {
+
+DriveRules::Kind DriveRules::KindOf(std::string_view name) {
+  if (name.starts_with("mine")) return Kind::kMine;
+  if (name.starts_with("hole")) return Kind::kHole;
+  return Kind::kWall;
+}
+
+void DriveRules::Reset() {
+  x = 0;
+  y = 0;
+  speed = 0;
+  canMove = true;
+  won = false;
+  drag_ = 0;
+  met_.assign(obstacles.size(), false);
+}
+
+DriveRules::Events DriveRules::Step(float seconds, Controls controls) {
+  Events events;
+  if (met_.size() != obstacles.size()) met_.assign(obstacles.size(), false);
+  // What meets a wall is the speed at which the car came.
+  const float arriving = speed;
+  if (canMove && !won) {
+    y = std::clamp(y + static_cast<float>(std::clamp(controls.lane, -1, 1)) * laneSpeed * seconds, bottom, top);
+    if (controls.accelerate) speed += acceleration * seconds;
+    if (controls.brake) speed -= brakeForce * seconds;
+  }
+  if (speed > 0) speed -= deceleration * seconds;
+  if (!canMove) speed -= drag_ * seconds;
+  speed = std::clamp(speed, 0.f, maxSpeed);
+  const float from = x;
+  x += speed * seconds * unitsPerSpeed;
+  if (!canMove || won) return events;
+  for (size_t i = 0; i < obstacles.size(); ++i) {
+    const Obstacle& obstacle = obstacles[i];
+    if (met_[i] || obstacle.x <= from || obstacle.x > x || std::abs(obstacle.y - y) >= reach) continue;
+    met_[i] = true;
+    switch (obstacle.kind) {
+      case Kind::kWall:
+        if (arriving >= kJumpSpeed) {
+          events.jumped = true;
+          continue;
+        }
+        events.impact = Impact::kRamp;
+        speed = 15;
+        drag_ = 10;
+        break;
+      case Kind::kMine:
+        events.impact = Impact::kBlast;
+        drag_ = 3;
+        break;
+      case Kind::kHole:
+        events.impact = Impact::kDig;
+        speed = 0;
+        break;
+    }
+    canMove = false;
+    return events;
+  }
+  if (x >= finish) {
+    won = events.finished = true;
+    speed = 10;
+  }
+  return events;
+}
+
+void EscapeDrive::Describe(Description& d) {
+  Puzzle::Describe(d);
+  TOLV_FIELDS(car, road, finish, obstacles, up, down, accelerator, brake, needle, progress, fixedStep, lossDelay);
+}
+
+void EscapeDrive::OnLoad(Problems& problems) {
+  Puzzle::OnLoad(problems);
+  const auto held = [](const Ref<Object>& button) { return button && button->Get<PointerEvents>(); };
+  if (!car || !road || !finish || !held(up) || !held(down) || !held(accelerator) || !held(brake) || fixedStep <= 0) {
+    return problems.Add(Self().where, "needs a car, a road with its finish, and four buttons that can be held");
+  }
+  roadStart_ = road->position.x;
+  carY_ = car->position.y;
+  rules_.finish = finish->position.x - (car->position.x - roadStart_);
+  rules_.obstacles.clear();
+  for (const Ref<Object>& obstacle : obstacles) {
+    if (!obstacle) continue;
+    rules_.obstacles.push_back({.x = obstacle->position.x - (car->position.x - roadStart_),
+                                .y = obstacle->position.y - (carY_ - road->position.y),
+                                .kind = DriveRules::KindOf(obstacle->name)});
+  }
+  rules_.Reset();
+  Hold(up, nullptr, 1);
+  Hold(down, nullptr, -1);
+  Hold(accelerator, &DriveRules::Controls::accelerate, 0);
+  Hold(brake, &DriveRules::Controls::brake, 0);
+}
+
+void EscapeDrive::Hold(const Ref<Object>& button, bool DriveRules::Controls::*pedal, int lane) {
+  auto* events = button->Get<PointerEvents>();
+  events->onDown.Add(this, [this, pedal, lane](const PointerEvent&) {
+    if (!CanPlay()) return;
+    if (pedal) held_.*pedal = true;
+    if (lane != 0) held_.lane = lane;
+  });
+  events->onUp.Add(this, [this, pedal, lane](const PointerEvent&) {
+    if (pedal) held_.*pedal = false;
+    if (lane != 0 && held_.lane == lane) held_.lane = 0;
+  });
+}
+
+void EscapeDrive::ResetBoard() {
+  rules_.Reset();
+  held_ = {};
+  owed_ = 0;
+  for (const Ref<Object>& obstacle : obstacles) {
+    if (obstacle) obstacle->SetActive(true);
+  }
+  Place();
+}
+
+void EscapeDrive::ShowSolution() {
+  rules_.x = rules_.finish;
+  rules_.won = true;
+  Place();
+}
+
+void EscapeDrive::OnUpdate() {
+  if (!IsRunning() && !(IsGameWin() && rules_.won)) {
+    owed_ = 0;
+    return;
+  }
+  owed_ = std::min(owed_ + Time::Delta(), 0.25f);
+  for (; owed_ >= fixedStep; owed_ -= fixedStep) {
+    const bool playing = IsRunning() && !rules_.Crashed();
+    const DriveRules::Events events = rules_.Step(fixedStep, playing ? held_ : DriveRules::Controls{});
+    if (events.jumped) Play("whoosh");
+    switch (events.impact) {
+      case DriveRules::Impact::kNone: break;
+      case DriveRules::Impact::kDig:
+        Play("dig");
+        held_ = {};
+        Lose(lossDelay);
+        break;
+      case DriveRules::Impact::kRamp:
+      case DriveRules::Impact::kBlast:
+        Play("crash");
+        held_ = {};
+        Lose(lossDelay);
+        break;
+    }
+    if (events.finished) Win();
+  }
+  Place();
+}
+
+void EscapeDrive::Place() {
+  road->position.x = roadStart_ - rules_.x;
+  car->position.y = carY_ + rules_.y;
+  if (needle) needle->angle = -225 * rules_.speed / std::max(rules_.maxSpeed, 1.f);
+  if (progress) progress->SetFillAmount(std::clamp(rules_.x / std::max(rules_.finish, 1.f), 0.f, 1.f));
+}
+
+TOLV_COMPONENT(EscapeDrive);
+
+}  // namespace tolv::puzzles

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "puzzles/puzzle.h"
+
+namespace tolv::engine {
+class Image;
+}  // namespace tolv::engine
+
+namespace tolv::puzzles {
+
+// A car driven along a road to its finish, across its lanes and over what lies on it. A broken wall is jumped at a
+// speed of 16 or more and crashed into below that; a landmine or a hole is always a crash. A car that has crashed
+// rolls on to a stop and moves no more.
+class DriveRules {
+ public:
+  enum class Kind { kWall, kMine, kHole };
+  enum class Impact { kNone, kRamp, kBlast, kDig };
+  static constexpr float kJumpSpeed = 16;
+
+  struct Obstacle {
+    float x = 0;
+    float y = 0;
+    Kind kind = Kind::kWall;
+  };
+  struct Controls {
+    bool accelerate = false;
+    bool brake = false;
+    // Up 1, down -1.
+    int lane = 0;
+  };
+  struct Events {
+    Impact impact = Impact::kNone;
+    bool jumped = false;
+    bool finished = false;
+  };
+
+  static Kind KindOf(std::string_view name);
+
+  Events Step(float seconds, Controls controls);
+  void Reset();
+  bool Crashed() const { return !canMove; }
+
+  float acceleration = 10;
+  float brakeForce = 10;
+  float maxSpeed = 20;
+  float deceleration = 2;
+  // Road travelled in a second at a speed of 1.
+  float unitsPerSpeed = 40;
+  float laneSpeed = 300;
+  float top = 120;
+  float bottom = -120;
+  // How near in height a car must be to meet something.
+  float reach = 60;
+  float finish = 4000;
+  std::vector<Obstacle> obstacles;
+
+  float x = 0;
+  float y = 0;
+  float speed = 0;
+  bool canMove = true;
+  bool won = false;
+
+ private:
+  float drag_ = 0;
+  std::vector<bool> met_;
+};
+
+// Plays DriveRules in a mini game's frame. `road` holds the obstacles, named for their kind (wall..., mine...,
+// hole...), and `finish`; it scrolls under `car`, which keeps its place on the screen. The buttons `up`, `down`,
+// `accelerator` and `brake` act while they are held. A crash loses 3 seconds later.
+class EscapeDrive : public Puzzle {
+ public:
+  void Describe(Description& d) override;
+  const DriveRules& Rules() const { return rules_; }
+
+  Ref<Object> car;
+  Ref<Object> road;
+  Ref<Object> finish;
+  std::vector<Ref<Object>> obstacles;
+  Ref<Object> up;
+  Ref<Object> down;
+  Ref<Object> accelerator;
+  Ref<Object> brake;
+  Ref<Object> needle;
+  Ref<engine::Image> progress;
+  float fixedStep = 1.f / 120;
+  float lossDelay = 3;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+  void OnUpdate() override;
+  void ResetBoard() override;
+  void ShowSolution() override;
+
+ private:
+  void Hold(const Ref<Object>& button, bool DriveRules::Controls::*pedal, int lane);
+  void Place();
+
+  DriveRules rules_;
+  DriveRules::Controls held_;
+  float roadStart_ = 0;
+  float carY_ = 0;
+  float owed_ = 0;
+};
+
+}  // namespace tolv::puzzles

@@ -1,0 +1,84 @@
+#include "puzzles/escape_drive.h"
+
+#include <gtest/gtest.h>
+
+namespace tolv::puzzles {
+namespace {
+
+using Kind = DriveRules::Kind;
+using Impact = DriveRules::Impact;
+
+constexpr float kStep = 1.f / 120;
+
+DriveRules RoadWith(Kind kind, float speed) {
+  DriveRules rules;
+  rules.obstacles = {{.x = 5, .y = 0, .kind = kind}};
+  rules.Reset();
+  rules.speed = speed;
+  return rules;
+}
+
+TEST(DriveRules, WhatLiesOnTheRoadIsJumpedOrCrashedInto) {
+  const struct {
+    Kind kind;
+    float speed;
+    Impact impact;
+    bool jumped;
+    float speedAfter;
+  } kCases[] = {
+      {Kind::kWall, 16, Impact::kNone, true, 16 - 2 * kStep},
+      {Kind::kWall, 15.9f, Impact::kRamp, false, 15},
+      {Kind::kMine, 20, Impact::kBlast, false, 20 - 2 * kStep},
+      {Kind::kHole, 20, Impact::kDig, false, 0},
+  };
+  for (const auto& each : kCases) {
+    DriveRules rules = RoadWith(each.kind, each.speed);
+    const DriveRules::Events events = rules.Step(kStep, {});
+    EXPECT_EQ(events.impact, each.impact) << each.speed;
+    EXPECT_EQ(events.jumped, each.jumped) << each.speed;
+    EXPECT_NEAR(rules.speed, each.speedAfter, 1e-4) << each.speed;
+    EXPECT_EQ(rules.Crashed(), each.impact != Impact::kNone) << each.speed;
+  }
+}
+
+TEST(DriveRules, ACrashIntoAWallRollsOnAtFifteenLosingTwelveASecondAndStopsTheControls) {
+  DriveRules rules = RoadWith(Kind::kWall, 15.9f);
+  rules.Step(kStep, {});
+  for (int i = 0; i < 60; ++i) rules.Step(kStep, {.accelerate = true, .lane = 1});
+  EXPECT_NEAR(rules.speed, 15 - 12 * 0.5f, 1e-3);
+  EXPECT_EQ(rules.y, 0);
+  for (int i = 0; i < 120 * 2; ++i) rules.Step(kStep, {});
+  EXPECT_EQ(rules.speed, 0);
+}
+
+TEST(DriveRules, OnlyWhatIsInTheCarsLaneIsMet) {
+  DriveRules rules = RoadWith(Kind::kMine, 20);
+  rules.obstacles[0].y = rules.reach;
+  EXPECT_EQ(rules.Step(kStep, {}).impact, Impact::kNone);
+  EXPECT_FALSE(rules.Crashed());
+}
+
+TEST(DriveRules, TheCarKeepsBetweenItsLanesAndItsTopSpeed) {
+  DriveRules rules;
+  rules.finish = 1e6;
+  rules.Reset();
+  for (int i = 0; i < 120 * 5; ++i) rules.Step(kStep, {.accelerate = true, .lane = 1});
+  EXPECT_EQ(rules.speed, rules.maxSpeed);
+  EXPECT_EQ(rules.y, rules.top);
+  for (int i = 0; i < 120 * 5; ++i) rules.Step(kStep, {.brake = true, .lane = -1});
+  EXPECT_EQ(rules.speed, 0);
+  EXPECT_EQ(rules.y, rules.bottom);
+}
+
+TEST(DriveRules, TheFinishWinsAndSlowsTheCarToTen) {
+  DriveRules rules;
+  rules.finish = 5;
+  rules.Reset();
+  rules.speed = 20;
+  EXPECT_TRUE(rules.Step(kStep, {}).finished);
+  EXPECT_TRUE(rules.won);
+  EXPECT_EQ(rules.speed, 10);
+}
+
+}  // namespace
+}  // namespace tolv::puzzles
