@@ -119,6 +119,21 @@ TEST_F(LevelFormat, HintsOpenAToggledDrawerAsOftenAsItIsShut) {
   EXPECT_FALSE(At("hint_marker").IsVisible());
 }
 
+TEST_F(LevelFormat, WhatIsInADrawerTakesNoTapWhileTheDrawerStillOpens) {
+  Play(R"(
+  - {toggle: desk.drawer1, clip: [open_1, close_1], until: key}
+  - {take: key, from: desk.inside1}
+  - {drop: key, on: exit, clip: open}
+)");
+  TapAndWait("drawers_trigger");
+  Tap("desk_drawer1_spot");
+  Run(0.1f);
+  // A second tap on the front, which still covers the key, is the drawer's and not the key's.
+  EXPECT_FALSE(Pointer::Get().PointOn(At("key_spot")));
+  Run(2);
+  EXPECT_TRUE(Pointer::Get().PointOn(At("key_spot")));
+}
+
 TEST_F(LevelFormat, ALookAtADoorGivesWayOnceTheDoorCanBeUsed) {
   Play(R"(
   - {door: yard, on: exit, hidden: true}

@@ -159,6 +159,17 @@ bool Animator::IsPlaying(const std::string& clip) const {
   return std::ranges::find(playing_, clip, &Playback::clip) != playing_.end();
 }
 
+bool Animator::IsMoving(const Object& object) const {
+  return std::ranges::any_of(playing_, [&](const Playback& playback) {
+    const auto clip = clips.find(playback.clip);
+    if (clip == clips.end() || clip->second.loop) return false;
+    return std::ranges::any_of(clip->second.tracks, [&](const auto& track) {
+      const auto channel = channels_.find(track.first);
+      return channel != channels_.end() && channel->second.object.Get() == &object;
+    });
+  });
+}
+
 Animator::Playback* Animator::FindPlayback(int serial) {
   const auto found = std::ranges::find(playing_, serial, &Playback::serial);
   return found == playing_.end() ? nullptr : &*found;

@@ -27,6 +27,8 @@ class Animator : public Component {
   // Zero for an unknown clip.
   float ClipLength(const std::string& triggerOrClip) const;
   bool IsPlaying(const std::string& clip) const;
+  // A clip that ends is playing now and has a track on this object.
+  bool IsMoving(const Object& object) const;
   // The clip last played, and how far it has come, in seconds.
   const std::string& CurrentClip() const { return current_; }
   float CurrentTime() const { return currentTime_; }

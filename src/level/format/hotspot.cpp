@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "level/format/lens.h"
 #include "level/format/remark.h"
@@ -38,7 +39,7 @@ void Hotspot::OnDrop(const PointerEvent& event) {
 
 bool Hotspot::IsOffered() const {
   const Button* button = Self().Get<Button>();
-  return open && Self().IsActive() && (!button || button->IsEnabled()) && IsSubjectShown();
+  return open && Self().IsActive() && (!button || button->IsEnabled()) && IsSubjectShown() && !IsSubjectMoving();
 }
 
 bool Hotspot::IsSubjectShown() const {
@@ -46,6 +47,19 @@ bool Hotspot::IsSubjectShown() const {
     if (!step->IsActive()) return false;
   }
   return true;
+}
+
+// What lies in a drawer or behind a door takes no tap while that still moves: the tap is the front's, which covers it.
+bool Hotspot::IsSubjectMoving() const {
+  if (!subject) return false;
+  for (const Object* holder = subject->Parent(); holder && holder != stage.Get(); holder = holder->Parent()) {
+    const engine::Animator* animator = holder->Get<engine::Animator>();
+    if (!animator) continue;
+    for (const Object* step = subject->Parent(); step && step != holder; step = step->Parent()) {
+      if (animator->IsMoving(*step)) return true;
+    }
+  }
+  return false;
 }
 
 void Hotspot::Follow() {

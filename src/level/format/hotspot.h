@@ -21,6 +21,7 @@ class Hotspot : public Component, public HitShape, public DropHandler {
   // It would take the pointer if its room or close-up were on screen.
   bool IsOffered() const;
   bool IsSubjectShown() const;
+  bool IsSubjectMoving() const;
 
   Ref<Object> subject;
   // The stage that the subject stands on, and the lens through which it is seen, if any.
