@@ -32,7 +32,7 @@ class LevelManager_962 : public level::LevelScript {
   }
 
   void DeclareOffice() {
-    Handler("BG2_timer_Start", Later(1, Call("countdown.StartCountdown")));
+    Handler("BG2_timer_Start", Call("countdown.StartCountdown"));
     Handler("TimerStop", Call("countdown.ProcessCompleted"));
 
     // Against the clock, each find takes the player straight to the next place.
@@ -237,7 +237,7 @@ class HintManager_962 : public level::HintRouter {
                     Chain(toTheKeypad),
                     {Pending(59), Redirect(59)},
                     {Pending(56), Redirect(56)},
-                    FirstPending({46, 45}),
+                    FirstPending({45, 46}),
                     {bookDrawerOpen, Point(47)},
                     {Shown("archive.inside2"), Point(48)},
                     {Shown("archive.inside3"), Point(49)}});
