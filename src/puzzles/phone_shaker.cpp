@@ -5,23 +5,29 @@
 namespace tolv::puzzles {
 namespace {
 
-// Rings and rattles its object in bursts, from StartShake until StopShaking.
+// Rings and rattles its object in bursts, from StartShake until StopShaking: it tips and hops on its base, enough to
+// be seen ringing at a glance.
 class PhoneShaker : public Component {
  public:
   void Describe(Description& d) override {
     Component::Describe(d);
-    TOLV_FIELDS(shakeDuration, shakeAngle, shakeRepeatDelay, sound);
+    TOLV_FIELDS(shakeDuration, shakeAngle, shakeLift, shakeRepeatDelay, sound);
     TOLV_OPERATIONS(StartShake, StopShaking);
   }
   void StartShake() {
-    if (!std::exchange(ringing_, true)) restAngle_ = Self().angle;
+    if (std::exchange(ringing_, true)) return;
+    restAngle_ = Self().angle;
+    restPosition_ = Self().position;
   }
   void StopShaking() {
-    if (std::exchange(ringing_, false)) Self().angle = restAngle_;
+    if (!std::exchange(ringing_, false)) return;
+    Self().angle = restAngle_;
+    Self().position = restPosition_;
   }
 
   float shakeDuration = 1;
-  float shakeAngle = 5;
+  float shakeAngle = 12;
+  float shakeLift = 10;
   float shakeRepeatDelay = 1;
   SoundName sound = "phone_ring";
 
@@ -34,11 +40,14 @@ class PhoneShaker : public Component {
       Audio::Get().Play(sound);
       platform::Platform::Get().GetDevice().Vibrate(shakeDuration);
     }
-    Self().angle = restAngle_ + (untilBurst_ > shakeRepeatDelay ? jitter_.Range(-shakeAngle, shakeAngle) : 0);
+    const bool rattling = untilBurst_ > shakeRepeatDelay;
+    Self().angle = restAngle_ + (rattling ? jitter_.Range(-shakeAngle, shakeAngle) : 0);
+    Self().position = restPosition_ + Vec2{0, rattling ? jitter_.Range(0.0f, shakeLift) : 0};
   }
 
   bool ringing_ = false;
   float restAngle_ = 0;
+  Vec2 restPosition_;
   float untilBurst_ = 0;
   Random jitter_;
 };

@@ -120,5 +120,27 @@ children:
   EXPECT_TRUE(Hub().Record().customSave.empty());
 }
 
+TEST_F(Variants, ARingingPhoneTipsAndHopsPlainlyAndComesToRestWhereItStood) {
+  OpenLevel(R"(
+children:
+  phone: {at: [100, -50], angle: 3, size: 100, PhoneShaker: {}, Button: {onClick: PhoneShaker.StartShake}}
+  answer: {at: [-400, 0], size: 100, Button: {onClick: "phone:PhoneShaker.StopShaking"}}
+)");
+  Object& phone = At("phone");
+  Tap("phone");
+  float widest = 0;
+  float highest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Run(1.0f / 30);
+    widest = std::max(widest, std::abs(phone.angle - 3));
+    highest = std::max(highest, phone.position.y + 50);
+  }
+  EXPECT_GT(widest, 8);
+  EXPECT_GT(highest, 5);
+  Tap("answer");
+  EXPECT_EQ(phone.angle, 3);
+  EXPECT_EQ(phone.position, Vec2(100, -50));
+}
+
 }  // namespace
 }  // namespace tolv::puzzles
