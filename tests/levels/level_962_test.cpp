@@ -106,7 +106,7 @@ TEST(Level962, ResumesItsClockAndStartsTheOfficeOverAfterATimeOut) {
 TEST(Level962, IsNotTidyWhileAnyDrawerIsOpen) {
   Driver driver;
   Solver solver(driver, kLevel, {.skip = true});
-  solver.PlayUntil("the ledger", [&] { return solver.Hub().HasFlag("CardISDragged"); });
+  solver.PlayUntil("the ledger", [&] { return solver.Hub().HasFlag("BookISclosed"); });
   solver.Run("[{tap: archive_drawer3_spot, pause: 1}, {tap: archive_drawer1_spot, pause: 1}]");
   EXPECT_TRUE(solver.Hub().HasFlag("drawButtons0"));
   EXPECT_FALSE(driver.Find("archive_drawer1_spot"));

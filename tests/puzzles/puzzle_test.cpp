@@ -113,6 +113,20 @@ TEST_F(FrameTest, PausesNestAndASkipWorksInsideOne) {
   EXPECT_EQ(completions_, 1);
 }
 
+TEST_F(FrameTest, TheRulesGoAtATapBesideThem) {
+  for (const char* kind : {"puzzle", "mini_game"}) {
+    SCOPED_TRACE(kind);
+    OpenGame(kind);
+    Tap("game.rules");
+    Run(0.4f);
+    ASSERT_TRUE(Shown("game.rules_card"));
+    const Vec2 corner = At("game.rules_card.dim").WorldBounds().min + Vec2{20, 20};
+    Touch(corner, corner);
+    Run(1.6f);
+    EXPECT_FALSE(Shown("game.rules_card"));
+  }
+}
+
 TEST_F(FrameTest, ClosingResetsBoardAndBudget) {
   OpenGame("puzzle", "moves: 9");
   TapBoard(2);
