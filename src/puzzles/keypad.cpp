@@ -46,7 +46,10 @@ class Keypad : public Puzzle {
 
   void Enter() {
     Hub().HideHintGameObject();
-    if (!CanPlay() || !IsFull() || WinCheck()) return;
+    if (!CanPlay()) return;
+    // Too short to try: the key still clicks, and what was typed stays.
+    if (!IsFull()) return Play("key_press");
+    if (WinCheck()) return;
     Play("wrong");
     if (blankSeconds > 0) {
       // The keys stay live: what is typed meanwhile starts a new code, and the old one goes from the display.
