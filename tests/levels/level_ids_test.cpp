@@ -106,7 +106,8 @@ TEST_P(LevelIds, StayWhenAStepIsAddedBeforeAllOthers) {
   EXPECT_EQ(withoutOrder(after), withoutOrder(before));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelIds, testing::Values(961, 962, 963, 971, 974, 1014, 1091, 1092, 1093, 1094, 1095));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelIds,
+                         testing::Values(961, 962, 963, 971, 974, 1014, 1091, 1092, 1093, 1094, 1095));
 
 }  // namespace
 }  // namespace tolv::playtest
