@@ -1,7 +1,9 @@
 #include "puzzles/escape_drive.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "engine/render/image.h"
 #include "engine/ui/pointer_events.h"
@@ -73,9 +75,62 @@ DriveRules::Events DriveRules::Step(float seconds, Controls controls) {
   return events;
 }
 
+void SceneryRules::Advance(float distance) {
+  for (Piece& piece : pieces) piece.x -= distance;
+  for (Piece& piece : pieces) {
+    if (piece.x > end) continue;
+    float rightmost = piece.x;
+    for (const Piece& other : pieces) {
+      if (other.kind == piece.kind) rightmost = std::max(rightmost, other.x);
+    }
+    const size_t kind = static_cast<size_t>(piece.kind);
+    piece.x = rightmost + (kind < spacing.size() ? spacing[kind] : 0);
+  }
+}
+
 void EscapeDrive::Describe(Description& d) {
   Puzzle::Describe(d);
-  TOLV_FIELDS(car, road, finish, obstacles, up, down, accelerator, brake, needle, progress, fixedStep, lossDelay);
+  TOLV_FIELDS(car, road, finish, obstacles, up, down, accelerator, brake, needle, progress, scenery, farScenery,
+              farPace, sceneryEnd, fixedStep, lossDelay);
+}
+
+void EscapeDrive::LayOut(Layer& layer, const std::vector<Ref<Object>>& objects, float pace) {
+  layer = Layer{.pace = pace};
+  layer.rules.end = sceneryEnd;
+  std::vector<std::string> kinds;
+  std::vector<std::pair<float, float>> spans;
+  for (const Ref<Object>& object : objects) {
+    if (!object) continue;
+    std::string kind = object->name;
+    while (!kind.empty() && (std::isdigit(static_cast<unsigned char>(kind.back())) || kind.back() == '_')) {
+      kind.pop_back();
+    }
+    const auto found = std::ranges::find(kinds, kind);
+    const int index = static_cast<int>(found - kinds.begin());
+    if (found == kinds.end()) {
+      kinds.push_back(kind);
+      spans.emplace_back(object->position.x, object->position.x);
+    }
+    spans[index] = {std::min(spans[index].first, object->position.x), std::max(spans[index].second, object->position.x)};
+    layer.objects.push_back(object);
+    layer.starts.push_back(object->position);
+    layer.rules.pieces.push_back({.x = object->position.x, .kind = index});
+  }
+  for (size_t kind = 0; kind < kinds.size(); ++kind) {
+    const auto count = std::ranges::count_if(layer.rules.pieces, [&](const auto& piece) {
+      return piece.kind == static_cast<int>(kind);
+    });
+    // Evenly laid pieces keep their rhythm; a lone piece comes round after the width of the road it passes.
+    const float width = spans[kind].second - spans[kind].first;
+    layer.rules.spacing.push_back(count > 1 ? width / static_cast<float>(count - 1) : 2 * std::abs(sceneryEnd));
+  }
+}
+
+void EscapeDrive::Reset(Layer& layer) {
+  for (size_t i = 0; i < layer.objects.size(); ++i) {
+    layer.objects[i]->position = layer.starts[i];
+    layer.rules.pieces[i].x = layer.starts[i].x;
+  }
 }
 
 void EscapeDrive::OnLoad(Problems& problems) {
@@ -95,6 +150,9 @@ void EscapeDrive::OnLoad(Problems& problems) {
                                 .kind = DriveRules::KindOf(obstacle->name)});
   }
   rules_.Reset();
+  LayOut(near_, scenery, 1);
+  LayOut(far_, farScenery, farPace);
+  sceneryAt_ = 0;
   Hold(up, nullptr, 1);
   Hold(down, nullptr, -1);
   Hold(accelerator, &DriveRules::Controls::accelerate, 0);
@@ -121,6 +179,9 @@ void EscapeDrive::ResetBoard() {
   for (const Ref<Object>& obstacle : obstacles) {
     if (obstacle) obstacle->SetActive(true);
   }
+  Reset(near_);
+  Reset(far_);
+  sceneryAt_ = 0;
   Place();
 }
 
@@ -161,6 +222,14 @@ void EscapeDrive::OnUpdate() {
 
 void EscapeDrive::Place() {
   road->position.x = roadStart_ - rules_.x;
+  // The scenery stops once the drive is won.
+  if (!rules_.won) {
+    for (Layer* layer : {&near_, &far_}) {
+      layer->rules.Advance((rules_.x - sceneryAt_) * layer->pace);
+      for (size_t i = 0; i < layer->objects.size(); ++i) layer->objects[i]->position.x = layer->rules.pieces[i].x;
+    }
+  }
+  sceneryAt_ = rules_.x;
   car->position.y = carY_ + rules_.y;
   if (needle) needle->angle = -225 * rules_.speed / std::max(rules_.maxSpeed, 1.f);
   if (progress) progress->SetFillAmount(std::clamp(rules_.x / std::max(rules_.finish, 1.f), 0.f, 1.f));

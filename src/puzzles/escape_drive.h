@@ -68,9 +68,27 @@ class DriveRules {
   std::vector<bool> met_;
 };
 
+// Scenery beside the road, a fixed set of pieces recycled: a piece that passes `end` comes back one spacing of its
+// kind to the right of the rightmost piece of that kind.
+struct SceneryRules {
+  struct Piece {
+    float x = 0;
+    int kind = 0;
+  };
+
+  void Advance(float distance);
+
+  std::vector<Piece> pieces;
+  // By kind.
+  std::vector<float> spacing;
+  float end = -700;
+};
+
 // Plays DriveRules in a mini game's frame. `road` holds the obstacles, named for their kind (wall..., mine...,
 // hole...), and `finish`; it scrolls under `car`, which keeps its place on the screen. The buttons `up`, `down`,
-// `accelerator` and `brake` act while they are held. A crash loses 3 seconds later.
+// `accelerator` and `brake` act while they are held. A crash loses 3 seconds later. The pieces of `scenery` pass
+// at the road's pace and those of `farScenery` at `farPace` of it, each recycled by SceneryRules past `sceneryEnd`; a
+// piece's kind is its name without its number, and a kind's spacing is that of its pieces as they are laid out.
 class EscapeDrive : public Puzzle {
  public:
   void Describe(Description& d) override;
@@ -86,6 +104,10 @@ class EscapeDrive : public Puzzle {
   Ref<Object> brake;
   Ref<Object> needle;
   Ref<engine::Image> progress;
+  std::vector<Ref<Object>> scenery;
+  std::vector<Ref<Object>> farScenery;
+  float farPace = 0.35f;
+  float sceneryEnd = -700;
   float fixedStep = 1.f / 120;
   float lossDelay = 3;
 
@@ -99,7 +121,19 @@ class EscapeDrive : public Puzzle {
   void Hold(const Ref<Object>& button, bool DriveRules::Controls::*pedal, int lane);
   void Place();
 
+  struct Layer {
+    std::vector<Ref<Object>> objects;
+    std::vector<Vec2> starts;
+    SceneryRules rules;
+    float pace = 1;
+  };
+  void LayOut(Layer& layer, const std::vector<Ref<Object>>& objects, float pace);
+  void Reset(Layer& layer);
+
   DriveRules rules_;
+  Layer near_;
+  Layer far_;
+  float sceneryAt_ = 0;
   DriveRules::Controls held_;
   float roadStart_ = 0;
   float carY_ = 0;

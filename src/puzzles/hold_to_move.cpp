@@ -1,0 +1,55 @@
+#include "puzzles/hold_to_move.h"
+
+#include <algorithm>
+
+#include "engine/ui/pointer_events.h"
+
+namespace tolv::puzzles {
+
+float HoldRules::Step(float y, float seconds) {
+  if (held == Way::kUp && y < high) {
+    y += speed * seconds;
+  } else if (held == Way::kDown && y > low) {
+    y -= speed * seconds;
+  } else {
+    held = Way::kNone;
+  }
+  return std::clamp(y, low, high);
+}
+
+void HoldToMove::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(target, up, down, low, high, speed, sound);
+}
+
+void HoldToMove::OnLoad(Problems& problems) {
+  const auto held = [](const Ref<Object>& button) { return button && button->Get<PointerEvents>(); };
+  if (!target || !held(up) || !held(down) || low > high) {
+    return problems.Add(Self().where, "needs a target, two buttons that can be held, and low no higher than high");
+  }
+  rules_ = HoldRules{.low = low, .high = high, .speed = speed};
+  Hold(up, HoldRules::Way::kUp);
+  Hold(down, HoldRules::Way::kDown);
+}
+
+void HoldToMove::OnEnable() { rules_.held = HoldRules::Way::kNone; }
+
+void HoldToMove::Hold(const Ref<Object>& button, HoldRules::Way way) {
+  auto* events = button->Get<PointerEvents>();
+  events->onDown.Add(this, [this, way](const PointerEvent&) {
+    rules_.held = way;
+    if (!sound.empty()) Audio::Get().Play(sound);
+  });
+  events->onUp.Add(this, [this, way](const PointerEvent&) {
+    if (rules_.held == way) rules_.held = HoldRules::Way::kNone;
+  });
+}
+
+void HoldToMove::OnUpdate() {
+  if (rules_.held == HoldRules::Way::kNone) return;
+  target->position.y = rules_.Step(target->position.y, Time::Delta());
+}
+
+TOLV_COMPONENT(HoldToMove);
+
+}  // namespace tolv::puzzles

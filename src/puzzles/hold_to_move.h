@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tolv::puzzles {
+
+// An object moved up or down between two bounds while a button is held. At a bound the hold ends by itself, so
+// holding the same way again moves nothing further.
+struct HoldRules {
+  enum class Way { kNone, kUp, kDown };
+
+  // The height after `seconds` of holding.
+  float Step(float y, float seconds);
+
+  float low = -5;
+  float high = 5;
+  float speed = 3;
+  Way held = Way::kNone;
+};
+
+// Plays HoldRules: `target` rises while `up` is held and sinks while `down` is, between `low` and `high`.
+class HoldToMove : public Component {
+ public:
+  void Describe(Description& d) override;
+
+  Ref<Object> target;
+  Ref<Object> up;
+  Ref<Object> down;
+  float low = -5;
+  float high = 5;
+  float speed = 3;
+  SoundName sound;
+
+ protected:
+  void OnLoad(Problems& problems) override;
+  void OnEnable() override;
+  void OnUpdate() override;
+
+ private:
+  void Hold(const Ref<Object>& button, HoldRules::Way way);
+
+  HoldRules rules_;
+};
+
+}  // namespace tolv::puzzles
