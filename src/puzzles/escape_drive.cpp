@@ -111,15 +111,15 @@ void EscapeDrive::LayOut(Layer& layer, const std::vector<Ref<Object>>& objects, 
       kinds.push_back(kind);
       spans.emplace_back(object->position.x, object->position.x);
     }
-    spans[index] = {std::min(spans[index].first, object->position.x), std::max(spans[index].second, object->position.x)};
+    spans[index] = {std::min(spans[index].first, object->position.x),
+                    std::max(spans[index].second, object->position.x)};
     layer.objects.push_back(object);
     layer.starts.push_back(object->position);
     layer.rules.pieces.push_back({.x = object->position.x, .kind = index});
   }
   for (size_t kind = 0; kind < kinds.size(); ++kind) {
-    const auto count = std::ranges::count_if(layer.rules.pieces, [&](const auto& piece) {
-      return piece.kind == static_cast<int>(kind);
-    });
+    const auto count = std::ranges::count_if(layer.rules.pieces,
+                                             [&](const auto& piece) { return piece.kind == static_cast<int>(kind); });
     // Evenly laid pieces keep their rhythm; a lone piece comes round after the width of the road it passes.
     const float width = spans[kind].second - spans[kind].first;
     layer.rules.spacing.push_back(count > 1 ? width / static_cast<float>(count - 1) : 2 * std::abs(sceneryEnd));

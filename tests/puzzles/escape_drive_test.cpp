@@ -82,7 +82,8 @@ TEST(DriveRules, TheFinishWinsAndSlowsTheCarToTen) {
 
 TEST(SceneryRules, APiecePastTheEndComesBackASpacingRightOfTheRightmostOfItsOwnKind) {
   // Three posts 400 apart and two trees 900 apart.
-  SceneryRules scenery{.pieces = {{-600, 0}, {-200, 0}, {200, 0}, {-650, 1}, {250, 1}}, .spacing = {400, 900}, .end = -700};
+  SceneryRules scenery{
+      .pieces = {{-600, 0}, {-200, 0}, {200, 0}, {-650, 1}, {250, 1}}, .spacing = {400, 900}, .end = -700};
   scenery.Advance(50);
   const std::vector<float> once = {-650, -250, 150, 1100, 200};
   for (size_t i = 0; i < once.size(); ++i) EXPECT_FLOAT_EQ(scenery.pieces[i].x, once[i]) << i;
