@@ -6,7 +6,9 @@
 #include "minigames/ball_gates/ball_gates.h"
 #include "minigames/ball_gates/gate_router.h"
 #include "minigames/core/bridge.h"
+#include "minigames/core/rewards.h"
 #include "minigames/core/states.h"
+#include "minigames/falling_colours/falling_colours.h"
 #include "minigames/flap_runner/flap_runner.h"
 #include "minigames/hex_merge/hex_merge.h"
 #include "minigames/memory_pairs/memory_pairs.h"
@@ -30,6 +32,7 @@ constexpr Reach kGames[] = {
     {"memory-hard", 5, "list.memory_hard", "grid.memory_hard"},
     {"hex", 9, "", "grid.hex"},
     {"flap", 6, "", "grid.flap"},
+    {"falling", 2, "list.falling", "grid.falling"},
     {"gates", 3, "list.gates", "grid.gates"},
     {"tiles", 15, "list.tiles", ""},  // Downloaded from the host the first time.
 };
@@ -161,6 +164,49 @@ int LoseGates(Driver& driver) {
   return 2;
 }
 
+// Falling fruit: a quarter turn is a swipe across the board, a turn over a tap on it.
+void TurnFalling(Driver& driver, minigames::ColourBoard::Turn turn) {
+  using Turn = minigames::ColourBoard::Turn;
+  auto* game = FindByType<minigames::FallingColours>();
+  driver.Expect("the board at rest", [&] { return game->CanPlay(); });
+  const Vec2 middle = driver.Reach("touch");
+  if (turn == Turn::kOver) {
+    driver.Tap(middle);
+  } else {
+    const Vec2 way{turn == Turn::kLeft ? 260.0f : -260.0f, 0};
+    driver.Drag(middle - way, middle + way, 0.2f);
+  }
+  driver.WaitFor([&] { return !game->isMoving(); });
+}
+
+// The level's own solution, as the maker proved it.
+int WinFalling(Driver& driver) {
+  auto* game = FindByType<minigames::FallingColours>();
+  if (!game) driver.Fail("the falling fruit is not there");
+  for (const minigames::ColourBoard::Turn turn : game->Made().solution) TurnFalling(driver, turn);
+  return static_cast<int>(game->Made().solution.size());
+}
+
+// Turns that leave fruit on the board, until the moves run out.
+int LoseFalling(Driver& driver) {
+  using Turn = minigames::ColourBoard::Turn;
+  auto* game = FindByType<minigames::FallingColours>();
+  int turns = 0;
+  while (game->CurrentMove > 0) {
+    std::optional<Turn> pick;
+    for (const Turn turn : {Turn::kOver, Turn::kLeft, Turn::kRight}) {
+      minigames::ColourBoard tried = game->Board();
+      tried.Apply(turn);
+      tried.Settle();
+      if (tried.ColouredLeft() > 0) pick = turn;
+    }
+    if (!pick) driver.Fail("every turn clears the board");
+    TurnFalling(driver, *pick);
+    ++turns;
+  }
+  return turns;
+}
+
 }  // namespace
 
 std::vector<std::string> MiniGameNames() {
@@ -239,6 +285,28 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     if (game.TotalStarCount != stars + 3 || game.GoldCoinCount != gold)
       driver.Fail("three coins did not pay three stars");
     return taps;
+  }
+  if (name == "falling") {
+    if (lose) {
+      const int turns = LoseFalling(driver);
+      driver.Reach("out_of_moves.again");
+      if (!shots.empty()) driver.Shot(shots / "falling_lost.png");
+      driver.Tap("out_of_moves.again");
+      driver.Wait(0.5f);
+      if (FindByType<minigames::FallingColours>()->ResetCount() != 1) driver.Fail("the restart was not counted");
+      return turns + 1;
+    }
+    const int turns = WinFalling(driver);
+    driver.Reach("win.collect");
+    if (!shots.empty()) driver.Shot(shots / "falling_win.png");
+    driver.Tap("win.collect");
+    driver.Expect("the next level", [&] { return FindByType<minigames::FallingColours>()->LevelIndex() == 1; });
+    driver.Wait(1.5f);
+    if (!shots.empty()) driver.Shot(shots / "falling_next.png");
+    if (game.TotalStarCount != stars + minigames::CreditedStars(3) || game.GoldCoinCount != gold)
+      driver.Fail(fmt::format("the award paid {} stars", game.TotalStarCount - stars));
+    driver.Note(fmt::format("{} stars", game.TotalStarCount - stars));
+    return turns + 1;
   }
   if (name == "tiles" && lose) return LoseMemory(driver);
   if (name == "gates") {
