@@ -23,7 +23,7 @@ TOLV_COMPONENT(StagedWheelLock);
 void StagedWheelLock::Describe(Description& d) {
   Puzzle::Describe(d);
   TOLV_FIELDS(wheels, lockbtn, stageLamps, flash, barredText, wrongTexts, attemptText, onAccepted);
-  TOLV_OPERATIONS(SetStage);
+  TOLV_OPERATIONS(SetStage, OpenIfPassed);
   d.Operation("RefuseIfBarred", [this] { RefuseIfBarred(); });
 }
 
@@ -68,6 +68,10 @@ bool StagedWheelLock::RefuseIfBarred() {
   const bool barred = stage_ == StageCount() - 1 && solving && !solving->CanShowSolvingCanvas;
   if (barred) Hub().ShowAlphaText(barredText);
   return barred;
+}
+
+void StagedWheelLock::OpenIfPassed() {
+  if (stage_ >= StageCount()) Win();
 }
 
 void StagedWheelLock::Turn(StagedWheel& wheel) {

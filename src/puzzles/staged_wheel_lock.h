@@ -32,6 +32,9 @@ class StagedWheelLock : public Puzzle {
   bool CheckCorrectOrder() const;
   // Says why the wheels do not turn, if they do not.
   bool RefuseIfBarred();
+  // Opens the lock once every stage is passed, for a level that opens it with the last code rather than a further
+  // press of its button.
+  void OpenIfPassed();
 
   std::vector<StagedWheel> wheels;
   Ref<Button> lockbtn;

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "level/core/base_level_manager.h"
+#include "playtest/solver.h"
+
+namespace tolv::playtest {
+namespace {
+
+constexpr int kLevel = 965;
+constexpr const char* kSecondCode =
+    "[{do: [{if: w1.steering_wheel, then: [], else: [w1]}], times: 4},"
+    " {do: [{if: w2.spark_plug, then: [], else: [w2]}], times: 4},"
+    " {do: [{if: w3.tyre, then: [], else: [w3]}], times: 4},"
+    " {do: [{if: w4.compass, then: [], else: [w4]}], times: 4}, try_code]";
+
+TEST(Level965, IsSolvedWithEverySkip) {
+  Driver driver;
+  Solve(driver, kLevel, /*skip=*/true);
+}
+
+TEST(Level965, ThePadlocksSecondRowWaitsForTheBackOfThePlank) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1_clue1_solved");
+  solver.Run(kSecondCode);
+  solver.Run("[{wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("other side"));
+  EXPECT_FALSE(solver.Hub().HasFlag("BG1_clue2_solved"));
+  solver.Solve();
+}
+
+// The padlock opens a moment after its second code; a game dropped in that moment comes back with it open.
+TEST(Level965, APadlockLeftBetweenItsLastCodeAndOpeningComesBackOpen) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1_clue2viewed");
+  solver.Run(
+      "[{wait: 1}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, box_front_trigger, {wait: 1}, padlock_trigger, "
+      "{wait: 1}]");
+  solver.Run(kSecondCode);
+  ASSERT_TRUE(solver.Hub().HasFlag("BG1_clue2_solved"));
+  ASSERT_FALSE(solver.Hub().HasFlag("BG1_numsolved"));
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(solver.Hub().HasFlag("BG1_numsolved"));
+  solver.Solve();
+}
+
+TEST(Level965, ASparkAtTheCoilTooSoonStartsAgain) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the leads", [&] { return driver.PointOn("pad").has_value(); });
+  // Along the top, down the right and into the coil: the middle and left plugs stay dark.
+  solver.Run(
+      "[{wait: 1}, {drag: pad, by: [200, 0], pause: 0.4}, {drag: pad, by: [200, 0], pause: 0.4},"
+      " {drag: pad, by: [0, -200], pause: 0.4}, {drag: pad, by: [0, -200], pause: 0.4},"
+      " {drag: pad, by: [200, 0], pause: 0.5}]");
+  EXPECT_TRUE(driver.Shows("every plug"));
+  solver.Run("[{wait: 1.5}]");
+  EXPECT_FALSE(solver.Hub().HasFlag("BG3_solvingcompleted"));
+  solver.Solve();
+}
+
+}  // namespace
+}  // namespace tolv::playtest
