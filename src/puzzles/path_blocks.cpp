@@ -13,23 +13,30 @@ namespace {
 using Way = PathBlockRules::Way;
 constexpr Way kWays[] = {Way::kUp, Way::kDown, Way::kLeft, Way::kRight};
 
-// Lays out a PathBlockRules board under its child `cells` and plays it: a tap on a block shows the arrows of the ways
-// it can go, and an arrow slides it a cell at a time until it is stopped. Each arrow counts a move. When the blocks
-// make a way, the walker takes it; on the goal the puzzle is solved.
+// Lays out a PathBlockRules board under its child `cells` and plays it: a tap on a block lights it and shows the arrows
+// of the ways it can go (one that can go nowhere rattles), and an arrow slides it a cell at a time until it is
+// stopped. Each arrow counts a move. When the blocks make a way, the walker takes it and lights each block it crosses;
+// on the goal the puzzle is solved. A reset glides the blocks home.
 class PathBlocks : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(map, upOrDown, blocks, arrows, walker, goalMark, floor, barred, pitch, stepSeconds, walkSeconds);
+    TOLV_FIELDS(map, upOrDown, blocks, arrows, walker, goalMark, floor, barred, pitch, stepSeconds, walkSeconds,
+                homeSeconds, pickedTint, poweredTint, poweredPicture);
     TOLV_OPERATIONS(Pick, Slide);
   }
 
   // A block, in the order of its letter.
   void Pick(int block) {
     if (!CanPlay() || block < 0 || block >= std::ssize(blocks)) return;
-    Play("toggle");
     picked_ = block;
-    ShowArrows();
+    Light();
+    if (!ShowArrows()) {
+      Play("locked");
+      tween::Shake(this, blocks[block].Get(), {8, 0}, 0.3f);
+      return;
+    }
+    Play("toggle");
   }
 
   // An arrow: 0 up, 1 down, 2 left, 3 right.
@@ -52,6 +59,12 @@ class PathBlocks : public Puzzle {
   float pitch = 120;
   float stepSeconds = 0.15f;
   float walkSeconds = 0.1f;
+  // A reset slides the blocks back to their places in this time; the frame takes no taps meanwhile.
+  float homeSeconds = 1.2f;
+  Color pickedTint = Color::Rgb(0xffe08a);
+  Color poweredTint = Color::Rgb(0x9fe8ff);
+  // Optional: a block that carries the power shows this picture in place of the tint.
+  PictureName poweredPicture;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -71,11 +84,22 @@ class PathBlocks : public Puzzle {
   }
 
   void ResetBoard() override {
+    const bool moved = rules_.Blocks() == blocks.size() && Self().IsVisible();
     rules_ = PathBlockRules(map, upOrDown);
     picked_ = -1;
     walked_ = -1;
     walking_ = false;
-    for (size_t block = 0; block < blocks.size(); ++block) blocks[block]->position = PlaceOfBlock(block);
+    powered_.assign(blocks.size(), false);
+    Light();
+    for (size_t block = 0; block < blocks.size(); ++block) {
+      if (!moved || blocks[block]->position == PlaceOfBlock(block)) {
+        blocks[block]->position = PlaceOfBlock(block);
+      } else {
+        // Seen going home, so that a tap meanwhile is not taken for lost.
+        tween::Move(this, blocks[block].Get(), PlaceOfBlock(block), homeSeconds).SetEase(Ease::kOutCubic);
+      }
+    }
+    if (moved) Play("slide");
     for (const Ref<Object>& arrow : arrows) arrow->Hide();
     walker->position = PlaceOf(rules_.start);
     if (goalMark) goalMark->position = PlaceOf(rules_.goal);
@@ -101,13 +125,19 @@ class PathBlocks : public Puzzle {
     const int cell = walk[next];
     MovePiece(*walker, PlaceOf(cell), walkSeconds, [this, walk = std::move(walk), next, cell]() mutable {
       walked_ = cell;
+      if (const int block = rules_.BlockAt(cell); block >= 0) {
+        powered_[block] = true;
+        Light();
+      }
       if (WinCheck()) return;
       WalkFrom(std::move(walk), next + 1);
     });
   }
 
-  void ShowArrows() {
-    if (picked_ < 0) return;
+  // Whether any arrow is shown.
+  bool ShowArrows() {
+    if (picked_ < 0) return false;
+    bool any = false;
     const Vec2 middle = PlaceOfBlock(picked_);
     const auto& cells = rules_.CellsOf(picked_);
     const auto [columns, rows] = Extent(cells);
@@ -119,6 +149,25 @@ class PathBlocks : public Puzzle {
       const bool along = (way < 2) == rules_.MovesUpOrDown(picked_);
       arrows[way]->SetActive(along && rules_.CanMove(picked_, kWays[way]));
       arrows[way]->position = middle + offsets[way];
+      any = any || arrows[way]->IsActive();
+    }
+    return any;
+  }
+
+  // The picked block, and those that carry the power.
+  void Light() {
+    for (size_t block = 0; block < blocks.size(); ++block) {
+      auto* image = blocks[block]->Get<Image>();
+      if (!image) continue;
+      const bool powered = block < powered_.size() && powered_[block];
+      if (block >= pictures_.size()) pictures_.push_back(image->picture);
+      const bool swap = powered && !poweredPicture.empty();
+      if (image->picture != (swap ? poweredPicture : pictures_[block])) {
+        image->SetPicture(swap ? poweredPicture : pictures_[block]);
+      }
+      image->SetColor(powered                                       ? (swap ? Color{} : poweredTint)
+                      : std::cmp_equal(block, picked_) && !walking_ ? pickedTint
+                                                                    : Color{});
     }
   }
 
@@ -146,6 +195,9 @@ class PathBlocks : public Puzzle {
   int picked_ = -1;
   int walked_ = -1;
   bool walking_ = false;
+  std::vector<bool> powered_;
+  // The blocks' own pictures.
+  std::vector<PictureName> pictures_;
 };
 
 TOLV_COMPONENT(PathBlocks);
@@ -172,8 +224,12 @@ bool PathBlockRules::IsPlace(int cell) const {
   return cell >= 0 && cell < width_ * Height() && rows_[cell / width_][cell % width_] != ' ';
 }
 
-bool PathBlockRules::IsCovered(int cell) const {
-  return std::ranges::any_of(blocks_, [cell](const Block& block) { return std::ranges::count(block.cells, cell) > 0; });
+bool PathBlockRules::IsCovered(int cell) const { return BlockAt(cell) >= 0; }
+
+int PathBlockRules::BlockAt(int cell) const {
+  const auto found =
+      std::ranges::find_if(blocks_, [cell](const Block& block) { return std::ranges::count(block.cells, cell) > 0; });
+  return found == blocks_.end() ? -1 : static_cast<int>(found - blocks_.begin());
 }
 
 int PathBlockRules::Neighbour(int cell, Way way) const {
@@ -187,7 +243,7 @@ bool PathBlockRules::CanMove(size_t block, Way way) const {
   const auto& cells = blocks_.at(block).cells;
   return !cells.empty() && std::ranges::all_of(cells, [&](int cell) {
     const int next = Neighbour(cell, way);
-    return next >= 0 && !IsBarred(next) && !IsCovered(next);
+    return next >= 0 && !IsBarred(next) && !IsCovered(next) && next != start && next != goal;
   });
 }
 

@@ -18,12 +18,16 @@ class PathBlockRules {
   size_t Blocks() const { return blocks_.size(); }
   const std::vector<int>& CellsOf(size_t block) const { return blocks_.at(block).cells; }
   bool MovesUpOrDown(size_t block) const { return blocks_.at(block).upOrDown; }
-  // Every place that it covers has a free place beside it that way (its own count as taken).
+  // Every place that it covers has a free place beside it that way (its own count as taken). The start and the goal
+  // are fittings that stop a block.
   bool CanMove(size_t block, Way way) const;
   // One cell, if it can.
   bool Step(size_t block, Way way);
   // The shortest walk over covered places from the start to the goal, both included; empty if there is none.
   std::vector<int> Walk() const;
+
+  // The block that covers the place, or -1.
+  int BlockAt(int cell) const;
 
   int Width() const { return width_; }
   int Height() const { return static_cast<int>(rows_.size()); }

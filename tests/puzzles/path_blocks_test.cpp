@@ -22,6 +22,15 @@ TEST(PathBlockRules, ABlockGoesOnlyWhereEveryPlaceOfItsHasAFreeOneBeside) {
   EXPECT_FALSE(rules.CanMove(0, Way::kDown)) << "half of it would land on b";
 }
 
+TEST(PathBlockRules, ThePlugAndTheSocketStopABlockLikeAnyOtherFitting) {
+  PathBlockRules rules({".S.aG."});
+  EXPECT_FALSE(rules.CanMove(0, Way::kRight)) << "the goal";
+  EXPECT_TRUE(rules.Step(0, Way::kLeft));
+  EXPECT_FALSE(rules.CanMove(0, Way::kLeft)) << "the start";
+  EXPECT_EQ(rules.BlockAt(2), 0);
+  EXPECT_EQ(rules.BlockAt(3), -1);
+}
+
 TEST(PathBlockRules, TheWalkKeepsToCoveredPlacesButTheStartAndGoalNeedNone) {
   PathBlockRules rules({"S.G", "#a#"}, "a");
   EXPECT_TRUE(rules.Walk().empty());
