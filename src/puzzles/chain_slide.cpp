@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/ui/pointer_events.h"
 #include "puzzles/puzzle.h"
@@ -52,13 +53,67 @@ namespace {
 
 using Way = ChainRules::Way;
 
+Way Opposite(Way way) {
+  switch (way) {
+    case Way::kLeft: return Way::kRight;
+    case Way::kRight: return Way::kLeft;
+    case Way::kUp: return Way::kDown;
+    case Way::kDown: return Way::kUp;
+  }
+  return way;
+}
+
+bool Across(Way way) { return way == Way::kLeft || way == Way::kRight; }
+
+// +1 for a way that goes right or up.
+float SignOf(Way way) { return way == Way::kRight || way == Way::kUp ? 1.f : -1.f; }
+
+}  // namespace
+
+ChainDrag::Outcome ChainDrag::Move(ChainRules& rules, size_t chain, Vec2 moved, float pitch) {
+  if (!way) {
+    const float across = std::abs(moved.x);
+    const float along = std::abs(moved.y);
+    if (across > threshold && across > along) {
+      way = moved.x > 0 ? Way::kRight : Way::kLeft;
+    } else if (along > threshold && along > across) {
+      way = moved.y > 0 ? Way::kUp : Way::kDown;
+    } else {
+      return Outcome::kFollowing;
+    }
+  }
+  // The pointer's way along the axis, counted positive the way that was picked.
+  const float gone = (Across(*way) ? moved.x : moved.y) * SignOf(*way);
+  Outcome outcome = Outcome::kFollowing;
+  for (;;) {
+    shift = gone - static_cast<float>(cells) * pitch;
+    if (std::abs(shift) <= pitch / 2) return outcome;
+    const bool on = shift > 0;
+    if (!rules.Step(chain, on ? *way : Opposite(*way))) {
+      shift = 0;
+      return Outcome::kEnded;
+    }
+    cells += on ? 1 : -1;
+    outcome = Outcome::kStepped;
+  }
+}
+
+Vec2 ChainDrag::Shift() const {
+  if (!way) return {};
+  const float signed_ = shift * SignOf(*way);
+  return Across(*way) ? Vec2(signed_, 0) : Vec2(0, signed_);
+}
+
+namespace {
+
 // The circles of each chain in `circles`, head first and chain after chain, and between each two of a chain a piece
-// of `links`; the heads take swipes of at least `swipeThreshold`, a step for each `pitch` of the swipe.
+// of `links`. A head is dragged by ChainDrag; a drag faster than `maxDragSpeed` is let go, and a head that is let go
+// goes back to the middle of its cell.
 class ChainSlide : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(rows, chains, targets, circles, links, marks, pitch, swipeThreshold);
+    TOLV_FIELDS(rows, chains, targets, circles, links, marks, pitch, dragThreshold, maxDragSpeed);
   }
 
   std::vector<std::string> rows;
@@ -68,7 +123,8 @@ class ChainSlide : public Puzzle {
   std::vector<Ref<Object>> links;
   std::vector<Ref<Object>> marks;
   float pitch = 120;
-  float swipeThreshold = 40;
+  float dragThreshold = 10;
+  float maxDragSpeed = 2000;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -93,9 +149,9 @@ class ChainSlide : public Puzzle {
       if (marks[chain]) marks[chain]->position = PlaceOf(targets[chain]);
       Object& head = *circles[first];
       if (auto* events = head.Get<PointerEvents>()) {
-        events->onUp.Add(this, [this, chain](const PointerEvent& event) {
-          if (!event.cancelled) Swipe(chain, event.position - event.pressPosition);
-        });
+        events->onDown.Add(this, [this, chain](const PointerEvent& event) { Press(chain, event); });
+        events->onDrag.Add(this, [this, chain](const PointerEvent& event) { Drag(chain, event); });
+        events->onUp.Add(this, [this, chain](const PointerEvent&) { Release(chain); });
       }
       first += chains[chain].size();
     }
@@ -105,6 +161,7 @@ class ChainSlide : public Puzzle {
 
   void ResetBoard() override {
     rules_ = {rows, chains, targets};
+    dragged_.reset();
     Place();
   }
   bool IsSolved() const override { return rules_.IsSolved(); }
@@ -118,9 +175,11 @@ class ChainSlide : public Puzzle {
   void Place() {
     size_t circle = 0;
     size_t link = 0;
-    for (const std::vector<int>& chain : rules_.chains) {
+    for (size_t index = 0; index < rules_.chains.size(); ++index) {
+      const std::vector<int>& chain = rules_.chains[index];
       for (size_t i = 0; i < chain.size(); ++i, ++circle) {
         circles[circle]->position = PlaceOf(chain[i]);
+        if (i == 0 && dragged_ == index) circles[circle]->position += drag_.Shift();
         if (i == 0 || !links[link]) {
           link += i == 0 ? 0 : 1;
           continue;
@@ -134,20 +193,49 @@ class ChainSlide : public Puzzle {
     }
   }
 
-  void Swipe(size_t chain, Vec2 swipe) {
+  void Press(size_t chain, const PointerEvent& event) {
     if (!CanPlay()) return;
-    if (swipe.Length() < swipeThreshold) return;
-    const bool across = std::abs(swipe.x) > std::abs(swipe.y);
-    const Way way = across ? (swipe.x > 0 ? Way::kRight : Way::kLeft) : (swipe.y > 0 ? Way::kUp : Way::kDown);
-    const float along = across ? std::abs(swipe.x) : std::abs(swipe.y);
-    const int most = std::max(1, static_cast<int>(std::lround(along / pitch)));
-    if (rules_.Steps(chain, way, most) == 0) return Play("wrong");
-    Play("slide");
+    Play("tap");
+    dragged_ = chain;
+    stepped_ = false;
+    drag_ = ChainDrag{.threshold = dragThreshold};
+    press_ = last_ = event.position;
+    lastTime_ = Time::Now();
+  }
+
+  void Drag(size_t chain, const PointerEvent& event) {
+    if (dragged_ != chain || !CanPlay()) return;
+    const double now = Time::Now();
+    const float speed = (event.position - last_).Length() / static_cast<float>(std::max(now - lastTime_, 0.001));
+    last_ = event.position;
+    lastTime_ = now;
+    if (speed > maxDragSpeed) return Release(chain);
+    switch (drag_.Move(rules_, chain, event.position - press_, pitch)) {
+      case ChainDrag::Outcome::kFollowing: break;
+      case ChainDrag::Outcome::kStepped:
+        Play("slide");
+        stepped_ = true;
+        break;
+      case ChainDrag::Outcome::kEnded: Play("wrong"); return Release(chain);
+    }
     Place();
-    EndMove();
+  }
+
+  // The head goes back to the middle of its cell, and a drag that moved the chain is a move.
+  void Release(size_t chain) {
+    if (dragged_ != chain) return;
+    dragged_.reset();
+    Place();
+    if (std::exchange(stepped_, false)) EndMove();
   }
 
   ChainRules rules_;
+  ChainDrag drag_;
+  std::optional<size_t> dragged_;
+  bool stepped_ = false;
+  Vec2 press_;
+  Vec2 last_;
+  double lastTime_ = 0;
 };
 
 TOLV_COMPONENT(ChainSlide);

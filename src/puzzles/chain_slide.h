@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/engine.h"
 
 namespace tolv::puzzles {
 
@@ -24,6 +27,24 @@ struct ChainRules {
   // Each chain's cells, head first.
   std::vector<std::vector<int>> chains;
   std::vector<int> targets;
+};
+
+// A head dragged by the pointer. The drag picks its axis once the pointer has gone more than `threshold` one way and
+// further that way than the other; from then on the head follows the pointer along that axis, and its chain steps
+// each time the head comes more than half a cell into the next one. A blocked cell ends the drag.
+struct ChainDrag {
+  enum class Outcome { kFollowing, kStepped, kEnded };
+
+  // The pointer has moved by `moved` since it was pressed; `pitch` is a cell's size.
+  Outcome Move(ChainRules& rules, size_t chain, Vec2 moved, float pitch);
+  // The head's offset from the middle of its cell.
+  Vec2 Shift() const;
+
+  float threshold = 10;
+  std::optional<ChainRules::Way> way;
+  // Cells stepped along the axis, the way it was picked positive.
+  int cells = 0;
+  float shift = 0;
 };
 
 }  // namespace tolv::puzzles

@@ -49,5 +49,39 @@ TEST(ChainRules, IsSolvedWhenEveryHeadIsOnItsTarget) {
   EXPECT_TRUE(rules.IsSolved());
 }
 
+TEST(ChainDrag, PicksItsAxisPastTheThresholdAndStepsAtHalfACell) {
+  const struct {
+    Vec2 moved;
+    bool picked;
+  } kCases[] = {{{10, 0}, false}, {{8, -8}, false}, {{11, 11}, false}, {{11, 0}, true}, {{3, -11}, true}};
+  for (const auto& each : kCases) {
+    ChainRules rules = Board();
+    ChainDrag drag;
+    EXPECT_EQ(drag.Move(rules, 1, each.moved, 120), ChainDrag::Outcome::kFollowing);
+    EXPECT_EQ(drag.way.has_value(), each.picked) << each.moved.x << " " << each.moved.y;
+  }
+  ChainRules rules = Board();
+  ChainDrag drag;
+  EXPECT_EQ(drag.Move(rules, 0, {60, 5}, 120), ChainDrag::Outcome::kFollowing);
+  EXPECT_EQ(drag.Shift(), Vec2(60, 0));
+  // Past half a cell the chain steps, and the head is a little short of its new cell's middle.
+  EXPECT_EQ(drag.Move(rules, 0, {61, 40}, 120), ChainDrag::Outcome::kStepped);
+  EXPECT_EQ(rules.chains[0], (std::vector<int>{1, 0, 5}));
+  EXPECT_EQ(drag.Shift(), Vec2(-59, 0));
+  // A fast pointer steps as far as it has gone; going on into the other chain ends the drag.
+  EXPECT_EQ(drag.Move(rules, 0, {420, 0}, 120), ChainDrag::Outcome::kStepped);
+  EXPECT_EQ(rules.chains[0].front(), 3);
+  EXPECT_EQ(drag.Move(rules, 0, {540, 0}, 120), ChainDrag::Outcome::kEnded);
+  EXPECT_EQ(rules.chains[0].front(), 3);
+}
+
+TEST(ChainDrag, DraggingBackOntoItsOwnBodyEndsTheDrag) {
+  ChainRules rules = Board();
+  ChainDrag drag;
+  ASSERT_EQ(drag.Move(rules, 0, {130, 0}, 120), ChainDrag::Outcome::kStepped);
+  EXPECT_EQ(drag.Move(rules, 0, {-10, 0}, 120), ChainDrag::Outcome::kEnded);
+  EXPECT_EQ(rules.chains[0], (std::vector<int>{1, 0, 5}));
+}
+
 }  // namespace
 }  // namespace tolv::puzzles
