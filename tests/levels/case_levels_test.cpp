@@ -28,10 +28,12 @@ TEST_P(CaseLevel, IsStillSolvedAfterAMonkey) {
 
 // A case's `progress` is counted by hand.
 TEST_P(CaseLevel, LeavesJustTheBooksShareOfTheProgressBarToTheBook) {
+  // What a case has left after its book: Between Floors ends with a telephone call, of two steps and three remarks.
+  const int afterTheBook = GetParam() == 1096 ? 5 : 0;
   Driver driver;
   Solver(driver, GetParam()).PlayUntil("the book's pages", [&] { return driver.Find("book_pages") != nullptr; });
   auto& hub = *FindByType<level::BaseLevelManager>();
-  EXPECT_EQ(hub.Record().currentObjectCount + 4, hub.progressManager->totalObjectCount);
+  EXPECT_EQ(hub.Record().currentObjectCount + 4 + afterTheBook, hub.progressManager->totalObjectCount);
 }
 
 // Outside a cut scene a skip would end the level.
@@ -56,7 +58,7 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
   EXPECT_FALSE(hints.pointer->HintGameObject->IsVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092, 1093, 1094, 1095));
+INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092, 1093, 1094, 1095, 1096));
 
 // The headline's word brings the two that follow from it, and the one after those, each once.
 TEST(Level1094, AWordBringsItsFollowUpsInTurn) {
@@ -66,6 +68,15 @@ TEST(Level1094, AWordBringsItsFollowUpsInTurn) {
   solver.Settle();
   for (const char* word : {"Letter9", "Letter12", "Letter15"}) EXPECT_TRUE(solver.Hub().HasFlag(word)) << word;
   EXPECT_FALSE(solver.Hub().HasFlag("Letter16")) << "that one follows the photograph";
+}
+
+// After the book and the telephone call the bar is full.
+TEST(Level1096, FillsTheProgressBarByTheLastRemark) {
+  Driver driver;
+  Solver solver(driver, 1096);
+  solver.PlayUntilFlag("Text16Played");
+  solver.Settle();
+  EXPECT_EQ(solver.Hub().Record().currentObjectCount, solver.Hub().progressManager->totalObjectCount);
 }
 
 // Once both tasks are done the book's button is there, and it is still there when the level is opened again.
