@@ -57,8 +57,7 @@ class TurningMaze : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(rows, start, wheel, ball, wall, place, goal, peg, pitch, turnSpeed, fallSpeed, turnSound,
-                fallSound);
+    TOLV_FIELDS(rows, start, wheel, ball, wall, place, goal, peg, pitch, turnSpeed, fallSpeed, turnSound, fallSound);
     TOLV_OPERATIONS(Rotate);
   }
 
@@ -92,8 +91,9 @@ class TurningMaze : public Puzzle {
   void OnLoad(Problems& problems) override {
     Puzzle::OnLoad(problems);
     if (!wheel || !ball || ball->Parent() != wheel.Get() || !TurningMazeRules{rows, start}.IsSound()) {
-      return problems.Add(Self().where, "needs a wheel, a ball that is its child, even rows of '#', '.', 'E', 'o' and ' ', and a "
-                                        "start on a resting place");
+      return problems.Add(Self().where,
+                          "needs a wheel, a ball that is its child, even rows of '#', '.', 'E', 'o' and ' ', and a "
+                          "start on a resting place");
     }
     const TurningMazeRules board{rows, start};
     for (int cell = 0; cell < board.Width() * static_cast<int>(rows.size()); ++cell) {
@@ -119,9 +119,8 @@ class TurningMaze : public Puzzle {
   }
   bool IsSolved() const override { return rules_.IsSolved(); }
   void ShowSolution() override {
-    const auto goal = std::ranges::find_if(rows, [](const std::string& row) {
-      return row.find(TurningMazeRules::kGoal) != std::string::npos;
-    });
+    const auto goal = std::ranges::find_if(
+        rows, [](const std::string& row) { return row.find(TurningMazeRules::kGoal) != std::string::npos; });
     if (goal == rows.end()) return;
     const int row = static_cast<int>(goal - rows.begin());
     ball->position = PlaceOf(row * rules_.Width() + static_cast<int>(goal->find(TurningMazeRules::kGoal)));

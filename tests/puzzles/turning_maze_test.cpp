@@ -7,6 +7,8 @@ namespace {
 
 // The ball starts in the middle, resting on the wall below it.
 TurningMazeRules Board() {
+  // The rows are the board as drawn.
+  // clang-format off
   return {.rows = {"....#.#",
                    "....E..",
                    ".#.#...",
@@ -15,6 +17,7 @@ TurningMazeRules Board() {
                    "....#..",
                    ".#..#.."},
           .ball = 24};
+  // clang-format on
 }
 
 TEST(TurningMazeRules, TheBallFallsToTheLastRestingPlaceBeforeAWall) {
