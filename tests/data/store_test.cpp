@@ -78,6 +78,16 @@ TEST_F(StoreTest, OpeningCompletingAndUnlocking) {
   EXPECT_EQ(Store().GetTotalLevelsCompleted(), 3);
 }
 
+// 1093 to 1109 have no content here, so finishing 1092 opens 1110 as well as the next in line.
+TEST_F(StoreTest, CompletingALevelBeforeAGapOpensTheNextLevelInTheGame) {
+  const ChapterProgress& chapter = *Store().levelData.Find(Tolv56);
+  Store().SetCurrentLevel(1092);
+  Store().UpdateLevelStateOnComplete();
+  EXPECT_EQ(chapter.LevelState[1093 - 1091], UtilityData::UNLOCK_STATE);
+  EXPECT_EQ(chapter.LevelState[1100 - 1091], UtilityData::LOCK_STATE);
+  EXPECT_EQ(chapter.LevelState[1110 - 1091], UtilityData::UNLOCK_STATE);
+}
+
 TEST_F(StoreTest, LevelOutsideTheChapterWritesNothing) {
   const std::string before = Bytes("TolvLevelData.json");
   for (const int level : {1, 0, -5, 1090, 1111, 9999}) {

@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "level/core/base_level_manager.h"
 #include "playtest/menu_steps.h"
+#include "playtest/solver.h"
 
 namespace tolv::playtest {
 namespace {
@@ -32,6 +33,35 @@ TEST(EveryLevel, OpensFromTheMenuByTaps) {
         "the level", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
     driver.Wait(2);
     EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, fmt::format("Tolv_{}", number));
+  }
+}
+
+// Where the levels between two are not in the game yet, finishing the first is enough to open the second from the map.
+TEST(EveryLevelAfterAGap, OpensFromTheMapOnceTheLevelBeforeItIsFinished) {
+  const std::vector<int> levels = ContentLevels();
+  for (size_t i = 1; i < levels.size(); ++i) {
+    const int before = levels[i - 1];
+    const int after = levels[i];
+    const data::Chapter& chapter = *data::FindChapterOfLevel(after);
+    if (after == before + 1 || !chapter.Contains(before)) continue;
+    SCOPED_TRACE(after);
+    Driver driver;
+    StartAtQuietMenu(driver);
+    data::ChapterProgress& progress = *DataManager::Get().levelData.Find(chapter.category);
+    progress.LevelState[before - chapter.firstLevel] = data::UtilityData::UNLOCK_STATE;
+    progress.CurrentLevel = before;
+    OpenChapter(driver, chapter.Number());
+    driver.Tap(fmt::format("level_{}", before));
+    driver.Expect(
+        "the level before", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
+    Solver(driver, before).Solve();
+    driver.Restart();
+    StartAtQuietMenu(driver);
+    OpenChapter(driver, chapter.Number());
+    driver.Tap(fmt::format("level_{}", after));
+    driver.Expect(
+        "the level", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
+    EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, fmt::format("Tolv_{}", after));
   }
 }
 

@@ -65,6 +65,14 @@ void DataManager::UpdateLevelStateOnComplete() {
     SetEntry(chapter.LevelCompleted, slot->index, UtilityData::COMPLETED_STATE);
     SetEntry(chapter.LevelState, slot->index, UtilityData::COMPLETED_STATE);
     SetEntry(chapter.LevelState, slot->index + 1, UtilityData::UNLOCK_STATE);
+    // Levels that are not in the game yet are passed over: the next one that is opens too.
+    const Chapter& row = *FindChapterOfLevel(gameData.CurrentLevel);
+    int next = gameData.CurrentLevel + 1;
+    while (next <= row.LastLevel() && !IsLevelReleased(next)) ++next;
+    const int index = row.NumberOf(next) - 1;
+    if (next <= row.LastLevel() && EntryAt(chapter.LevelState, index) == UtilityData::LOCK_STATE) {
+      SetEntry(chapter.LevelState, index, UtilityData::UNLOCK_STATE);
+    }
     ++chapter.CurrentLevel;
   }
   SaveLevelData();
