@@ -95,9 +95,8 @@ bool WheelSymbolRules::IsSound() const {
   if (std::ranges::adjacent_find(sorted) != sorted.end()) return false;
   const auto inside = [this](int slot) { return slot >= 0 && slot < SlotCount(); };
   if (!std::ranges::all_of(at, inside)) return false;
-  return std::ranges::all_of(goals, [&](const std::vector<int>& each) {
-    return !each.empty() && std::ranges::all_of(each, inside);
-  });
+  return std::ranges::all_of(
+      goals, [&](const std::vector<int>& each) { return !each.empty() && std::ranges::all_of(each, inside); });
 }
 
 namespace {
@@ -178,8 +177,8 @@ class WheelSymbols : public Puzzle {
       return std::ranges::any_of(objects, [](const Ref<Object>& each) { return !each; });
     };
     if (!rules.IsSound() || wheels.size() != wheelSlots.size() || radii.size() != wheelSlots.size() ||
-        std::ssize(slots) != rules.SlotCount() || symbols.size() != start.size() || missing(wheels) ||
-        missing(slots) || missing(symbols)) {
+        std::ssize(slots) != rules.SlotCount() || symbols.size() != start.size() || missing(wheels) || missing(slots) ||
+        missing(symbols)) {
       return problems.Add(Self().where,
                           "a wheel board needs, for each wheel, its slots, step and radius, an object for every slot "
                           "and symbol, and for each symbol a free starting slot and goals among the slots");

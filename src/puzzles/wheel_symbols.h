@@ -13,12 +13,12 @@ namespace tolv::puzzles {
 // slots of two neighbouring wheels meet where they point the same way. The component WheelSymbols plays it.
 struct WheelSymbolRules {
   int directions = 8;
-  std::vector<int> wheelSlots;  // For each wheel, inmost first.
-  std::vector<int> steps;       // For each wheel, the directions of one turn.
-  std::vector<int> turns;       // For each wheel, how far it has turned.
-  std::vector<int> at;          // The slot of each symbol.
+  std::vector<int> wheelSlots;          // For each wheel, inmost first.
+  std::vector<int> steps;               // For each wheel, the directions of one turn.
+  std::vector<int> turns;               // For each wheel, how far it has turned.
+  std::vector<int> at;                  // The slot of each symbol.
   std::vector<std::vector<int>> goals;  // For each symbol, the slots that count.
-  std::vector<int> centreOut;   // The directions tried from the centre, in order; all, clockwise, if empty.
+  std::vector<int> centreOut;           // The directions tried from the centre, in order; all, clockwise, if empty.
 
   int SlotCount() const;
   // -1 for the centre.

@@ -20,9 +20,21 @@ struct PartWay {
   const char* flag = nullptr;  // or until it had this flag.
 };
 
-constexpr PartWay kLevels[] = {
-    {961, 50},  {961, 80},  {962, 75},  {971, 35},  {971, 0, "IsVibratorClicked"},  {974, 35}, {1014, 50},
-    {1014, 75}, {1091, 32}, {1092, 30}, {1093, 30}, {964, 0, "BG3FusezoomEnabled"}, {972, 20}, {965, 22}};
+constexpr PartWay kLevels[] = {{961, 50},
+                               {961, 80},
+                               {962, 75},
+                               {971, 35},
+                               {971, 0, "IsVibratorClicked"},
+                               {974, 35},
+                               {1014, 50},
+                               {1014, 75},
+                               {1091, 32},
+                               {1092, 30},
+                               {1093, 30},
+                               {964, 0, "BG3FusezoomEnabled"},
+                               {972, 20},
+                               {965, 22},
+                               {1098, 0, "bg2number"}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)

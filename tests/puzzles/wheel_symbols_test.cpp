@@ -49,8 +49,8 @@ TEST(WheelSymbolRules, AWheelCarriesItsSymbolsAndChangesWhatLinesUp) {
 
 TEST(WheelSymbolRules, IsSolvedOnlyWithEverySymbolOnAGoal) {
   WheelSymbolRules rules = Board();
-  for (const auto& [slot, wheel] : {std::pair{9, -1}, {-1, 1}, {-1, 1}, {5, -1}, {2, -1}, {1, -1}, {3, -1},
-                                    {-1, 0}, {-1, 0}}) {
+  for (const auto& [slot, wheel] :
+       {std::pair{9, -1}, {-1, 1}, {-1, 1}, {5, -1}, {2, -1}, {1, -1}, {3, -1}, {-1, 0}, {-1, 0}}) {
     if (slot >= 0) {
       ASSERT_GE(rules.Move(slot), 0) << slot;
     }
