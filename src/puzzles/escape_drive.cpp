@@ -46,6 +46,7 @@ DriveRules::Events DriveRules::Step(float seconds, Controls controls) {
     const Obstacle& obstacle = obstacles[i];
     if (met_[i] || obstacle.x <= from || obstacle.x > x || std::abs(obstacle.y - y) >= reach) continue;
     met_[i] = true;
+    events.obstacle = static_cast<int>(i);
     switch (obstacle.kind) {
       case Kind::kWall:
         if (arriving >= kJumpSpeed) {
@@ -91,7 +92,7 @@ void SceneryRules::Advance(float distance) {
 void EscapeDrive::Describe(Description& d) {
   Puzzle::Describe(d);
   TOLV_FIELDS(car, road, finish, obstacles, up, down, accelerator, brake, needle, progress, scenery, farScenery,
-              farPace, sceneryEnd, fixedStep, lossDelay);
+              farPace, blinkInterval, crashTilt, sceneryEnd, fixedStep, lossDelay);
 }
 
 void EscapeDrive::LayOut(Layer& layer, const std::vector<Ref<Object>>& objects, float pace) {
@@ -141,10 +142,11 @@ void EscapeDrive::OnLoad(Problems& problems) {
   }
   roadStart_ = road->position.x;
   carY_ = car->position.y;
+  carAngle_ = car->angle;
   rules_.finish = finish->position.x - (car->position.x - roadStart_);
   rules_.obstacles.clear();
+  std::erase_if(obstacles, [](const Ref<Object>& obstacle) { return !obstacle; });
   for (const Ref<Object>& obstacle : obstacles) {
-    if (!obstacle) continue;
     rules_.obstacles.push_back({.x = obstacle->position.x - (car->position.x - roadStart_),
                                 .y = obstacle->position.y - (carY_ - road->position.y),
                                 .kind = DriveRules::KindOf(obstacle->name)});
@@ -177,8 +179,13 @@ void EscapeDrive::ResetBoard() {
   held_ = {};
   owed_ = 0;
   for (const Ref<Object>& obstacle : obstacles) {
-    if (obstacle) obstacle->SetActive(true);
+    obstacle->SetActive(true);
+    for (const auto& [part, shown] : {std::pair{"body", true}, {"lamp", true}, {"crater", false}}) {
+      if (Object* piece = obstacle->Find(part)) piece->SetActive(shown);
+    }
   }
+  car->angle = carAngle_;
+  blinkClock_ = 0;
   Reset(near_);
   Reset(far_);
   sceneryAt_ = 0;
@@ -201,6 +208,7 @@ void EscapeDrive::OnUpdate() {
     const bool playing = IsRunning() && !rules_.Crashed();
     const DriveRules::Events events = rules_.Step(fixedStep, playing ? held_ : DriveRules::Controls{});
     if (events.jumped) Play("whoosh");
+    ShowImpact(events);
     switch (events.impact) {
       case DriveRules::Impact::kNone: break;
       case DriveRules::Impact::kDig:
@@ -217,7 +225,34 @@ void EscapeDrive::OnUpdate() {
     }
     if (events.finished) Win();
   }
+  Blink();
   Place();
+}
+
+void EscapeDrive::Blink() {
+  if (blinkInterval <= 0) return;
+  blinkClock_ += Time::Delta();
+  const bool lit = std::fmod(blinkClock_, 2 * blinkInterval) < blinkInterval;
+  for (const Ref<Object>& obstacle : obstacles) {
+    Object* body = obstacle->Find("body");
+    Object* lamp = obstacle->Find("lamp");
+    // A mine that has gone off blinks no more.
+    if (lamp && body && body->IsActive()) lamp->SetActive(lit);
+  }
+}
+
+void EscapeDrive::ShowImpact(const DriveRules::Events& events) {
+  switch (events.impact) {
+    case DriveRules::Impact::kNone: return;
+    case DriveRules::Impact::kRamp: car->angle = carAngle_ + crashTilt; return;
+    case DriveRules::Impact::kDig: car->angle = carAngle_ - crashTilt; return;
+    case DriveRules::Impact::kBlast: break;
+  }
+  if (events.obstacle < 0 || static_cast<size_t>(events.obstacle) >= obstacles.size()) return;
+  const Ref<Object>& mine = obstacles[static_cast<size_t>(events.obstacle)];
+  for (const auto& [part, shown] : {std::pair{"body", false}, {"lamp", false}, {"crater", true}}) {
+    if (Object* piece = mine->Find(part)) piece->SetActive(shown);
+  }
 }
 
 void EscapeDrive::Place() {
@@ -230,7 +265,9 @@ void EscapeDrive::Place() {
     }
   }
   sceneryAt_ = rules_.x;
-  car->position.y = carY_ + rules_.y;
+  // A car in a hole has sunk into it.
+  const bool sunk = rules_.Crashed() && car->angle < carAngle_;
+  car->position.y = carY_ + rules_.y - (sunk ? 18.f : 0.f);
   if (needle) needle->angle = -225 * rules_.speed / std::max(rules_.maxSpeed, 1.f);
   if (progress) progress->SetFillAmount(std::clamp(rules_.x / std::max(rules_.finish, 1.f), 0.f, 1.f));
 }

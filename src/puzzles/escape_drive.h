@@ -33,6 +33,8 @@ class DriveRules {
   };
   struct Events {
     Impact impact = Impact::kNone;
+    // What was met, by its place in `obstacles`.
+    int obstacle = -1;
     bool jumped = false;
     bool finished = false;
   };
@@ -89,6 +91,8 @@ struct SceneryRules {
 // `accelerator` and `brake` act while they are held. A crash loses 3 seconds later. The pieces of `scenery` pass
 // at the road's pace and those of `farScenery` at `farPace` of it, each recycled by SceneryRules past `sceneryEnd`; a
 // piece's kind is its name without its number, and a kind's spacing is that of its pieces as they are laid out.
+// A mine's `lamp` blinks every `blinkInterval`; when it goes off its `body` and lamp go and its `crater` shows. A car
+// that crashes into a wall noses up by `crashTilt`, and one that falls into a hole tips down by it and sinks.
 class EscapeDrive : public Puzzle {
  public:
   void Describe(Description& d) override;
@@ -107,6 +111,8 @@ class EscapeDrive : public Puzzle {
   std::vector<Ref<Object>> scenery;
   std::vector<Ref<Object>> farScenery;
   float farPace = 0.35f;
+  float blinkInterval = 0.5f;
+  float crashTilt = 10;
   float sceneryEnd = -700;
   float fixedStep = 1.f / 120;
   float lossDelay = 3;
@@ -120,6 +126,8 @@ class EscapeDrive : public Puzzle {
  private:
   void Hold(const Ref<Object>& button, bool DriveRules::Controls::*pedal, int lane);
   void Place();
+  void Blink();
+  void ShowImpact(const DriveRules::Events& events);
 
   struct Layer {
     std::vector<Ref<Object>> objects;
@@ -138,6 +146,8 @@ class EscapeDrive : public Puzzle {
   float roadStart_ = 0;
   float carY_ = 0;
   float owed_ = 0;
+  float blinkClock_ = 0;
+  float carAngle_ = 0;
 };
 
 }  // namespace tolv::puzzles

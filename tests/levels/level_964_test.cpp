@@ -44,6 +44,11 @@ TEST(Level964, TheDriveIsLostThreeSecondsAfterTheCarMeetsAMine) {
   solver.Run("[{wait: 1}, {hold: accelerator, seconds: 6}]");
   ASSERT_TRUE(drive.Rules().Crashed());
   EXPECT_FALSE(drive.Rules().won);
+  // The mine has gone off: its crater shows where it lay.
+  const Object& mine = *drive.obstacles.at(3);
+  ASSERT_EQ(mine.name, "mine1");
+  EXPECT_TRUE(mine.Find("crater")->IsActive());
+  EXPECT_FALSE(mine.Find("body")->IsActive());
   solver.Run("[{wait: 4}]");
   EXPECT_TRUE(driver.Find("lost")->IsActive());
 }
