@@ -34,7 +34,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {964, 0, "BG3FusezoomEnabled"},
                                {972, 20},
                                {965, 22},
-                               {1098, 0, "bg2number"}};
+                               {1098, 0, "bg2number"},
+                               {963, 0, "BG2SwapSolvingHasCompleted"}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)
