@@ -21,6 +21,8 @@ float SwingRules::Offset() const {
 
 bool SwingRules::InLine() const { return std::abs(Offset()) <= window; }
 
+bool SwingRules::Wrong() const { return wrongFrom > 0 && std::abs(Offset()) > wrongFrom; }
+
 void SwingRules::Advance(float seconds) {
   elapsed += seconds;
   if (period > 0) elapsed = std::fmod(elapsed, period);
@@ -28,7 +30,9 @@ void SwingRules::Advance(float seconds) {
 
 void TargetShooting::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(target, arrow, miss, arrows, count, span, window, period, flag, shotSound, backSound, hitSound, onHit);
+  TOLV_FIELDS(target, arrow, miss, arrows, count, span, window, period, wrongFrom, flag, shotSound, backSound,
+              hitSound);
+  TOLV_FIELDS(onHit, onWrong);
   TOLV_OPERATIONS(Fire);
 }
 
@@ -40,7 +44,7 @@ void TargetShooting::OnLoad(Problems& problems) {
 }
 
 void TargetShooting::OnEnable() {
-  swing_ = SwingRules{.span = span, .window = window, .period = period};
+  swing_ = SwingRules{.span = span, .window = window, .period = period, .wrongFrom = wrongFrom};
   quiver_ = QuiverRules{};
   quiver_.hit = !flag.empty() && Hub().HasFlag(flag);
   flight_ = -1;
@@ -53,7 +57,7 @@ void TargetShooting::OnEnable() {
 }
 
 void TargetShooting::Fire() {
-  switch (quiver_.Fire(swing_.InLine())) {
+  switch (quiver_.Fire(swing_.InLine(), swing_.Wrong())) {
     case QuiverRules::Shot::kIgnored: return;
     case QuiverRules::Shot::kHit:
       Audio::Get().Play(hitSound);
@@ -64,11 +68,16 @@ void TargetShooting::Fire() {
       Audio::Get().Play(shotSound);
       flight_ = 0;
       return;
+    case QuiverRules::Shot::kWrong:
+      Audio::Get().Play(shotSound);
+      flight_ = 0;
+      onWrong.Raise();
+      return;
   }
 }
 
 void TargetShooting::OnUpdate() {
-  if (!quiver_.hit) {
+  if (!quiver_.hit && !quiver_.lost) {
     swing_.Advance(Time::Delta());
     target->position = {targetStart_.x + swing_.Offset(), targetStart_.y};
   }

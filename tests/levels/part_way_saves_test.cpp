@@ -35,7 +35,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {972, 20},
                                {965, 22},
                                {1098, 0, "bg2number"},
-                               {963, 0, "BG2SwapSolvingHasCompleted"}};
+                               {963, 0, "BG2SwapSolvingHasCompleted"},
+                               {968, 45}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)

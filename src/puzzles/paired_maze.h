@@ -1,0 +1,277 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/ui/pointer_events.h"
+#include "puzzles/puzzle.h"
+
+namespace tolv::puzzles {
+
+// A maze of places on a grid with figures that move in pairs: the figure that is led steps one place and its partner
+// takes the same step if it can. A figure on its goal stays there, also when its partner moves. A key opens its lock
+// when a figure steps onto it; guards walk a beat to and fro and, meeting a figure, send the whole maze back to the
+// start. Solved when every figure stands on its goal. Cells are numbered row by row from the top left. The component
+// PairedMaze plays it.
+class PairedMazeRules {
+ public:
+  enum class Way { kLeft, kRight, kUp, kDown };
+  static constexpr char kWall = '#';
+
+  struct Figure {
+    int start = 0;
+    int goal = 0;
+    // The figure that copies its steps, or -1.
+    int partner = -1;
+  };
+  struct Key {
+    int cell = 0;
+    // The place it opens; locked until then.
+    int lock = 0;
+  };
+  struct Guard {
+    int from = 0;
+    int to = 0;
+    // For each step, and again as it waits at either end.
+    float stepSeconds = 1;
+    float waitSeconds = 1;
+  };
+
+  PairedMazeRules() = default;
+  PairedMazeRules(std::vector<std::string> rows, std::vector<Figure> figures, std::vector<Key> keys = {},
+                  std::vector<Guard> guards = {});
+
+  // Where a figure may try to go: the neighbouring places, locked or not.
+  bool HasWay(size_t figure, Way way) const;
+  // Leads a figure a step; false if it has arrived, or the place is missing or locked. Its partner follows where it
+  // can. Keys under the figures open at once.
+  bool Move(size_t figure, Way way);
+  // Lets the guards walk; true if one of them now meets a figure.
+  bool Advance(float seconds);
+  bool Caught() const;
+  void Restart();
+
+  bool IsSolved() const;
+  bool HasArrived(size_t figure) const { return figures_.at(figure).at == figures_.at(figure).goal; }
+  int CellOf(size_t figure) const { return figures_.at(figure).at; }
+  int GuardCell(size_t guard) const { return guards_.at(guard).at; }
+  bool IsLocked(int cell) const;
+  bool IsKeyTaken(size_t key) const { return keys_.at(key).taken; }
+  bool IsPlace(int cell) const;
+  int Neighbour(int cell, Way way) const;
+  int Width() const { return width_; }
+  int Height() const { return static_cast<int>(rows_.size()); }
+  size_t Figures() const { return figures_.size(); }
+  size_t Keys() const { return keys_.size(); }
+  size_t Guards() const { return guards_.size(); }
+
+ private:
+  struct FigureState : Figure {
+    int at = 0;
+  };
+  struct KeyState : Key {
+    bool taken = false;
+  };
+  struct GuardState : Guard {
+    int at = 0;
+    int heading = 0;
+    float clock = 0;
+  };
+  bool Step(FigureState& figure, Way way);
+  void TakeKeys();
+  void WalkOn(GuardState& guard);
+
+  std::vector<std::string> rows_;
+  int width_ = 0;
+  std::vector<FigureState> figures_;
+  std::vector<KeyState> keys_;
+  std::vector<GuardState> guards_;
+};
+
+// Lays out a PairedMazeRules board: `figures` (with PointerEvents) stand on their places, `keys` on theirs, `locks`
+// over the places that keys open, and `guards` walk their beats. A tap on a figure leads it, and shows the four
+// `arrows` (buttons, in the order left, right, up, down) round it where it has a way; a tap on one moves it.
+class PairedMaze : public Puzzle {
+  using Way = PairedMazeRules::Way;
+  static constexpr Way kWays[] = {Way::kLeft, Way::kRight, Way::kUp, Way::kDown};
+  static constexpr float kStepSeconds = 0.1f;
+
+ public:
+  void Describe(Description& d) override {
+    Puzzle::Describe(d);
+    TOLV_FIELDS(rows, figures, starts, goals, partners, goalMarks, keys, keyCells, locks, lockCells, guards, beats);
+    TOLV_FIELDS(guardSeconds, waitSeconds, arrows, arrowDistance, pitch, floor, wall, caughtSound);
+    TOLV_OPERATIONS(Left, Right, Up, Down);
+  }
+
+  void Left() { Lead(Way::kLeft); }
+  void Right() { Lead(Way::kRight); }
+  void Up() { Lead(Way::kUp); }
+  void Down() { Lead(Way::kDown); }
+
+  const PairedMazeRules& Rules() const { return rules_; }
+  int Selected() const { return selected_; }
+
+  std::vector<std::string> rows;
+  std::vector<Ref<Object>> figures;
+  std::vector<int> starts;
+  std::vector<int> goals;
+  // Each figure's partner, or -1.
+  std::vector<int> partners;
+  std::vector<Ref<Object>> goalMarks;
+  std::vector<Ref<Object>> keys;
+  std::vector<int> keyCells;
+  // Shown while its place is locked, one for each key.
+  std::vector<Ref<Object>> locks;
+  std::vector<int> lockCells;
+  std::vector<Ref<Object>> guards;
+  // Each guard's two ends.
+  std::vector<std::vector<int>> beats;
+  float guardSeconds = 0.8f;
+  float waitSeconds = 1;
+  std::vector<Ref<Object>> arrows;
+  float arrowDistance = 90;
+  float pitch = 120;
+  Blueprint floor, wall;
+  SoundName caughtSound = "alarm";
+
+ private:
+  void OnLoad(Problems& problems) override {
+    Puzzle::OnLoad(problems);
+    const bool even = !rows.empty() && std::ranges::all_of(rows, [this](const std::string& row) {
+      return row.size() == rows[0].size();
+    });
+    const auto present = [](const std::vector<Ref<Object>>& list) {
+      return std::ranges::all_of(list, [](const Ref<Object>& object) { return static_cast<bool>(object); });
+    };
+    if (!even || figures.empty() || starts.size() != figures.size() || goals.size() != figures.size() ||
+        partners.size() != figures.size() || keyCells.size() != keys.size() || lockCells.size() != keys.size() ||
+        locks.size() != keys.size() || beats.size() != guards.size() || arrows.size() != 4 || !present(figures) ||
+        !present(keys) || !present(guards) || !present(arrows) ||
+        std::ranges::any_of(beats, [](const std::vector<int>& beat) { return beat.size() != 2; })) {
+      return problems.Add(Self().where,
+                          "needs even rows; for each figure a start, goal and partner; for each key its cell, lock and "
+                          "lock's cell; for each guard a beat of two cells; and four arrows");
+    }
+    std::vector<PairedMazeRules::Figure> made;
+    for (size_t i = 0; i < figures.size(); ++i) made.push_back({starts[i], goals[i], partners[i]});
+    std::vector<PairedMazeRules::Key> madeKeys;
+    for (size_t i = 0; i < keys.size(); ++i) madeKeys.push_back({keyCells[i], lockCells[i]});
+    std::vector<PairedMazeRules::Guard> madeGuards;
+    for (const std::vector<int>& beat : beats) madeGuards.push_back({beat[0], beat[1], guardSeconds, waitSeconds});
+    rules_ = PairedMazeRules(rows, made, madeKeys, madeGuards);
+    for (int cell = 0; cell < rules_.Width() * rules_.Height(); ++cell) {
+      if (Object* parent = Self().Find("cells")) {
+        (rules_.IsPlace(cell) ? floor : wall).Make(*parent).position = PlaceOf(cell);
+      }
+    }
+    for (size_t i = 0; i < goalMarks.size() && i < goals.size(); ++i) {
+      if (goalMarks[i]) goalMarks[i]->position = PlaceOf(goals[i]);
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+      keys[i]->position = PlaceOf(keyCells[i]);
+      if (locks[i]) locks[i]->position = PlaceOf(lockCells[i]);
+    }
+    for (size_t i = 0; i < figures.size(); ++i) {
+      if (auto* events = figures[i]->Get<PointerEvents>()) {
+        events->onUp.Add(this, [this, i](const PointerEvent& event) {
+          if (!event.cancelled) Select(static_cast<int>(i));
+        });
+      }
+    }
+  }
+
+  void OnEnable() override { ResetLevel(); }
+
+  void ResetBoard() override {
+    rules_.Restart();
+    selected_ = -1;
+    Place();
+  }
+  bool IsSolved() const override { return rules_.IsSolved(); }
+
+  void OnUpdate() override {
+    // The guards walk on through pauses too; only a finished maze stops them.
+    if (IsGameWin()) return;
+    if (rules_.Advance(Time::Delta())) return Caught();
+    PlaceGuards();
+  }
+
+  Vec2 PlaceOf(int cell) const {
+    const int width = rules_.Width();
+    const int height = rules_.Height();
+    return Vec2(cell % width - (width - 1) / 2.0f, (height - 1) / 2.0f - cell / width) * pitch;
+  }
+
+  void Place() {
+    for (size_t i = 0; i < figures.size(); ++i) figures[i]->position = PlaceOf(rules_.CellOf(i));
+    ShowKeys();
+    PlaceGuards();
+    ShowArrows();
+  }
+
+  void PlaceGuards() {
+    for (size_t i = 0; i < guards.size(); ++i) {
+      const Vec2 target = PlaceOf(rules_.GuardCell(i));
+      Vec2& at = guards[i]->position;
+      // A step is walked, not jumped; a turn of the beat is sudden enough.
+      const Vec2 way = target - at;
+      const float most = pitch / std::max(0.05f, guardSeconds) * Time::Delta();
+      at = way.Length() <= most || way.Length() > pitch * 1.5f ? target : at + way * (most / way.Length());
+    }
+  }
+
+  void ShowKeys() {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      keys[i]->SetActive(!rules_.IsKeyTaken(i));
+      if (locks[i]) locks[i]->SetActive(!rules_.IsKeyTaken(i));
+    }
+  }
+
+  void ShowArrows() {
+    const bool shown = selected_ >= 0 && IsRunning() && !rules_.HasArrived(selected_);
+    for (size_t way = 0; way < 4; ++way) {
+      const bool has = shown && rules_.HasWay(selected_, kWays[way]);
+      arrows[way]->SetActive(has);
+      if (!has) continue;
+      static constexpr Vec2 kOffsets[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+      arrows[way]->position = figures[selected_]->position + kOffsets[way] * arrowDistance;
+    }
+  }
+
+  void Select(int figure) {
+    if (!CanPlay()) return;
+    selected_ = figure;
+    if (!rules_.HasArrived(figure)) Play("tap");
+    ShowArrows();
+  }
+
+  void Lead(Way way) {
+    if (!CanPlay() || selected_ < 0) return;
+    std::vector<int> before;
+    for (size_t i = 0; i < figures.size(); ++i) before.push_back(rules_.CellOf(i));
+    if (!rules_.Move(selected_, way)) return Play("locked");
+    Play("footsteps");
+    for (Ref<Object>& arrow : arrows) arrow->SetActive(false);
+    ShowKeys();
+    if (rules_.Caught()) return Caught();
+    for (size_t i = 0; i < figures.size(); ++i) {
+      if (rules_.CellOf(i) != before[i]) MovePiece(*figures[i], PlaceOf(rules_.CellOf(i)), kStepSeconds);
+    }
+    Busy(kStepSeconds, [this] {
+      if (!WinCheck()) ShowArrows();
+    });
+  }
+
+  void Caught() {
+    Play(caughtSound);
+    ResetLevel();
+  }
+
+  PairedMazeRules rules_;
+  int selected_ = -1;
+};
+
+}  // namespace tolv::puzzles
