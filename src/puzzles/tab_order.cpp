@@ -20,7 +20,7 @@ class TabOrder : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(tabs, WinOrder, wrongSeconds, wrongMarksAll, firstFlashSeconds, CanPlaySolving);
+    TOLV_FIELDS(tabs, WinOrder, wrongSeconds, wrongMarksAll, firstFlashSeconds, lightSeconds, progress, CanPlaySolving);
     TOLV_OPERATIONS(SetCanPlaySolving);
   }
   void SetCanPlaySolving(bool value) { CanPlaySolving = value; }
@@ -32,6 +32,10 @@ class TabOrder : public Puzzle {
   bool wrongMarksAll = false;
   // The first press after each showing lights every tab for this long before it counts.
   float firstFlashSeconds = 0;
+  // A right press's mark fades in for this long, and presses meanwhile go unheard.
+  float lightSeconds = 0;
+  // Optional: one picture for each count of right presses, the last serving for all above it.
+  std::vector<Ref<Object>> progress;
   bool CanPlaySolving = true;
 
  private:
@@ -72,7 +76,10 @@ class TabOrder : public Puzzle {
     if (tab == WinOrder[pressed_]) {
       Play("beep");
       ShowPressed(pressed_ + 1);
-      return EndMove();
+      if (lightSeconds <= 0) return EndMove();
+      tabs[tab].right->alpha = 0;
+      tween::Fade(this, tabs[tab].right, 1, lightSeconds);
+      return Busy(lightSeconds, [this] { EndMove(); });
     }
     Play("wrong");
     if (wrongMarksAll) ResetBoard();
@@ -88,7 +95,11 @@ class TabOrder : public Puzzle {
       tab.right->Hide();
       if (tab.wrong) tab.wrong->Hide();
     }
-    for (size_t i = 0; i < count; ++i) tabs[WinOrder[i]].right->Show();
+    for (size_t i = 0; i < count; ++i) {
+      tabs[WinOrder[i]].right->alpha = 1;
+      tabs[WinOrder[i]].right->Show();
+    }
+    for (size_t i = 0; i < progress.size(); ++i) progress[i]->SetActive(i == std::min(count, progress.size() - 1));
   }
 
   size_t pressed_ = 0;

@@ -34,6 +34,7 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {964, 0, "BG3FusezoomEnabled"},
                                {972, 20},
                                {965, 22},
+                               {966, 30},
                                {1098, 0, "bg2number"},
                                {963, 0, "BG2SwapSolvingHasCompleted"},
                                {968, 45}};
