@@ -92,7 +92,7 @@ void SceneryRules::Advance(float distance) {
 void EscapeDrive::Describe(Description& d) {
   Puzzle::Describe(d);
   TOLV_FIELDS(car, road, finish, obstacles, up, down, accelerator, brake, needle, progress, scenery, farScenery,
-              farPace, blinkInterval, crashTilt, sceneryEnd, fixedStep, lossDelay);
+              farPace, blinkInterval, crashTilt, wheels, wheelTurn, sceneryEnd, fixedStep, lossDelay);
 }
 
 void EscapeDrive::LayOut(Layer& layer, const std::vector<Ref<Object>>& objects, float pace) {
@@ -263,6 +263,9 @@ void EscapeDrive::Place() {
       layer->rules.Advance((rules_.x - sceneryAt_) * layer->pace);
       for (size_t i = 0; i < layer->objects.size(); ++i) layer->objects[i]->position.x = layer->rules.pieces[i].x;
     }
+  }
+  for (const Ref<Object>& wheel : wheels) {
+    if (wheel) wheel->angle = std::fmod(wheel->angle - (rules_.x - sceneryAt_) * wheelTurn, 360.f);
   }
   sceneryAt_ = rules_.x;
   // A car in a hole has sunk into it.

@@ -92,7 +92,8 @@ struct SceneryRules {
 // at the road's pace and those of `farScenery` at `farPace` of it, each recycled by SceneryRules past `sceneryEnd`; a
 // piece's kind is its name without its number, and a kind's spacing is that of its pieces as they are laid out.
 // A mine's `lamp` blinks every `blinkInterval`; when it goes off its `body` and lamp go and its `crater` shows. A car
-// that crashes into a wall noses up by `crashTilt`, and one that falls into a hole tips down by it and sinks.
+// that crashes into a wall noses up by `crashTilt`, and one that falls into a hole tips down by it and sinks. The
+// car's `wheels` turn as it rolls, `wheelTurn` degrees for each unit of road.
 class EscapeDrive : public Puzzle {
  public:
   void Describe(Description& d) override;
@@ -113,6 +114,8 @@ class EscapeDrive : public Puzzle {
   float farPace = 0.35f;
   float blinkInterval = 0.5f;
   float crashTilt = 10;
+  std::vector<Ref<Object>> wheels;
+  float wheelTurn = 0.9f;
   float sceneryEnd = -700;
   float fixedStep = 1.f / 120;
   float lossDelay = 3;
