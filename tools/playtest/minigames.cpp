@@ -1,10 +1,13 @@
 #include "playtest/minigames.h"
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "data/data_manager.h"
 #include "minigames/ball_gates/ball_gates.h"
 #include "minigames/ball_gates/gate_router.h"
+#include "minigames/bubble_shooters/bubble_shooter.h"
 #include "minigames/core/bridge.h"
 #include "minigames/core/rewards.h"
 #include "minigames/core/states.h"
@@ -34,6 +37,8 @@ constexpr Reach kGames[] = {
     {"flap", 6, "", "grid.flap"},
     {"falling", 2, "list.falling", "grid.falling"},
     {"gates", 3, "list.gates", "grid.gates"},
+    {"bubbles", 4, "", "grid.bubbles"},
+    {"bubbles-endless", 8, "", "grid.bubbles_endless"},
     {"tiles", 15, "list.tiles", ""},  // Downloaded from the host the first time.
 };
 
@@ -207,6 +212,71 @@ int LoseFalling(Driver& driver) {
   return turns;
 }
 
+// A bubble shot: the spare ball first if it is to go, then a tap over the field in the line of the shot, close enough
+// to the cannon to stay between the walls.
+void Shoot(Driver& driver, const minigames::BubbleShot& shot) {
+  auto* game = FindByType<minigames::BubbleShooter>();
+  if (shot.swap) driver.Tap("swap");
+  const float radians = shot.degrees * std::numbers::pi_v<float> / 180;
+  const Vec2 heading{std::cos(radians), std::sin(radians)};
+  const float reach = std::min(5.0f, 3.0f / std::max(0.01f, std::abs(heading.x)));
+  driver.Tap(game->ToWorld(game->Cannon() + heading * reach));
+}
+
+// Waits for the cannon and for every ball to have come to rest.
+bool BubblesReady(Driver& driver) {
+  auto* game = FindByType<minigames::BubbleShooter>();
+  return driver.WaitFor([&] { return game->IsPlayable() && game->InFlight() == 0; }, 8);
+}
+
+// The shot that pops nothing and lands lowest.
+std::optional<minigames::BubbleShot> Miss(const minigames::BubbleShooter& game) {
+  std::optional<minigames::BubbleShot> worst;
+  int lowest = -1;
+  for (float degrees = 35; degrees <= 145; degrees += 1) {
+    minigames::BubbleField tried = game.Field();
+    const minigames::BubbleField::Flight flight = tried.Trace(game.Cannon(), degrees);
+    const minigames::BubbleField::Cell cell = tried.Snap(flight.path.back());
+    if (tried.Land(cell, game.Loaded(), false).Popped() || cell.row <= lowest) continue;
+    worst = minigames::BubbleShot{degrees, false};
+    lowest = cell.row;
+  }
+  return worst;
+}
+
+// The levelled shooter: the shot that a player who sees every ball would choose, each time.
+int WinBubbles(Driver& driver, const std::function<bool()>& done) {
+  auto* game = FindByType<minigames::BubbleShooter>();
+  if (!game) driver.Fail("the bubble shooter is not there");
+  int taps = 0;
+  for (int shots = 0; !done(); ++shots) {
+    driver.WaitFor([&] { return done() || (game->IsPlayable() && game->InFlight() == 0); }, 8);
+    if (done()) break;
+    if (shots > 200 || !BubblesReady(driver)) driver.Fail("the bubble shooter never came to an end");
+    const auto shot =
+        minigames::BestShot(game->Field(), game->Cannon(), game->Loaded(), game->Spare(), game->LimitRow());
+    if (!shot) driver.Fail("no shot is left");
+    Shoot(driver, *shot);
+    taps += shot->swap ? 2 : 1;
+    driver.Wait(0.3f);
+  }
+  return taps;
+}
+
+int LoseBubbles(Driver& driver, std::string_view panel) {
+  auto* game = FindByType<minigames::BubbleShooter>();
+  int taps = 0;
+  while (!driver.Find(panel)) {
+    if (taps > 200 || !BubblesReady(driver)) break;
+    const auto shot = Miss(*game);
+    if (!shot) driver.Fail("every shot pops");
+    Shoot(driver, *shot);
+    ++taps;
+    driver.Wait(0.3f);
+  }
+  return taps;
+}
+
 }  // namespace
 
 std::vector<std::string> MiniGameNames() {
@@ -307,6 +377,49 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
       driver.Fail(fmt::format("the award paid {} stars", game.TotalStarCount - stars));
     driver.Note(fmt::format("{} stars", game.TotalStarCount - stars));
     return turns + 1;
+  }
+  if (name == "bubbles-endless") {
+    driver.Tap("start");
+    driver.Wait(1);
+    if (lose) {
+      const int taps = LoseBubbles(driver, "restart_panel.again") + 1;
+      driver.Reach("restart_panel.again", 30);
+      if (!shots.empty()) driver.Shot(shots / "bubbles_endless_lost.png");
+      driver.Tap("restart_panel.again");
+      driver.Wait(0.5f);
+      if (!FindByType<minigames::BubbleShooter>()->IsPlayable()) driver.Fail("the new run cannot be played");
+      return taps + 1;
+    }
+    // An endless game is won by what it pays: three stars here.
+    const int taps = WinBubbles(driver, [&] { return game.TotalStarCount >= stars + 3; }) + 1;
+    driver.Wait(1);
+    if (!shots.empty()) driver.Shot(shots / "bubbles_endless_popped.png");
+    if (game.GoldCoinCount != gold) driver.Fail("the pops paid gold");
+    driver.Note(fmt::format("{} stars", game.TotalStarCount - stars));
+    return taps;
+  }
+  if (name == "bubbles") {
+    auto* shooter = FindByType<minigames::BubbleShooter>();
+    if (lose) {
+      const int taps = LoseBubbles(driver, "reset_panel.again");
+      driver.Reach("reset_panel.again");
+      if (!shots.empty()) driver.Shot(shots / "bubbles_lost.png");
+      driver.Tap("reset_panel.again");
+      driver.Wait(0.5f);
+      if (shooter->BallCount() != shooter->levels[0].maxBall) driver.Fail("the level did not start again");
+      return taps + 1;
+    }
+    int taps = WinBubbles(driver, [&] { return driver.Find("win.collect") != nullptr; });
+    driver.Reach("win.collect");
+    if (!shots.empty()) driver.Shot(shots / "bubbles_win.png");
+    driver.Tap("win.collect");
+    driver.Expect("the next level", [&] { return shooter->LevelIndex() == 1; });
+    driver.Wait(1);
+    if (!shots.empty()) driver.Shot(shots / "bubbles_next.png");
+    if (game.TotalStarCount <= stars || game.GoldCoinCount != gold)
+      driver.Fail(fmt::format("the award paid {} stars", game.TotalStarCount - stars));
+    driver.Note(fmt::format("{} stars", game.TotalStarCount - stars));
+    return taps + 1;
   }
   if (name == "tiles" && lose) return LoseMemory(driver);
   if (name == "gates") {
