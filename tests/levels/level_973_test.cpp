@@ -1,0 +1,63 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "level/core/base_level_manager.h"
+#include "level/interaction/steps/animation_manager.h"
+#include "playtest/solver.h"
+
+namespace tolv::playtest {
+namespace {
+
+constexpr int kLevel = 973;
+
+TEST(Level973, IsSolvedWithEverySkip) {
+  Driver driver;
+  Solve(driver, kLevel, /*skip=*/true);
+}
+
+TEST(Level973, IsSolvedThoughTheGameIsDroppedAfterEveryAction) {
+  Driver driver;
+  Solver(driver, kLevel, {.resume = Solver::Resume::kAtOnce}).Solve();
+}
+
+// The brake is freed the way of the close-up that is opened first, and stays so.
+TEST(Level973, TheFirstBrakeCloseUpOpenedChoosesTheWayForGood) {
+  for (const bool wheelFirst : {true, false}) {
+    SCOPED_TRACE(wheelFirst ? "the wheel first" : "the key first");
+    Driver driver;
+    Solver solver(driver, kLevel);
+    solver.PlayUntil("the station", [&] { return solver.Hub().CurrentBGIndex == 1; });
+    solver.Settle();
+    solver.Run("[{if: zoom_close, then: [zoom_close]}]");
+    const char* first = wheelFirst ? "wheel_close_trigger" : "switch_close_trigger";
+    const char* second = wheelFirst ? "switch_close_trigger" : "wheel_close_trigger";
+    solver.Run(fmt::format("[{}, zoom_close, {}, zoom_close]", first, second));
+    level::BaseLevelManager& hub = solver.Hub();
+    EXPECT_EQ(hub.HasFlag("WheelProcessViewedFirst"), wheelFirst);
+    EXPECT_EQ(hub.HasFlag("KeyProcessViewedFirst"), !wheelFirst);
+    EXPECT_TRUE(hub.HasFlag("dynamicProcess"));
+
+    solver.Reopen();
+    solver.Settle();
+    solver.Run("[switch_close_trigger]");
+    EXPECT_EQ(driver.Find("key_in") != nullptr, !wheelFirst) << "the brake's key is there only on the key's way";
+    solver.Run("[zoom_close]");
+    EXPECT_EQ(solver.Hub().HasFlag("WheelProcessViewedFirst"), wheelFirst);
+    solver.Solve();
+  }
+}
+
+TEST(Level973, TheGogglesComeOffWhenReopenedDuringTheirSecond) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("removeGoggles");
+  solver.Reopen();
+  driver.Wait(3);
+  const level::AnimationType* off = solver.Hub().animationManager->FindAnimationTypes(23, 0);
+  ASSERT_NE(off, nullptr);
+  EXPECT_TRUE(off->IsDone);
+  solver.Solve();
+}
+
+}  // namespace
+}  // namespace tolv::playtest
