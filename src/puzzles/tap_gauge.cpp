@@ -12,17 +12,19 @@ constexpr float kShakeSeconds = 0.2f;
 
 void TapGauge::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(gauge, shaker, shake, step, fall, bottom, top, wait, start, flag, tapSound, onFull);
+  TOLV_FIELDS(gauge, needle, fromAngle, toAngle, shaker, shake, step, fall, bottom, top, wait, byShare, start, flag);
+  TOLV_FIELDS(tapSound, onFull);
   TOLV_OPERATIONS(Tap);
 }
 
 void TapGauge::OnLoad(Problems& problems) {
-  if (!gauge) return problems.Add(Self().where, "needs a gauge");
+  if (!gauge && !needle) return problems.Add(Self().where, "needs a gauge or a needle");
   if (step <= 0 || top <= bottom) problems.Add(Self().where, "needs a step, and a top above the bottom");
 }
 
 void TapGauge::OnEnable() {
-  rules_ = TapGaugeRules{.step = step, .fall = fall, .bottom = bottom, .top = top, .wait = wait, .value = start};
+  rules_ = TapGaugeRules{
+      .step = step, .fall = fall, .bottom = bottom, .top = top, .wait = wait, .byShare = byShare, .value = start};
   if (!flag.empty() && Hub().HasFlag(flag)) {
     rules_.value = top;
     rules_.full = true;
@@ -52,7 +54,10 @@ void TapGauge::Tap() {
   Show();
 }
 
-void TapGauge::Show() { gauge->scale = Vec2(rules_.value, rules_.value); }
+void TapGauge::Show() {
+  if (gauge) gauge->scale = Vec2(rules_.value, rules_.value);
+  if (needle) needle->angle = fromAngle + (toAngle - fromAngle) * (rules_.value - bottom) / (top - bottom);
+}
 
 TOLV_COMPONENT(TapGauge);
 

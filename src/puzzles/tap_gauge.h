@@ -31,7 +31,9 @@ struct TapGaugeRules {
     idle += seconds;
     if (idle <= wait) return;
     const float sinking = std::min(seconds, idle - wait);
-    value = std::max(bottom, value - fall * sinking);
+    // Or a share of what it stands above the bottom, so that it slows as it sinks.
+    const float rate = byShare ? fall * (value - bottom) : fall;
+    value = std::max(bottom, value - rate * sinking);
   }
 
   float step = 0.05f;
@@ -40,6 +42,7 @@ struct TapGaugeRules {
   float bottom = 0.3f;
   float top = 1.5f;
   float wait = 0.8f;
+  bool byShare = false;
   float value = 0.3f;
   float idle = 0;
   bool full = false;
@@ -55,6 +58,9 @@ class TapGauge : public level::LevelComponent {
   const TapGaugeRules& Rules() const { return rules_; }
 
   Ref<Object> gauge;
+  Ref<Object> needle;
+  float fromAngle = 0;
+  float toAngle = 0;
   Ref<engine::Animator> shaker;
   std::string shake = "shake";
   float step = 0.05f;
@@ -62,6 +68,7 @@ class TapGauge : public level::LevelComponent {
   float bottom = 0.3f;
   float top = 1.5f;
   float wait = 0.8f;
+  bool byShare = false;
   float start = 0.3f;
   std::string flag;
   SoundName tapSound = "tap";

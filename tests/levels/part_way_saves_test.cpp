@@ -38,7 +38,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {1098, 0, "bg2number"},
                                {963, 0, "BG2SwapSolvingHasCompleted"},
                                {968, 45},
-                               {973, 25}};
+                               {973, 25},
+                               {969, 25}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)

@@ -69,6 +69,18 @@ TEST(TapGaugeRules, APauseLetsItSinkOnlyAfterTheWaitAndNoFurtherThanTheBottom) {
   EXPECT_EQ(rules.value, 0.3f);
 }
 
+TEST(TapGaugeRules, FiveQuickPullsFillARopeGaugeThatSinksByAShareOnlyAfterAFullSecond) {
+  TapGaugeRules rules{.step = 0.2f, .fall = 1.5f, .bottom = 0, .top = 1, .wait = 1, .byShare = true, .value = 0};
+  rules.Tapped();
+  rules.Advance(1);
+  EXPECT_EQ(rules.value, 0.2f);  // a pause of exactly the wait lets nothing go
+  rules.Advance(0.1f);
+  EXPECT_NEAR(rules.value, 0.2f - 0.2f * 1.5f * 0.1f, 1e-5f);
+  for (int pull = 0; pull < 4; ++pull) rules.Tapped();
+  EXPECT_EQ(rules.Tapped(), TapGaugeRules::Tap::kFull);
+  EXPECT_EQ(rules.value, 1);
+}
+
 TEST(AlertRules, SightingsAddUpAndCatchAtNineTenths) {
   AlertRules rules;
   rules.watched = true;
