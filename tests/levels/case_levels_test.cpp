@@ -58,7 +58,7 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
   EXPECT_FALSE(hints.pointer->HintGameObject->IsVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1098));
+INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1098, 1099));
 
 // The headline's word brings the two that follow from it, and the one after those, each once.
 TEST(Level1094, AWordBringsItsFollowUpsInTurn) {

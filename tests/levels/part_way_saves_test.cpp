@@ -39,7 +39,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {963, 0, "BG2SwapSolvingHasCompleted"},
                                {968, 45},
                                {973, 25},
-                               {969, 25}};
+                               {969, 25},
+                               {1099, 0, "BG2_CanDragDoor"}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)
