@@ -53,5 +53,19 @@ TEST(Level964, TheDriveIsLostThreeSecondsAfterTheCarMeetsAMine) {
   EXPECT_TRUE(driver.Find("lost")->IsActive());
 }
 
+TEST(Level964, TheDriveStartsOnceTheMapIsInTheCarAndALevelLeftHalfWayGoesBackToIt) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the drive", [&] { return driver.PointOn("accelerator").has_value(); });
+  EXPECT_TRUE(solver.Hub().HasFlag("BG1minigameStatred"));
+  EXPECT_FALSE(solver.Hub().HasFlag("BG1MinigameCompleted"));
+  solver.Run("[{wait: 1}, {hold: accelerator, seconds: 1}]");
+  solver.Reopen();
+  driver.Wait(3);
+  EXPECT_TRUE(driver.Shows("Drive to the bridge"));
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
 }  // namespace
 }  // namespace tolv::playtest
