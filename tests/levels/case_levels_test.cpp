@@ -60,14 +60,29 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1098, 1099));
 
-// The headline's word brings the two that follow from it, and the one after those, each once.
+// The headline's word brings the two that follow from it, each once; the month comes with the page's date.
 TEST(Level1094, AWordBringsItsFollowUpsInTurn) {
   Driver driver;
   Solver solver(driver, 1094);
   solver.PlayUntilFlag("Letter8");
   solver.Settle();
-  for (const char* word : {"Letter9", "Letter12", "Letter15"}) EXPECT_TRUE(solver.Hub().HasFlag(word)) << word;
+  for (const char* word : {"Letter9", "Letter12"}) EXPECT_TRUE(solver.Hub().HasFlag(word)) << word;
+  EXPECT_FALSE(solver.Hub().HasFlag("Letter15")) << "October is read off the date";
   EXPECT_FALSE(solver.Hub().HasFlag("Letter16")) << "that one follows the photograph";
+  solver.PlayUntilFlag("BG3_SolvingClueSeen");
+  solver.Settle();
+  EXPECT_TRUE(solver.Hub().HasFlag("Letter15"));
+}
+
+// Amir's words over the blood are heard when it is found, not again each time the level opens.
+TEST(Level1094, TheTalkOverTheBloodIsNotRepeatedOnOpening) {
+  Driver driver;
+  Solver solver(driver, 1094);
+  solver.PlayUntilFlag("Dialog6");
+  solver.Settle();
+  solver.Reopen();
+  driver.Wait(2);
+  for (const std::string& text : driver.Texts()) EXPECT_EQ(text.find("if she's hurt"), std::string::npos) << text;
 }
 
 // After the book and the telephone call the bar is full.

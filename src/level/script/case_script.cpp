@@ -108,13 +108,13 @@ void CaseScript::OnUpdate() {
   });
 }
 
-void CaseHints::LeadThroughBook(int buttonHint, int blanks) {
+void CaseHints::LeadThroughBook(int buttonHint, int blanks, int firstSolvingHint, int firstPicture) {
   const auto book = [this] { return Scene().FindBelow<CaseBookView>(); };
   Rules rules = {{[book] { return !book()->IsOpen(); }, Point(buttonHint)},
                  {[book] { return !book()->IsOpened(); }, Point(buttonHint + 1)}};
   for (int blank = 0; blank < blanks; ++blank) {
     rules.push_back({[book, blank] { return book()->BookAnsCount() == blank; }, Point(buttonHint + 2 + blank)});
-    OnShowSolving(blank + 1, ShowPicture(blank));
+    OnShowSolving(firstSolvingHint + blank, ShowPicture(firstPicture + blank));
   }
   InAnyRoom({Chain([book] { return book()->CanOpenClose(); }, rules)});
 }

@@ -71,8 +71,9 @@ class CaseScript : public LevelScript {
 class CaseHints : public HintRouter {
  protected:
   // Once the book is unlocked the hints lead to its button, its cover, and then the first blank that is not right.
-  // These have consecutive ids, and the blanks' pictures count from 0.
-  void LeadThroughBook(int buttonHint, int blanks);
+  // These have consecutive ids; the blanks' hints have consecutive `SolvingHintID`s from `firstSolvingHint`, and show
+  // the solving-hint pictures from `firstPicture` on.
+  void LeadThroughBook(int buttonHint, int blanks, int firstSolvingHint = 1, int firstPicture = 0);
 };
 
 }  // namespace tolv::level

@@ -7,6 +7,7 @@ namespace {
 
 using level::CaseHints;
 using level::CaseScript;
+using level::Condition;
 using level::Range;
 
 constexpr int kHold = 4;
@@ -48,11 +49,26 @@ class LevelManager_1093 : public CaseScript {
   }
 };
 
+// Hints: 11 the captain's log, 13 the hatch, 17 the recorder, 21 the console, 22 the keypad's close-up, 23 the keypad,
+// 24 the torn manifest, 25 its page, 31 the cable trays.
 class HintManager_1093 : public CaseHints {
   void Declare() override {
-    LeadThroughBook(60, 3);
-    // The cabin's keypad: the two years that the plaque gives, and the plaque itself.
-    OnShowSolving(4, {Call("cabin_lock.ShowSolvingSideHint"), ShowPicture(3)});
+    // The book's three blanks show the pictures 1 to 3; the keypad's side hint, the plaque, is picture 0.
+    LeadThroughBook(60, 3, /*firstSolvingHint*/ 2, /*firstPicture*/ 1);
+    OnShowSolving(1, {Call("cabin_lock.ShowSolvingSideHint"), ShowPicture(0)});
+
+    // On deck the cabin's log comes before the hatch, and the hatch before the hold; on the quay, the hatch once the
+    // log is read. The order of the rooms would put the hatch first. Each waits until its step can be done, so that
+    // the button never leads to a refusal.
+    const Condition hatchOpen = Flag("ShowTaskOneCompleted");
+    InRoom(1, {{Pending(11) && Flag("Text6Played"), Point(11)},
+               {Pending(13) && hatchOpen, Point(13)},
+               {Pending(17) && Flag("Landed"), Point(17)},
+               {Pending(25) && Done({22, 24}), Point(25)},
+               {Pending(31) && Done(22) && Flag("Text12Played"), Point(31)}});
+    InRoom(0, {{Pending(13) && Done(11) && hatchOpen, Point(13)}});
+    // At the plaque, the console and then the keypad's close-up.
+    InZoomShot(20, {{Pending(21), Point(21)}, {Pending(22), Point(22)}});
   }
 };
 

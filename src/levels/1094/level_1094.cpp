@@ -38,6 +38,9 @@ class LevelManager_1094 : public CaseScript {
     Step("BG1_CameraOFF", Live{Play(5, 0), CloseAllZoomShots()}, Replay(Play(5, 0)));
     Step("BG1_CanDragStickInClothZS", AllowDrop(3, 0));
     Step("BG1_CanDragStickInMetalJunkZS", AllowDrop(2, 0));
+    // The coat and the heap ask for a tool until the crowbar has been used on them, and then say what it did.
+    Handler("CoatLook", If(Done(2), Remark("Tolv_L1094_coat"), Remark("Tolv_L1094_coat_heavy")));
+    Handler("JunkLook", If(Done(10), Remark("Tolv_L1094_junk"), Remark("Tolv_L1094_junk_sharp")));
 
     // The darkroom: the page comes together, and its date is the lock's clue.
     Step(
@@ -65,15 +68,20 @@ class LevelManager_1094 : public CaseScript {
          Replay(CompleteTask(0, 1)));
     SceneFlag("ShowTaskTwoCompleted", CompleteTask(1, -1));
     Step("AllTaskShown", UnlockBook());
-    Words(18, {{6, 16}, {8, 9}, {9, 12}, {10, 11}, {12, 15}, {17, 18}});
+    // Each word comes with the remark that names it: October with the page's date, "smiling" with the print,
+    // "hatred" with its watcher. A save from before that has read them gets their words on opening.
+    Words(18, {{6, 16}, {8, 9}, {9, 12}, {10, 11}});
+    Whenever(Done(28), Run("letter15fun"));
+    Whenever(Done(60), Run("letter18fun"));
 
     // The story's dialogues.
     OnceStep("StartTextShow", Live(Say(1)), Replay());
     ReplayIf(Flag("IntroCutSceneCompete") && !Flag("TASKSHOW"), Run("StartTextShow"));
     OnceStep("TASKSHOW", Live(ShowTask()), Replay());
     Handler("m_delayDialog4", SayOnce(4));
-    Step("Dialog10", Say(10));
-    Step("Dialog6", Say(6));
+    // Heard once, and not again whenever the level opens.
+    OnceStep("Dialog10", Live(Say(10)), Replay());
+    OnceStep("Dialog6", Live(Say(6)), Replay());
 
     // The end.
     Step("EndCutSceneOpen", {});
@@ -82,7 +90,10 @@ class LevelManager_1094 : public CaseScript {
 
 class HintManager_1094 : public CaseHints {
   void Declare() override {
-    LeadThroughBook(53, 4);  // The book's button, its cover, then the four blanks.
+    // The book's button, its cover, then the four blanks, whose pictures are 0 to 3. The safe's wheels: the date on
+    // the lock's side, and the front page that carries it.
+    LeadThroughBook(53, 4, /*firstSolvingHint*/ 0);
+    OnShowSolving(4, {Call("wheels.code.ShowSideHintClue"), ShowPicture(4)});
 
     // In the first two rooms the archive's findings come first once they are under way.
     const Rules archiveFirst = {{Done(44) && Pending(46), Point(46)}, {Done(48) && Pending(60), Point(60)}};
