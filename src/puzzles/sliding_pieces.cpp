@@ -25,7 +25,7 @@ class SlidingPieces : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(rows, starts, targets, pieces, marks, floor, wall, fence, openEdges, sharedTargets);
+    TOLV_FIELDS(rows, starts, targets, pieces, marks, floor, wall, fence, openEdges, sharedTargets, reach);
     TOLV_FIELDS(pitch, moveSpeed, swipeThreshold, resetDelay, resetsWhenShown);
   }
 
@@ -40,6 +40,7 @@ class SlidingPieces : public Puzzle {
   Blueprint fence;
   bool openEdges = false;
   bool sharedTargets = false;
+  int reach = 0;
   float pitch = 120;
   // Cells a second.
   float moveSpeed = 8;
@@ -83,7 +84,7 @@ class SlidingPieces : public Puzzle {
   }
 
   void ResetBoard() override {
-    rules_ = {rows, starts, targets, openEdges, sharedTargets};
+    rules_ = {rows, starts, targets, openEdges, sharedTargets, reach};
     Place(starts);
   }
   bool IsSolved() const override { return rules_.IsSolved(); }
@@ -129,6 +130,7 @@ SlideRules::Slide SlideRules::Move(size_t piece, Way way) {
   for (int& cell = pieces.at(piece);; ++slide.cells) {
     if (rows[cell / Width()][cell % Width()] == kFences[static_cast<int>(way)]) return slide;
     if (sharedTargets && IsSolved()) return slide;
+    if (reach > 0 && slide.cells == reach) return slide;
     const int column = cell % Width() + columnStep;
     const int row = cell / Width() + rowStep;
     if (column < 0 || column >= Width() || row < 0 || row >= std::ssize(rows)) return {slide.cells, openEdges};

@@ -5,8 +5,8 @@
 
 namespace tolv::puzzles {
 
-// Pieces on a grid that slide until something stops them. Cells are numbered row by row from the top left.
-// The component SlidingPieces plays it.
+// Pieces on a grid that slide until something stops them, or for a set number of cells at most. Cells are numbered row
+// by row from the top left. The component SlidingPieces plays it.
 struct SlideRules {
   enum class Way { kLeft, kRight, kUp, kDown };
   static constexpr char kWall = '#';
@@ -29,6 +29,8 @@ struct SlideRules {
   bool openEdges = false;
   // Any piece will do on any target, and it counts in passing.
   bool sharedTargets = false;
+  // The most cells that one swipe moves a piece; 0 for as far as it goes.
+  int reach = 0;
 };
 
 }  // namespace tolv::puzzles

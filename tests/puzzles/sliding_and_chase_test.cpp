@@ -25,6 +25,16 @@ TEST(SlideRules, ASharedTargetCountsInPassing) {
   EXPECT_TRUE(rules.IsSolved());
 }
 
+TEST(SlideRules, AReachStopsAPieceAfterSoManyCellsAndNotBeforeWhatBlocksIt) {
+  SlideRules rules{{"....#"}, {0}, {3}, /*openEdges=*/false, /*sharedTargets=*/false, /*reach=*/1};
+  for (const int cell : {1, 2, 3}) {
+    EXPECT_EQ(rules.Move(0, Way::kRight).cells, 1);
+    EXPECT_EQ(rules.pieces[0], cell);
+  }
+  EXPECT_TRUE(rules.IsSolved());
+  EXPECT_EQ(rules.Move(0, Way::kRight).cells, 0);  // the wall
+}
+
 TEST(ChaseRules, TheChaserWaitsForSightThenKeepsToTheStreets) {
   ChaseRules rules({"o-o=C", "| | |", "P-o-G"});
   EXPECT_FALSE(rules.MoveChaser());

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/label.h"
+#include "level/core/base_level_manager.h"
+#include "playtest/solver.h"
+
+namespace tolv::playtest {
+namespace {
+
+constexpr int kLevel = 967;
+
+std::string Progress(const Driver& driver) { return driver.Find("hud_percent")->Get<Label>()->Text(); }
+
+TEST(Level967, IsSolvedWithEverySkip) {
+  Driver driver;
+  Solve(driver, kLevel, /*skip=*/true);
+}
+
+// Ninety seconds after the vault seals, it forgets its safe and chip and the level opens again; then it can be done.
+TEST(Level967, TheVaultStartsOverWhenItsTimeIsUp) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the sealed vault", [&] { return driver.Find("countdown.bar") != nullptr; });
+  solver.Settle();
+  driver.Wait(1);
+  const std::string sealedAt = Progress(driver);
+  solver.PlayUntilFlag("BG2SolvingCompleted");
+  driver.Wait(95);
+  solver.Settle();
+  EXPECT_FALSE(solver.Hub().HasFlag("BG2SolvingCompleted"));
+  driver.Wait(1);
+  EXPECT_EQ(Progress(driver), sealedAt);
+  EXPECT_TRUE(driver.Find("countdown.bar"));
+  solver.Solve();
+}
+
+TEST(Level967, TheDogIsNotPassedUnfed) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("StartCusceneEneded");
+  solver.Run("[{wait: 4}, {tap: [-560, -50]}, {wait: 1}]");
+  EXPECT_TRUE(driver.Shows("teeth"));
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, 0);
+}
+
+}  // namespace
+}  // namespace tolv::playtest
