@@ -14,7 +14,7 @@ class SwapPlaces : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(pieces, wanted, picked, swapSeconds, resetsWhenShown);
+    TOLV_FIELDS(pieces, wanted, links, picked, swapSeconds, resetsWhenShown);
     TOLV_OPERATIONS(Press);
   }
 
@@ -23,7 +23,7 @@ class SwapPlaces : public Puzzle {
     const int first = rules_.first;
     switch (rules_.Select(piece)) {
       case PairSwapRules::Pick::kFirst: Play("tap"); return Tint(piece, picked);
-      case PairSwapRules::Pick::kLetGo: Play("tap"); return Tint(piece, kWhite);
+      case PairSwapRules::Pick::kLetGo: Play("tap"); return Tint(first, kWhite);
       case PairSwapRules::Pick::kSwapped:
         Play("slide");
         Tint(piece, picked);
@@ -42,6 +42,8 @@ class SwapPlaces : public Puzzle {
 
   std::vector<Ref<Object>> pieces;
   std::vector<int> wanted;
+  // Pairs of slots whose pieces may swap; by default any two.
+  std::vector<std::vector<int>> links;
   Color picked{0.45f, 1, 0.45f, 1};
   float swapSeconds = 0.3f;
   bool resetsWhenShown = true;
@@ -62,6 +64,7 @@ class SwapPlaces : public Puzzle {
 
   void ResetBoard() override {
     rules_ = PairSwapRules(wanted);
+    rules_.links = links;
     Place();
   }
   bool IsSolved() const override { return rules_.IsSolved(); }

@@ -8,7 +8,8 @@
 namespace tolv::puzzles {
 
 // Pieces in slots, exchanged two at a time: the first pick is marked, a second piece swaps with it, and picking the
-// first again lets it go. Solved when each piece is in its own slot. The component SwapPlaces plays it.
+// first again lets it go. Where `links` are given, only pieces in linked slots swap, and a second pick elsewhere lets
+// the first go. Solved when each piece is in its own slot. The component SwapPlaces plays it.
 struct PairSwapRules {
   enum class Pick { kFirst, kSwapped, kLetGo };
 
@@ -21,7 +22,7 @@ struct PairSwapRules {
       first = piece;
       return Pick::kFirst;
     }
-    if (piece == first) {
+    if (piece == first || !AreLinked(slots.at(static_cast<size_t>(first)), slots.at(static_cast<size_t>(piece)))) {
       first = -1;
       return Pick::kLetGo;
     }
@@ -30,10 +31,18 @@ struct PairSwapRules {
     return Pick::kSwapped;
   }
   bool IsSolved() const { return slots == wanted; }
+  bool AreLinked(int slot, int other) const {
+    return links.empty() || std::ranges::any_of(links, [=](const std::vector<int>& link) {
+             return link.size() == 2 &&
+                    ((link[0] == slot && link[1] == other) || (link[0] == other && link[1] == slot));
+           });
+  }
 
   // The slot that each piece must reach; a piece starts in the slot of its own number.
   std::vector<int> wanted;
   std::vector<int> slots;
+  // Pairs of slots; none means that any two may swap.
+  std::vector<std::vector<int>> links;
   int first = -1;
 };
 

@@ -78,6 +78,22 @@ TEST(PairSwapRules, PicksSwapsAndLetsGo) {
   EXPECT_TRUE(rules.IsSolved());
 }
 
+TEST(PairSwapRules, WithLinksSwapsOnlyAlongThemAndLetsGoElsewhere) {
+  PairSwapRules rules({1, 2, 0});
+  rules.links = {{0, 1}, {1, 2}};
+  rules.Select(0);
+  EXPECT_EQ(rules.Select(2), PairSwapRules::Pick::kLetGo);  // slots 0 and 2 are not linked
+  EXPECT_EQ(rules.slots, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(rules.first, -1);
+  rules.Select(2);
+  EXPECT_EQ(rules.Select(1), PairSwapRules::Pick::kSwapped);  // either way along a link
+  EXPECT_EQ(rules.slots, (std::vector<int>{0, 2, 1}));
+  rules.Select(0);
+  rules.Select(2);  // piece 2 is now in slot 1
+  EXPECT_EQ(rules.slots, (std::vector<int>{1, 2, 0}));
+  EXPECT_TRUE(rules.IsSolved());
+}
+
 TEST(SliderRules, JudgesInOrderUpToTheFirstOffItsMark) {
   SliderRules rules{{0, 100, 200}, 10};
   using V = SliderRules::Verdict;
