@@ -16,6 +16,13 @@ DriveRules::Kind DriveRules::KindOf(std::string_view name) {
   return Kind::kWall;
 }
 
+float DriveRules::ViewSize(float speed, float maxSpeed) {
+  constexpr float kStill = 5;
+  if (maxSpeed == 0) return kStill;
+  const float ratio = speed / maxSpeed;
+  return ratio < 0 ? kStill : kStill + 2 * std::min(ratio, 1.f);
+}
+
 void DriveRules::Reset() {
   x = 0;
   y = 0;
@@ -92,7 +99,7 @@ void SceneryRules::Advance(float distance) {
 void EscapeDrive::Describe(Description& d) {
   Puzzle::Describe(d);
   TOLV_FIELDS(car, road, finish, obstacles, up, down, accelerator, brake, needle, progress, scenery, farScenery,
-              farPace, blinkInterval, crashTilt, wheels, wheelTurn, sceneryEnd, fixedStep, lossDelay);
+              farPace, blinkInterval, crashTilt, wheels, wheelTurn, lens, shake, sceneryEnd, fixedStep, lossDelay);
 }
 
 void EscapeDrive::LayOut(Layer& layer, const std::vector<Ref<Object>>& objects, float pace) {
@@ -143,6 +150,8 @@ void EscapeDrive::OnLoad(Problems& problems) {
   roadStart_ = road->position.x;
   carY_ = car->position.y;
   carAngle_ = car->angle;
+  if (lens) lensAt_ = lens->position;
+  shakeSeed_ = static_cast<float>(Self().name.size()) * 17.3f;
   rules_.finish = finish->position.x - (car->position.x - roadStart_);
   rules_.obstacles.clear();
   std::erase_if(obstacles, [](const Ref<Object>& obstacle) { return !obstacle; });
@@ -272,6 +281,15 @@ void EscapeDrive::Place() {
   const bool sunk = rules_.Crashed() && car->angle < carAngle_;
   car->position.y = carY_ + rules_.y - (sunk ? 18.f : 0.f);
   if (needle) needle->angle = -225 * rules_.speed / std::max(rules_.maxSpeed, 1.f);
+  if (lens) {
+    const float zoom = 5 / DriveRules::ViewSize(rules_.speed, rules_.maxSpeed);
+    lens->scale = {zoom, zoom};
+    // The road trembles under a moving car: two slow waves a side, so that it never repeats plainly.
+    const float t = static_cast<float>(Time::Now()) * 25 / 6;
+    const auto wave = [t](float seed) { return 0.6f * std::sin(t + seed) + 0.4f * std::sin(2.3f * t + 1.7f * seed); };
+    const float amount = rules_.speed > 0 ? shake : 0;
+    lens->position = lensAt_ + Vec2(wave(shakeSeed_), wave(shakeSeed_ + 40)) * amount;
+  }
   if (progress) progress->SetFillAmount(std::clamp(rules_.x / std::max(rules_.finish, 1.f), 0.f, 1.f));
 }
 

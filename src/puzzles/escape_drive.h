@@ -40,6 +40,8 @@ class DriveRules {
   };
 
   static Kind KindOf(std::string_view name);
+  // The height of road in view, 5 at a standstill and up to 7 at top speed.
+  static float ViewSize(float speed, float maxSpeed);
 
   Events Step(float seconds, Controls controls);
   void Reset();
@@ -93,7 +95,8 @@ struct SceneryRules {
 // piece's kind is its name without its number, and a kind's spacing is that of its pieces as they are laid out.
 // A mine's `lamp` blinks every `blinkInterval`; when it goes off its `body` and lamp go and its `crater` shows. A car
 // that crashes into a wall noses up by `crashTilt`, and one that falls into a hole tips down by it and sinks. The
-// car's `wheels` turn as it rolls, `wheelTurn` degrees for each unit of road.
+// car's `wheels` turn as it rolls, `wheelTurn` degrees for each unit of road. `lens` holds the road, the scenery and
+// the car, and draws back as the speed rises (DriveRules::ViewSize), trembling by `shake`.
 class EscapeDrive : public Puzzle {
  public:
   void Describe(Description& d) override;
@@ -115,6 +118,8 @@ class EscapeDrive : public Puzzle {
   float blinkInterval = 0.5f;
   float crashTilt = 10;
   std::vector<Ref<Object>> wheels;
+  Ref<Object> lens;
+  float shake = 3;
   float wheelTurn = 0.9f;
   float sceneryEnd = -700;
   float fixedStep = 1.f / 120;
@@ -151,6 +156,8 @@ class EscapeDrive : public Puzzle {
   float owed_ = 0;
   float blinkClock_ = 0;
   float carAngle_ = 0;
+  Vec2 lensAt_;
+  float shakeSeed_ = 0;
 };
 
 }  // namespace tolv::puzzles

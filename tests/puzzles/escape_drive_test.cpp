@@ -92,5 +92,13 @@ TEST(SceneryRules, APiecePastTheEndComesBackASpacingRightOfTheRightmostOfItsOwnK
   for (size_t i = 0; i < twice.size(); ++i) EXPECT_FLOAT_EQ(scenery.pieces[i].x, twice[i]) << i;
 }
 
+TEST(DriveRules, TheViewDrawsBackWithTheSpeed) {
+  EXPECT_FLOAT_EQ(DriveRules::ViewSize(0, 20), 5);
+  EXPECT_FLOAT_EQ(DriveRules::ViewSize(10, 20), 6);
+  EXPECT_FLOAT_EQ(DriveRules::ViewSize(30, 20), 7);
+  EXPECT_FLOAT_EQ(DriveRules::ViewSize(-1, 20), 5);
+  EXPECT_FLOAT_EQ(DriveRules::ViewSize(10, 0), 5);
+}
+
 }  // namespace
 }  // namespace tolv::puzzles
