@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fstream>
+
+#include "content/box_levels.h"
 #include "content/contact_sheets.h"
 #include "content/pack_build.h"
 
@@ -29,7 +32,34 @@ int main(int argc, char** argv) {
   pack->add_option("--sound-cache", options.soundCache, "Where rendered sounds are kept")->envname("TOLV_SOUND_CACHE");
   std::string folder;
   sheets->add_option("--folder", folder, "Only the pictures under this folder, such as kit/props");
+  CLI::App* boxes = app.add_subcommand("box-levels", "Turn drawings of box-matching levels into their records");
+  std::vector<std::string> drawings;
+  boxes->add_option("drawings", drawings, "Files of drawings of 12 lines of 12 cells, a blank line between two")
+      ->required()
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
+
+  if (*boxes) {
+    std::vector<std::string> errors;
+    int level = 0;
+    for (const std::string& file : drawings) {
+      std::ifstream in(file);
+      std::vector<std::string> lines;
+      const auto flush = [&] {
+        if (lines.empty()) return;
+        const tolv::content::BoxLevelRecord record = tolv::content::ReadBoxDrawing(lines);
+        for (const std::string& error : record.errors) errors.push_back(fmt::format("{}: {}", file, error));
+        fmt::print("{}", tolv::content::BoxLevelYaml(record, ++level));
+        lines.clear();
+      };
+      for (std::string line; std::getline(in, line);) {
+        if (line.empty()) flush();
+        if (!line.empty()) lines.push_back(line);
+      }
+      flush();
+    }
+    return Report(errors);
+  }
 
   if (*sheets) return Report(tolv::content::DrawContactSheets(options.source, folder, options.output));
   const tolv::content::BuildResult result = tolv::content::BuildPacks(options);

@@ -7,6 +7,8 @@
 #include "data/data_manager.h"
 #include "minigames/ball_gates/ball_gates.h"
 #include "minigames/ball_gates/gate_router.h"
+#include "minigames/box_matching/box_matching.h"
+#include "minigames/box_matching/box_solver.h"
 #include "minigames/bubble_shooters/bubble_shooter.h"
 #include "minigames/core/bridge.h"
 #include "minigames/core/rewards.h"
@@ -39,6 +41,7 @@ constexpr Reach kGames[] = {
     {"gates", 3, "list.gates", "grid.gates"},
     {"bubbles", 4, "", "grid.bubbles"},
     {"bubbles-endless", 8, "", "grid.bubbles_endless"},
+    {"boxes", 12, "list.boxes", ""},
     {"tiles", 15, "list.tiles", ""},  // Downloaded from the host the first time.
 };
 
@@ -277,6 +280,30 @@ int LoseBubbles(Driver& driver, std::string_view panel) {
   return taps;
 }
 
+// Box matching: a box is dragged one cell its way, once the board is still and any how-to panel closed.
+void DragBox(Driver& driver, const minigames::BoxMove& move) {
+  auto* game = FindByType<minigames::BoxMatching>();
+  if (driver.Find("hint.close")) driver.Tap("hint.close");
+  driver.Expect("the boxes at rest", [&] { return game->CanPlay() && !game->Busy(); });
+  const Vec2 from = game->CellPlace(move.row, move.column);
+  const float cell = game->CellSize();
+  using Way = minigames::BoxBoard::Way;
+  const Vec2 way = move.way == Way::kLeft ? Vec2{-cell, 0} : move.way == Way::kRight ? Vec2{cell, 0} : Vec2{0, -cell};
+  driver.Drag(from, from + way, 0.2f);
+  driver.WaitFor([&] { return !game->Busy(); });
+}
+
+// The shortest way that the solver finds from the board as it stands.
+int WinBoxes(Driver& driver) {
+  auto* game = FindByType<minigames::BoxMatching>();
+  if (!game) driver.Fail("the boxes are not there");
+  driver.WaitFor([&] { return !game->Busy(); });
+  const auto moves = minigames::SolveBoxes(game->Board());
+  if (!moves) driver.Fail("the solver finds no way through the level");
+  for (const minigames::BoxMove& move : *moves) DragBox(driver, move);
+  return static_cast<int>(moves->size());
+}
+
 }  // namespace
 
 std::vector<std::string> MiniGameNames() {
@@ -301,9 +328,10 @@ void EnterMiniGame(Driver& driver, std::string_view name) {
     driver.Tap(game.olderEntry);
   } else {
     // The list scrolls: a player pushes it up until the game comes into view.
-    for (int push = 0; push < 6 && !driver.PointOn(game.hubEntry); ++push) {
+    // Slowly, a little at a time, so that the list does not fly past it.
+    for (int push = 0; push < 16 && !driver.PointOn(game.hubEntry); ++push) {
       const Vec2 middle = driver.Reach("games");
-      driver.Drag(middle - Vec2{0, 200}, middle + Vec2{0, 200}, 0.3f);
+      driver.Drag(middle - Vec2{0, 80}, middle + Vec2{0, 80}, 0.8f);
       driver.Wait(0.5f);
     }
     driver.Tap(game.hubEntry);
@@ -417,6 +445,33 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     driver.Wait(1);
     if (!shots.empty()) driver.Shot(shots / "bubbles_next.png");
     if (game.TotalStarCount <= stars || game.GoldCoinCount != gold)
+      driver.Fail(fmt::format("the award paid {} stars", game.TotalStarCount - stars));
+    driver.Note(fmt::format("{} stars", game.TotalStarCount - stars));
+    return taps + 1;
+  }
+  if (name == "boxes") {
+    auto* boxes = FindByType<minigames::BoxMatching>();
+    if (lose) {
+      // The level that brings in lava: a box dragged off its ledge lands in it, and the level starts again.
+      FindByType<minigames::EarnedCoinsPuzzleManager>()->SaveCurrentEarnedCoinsPuzzleState(4);
+      driver.Tap("bar.home");
+      driver.Wait(1);
+      driver.Tap("mini_game_hub.close");
+      EnterMiniGame(driver, name);
+      boxes = FindByType<minigames::BoxMatching>();
+      DragBox(driver, {9, 2, minigames::BoxBoard::Way::kLeft});
+      if (!shots.empty()) driver.Shot(shots / "boxes_lava.png");
+      driver.Expect("the level set up again", [&] { return boxes->ResetCount() == 1 && boxes->CanPlay(); });
+      return 2;
+    }
+    int taps = WinBoxes(driver) + 1;
+    driver.Reach("win.collect");
+    if (!shots.empty()) driver.Shot(shots / "boxes_win.png");
+    driver.Tap("win.collect");
+    driver.Expect("the next level", [&] { return boxes->LevelIndex() == 1; });
+    driver.Wait(1.5f);
+    if (!shots.empty()) driver.Shot(shots / "boxes_next.png");
+    if (game.TotalStarCount != stars + minigames::CreditedStars(3) || game.GoldCoinCount != gold)
       driver.Fail(fmt::format("the award paid {} stars", game.TotalStarCount - stars));
     driver.Note(fmt::format("{} stars", game.TotalStarCount - stars));
     return taps + 1;
