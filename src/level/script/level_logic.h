@@ -74,6 +74,9 @@ class LevelLogic : public LevelComponent {
   Effect Give(int item, Ids collectables = 0);
   Effect GiveWithFrame(int item, Ids collectables = 0);
   Effect TakeAway(int item, Ids collectables = 0, bool slide = false);
+  // The item's name, in its slot and on the collectables given, is the text `textKey` from now on. Nothing saves it:
+  // a row's replay renames it again.
+  Effect Rename(int item, std::string textKey, Ids collectables = 0);
 
   // Close-ups and rooms.
   Effect OpenZoomShot(int zoomShot, bool animated = true);

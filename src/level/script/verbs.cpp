@@ -92,6 +92,20 @@ Effect LevelLogic::GiveWithFrame(int item, Ids collectables) {
   });
 }
 
+Effect LevelLogic::Rename(int item, std::string textKey, Ids collectables) {
+  NeedItem(item, collectables);
+  Need(fmt::format("the text '{}'", textKey), [textKey] {
+    Problems problems;
+    SceneReader(problems).CheckName(NameKind::kTextKey, textKey);
+    return problems.IsEmpty();
+  });
+  return Verb([=, this] {
+    InventoryObjectManager& items = *Hub().inventoryObjectManager;
+    items.FindInventoryObject(item)->LocalizationText = textKey;
+    for (const int id : collectables) items.FindInventoryObjectCollectable(item, id)->LocalizationText = textKey;
+  });
+}
+
 Effect LevelLogic::TakeAway(int item, Ids collectables, bool slide) {
   NeedItem(item, collectables);
   return Verb([=, this] {

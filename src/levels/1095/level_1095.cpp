@@ -10,6 +10,7 @@ using level::CaseScript;
 
 constexpr int kStill = 0;  // The stage door's camera, once the interference is gone.
 constexpr int kGameHint = 37;
+constexpr int kTransmitter = 190964;
 
 class LevelManager_1095 : public CaseScript {
  public:
@@ -37,11 +38,15 @@ class LevelManager_1095 : public CaseScript {
     OnceStep({"letter10fun", "Letter10"}, Live(ShowWord(11)), Replay());
     OnceStep({"letter11fun", "Letter11"}, Live(ShowWord(12)), Replay());
     OnceStep({"letter12fun", "Letter12"}, Live(ShowWord(13)), Replay());
-    OnceStep({"letter13fun", "Letter13"}, Live(ShowWord(14)), Replay());
-    OnceStep({"letter14fun", "Letter14"}, Live{ShowWord(2), ShowWord(14)}, Replay());
+    // The man in grey comes with the bottle's cut scene or from the still, whichever is first.
+    OnceStep({"letter13fun", "Letter13"}, Live(If(!Flag("Letter14"), ShowWord(14))), Replay());
+    OnceStep({"letter14fun", "Letter14"}, Live{ShowWord(2), If(!Flag("Letter13"), ShowWord(14))}, Replay());
     Handler("letter7fun", {});
     // Its words, and the foyer's close-ups closed behind it.
     Handler("SecondBottleCutSceneFinish", {Run("letter14fun"), CloseAllZoomShots()});
+
+    // Once Clara has denied it, the transmitter is named for her case.
+    Step({"ChangeTheText", "change local text"}, Rename(kTransmitter, "Tolv_L1095_Obj_4"));
 
     // The last task opens the book, and a solved book is locked again.
     SceneFlag("ShowTaskFourComplete", UnlockBook());
@@ -51,7 +56,7 @@ class LevelManager_1095 : public CaseScript {
 };
 
 class HintManager_1095 : public CaseHints {
-  void Declare() override { LeadThroughBook(39, 5); }
+  void Declare() override { LeadThroughBook(39, 5, /*firstSolvingHint*/ 0); }
 };
 
 TOLV_COMPONENT(LevelManager_1095);
