@@ -4,6 +4,7 @@
 #include "level/core/hud/progress_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
@@ -58,7 +59,7 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
   EXPECT_FALSE(hints.pointer->HintGameObject->IsVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1098, 1099));
+INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel, testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099));
 
 // The headline's word brings the two that follow from it, each once; the month comes with the page's date.
 TEST(Level1094, AWordBringsItsFollowUpsInTurn) {
@@ -83,6 +84,23 @@ TEST(Level1094, TheTalkOverTheBloodIsNotRepeatedOnOpening) {
   solver.Reopen();
   driver.Wait(2);
   for (const std::string& text : driver.Texts()) EXPECT_EQ(text.find("if she's hurt"), std::string::npos) << text;
+}
+
+// Once Clara has denied it, the transmitter in the bar is named for her case, also when the level opens again.
+TEST(Level1095, TheTransmitterIsNamedForClarasCaseOnceSheHasDeniedIt) {
+  Driver driver;
+  Solver solver(driver, 1095);
+  const auto name = [&] {
+    return std::string(solver.Hub().inventoryObjectManager->FindInventoryObject(190964)->LocalizationText);
+  };
+  solver.PlayUntilFlag("Letter10");  // the dressing room, before the case
+  EXPECT_EQ(name(), "Tolv_L1095_item_transmitter");
+  solver.PlayUntilFlag("change local text");
+  solver.Settle();
+  EXPECT_EQ(name(), "Tolv_L1095_Obj_4");
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_EQ(name(), "Tolv_L1095_Obj_4");
 }
 
 // After the book and the telephone call the bar is full.
