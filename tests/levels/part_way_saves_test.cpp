@@ -43,7 +43,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {973, 25},
                                {969, 25},
                                {1099, 0, "BG2_CanDragDoor"},
-                               {970, 20}};
+                               {970, 20},
+                               {980, 30}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)
