@@ -46,6 +46,20 @@ TEST(Level965, APadlockLeftBetweenItsLastCodeAndOpeningComesBackOpen) {
   solver.Solve();
 }
 
+// What follows a solved board is armed again when the level opens, done or not.
+TEST(Level965, TheShutterStillOpensWhenTheGameIsDroppedJustAfterTheWiring) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1_puzzle_solved");
+  ASSERT_FALSE(solver.Hub().HasFlag("task1"));
+  solver.Reopen();
+  solver.Settle();
+  // By itself, once the phone has shown the task on opening.
+  for (int second = 0; second < 15 && !solver.Hub().HasFlag("task1"); ++second) driver.Wait(1);
+  EXPECT_TRUE(solver.Hub().HasFlag("task1"));
+  solver.Solve();
+}
+
 TEST(Level965, ASparkAtTheCoilTooSoonStartsAgain) {
   Driver driver;
   Solver solver(driver, kLevel);

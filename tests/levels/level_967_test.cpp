@@ -34,6 +34,20 @@ TEST(Level967, TheVaultStartsOverWhenItsTimeIsUp) {
   solver.Solve();
 }
 
+// The vault's clock runs once, at its own pace, also when the level opens with it running.
+TEST(Level967, TheVaultsClockResumesAtOneSecondASecond) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG2SolvingCompleted");
+  solver.Reopen();
+  solver.Settle();
+  const auto seconds = [&] { return std::stoi(driver.Find("countdown.bar.seconds")->Get<Label>()->Text()); };
+  const int before = seconds();
+  driver.Wait(10);
+  EXPECT_NEAR(before - seconds(), 10, 1);
+  solver.Solve();
+}
+
 TEST(Level967, TheDogIsNotPassedUnfed) {
   Driver driver;
   Solver solver(driver, kLevel);
