@@ -256,5 +256,50 @@ TEST(BoxMatching, TheLevelsWrapAfterTheFiftieth) {
   EXPECT_EQ(level::SaveManager::Get().earnedCoinsPuzzleManagerData.currentPuzzleState, 0);
 }
 
+// A box blasted by a bomb while it is still falling must not leave the board waiting for it: play goes on.
+TEST(BoxMatching, ABoxBlownUpInMidFallLeavesTheBoardPlayable) {
+  Driver driver;
+  BoxMatching& game = EnterBoxes(driver);
+  driver.Tap("hint.close");
+  minigames::BoxMatrixData& level = game.boxMatrixDatas[0];
+  level = {};
+  level.DestroyableObjects = 4;
+  level.setDataMatToArray(2, 9, 1);  // Falls, beside the bomb...
+  level.setDataMatToArray(1, 9, 2);  // ... as this one, a column on and scanned after it, rests on the bomb.
+  level.setDataMatToArray(9, 10, 2);
+  level.setDataMatToArray(3, 11, 5);  // And something to play afterwards.
+  level.setDataMatToArray(3, 11, 7);
+  driver.Tap("restart");
+  driver.Expect(
+      "the board at rest", [&] { return !game.Busy(); }, 5);
+  EXPECT_TRUE(game.CanPlay());
+  EXPECT_FALSE(game.Board().Pieces()[0].alive);
+  EXPECT_EQ(game.Board().Destroyed(), 2);
+  const Vec2 from = game.CellPlace(11, 5);
+  driver.Drag(from, from + Vec2{game.CellSize(), 0});
+  driver.Reach("win.collect");
+}
+
+// Winning the fiftieth level leads to the first, and the game's record says so.
+TEST(BoxMatching, WinningTheFiftiethLevelStartsTheGameOver) {
+  Driver driver;
+  BoxMatching& game = EnterBoxes(driver, 49);
+  ASSERT_EQ(game.LevelIndex(), 49);
+  driver.WaitFor([&] { return !game.Busy(); });
+  const auto moves = minigames::SolveBoxes(game.Board());
+  ASSERT_TRUE(moves);
+  for (const minigames::BoxMove& move : *moves) {
+    driver.Expect("the boxes at rest", [&] { return game.CanPlay() && !game.Busy(); });
+    const Vec2 from = game.CellPlace(move.row, move.column);
+    const float cell = game.CellSize();
+    using Way = minigames::BoxBoard::Way;
+    driver.Drag(from, from + (move.way == Way::kLeft    ? Vec2{-cell, 0}
+                              : move.way == Way::kRight ? Vec2{cell, 0}
+                                                        : Vec2{0, -cell}));
+  }
+  driver.Expect("the first level", [&] { return game.LevelIndex() == 0 && !game.IsWin(); });
+  EXPECT_EQ(level::SaveManager::Get().earnedCoinsPuzzleManagerData.currentPuzzleState, 0);
+}
+
 }  // namespace
 }  // namespace tolv::playtest
