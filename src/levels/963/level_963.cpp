@@ -11,6 +11,7 @@ constexpr int kUpgradeTask = 1;
 constexpr int kNoTask = -1;
 constexpr int kReadout = 0;
 constexpr int kMendedChipShot = 13;
+constexpr int kPaint = 7;
 
 // Pip. The scan, the lift and the car's three upgrades in the bay; the locks, boards and the mending of the chip in the
 // other rooms say their stories on their solve lines.
@@ -65,6 +66,8 @@ class LevelManager_963 : public level::LevelScript {
 
     SceneStep("BG2ChipIssueHasFixed", Live{Arm(10, 4), OpenZoomShot(kMendedChipShot, false)},
               Replay(If(!StepDone(10, 4), Arm(10, 4))));
+    // The mixer's sliders give the paint, shown as it is found; a level left before it reached the bar has it there.
+    SceneStep("BG3SpeedGlitterAdded", Live(GiveWithFrame(kPaint)), Replay(Give(kPaint)));
   }
 
   void DeclareEnd() {
