@@ -67,5 +67,20 @@ TEST(Level964, TheDriveStartsOnceTheMapIsInTheCarAndALevelLeftHalfWayGoesBackToI
   EXPECT_TRUE(solver.IsCompleted());
 }
 
+TEST(Level964, TheHutScreenIsTooBrightToReadUntilTheWatchmansSunglassesAreOn) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the hut", [&] { return solver.Hub().CurrentBGIndex == 1; });
+  solver.Settle();
+  solver.Run("[{wait: 2}, screen_spot, {wait: 1}]");
+  EXPECT_TRUE(driver.Shows("turned up to blinding"));
+  // What is drawn can be found.
+  EXPECT_NE(driver.Find("glare"), nullptr);
+  solver.Run("[{wait: 3}, sunglasses_spot, {wait: 1}]");
+  EXPECT_TRUE(solver.Hub().HasFlag("BG2SunGlassCollected"));
+  EXPECT_EQ(driver.Find("glare"), nullptr);
+  solver.Solve();
+}
+
 }  // namespace
 }  // namespace tolv::playtest
