@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/tween.h"
 #include "engine/render/graphic.h"
 #include "puzzles/puzzle.h"
 
@@ -14,7 +15,7 @@ class SwapPlaces : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(pieces, wanted, links, picked, swapSeconds, resetsWhenShown);
+    TOLV_FIELDS(pieces, wanted, links, turns, picked, swapSeconds, resetsWhenShown);
     TOLV_OPERATIONS(Press);
   }
 
@@ -24,6 +25,11 @@ class SwapPlaces : public Puzzle {
     switch (rules_.Select(piece)) {
       case PairSwapRules::Pick::kFirst: Play("tap"); return Tint(piece, picked);
       case PairSwapRules::Pick::kLetGo: Play("tap"); return Tint(first, kWhite);
+      case PairSwapRules::Pick::kTurned:
+        Play("wheel_tick");
+        Tint(piece, kWhite);
+        tween::Rotate(this, &*pieces[piece], AngleOf(piece), swapSeconds);
+        return Busy(swapSeconds + 0.1f, [this] { WinCheck(); });
       case PairSwapRules::Pick::kSwapped:
         Play("slide");
         Tint(piece, picked);
@@ -44,6 +50,8 @@ class SwapPlaces : public Puzzle {
   std::vector<int> wanted;
   // Pairs of slots whose pieces may swap; by default any two.
   std::vector<std::vector<int>> links;
+  // The quarter turns clockwise that each piece starts with; leave it out for pieces that do not turn.
+  std::vector<int> turns;
   Color picked{0.45f, 1, 0.45f, 1};
   float swapSeconds = 0.3f;
   bool resetsWhenShown = true;
@@ -53,7 +61,9 @@ class SwapPlaces : public Puzzle {
     Puzzle::OnLoad(problems);
     std::vector<int> sorted = wanted;
     std::ranges::sort(sorted);
-    if (wanted.size() != pieces.size() || sorted != PairSwapRules(wanted).slots) {
+    const bool turnsFit = turns.empty() || (turns.size() == pieces.size() &&
+                                            std::ranges::all_of(turns, [](int turn) { return turn >= 0 && turn < 4; }));
+    if (wanted.size() != pieces.size() || sorted != PairSwapRules(wanted).slots || !turnsFit) {
       problems.Add(Self().where, "a swap board needs a different slot for each of its pieces");
     }
     for (const Ref<Object>& piece : pieces) places_.push_back(piece->position);
@@ -65,20 +75,24 @@ class SwapPlaces : public Puzzle {
   void ResetBoard() override {
     rules_ = PairSwapRules(wanted);
     rules_.links = links;
+    rules_.turns = turns;
     Place();
   }
   bool IsSolved() const override { return rules_.IsSolved(); }
   void ShowSolution() override {
     rules_.slots = wanted;
+    std::ranges::fill(rules_.turns, 0);
     Place();
   }
 
   void Place() {
     for (size_t i = 0; i < pieces.size(); ++i) {
       pieces[i]->position = places_[rules_.slots[i]];
+      if (!rules_.turns.empty()) pieces[i]->angle = AngleOf(static_cast<int>(i));
       Tint(static_cast<int>(i), kWhite);
     }
   }
+  float AngleOf(int piece) const { return rules_.turns.empty() ? 0 : -90.0f * rules_.turns[piece]; }
   void Tint(int piece, Color color) {
     if (Graphic* graphic = pieces[piece]->Get<Graphic>()) graphic->color = color;
   }

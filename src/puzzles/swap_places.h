@@ -8,10 +8,11 @@
 namespace tolv::puzzles {
 
 // Pieces in slots, exchanged two at a time: the first pick is marked, a second piece swaps with it, and picking the
-// first again lets it go. Where `links` are given, only pieces in linked slots swap, and a second pick elsewhere lets
-// the first go. Solved when each piece is in its own slot. The component SwapPlaces plays it.
+// first again lets it go, or, on a board whose pieces turn, turns it a quarter. Where `links` are given, only pieces
+// in linked slots swap, and a second pick elsewhere lets the first go. Solved when each piece is in its own slot, and
+// upright. The component SwapPlaces plays it.
 struct PairSwapRules {
-  enum class Pick { kFirst, kSwapped, kLetGo };
+  enum class Pick { kFirst, kSwapped, kLetGo, kTurned };
 
   explicit PairSwapRules(std::vector<int> wanted = {}) : wanted(std::move(wanted)) {
     for (int i = 0; i < std::ssize(this->wanted); ++i) slots.push_back(i);
@@ -22,6 +23,11 @@ struct PairSwapRules {
       first = piece;
       return Pick::kFirst;
     }
+    if (piece == first && !turns.empty()) {
+      first = -1;
+      turns.at(static_cast<size_t>(piece)) = (turns[piece] + 1) % 4;
+      return Pick::kTurned;
+    }
     if (piece == first || !AreLinked(slots.at(static_cast<size_t>(first)), slots.at(static_cast<size_t>(piece)))) {
       first = -1;
       return Pick::kLetGo;
@@ -30,7 +36,9 @@ struct PairSwapRules {
     first = -1;
     return Pick::kSwapped;
   }
-  bool IsSolved() const { return slots == wanted; }
+  bool IsSolved() const {
+    return slots == wanted && std::ranges::all_of(turns, [](int turn) { return turn == 0; });
+  }
   bool AreLinked(int slot, int other) const {
     return links.empty() || std::ranges::any_of(links, [=](const std::vector<int>& link) {
              return link.size() == 2 &&
@@ -43,6 +51,8 @@ struct PairSwapRules {
   std::vector<int> slots;
   // Pairs of slots; none means that any two may swap.
   std::vector<std::vector<int>> links;
+  // Each piece's quarter turns clockwise from upright; empty on a board whose pieces do not turn.
+  std::vector<int> turns;
   int first = -1;
 };
 

@@ -94,6 +94,20 @@ TEST(PairSwapRules, WithLinksSwapsOnlyAlongThemAndLetsGoElsewhere) {
   EXPECT_TRUE(rules.IsSolved());
 }
 
+// On a board whose pieces turn, picking the same piece twice turns it, and a piece keeps its turn when it is swapped.
+TEST(PairSwapRules, TurnsAPiecePickedTwiceAndWantsItUpright) {
+  PairSwapRules rules({1, 0});
+  rules.turns = {3, 0};
+  rules.Select(0);
+  EXPECT_EQ(rules.Select(1), PairSwapRules::Pick::kSwapped);
+  EXPECT_FALSE(rules.IsSolved()) << "in place, but turned";
+  rules.Select(0);
+  EXPECT_EQ(rules.Select(0), PairSwapRules::Pick::kTurned);
+  EXPECT_EQ(rules.turns[0], 0);
+  EXPECT_EQ(rules.first, -1);
+  EXPECT_TRUE(rules.IsSolved());
+}
+
 TEST(SliderRules, JudgesInOrderUpToTheFirstOffItsMark) {
   SliderRules rules{{0, 100, 200}, 10};
   using V = SliderRules::Verdict;
