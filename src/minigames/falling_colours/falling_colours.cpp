@@ -15,6 +15,7 @@ using Way = ColourBoard::Turn;
 constexpr float kAwardDelay = 1;
 constexpr float kOutOfMovesDelay = 2;  // After the last move.
 constexpr float kEffectSeconds = 0.5f;
+constexpr float kBannerSeconds = 3;
 
 int Award(int resets) { return resets == 0 ? 3 : resets == 1 ? 2 : 1; }
 
@@ -54,6 +55,7 @@ void FallingColours::OnStart() {
   if (!made) return Log::Error("falling colours level {} cannot be made", levelIndex + 1);
   made_ = std::move(*made);
   Build();
+  After(kBannerSeconds, [this] { earnedCoinsManager->ShowBannerAds(MiniGameBannerPos::Top); });
 }
 
 Vec2 FallingColours::CellPlace(int cell) const {
