@@ -104,6 +104,28 @@ TEST(Level1095, TheTransmitterIsNamedForClarasCaseOnceSheHasDeniedIt) {
   EXPECT_EQ(name(), "Tolv_L1095_Obj_4");
 }
 
+// Reopened with the lift open and nothing yet said in it, the level goes back into the car.
+TEST(Level1096, ReopensInTheCarOnceTheLiftIsOpen) {
+  Driver driver;
+  Solver solver(driver, 1096);
+  solver.PlayUntilFlag("Zoom4Solved");
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, 1);
+}
+
+// What the hatch says comes a moment after its close-up; quitting in that moment does not lose it, or the way on.
+TEST(Level1096, TheHatchSpeaksAfterAQuitInTheMomentBeforeIt) {
+  Driver driver;
+  Solver solver(driver, 1096);
+  solver.PlayUntil("the hatch's close-up", [&] { return solver.Hub().HasFlag("Zoom6Solved"); });
+  ASSERT_FALSE(solver.Hub().HasFlag("Text5Played"));
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(solver.Hub().HasFlag("Text5Played"));
+  EXPECT_TRUE(solver.Hub().HasFlag("Letter5"));
+}
+
 // After the book and the telephone call the bar is full.
 TEST(Level1096, FillsTheProgressBarByTheLastRemark) {
   Driver driver;
