@@ -38,6 +38,8 @@ class LevelManager_1094 : public CaseScript {
     Step("BG1_CameraOFF", Live{Play(5, 0), CloseAllZoomShots()}, Replay(Play(5, 0)));
     Step("BG1_CanDragStickInClothZS", AllowDrop(3, 0));
     Step("BG1_CanDragStickInMetalJunkZS", AllowDrop(2, 0));
+    // Vera's board, up close, is read out as it opens.
+    Handler("PinboardSeen", Remark("Tolv_L1094_see_board"));
     // The coat and the heap ask for a tool until the crowbar has been used on them, and then say what it did.
     Handler("CoatLook", If(Done(2), Remark("Tolv_L1094_coat"), Remark("Tolv_L1094_coat_heavy")));
     Handler("JunkLook", If(Done(10), Remark("Tolv_L1094_junk"), Remark("Tolv_L1094_junk_sharp")));
