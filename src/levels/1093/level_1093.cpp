@@ -43,6 +43,8 @@ class LevelManager_1093 : public CaseScript {
     Handler("MinigameSolved", Record("L1093_MiniGameCompleted"));
     Handler("Puzzle1Solved", {});
     Handler("BookSolved", Complete(60));
+    // The bridge's chart, up close, is read out as it opens.
+    Handler("ChartSeen", Remark("Tolv_L1093_see_chart"));
     // In the dark hold the fuse box switches the work lamps on; the scene keeps them lit.
     Handler("LightOn", Remark("Tolv_L1093_lights_on"));
 
