@@ -1,0 +1,69 @@
+#include "puzzles/place_slide.h"
+
+#include <gtest/gtest.h>
+
+namespace tolv::puzzles {
+namespace {
+
+using Way = PlaceSlideRules::Way;
+
+// A ring of three places and a tail: 0 at the top, 1 below it to the left, 2 below it to the right, 3 under 2.
+PlaceSlideRules Board() {
+  PlaceSlideRules rules{.at = {0, 3}, .wins = {1, 2}};
+  for (const char* text : {"-1 -1 1 -1 2 -1", "-1 -1 -1 -1 -1 0", "-1 0 -1 3 -1 -1", "2 -1 -1 -1 -1 -1"}) {
+    rules.links.push_back(*PlaceSlideRules::LinksOf(text));
+  }
+  return rules;
+}
+
+TEST(PlaceSlideRules, ATileSlidesOnlyIntoAnEmptyNeighbour) {
+  PlaceSlideRules rules = Board();
+  ASSERT_TRUE(rules.IsSound());
+  EXPECT_EQ(rules.Move(0, Way::kUp), -1);  // no neighbour
+  EXPECT_EQ(rules.Move(1, Way::kUp), 2);
+  EXPECT_EQ(rules.Move(0, Way::kDownRight), -1) << "2 is taken now";
+  EXPECT_EQ(rules.Move(0, Way::kDownLeft), 1);
+  EXPECT_EQ(rules.Move(5, Way::kUp), -1);  // no such tile
+}
+
+TEST(PlaceSlideRules, IsSolvedWithEveryTileInItsOwnPlace) {
+  PlaceSlideRules rules = Board();
+  ASSERT_EQ(rules.Move(0, Way::kDownLeft), 1);
+  EXPECT_FALSE(rules.IsSolved());
+  ASSERT_EQ(rules.Move(1, Way::kUp), 2);
+  EXPECT_TRUE(rules.IsSolved());
+  rules.at = {2, 1};
+  EXPECT_FALSE(rules.IsSolved()) << "each tile has its own place";
+}
+
+TEST(PlaceSlideRules, SwipesFallIntoSixSectorsAndSidewaysMovesNothing) {
+  const float s = 0.70710678f;
+  EXPECT_EQ(PlaceSlideRules::WayOfSwipe(0, 0), Way::kUp);  // a tap
+  EXPECT_EQ(PlaceSlideRules::WayOfSwipe(0, 10), Way::kUp);
+  EXPECT_EQ(PlaceSlideRules::WayOfSwipe(-s, s), Way::kUpLeft);
+  EXPECT_EQ(PlaceSlideRules::WayOfSwipe(-s, -s), Way::kDownLeft);
+  EXPECT_EQ(PlaceSlideRules::WayOfSwipe(0, -10), Way::kDown);
+  EXPECT_EQ(PlaceSlideRules::WayOfSwipe(s, -s), Way::kDownRight);
+  EXPECT_EQ(PlaceSlideRules::WayOfSwipe(s, s), Way::kUpRight);
+  EXPECT_FALSE(PlaceSlideRules::WayOfSwipe(10, 1));
+  EXPECT_FALSE(PlaceSlideRules::WayOfSwipe(-10, -1));
+  EXPECT_FALSE(PlaceSlideRules::WayOfSwipe(-10, 3));  // 73 degrees from up
+}
+
+TEST(PlaceSlideRules, AOneWayLinkOrSharedPlaceIsRefused) {
+  PlaceSlideRules rules = Board();
+  rules.links[3][0] = 1;  // 3 says 1 is above it, but 1 does not say 3 is below
+  EXPECT_FALSE(rules.IsSound());
+  rules = Board();
+  rules.at = {3, 3};
+  EXPECT_FALSE(rules.IsSound());
+  rules = Board();
+  rules.wins = {1};
+  EXPECT_FALSE(rules.IsSound());
+  EXPECT_FALSE(PlaceSlideRules::LinksOf("1 2 3"));
+  EXPECT_FALSE(PlaceSlideRules::LinksOf("1 2 3 4 5 6 7"));
+  EXPECT_FALSE(PlaceSlideRules::LinksOf("1 2 x 4 5 6"));
+}
+
+}  // namespace
+}  // namespace tolv::puzzles
