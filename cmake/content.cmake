@@ -1,5 +1,9 @@
 # The content build. tolv-content finds out by itself what has changed, so it simply runs with every build.
-tolv_program(tolv-content SOURCES ${PROJECT_SOURCE_DIR}/tools/content/main.cpp USES content LINKS CLI11::CLI11)
+# The generated levels of the mini games come from their rules, which are plain code of the game.
+tolv_program(tolv-content SOURCES ${PROJECT_SOURCE_DIR}/tools/content/main.cpp
+             ${PROJECT_SOURCE_DIR}/src/minigames/block_placing/tile_region.cpp
+             ${PROJECT_SOURCE_DIR}/src/minigames/block_placing/hexa_levels.cpp
+             USES content LINKS CLI11::CLI11)
 
 add_custom_target(packs ALL
                   COMMAND tolv-content pack ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}

@@ -7,8 +7,22 @@
 #include "content/box_levels.h"
 #include "content/contact_sheets.h"
 #include "content/pack_build.h"
+#include "content/system.h"
+#include "minigames/block_placing/hexa_levels.h"
 
 namespace {
+
+// The levels of the mini games that are made rather than drawn, each proven solvable, as sources of the packs. A
+// file whose bytes are unchanged is left alone.
+std::vector<std::string> WriteMiniGameLevels(const std::filesystem::path& folder) {
+  std::vector<std::string> errors;
+  const std::string hexa = tolv::minigames::HexaLevelsYaml(errors);
+  const std::filesystem::path file = folder / "pages/minigames/hexa_levels.yaml";
+  if (!errors.empty() || (std::filesystem::exists(file) && tolv::content::ReadFile(file) == hexa)) return errors;
+  std::filesystem::create_directories(file.parent_path());
+  tolv::content::WriteFile(file, hexa);
+  return errors;
+}
 
 int Report(const std::vector<std::string>& errors) {
   for (const std::string& error : errors) fmt::print(stderr, "error: {}\n", error);
@@ -62,6 +76,9 @@ int main(int argc, char** argv) {
   }
 
   if (*sheets) return Report(tolv::content::DrawContactSheets(options.source, folder, options.output));
+  // The generated levels of the mini games are sources of the packs like any other.
+  options.generated = options.output / "generated";
+  if (const auto errors = WriteMiniGameLevels(options.generated); !errors.empty()) return Report(errors);
   const tolv::content::BuildResult result = tolv::content::BuildPacks(options);
   if (!result.written.empty()) fmt::print("Packed {}\n", fmt::join(result.written, ", "));
   return Report(result.errors);

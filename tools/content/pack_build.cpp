@@ -92,13 +92,16 @@ class PackBuild {
  private:
   void FindSources() {
     std::set<std::string> names;
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(options_.source)) {
-      const fs::path& path = file.path();
-      if (!file.is_regular_file() || path.extension() == ".md" || path.filename().string().starts_with('.')) continue;
-      fs::path name = path.lexically_relative(options_.source);
-      if (IsSound(name)) name.replace_extension(".ogg");
-      if (!names.insert(name).second) throw std::runtime_error(fmt::format("{} has two sources", name.string()));
-      entries_.push_back({path, name.generic_string()});
+    for (const fs::path& root : {options_.source, options_.generated}) {
+      if (root.empty()) continue;
+      for (const fs::directory_entry& file : fs::recursive_directory_iterator(root)) {
+        const fs::path& path = file.path();
+        if (!file.is_regular_file() || path.extension() == ".md" || path.filename().string().starts_with('.')) continue;
+        fs::path name = path.lexically_relative(root);
+        if (IsSound(name)) name.replace_extension(".ogg");
+        if (!names.insert(name).second) throw std::runtime_error(fmt::format("{} has two sources", name.string()));
+        entries_.push_back({path, name.generic_string()});
+      }
     }
     std::ranges::sort(entries_, {}, &Entry::name);
     soundToolHash_ = Sha256(ReadFile(options_.soundTool));

@@ -11,6 +11,7 @@ struct BuildOptions {
   std::filesystem::path output;      // gets share/tolv/builtin.zip, packs/ and the working folder content/
   std::filesystem::path soundTool;   // render-sound
   std::filesystem::path soundCache;  // rendered sounds by hash; checkouts may share it. Default: in the working folder
+  std::filesystem::path generated;   // sources that the build itself made, packed as if they were in `source`
 };
 
 struct BuildResult {

@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "minigames/ball_gates/ball_gates.h"
 #include "minigames/ball_gates/gate_router.h"
+#include "minigames/block_placing/block_placing.h"
 #include "minigames/box_matching/box_matching.h"
 #include "minigames/box_matching/box_solver.h"
 #include "minigames/bubble_shooters/bubble_shooter.h"
@@ -41,6 +42,7 @@ constexpr Reach kGames[] = {
     {"gates", 3, "list.gates", "grid.gates"},
     {"bubbles", 4, "", "grid.bubbles"},
     {"bubbles-endless", 8, "", "grid.bubbles_endless"},
+    {"hexa", 10, "list.hexa", ""},
     {"boxes", 12, "list.boxes", ""},
     {"tiles", 15, "list.tiles", ""},  // Downloaded from the host the first time.
 };
@@ -304,6 +306,26 @@ int WinBoxes(Driver& driver) {
   return static_cast<int>(moves->size());
 }
 
+// Hexa blocks: a piece is taken by its first tile and let go where that tile lands on its cell.
+void PlaceHexaPiece(Driver& driver, int id, minigames::HexCell cell) {
+  auto* game = FindByType<minigames::MainController>();
+  driver.Expect("the piece at rest", [&] { return game->CanPlay() && game->IsResting(id); });
+  const Vec2 from = game->PiecePlace(id);
+  const Vec2 to = game->SlotPlace(cell) - game->Grab(id);
+  driver.DragAlong({from, from + Vec2{0, 30}, to}, 0.25f);
+  driver.Wait(0.3f);
+}
+
+// The solver's cover of the level as it stands, piece by piece.
+int WinHexa(Driver& driver) {
+  auto* game = FindByType<minigames::MainController>();
+  if (!game) driver.Fail("the hexa blocks are not there");
+  const auto cover = minigames::SolveRegion(game->Region());
+  if (!cover) driver.Fail("the solver finds no cover of the level");
+  for (const auto& [id, cell] : *cover) PlaceHexaPiece(driver, id, cell);
+  return static_cast<int>(cover->size());
+}
+
 }  // namespace
 
 std::vector<std::string> MiniGameNames() {
@@ -445,6 +467,41 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     driver.Wait(1);
     if (!shots.empty()) driver.Shot(shots / "bubbles_next.png");
     if (game.TotalStarCount <= stars || game.GoldCoinCount != gold)
+      driver.Fail(fmt::format("the award paid {} stars", game.TotalStarCount - stars));
+    driver.Note(fmt::format("{} stars", game.TotalStarCount - stars));
+    return taps + 1;
+  }
+  if (name == "hexa") {
+    auto* hexa = FindByType<minigames::MainController>();
+    if (lose) {
+      // A piece let go beside the board goes back to the tray; the hints run out, and then the hint button opens
+      // the store.
+      const Vec2 from = hexa->PiecePlace(0);
+      driver.DragAlong({from, from + Vec2{0, 30}, Vec2{-820, -420}}, 0.25f);  // The mat's corner, clear of the board.
+      driver.Wait(0.6f);
+      if (!hexa->IsResting(0) || hexa->Region().PlaceOf(0)) driver.Fail("the piece did not go back to the tray");
+      int taps = 1;
+      while (hexa->HintCount() > 0) {
+        const int before = hexa->HintCount();
+        driver.Tap("hint");
+        driver.Wait(0.5f);
+        ++taps;
+        if (hexa->HintCount() != before - 1) driver.Fail("a hint was not spent");
+      }
+      driver.Tap("hint");
+      driver.Reach("store_panel");
+      if (!shots.empty()) driver.Shot(shots / "hexa_store.png");
+      return taps + 1;
+    }
+    const int level = hexa->Level();
+    int taps = WinHexa(driver);
+    driver.Reach("win.collect");
+    if (!shots.empty()) driver.Shot(shots / "hexa_win.png");
+    driver.Tap("win.collect");
+    driver.Expect("the next level", [&] { return hexa->Level() == level + 1 && hexa->CanPlay(); });
+    driver.Wait(1.5f);
+    if (!shots.empty()) driver.Shot(shots / "hexa_next.png");
+    if (game.TotalStarCount != stars + minigames::CreditedStars(3) || game.GoldCoinCount != gold)
       driver.Fail(fmt::format("the award paid {} stars", game.TotalStarCount - stars));
     driver.Note(fmt::format("{} stars", game.TotalStarCount - stars));
     return taps + 1;

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/ui/pointer_handlers.h"
+#include "minigames/block_placing/tile_region.h"
+
+namespace tolv::engine {
+class Label;
+}
+
+namespace tolv::minigames {
+
+class EarnedCoinsPuzzleManager;
+
+// The block-placing puzzle: drag every piece from the tray onto the hexagon board until each free cell is covered.
+// Four worlds of 59 levels, played in order; the time taken pays 3, 2 or 1. Hints show where a piece belongs.
+class MainController : public Component {
+ public:
+  void Describe(Description& d) override;
+
+  void ShowHint();
+  void Replay();
+  void addCoin(int hints);
+  void addHint(int hints) { addCoin(hints); }
+
+  // A piece tile was pressed and moved, dragged or let go.
+  void BeginDrag(int id, Vec2 pointer);
+  void Drag(int id, Vec2 pointer);
+  void EndDrag(int id, Vec2 pointer);
+
+  bool CanPlay() const { return canPlay_; }
+  int World() const { return world; }
+  int Level() const { return level; }
+  int HintCount() const;
+  int MoveCount() const { return moveCount; }
+  float CurrentTime() const { return currentTime; }
+  const TileRegion& Region() const { return region_; }
+  // Whether the piece lies still in the tray or on the board, where it can be taken.
+  bool IsResting(int id) const;
+  Vec2 SlotPlace(HexCell cell) const;
+  // Where the piece's first tile lies now.
+  Vec2 PiecePlace(int id) const;
+  // From the pointer to the piece's first tile, while it is dragged.
+  Vec2 Grab(int id) const;
+  int HintsShown() const { return static_cast<int>(ghosts_.size()); }
+
+  std::vector<GameLevel> world1, world2, world3, world4;
+  std::vector<float> seconds;  // A reference time for each world.
+  std::vector<Color> tileColors;
+  Ref<EarnedCoinsPuzzleManager> earnedCoinsPuzzleManager;
+  Ref<Label> levelText, hintText, moveText, timeText;
+  Ref<Object> board, tray;
+  Blueprint slot, stone, tile, trayBackground, highlight;
+  float boardScale = 1.5f;
+  Vec2 trayArea;  // The room of the tray, in the world; 0 for no limit.
+
+ protected:
+  void OnLoad(Problems& problems) override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  enum class Status { kDragging, kOnBoard, kOnBottom, kOnTween };
+  struct PieceView {
+    Ref<Object> object;
+    Status status = Status::kOnBottom;
+    Vec2 trayPlace;  // Of its first tile, in the world.
+  };
+
+  const std::vector<GameLevel>& WorldList() const;
+  void startCalls();
+  void Build();
+  Object& MakePiece(int id, float scale);
+  Vec2 TrayPlace(HexCell cell) const;
+  std::optional<HexCell> CheckMatch(int id) const;
+  void ShowHighlights(std::optional<HexCell> at, int id);
+  Routine ToBoard(int id, HexCell at);
+  Routine ToTray(int id, float seconds);
+  Routine Complete();
+  void OnComplete(int tiles);
+  void OnNextClick();
+  void ShowTexts();
+
+  int world = 1, level = 1;
+  int moveCount = 0;
+  float currentTime = 0;
+  bool paused_ = true;
+  bool canPlay_ = false;
+  TileRegion region_;
+  std::vector<PieceView> pieces_;
+  std::vector<int> ghosts_;
+  std::vector<Ref<Object>> destroyable_, highlights_;
+  Vec2 boardOffset_, trayOffset_;
+  float trayScale_ = 0.5f;
+};
+
+// A tile of a piece: pressing and dragging it moves its whole piece.
+class HexaTile : public Component, public DragHandler {
+ public:
+  void Describe(Description& d) override;
+  bool WantsDrag(const PointerEvent& event) const override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+
+  Ref<MainController> game;
+  int piece = 0;
+};
+
+}  // namespace tolv::minigames
