@@ -44,7 +44,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {969, 25},
                                {1099, 0, "BG2_CanDragDoor"},
                                {970, 20},
-                               {980, 30}};
+                               {980, 30},
+                               {1105, 0, "KeyDragged"}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)
