@@ -9,6 +9,7 @@
 #include "content/pack_build.h"
 #include "content/system.h"
 #include "minigames/block_placing/hexa_levels.h"
+#include "minigames/slide_path/slide_levels.h"
 
 namespace {
 
@@ -16,11 +17,17 @@ namespace {
 // file whose bytes are unchanged is left alone.
 std::vector<std::string> WriteMiniGameLevels(const std::filesystem::path& folder) {
   std::vector<std::string> errors;
-  const std::string hexa = tolv::minigames::HexaLevelsYaml(errors);
-  const std::filesystem::path file = folder / "pages/minigames/hexa_levels.yaml";
-  if (!errors.empty() || (std::filesystem::exists(file) && tolv::content::ReadFile(file) == hexa)) return errors;
-  std::filesystem::create_directories(file.parent_path());
-  tolv::content::WriteFile(file, hexa);
+  const std::pair<std::string, std::string> made[] = {
+      {"hexa_levels.yaml", tolv::minigames::HexaLevelsYaml(errors)},
+      {"slide_levels.yaml", tolv::minigames::SlideLevelsYaml(errors)},
+  };
+  if (!errors.empty()) return errors;
+  for (const auto& [name, yaml] : made) {
+    const std::filesystem::path file = folder / "pages/minigames" / name;
+    if (std::filesystem::exists(file) && tolv::content::ReadFile(file) == yaml) continue;
+    std::filesystem::create_directories(file.parent_path());
+    tolv::content::WriteFile(file, yaml);
+  }
   return errors;
 }
 

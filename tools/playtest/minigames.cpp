@@ -18,6 +18,8 @@
 #include "minigames/flap_runner/flap_runner.h"
 #include "minigames/hex_merge/hex_merge.h"
 #include "minigames/memory_pairs/memory_pairs.h"
+#include "minigames/slide_path/slide_levels.h"
+#include "minigames/slide_path/slide_path.h"
 #include "playtest/menu_steps.h"
 
 namespace tolv::playtest {
@@ -43,6 +45,7 @@ constexpr Reach kGames[] = {
     {"bubbles", 4, "", "grid.bubbles"},
     {"bubbles-endless", 8, "", "grid.bubbles_endless"},
     {"hexa", 10, "list.hexa", ""},
+    {"slide", 11, "list.slide", ""},
     {"boxes", 12, "list.boxes", ""},
     {"tiles", 15, "list.tiles", ""},  // Downloaded from the host the first time.
 };
@@ -326,6 +329,28 @@ int WinHexa(Driver& driver) {
   return static_cast<int>(cover->size());
 }
 
+// Slide path: the level's own solution, a tile dragged over the free cell beside it or a turnable one tapped.
+int WinSlide(Driver& driver) {
+  auto* game = FindByType<minigames::MainManager>();
+  if (!game) driver.Fail("the slide path is not there");
+  const minigames::MadeSlideLevel made = minigames::MakeSlideLevel(game->levelindex);
+  if (made.level.tiles != game->Board().Text()) driver.Fail("the board is not the level as it was made");
+  driver.Wait(1);  // The tiles grow into place.
+  int moves = 0;
+  for (const minigames::PathBoard::Move& move : made.solution) {
+    driver.Expect("the board still", [&] { return game->CanPlay() || game->IsWin(); });
+    if (game->IsWin()) break;  // A track may close before the last move.
+    ++moves;
+    const Vec2 from = game->CellPlace(move.from);
+    if (move.turn)
+      driver.Tap(from);
+    else
+      driver.Drag(from, game->CellPlace(move.to), 0.2f);
+    driver.Wait(0.15f);
+  }
+  return moves;
+}
+
 }  // namespace
 
 std::vector<std::string> MiniGameNames() {
@@ -504,6 +529,49 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     if (game.TotalStarCount != stars + minigames::CreditedStars(3) || game.GoldCoinCount != gold)
       driver.Fail(fmt::format("the award paid {} stars", game.TotalStarCount - stars));
     driver.Note(fmt::format("{} stars", game.TotalStarCount - stars));
+    return taps + 1;
+  }
+  if (name == "slide") {
+    auto* slide = FindByType<minigames::MainManager>();
+    if (lose) {
+      // The one hint of a level is paid once; a restarted level pays again, and with none left the store opens.
+      const auto hint = [&](int left) {
+        driver.Tap("hint");
+        driver.Wait(0.8f);
+        if (slide->getHint() != left) driver.Fail(fmt::format("{} hints left, not {}", slide->getHint(), left));
+      };
+      const int stock = slide->getHint();
+      hint(stock - 1);
+      hint(stock - 1);  // The same level's hint again, free.
+      int taps = 2;
+      for (int left = stock - 1; left > 0; --left, taps += 2) {
+        driver.Tap("restart");
+        driver.Wait(1);
+        hint(left - 1);
+      }
+      driver.Tap("restart");
+      driver.Wait(1);
+      driver.Tap("hint");
+      driver.Reach("store_panel");
+      if (!shots.empty()) driver.Shot(shots / "slide_store.png");
+      taps += 2;
+      return taps;
+    }
+    const int level = slide->levelindex;
+    int taps = WinSlide(driver);
+    driver.Expect("the ball on its way", [&] { return slide->IsWin(); });
+    if (!shots.empty()) driver.Wait(0.6f), driver.Shot(shots / "slide_rolling.png");
+    driver.Reach("win.collect", 20);
+    if (!shots.empty()) driver.Shot(shots / "slide_win.png");
+    const int award = minigames::SlideAward(slide->Stars());
+    driver.Tap("win.collect");
+    driver.Expect(
+        "the next level", [&] { return slide->levelindex == level + 1 && slide->CanPlay(); }, 15);
+    driver.Wait(1.5f);
+    if (!shots.empty()) driver.Shot(shots / "slide_next.png");
+    if (game.TotalStarCount != stars + minigames::CreditedStars(award) || game.GoldCoinCount != gold)
+      driver.Fail(fmt::format("the award paid {} stars", game.TotalStarCount - stars));
+    driver.Note(fmt::format("{} stars for {} picked up", game.TotalStarCount - stars, slide->Stars()));
     return taps + 1;
   }
   if (name == "boxes") {

@@ -1,0 +1,305 @@
+#include "minigames/slide_path/slide_path.h"
+
+#include <algorithm>
+
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "minigames/core/bridge.h"
+#include "platform/device/preferences.h"
+#include "platform/platform.h"
+
+namespace tolv::minigames {
+namespace {
+
+constexpr int kGame = 11;
+constexpr float kSlideSeconds = 0.1f;  // A cell at 15 a second, as near as a frame allows.
+constexpr float kTurnSeconds = 0.1f;
+constexpr float kAwardSeconds = 2;
+constexpr float kHintStep = 0.1f;
+
+platform::Preferences& Store() { return platform::Platform::Get().GetPreferences(); }
+
+}  // namespace
+
+TOLV_COMPONENT(MainManager);
+TOLV_COMPONENT(PathTile);
+
+void MainManager::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(allLevels, earnedCoinsPuzzleManager, levelText, movecountText, hintCountText, board, cell, tile, star,
+              ball, hintMark, turnMark, kindPictures, boardSize, ballSpeed);
+  TOLV_OPERATIONS(SpawnLevel, resetLevel, nextLevel, ShowHint, addHint, addCoin);
+}
+
+void PathTile::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(game, id);
+}
+
+void MainManager::OnLoad(Problems& problems) {
+  if (allLevels.empty()) problems.Add(Self().where, "the slide-tile path game has no levels");
+  if (kindPictures.size() != 5)
+    problems.Add(Self().where, "the slide-tile path game has a picture for each of 5 kinds");
+  for (size_t index = 0; index < allLevels.size(); ++index) {
+    std::vector<std::string> errors;
+    PathBoard::Parse(allLevels[index], errors);
+    for (const std::string& error : errors) problems.Add(Self().where, fmt::format("level {}: {}", index + 1, error));
+  }
+}
+
+// A stored level that no longer exists starts the game over at the first.
+void MainManager::OnStart() {
+  platform::Preferences& store = Store();
+  levelindex = store.GetInt("P11_Level");
+  if (levelindex < 0 || levelindex >= std::ssize(allLevels)) levelindex = 0;
+  if (store.GetInt("P11_Start") == 0) store.SetInt("P11_hint", 2);
+  store.SetInt("P11_Start", 1);
+  SpawnLevel();
+  // The bridge takes calls a frame after the scene starts.
+  After(0.1f, [this] { earnedCoinsPuzzleManager->ShowBannerAds(MiniGameBannerPos::Top); });
+}
+
+int MainManager::getHint() const { return Store().GetInt("P11_hint"); }
+
+void MainManager::setLevel(int index) {
+  earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(index);
+  Store().SetInt("P11_Level", index);
+}
+
+void MainManager::addHint(int count) {
+  Store().SetInt("P11_hint", getHint() + count);
+  if (hintCountText) hintCountText->SetText(fmt::format("({})", getHint()));
+}
+
+void MainManager::DestroyLevelObjects() {
+  StopRoutines();
+  for (Ref<Object>& made : levelObjects_) {
+    if (made) made->Destroy();
+  }
+  levelObjects_.clear();
+  tiles_.clear();
+}
+
+Vec2 MainManager::CellPlace(PathBoard::Cell at) const {
+  const Vec2 corner{-cellSize_ * static_cast<float>(board_.Cols()) / 2,
+                    cellSize_ * static_cast<float>(board_.Rows()) / 2};
+  return board->WorldPosition() + corner +
+         Vec2{(static_cast<float>(at.col) + 0.5f) * cellSize_, -(static_cast<float>(at.row) + 0.5f) * cellSize_};
+}
+
+void MainManager::SpawnLevel() {
+  DestroyLevelObjects();
+  std::vector<std::string> errors;
+  board_ = PathBoard::Parse(allLevels[levelindex], errors);
+  for (const std::string& error : errors) Log::Error("level {} of the slide-tile path: {}", levelindex + 1, error);
+  cellSize_ = boardSize / static_cast<float>(std::max({board_.Cols(), board_.Rows(), 1}));
+  stars_ = 0;
+  hintLit_ = 0;
+  hintPaid_ = false;
+  isWin_ = moving_ = false;
+  const float scale = cellSize_ / 100;
+  for (int row = 0; row < board_.Rows(); ++row) {
+    for (int col = 0; col < board_.Cols(); ++col) {
+      Object& back = cell.Make(*board);
+      back.name = fmt::format("cell_{}_{}", col, row);
+      back.SetWorldPosition(CellPlace({col, row}));
+      back.scale = {scale, scale};
+      levelObjects_.push_back(&back);
+    }
+  }
+  for (int row = 0; row < board_.Rows(); ++row) {
+    for (int col = 0; col < board_.Cols(); ++col) {
+      const auto& at = board_.At({col, row});
+      if (!at) continue;
+      Object& made = tile.Make(*board);
+      made.name = fmt::format("tile{}", at->id + 1);
+      made.SetWorldPosition(CellPlace({col, row}));
+      made.angle = -90.0f * static_cast<float>(at->turns);
+      const size_t kind = std::string_view("SGILX").find(at->kind);
+      if (Image* image = made.Get<Image>()) image->SetPicture(kindPictures[std::min<size_t>(kind, 4)]);
+      if (at->star) star.Make(made).name = "star";
+      if (at->rotatable && !turnMark.IsEmpty()) turnMark.Make(made).name = "turns";
+      PathTile& handler = made.Add<PathTile>();
+      handler.game = this;
+      handler.id = at->id;
+      if (std::ssize(tiles_) <= at->id) tiles_.resize(at->id + 1);
+      tiles_[at->id] = &made;
+      levelObjects_.push_back(&made);
+      // Each tile grows into place a moment after the last.
+      made.scale = Vec2{0.1f, 0.1f} * scale;
+      After(Random::Get().Range(0.2f, 0.6f), [this, grow = Ref<Object>(&made), scale] {
+        if (grow) tween::Scale(this, grow.Get(), scale, 0.3f).SetEase(Ease::kOutBack);
+      });
+    }
+  }
+  for (int row = 0; row < board_.Rows(); ++row) {
+    for (int col = 0; col < board_.Cols(); ++col) {
+      if (board_.At({col, row}) && board_.At({col, row})->kind == 'S') {
+        Object& made = ball.Make(*board);
+        made.name = "ball";
+        made.SetWorldPosition(CellPlace({col, row}));
+        made.scale = {scale, scale};
+        ball_ = &made;
+        levelObjects_.push_back(&made);
+      }
+    }
+  }
+  if (levelText) levelText->arguments = {std::to_string(levelindex + 1)};
+  if (movecountText) movecountText->SetText(std::to_string(allLevels[levelindex].moves));
+  if (hintCountText) hintCountText->SetText(fmt::format("({})", getHint()));
+  canPlay_ = true;
+}
+
+void MainManager::resetLevel() { SpawnLevel(); }
+
+void MainManager::nextLevel() {
+  ++levelindex;
+  if (levelindex >= std::ssize(allLevels)) earnedCoinsPuzzleManager->MiniGameLevelCompleted(levelindex, kGame);
+  levelindex %= static_cast<int>(allLevels.size());
+  setLevel(levelindex);
+  SpawnLevel();
+}
+
+std::optional<PathBoard::Cell> MainManager::CellOf(int id) const {
+  for (int row = 0; row < board_.Rows(); ++row) {
+    for (int col = 0; col < board_.Cols(); ++col) {
+      if (board_.At({col, row}) && board_.At({col, row})->id == id) return PathBoard::Cell{col, row};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<PathBoard::Cell> MainManager::CellUnder(Vec2 place) const {
+  const Vec2 from = CellPlace({0, 0}) - Vec2{cellSize_ / 2, -cellSize_ / 2};
+  const int col = static_cast<int>(std::floor((place.x - from.x) / cellSize_));
+  const int row = static_cast<int>(std::floor((from.y - place.y) / cellSize_));
+  if (!board_.Inside({col, row})) return std::nullopt;
+  return PathBoard::Cell{col, row};
+}
+
+void MainManager::DragOver(int id, Vec2 pointer) {
+  if (!CanPlay()) return;
+  const std::optional<PathBoard::Cell> from = CellOf(id), to = CellUnder(pointer);
+  if (!from || !to || *from == *to || board_.At(*to)) return;
+  if (board_.At(*from)->fixed) {
+    Audio::Get().Play("locked");
+    return CheckPathCompleted();
+  }
+  if (!board_.Slide(*from, *to)) return;
+  moving_ = true;
+  Audio::Get().Play("slide");
+  tween::MoveInWorld(this, tiles_[id].Get(), CellPlace(*to), kSlideSeconds);
+  After(kSlideSeconds, [this] {
+    moving_ = false;
+    CheckPathCompleted();
+  });
+}
+
+void MainManager::EndDrag(int) {}
+
+void MainManager::Tapped(int id) {
+  const std::optional<PathBoard::Cell> at = CellOf(id);
+  if (!CanPlay() || !at || !board_.Turn(*at)) return;
+  moving_ = true;
+  Audio::Get().Play("switch");
+  tween::RotateBy(this, tiles_[id].Get(), -90, kTurnSeconds);
+  After(kTurnSeconds, [this, id, turns = board_.At(*at)->turns] {
+    if (tiles_[id]) tiles_[id]->angle = -90.0f * static_cast<float>(turns);
+    moving_ = false;
+    CheckPathCompleted();
+  });
+}
+
+void MainManager::CheckPathCompleted() {
+  if (isWin_ || !board_.IsComplete()) return;
+  isWin_ = true;
+  Audio::Get().Play("unlock");
+  StartRoutine(Roll(board_.Walk()));
+}
+
+// The ball rolls from cell to cell of the track and takes the stars it passes; then the loose tiles fly off.
+Routine MainManager::Roll(std::vector<PathBoard::Cell> path) {
+  const float seconds = 1 / std::max(ballSpeed, 0.5f);
+  for (size_t step = 1; step < path.size() && ball_; ++step) {
+    co_await tween::MoveInWorld(this, ball_.Get(), CellPlace(path[step]), seconds);
+    const auto& at = board_.At(path[step]);
+    if (at && at->star && tiles_[at->id]) {
+      for (Object* child : tiles_[at->id]->Children()) {
+        if (child->name == "star" && child->IsActive()) {
+          ++stars_;
+          Audio::Get().Play("star");
+          tween::Scale(this, child, 1.6f, 0.25f);
+          tween::Fade(this, child, 0, 0.25f);
+        }
+      }
+    }
+  }
+  Audio::Get().Play("level_complete");
+  for (int row = 0; row < board_.Rows(); ++row) {
+    for (int col = 0; col < board_.Cols(); ++col) {
+      const auto& at = board_.At({col, row});
+      if (!at || !tiles_[at->id]) continue;
+      const bool onPath = std::ranges::find(path, PathBoard::Cell{col, row}) != path.end();
+      if (onPath || at->fixed) continue;
+      Object* loose = tiles_[at->id].Get();
+      const float side = loose->WorldPosition().x > board->WorldPosition().x ? 1.0f : -1.0f;
+      tween::MoveInWorld(this, loose, loose->WorldPosition() + Vec2{side * Random::Get().Range(200.0f, 500.0f), -1200},
+                         1.2f)
+          .SetEase(Ease::kInQuad);
+      tween::RotateBy(this, loose, side * -360, 1.2f);
+    }
+  }
+  co_await WaitSeconds(kAwardSeconds);
+  earnedCoinsPuzzleManager->ShowCoinCollectEffect(SlideAward(stars_), 2.0f);
+}
+
+// A hint lights the solution's track a cell at a time; once paid, it shows again free for the rest of the level.
+void MainManager::ShowHint() {
+  if (!canPlay_ || isWin_) return;
+  if (!hintPaid_) {
+    const int stock = getHint();
+    if (stock < 1) return earnedCoinsPuzzleManager->OpenStorePanel(kGame);
+    Store().SetInt("P11_hint", stock - 1);
+    hintPaid_ = true;
+    Audio::Get().Play("hint");
+    if (hintCountText) hintCountText->SetText(fmt::format("({})", getHint()));
+  }
+  StartRoutine(Reveal());
+}
+
+Routine MainManager::Reveal() {
+  for (Ref<Object>& made : levelObjects_) {
+    if (made && made->name == "hint") made->Destroy();
+  }
+  hintLit_ = 0;
+  const std::vector<PathBoard::Cell> path = ParseHintPath(allLevels[levelindex].hint);
+  for (size_t step = 1; step < path.size(); ++step) {
+    co_await WaitSeconds(kHintStep);
+    Object& mark = hintMark.Make(*board);
+    mark.name = "hint";
+    mark.SetWorldPosition(CellPlace(path[step]));
+    mark.scale = Vec2{1, 1} * (cellSize_ / 100);
+    levelObjects_.push_back(&mark);
+    ++hintLit_;
+  }
+}
+
+void PathTile::OnPointerDown(const PointerEvent&) { swiped_ = false; }
+
+bool PathTile::WantsDrag(const PointerEvent&) const { return game && game->CanPlay(); }
+
+void PathTile::OnBeginDrag(const PointerEvent&) { swiped_ = true; }
+
+void PathTile::OnDrag(const PointerEvent& event) {
+  if (game) game->DragOver(id, event.position);
+}
+
+void PathTile::OnEndDrag(const PointerEvent&) {
+  if (game) game->EndDrag(id);
+}
+
+void PathTile::OnTap(const PointerEvent&) {
+  if (game && !swiped_) game->Tapped(id);
+}
+
+}  // namespace tolv::minigames
