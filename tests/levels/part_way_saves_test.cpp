@@ -45,7 +45,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {1099, 0, "BG2_CanDragDoor"},
                                {970, 20},
                                {980, 30},
-                               {1105, 0, "KeyDragged"}};
+                               {1105, 0, "KeyDragged"},
+                               {1101, 0, "solvingcompleted"}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)
