@@ -148,6 +148,23 @@ TEST(Level1094, TheBooksButtonComesBackWithTheBook) {
   EXPECT_TRUE(driver.PointOn("book_button"));
 }
 
+// The book takes its words once the diamond has been seen, and still does when the level opens again, with the place
+// where Finn Rook fell still marked.
+TEST(Level1101, TheBookIsOpenAfterTheDiamondAlsoOnReopening) {
+  Driver driver;
+  Solver solver(driver, 1101);
+  solver.PlayUntilFlag("diamondoff");
+  solver.Settle();
+  EXPECT_TRUE(FindByType<puzzles::CaseBook>()->CanOpenClose());
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(FindByType<puzzles::CaseBook>()->CanOpenClose());
+  EXPECT_TRUE(driver.PointOn("book_button"));
+  EXPECT_TRUE(driver.Find("marker"));
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
 TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
   Driver driver;
   Solver solver(driver, 1091);
