@@ -34,8 +34,8 @@ class LevelManager_977 : public level::LevelScript {
     Handler("Text_BG1FishTankText", SayOnce(3));
     // The discharge lights the tank; the pumps come on two seconds later and the tank's close-up stays open.
     Handler("FishDischarged", Later(2, {Run("BG1_FishPowerConsume"), OpenZoomShot(kFishZoomShot, false)}));
-    Step({"BG1_FishPowerConsume", "BG1FishPowerConsumeCompleted"},
-         Live{Complete(12), Arm(2, 1), Run("Task1Completed")}, Replay{Complete(12), ArmUnlessDone(2, 1)});
+    Step({"BG1_FishPowerConsume", "BG1FishPowerConsumeCompleted"}, Live{Complete(12), Arm(2, 1), Run("Task1Completed")},
+         Replay{Complete(12), ArmUnlessDone(2, 1)});
   }
 
   void DeclareCoinHall() {
@@ -77,7 +77,7 @@ class LevelManager_977 : public level::LevelScript {
 // chest, panda door, winch, console, Rusk, his tablet and the sea gate.
 class HintManager_977 : public level::HintRouter {
   void Declare() override {
-    const Rules gateRoom = {{Pending(47), Point(47)}, {Pending(48), Point(48)},     {Pending(51), Point(51)},
+    const Rules gateRoom = {{Pending(47), Point(47)}, {Pending(48), Point(48)}, {Pending(51), Point(51)},
                             {Pending(54), Point(53)}, {Pending(56), Point(55)}, {Pending(59), Point(57)},
                             {Pending(38), Point(69)}, {Pending(62), Point(60)}};
     InAnyRoom({{Done(47) && Pending(48), Point(48)}, {Done(48) && Pending(51), Point(51)}});
