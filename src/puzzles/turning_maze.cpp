@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "puzzles/puzzle.h"
 
@@ -50,9 +52,56 @@ bool TurningMazeRules::IsSound() const {
 
 namespace {
 
+using MazeState = std::pair<int, int>;  // The ball's cell and the maze's quarters.
+
+// Every state reachable from `from` by quarter turns, each with the turns that reach it first.
+std::map<MazeState, std::vector<int>> Reachable(const TurningMazeRules& from) {
+  std::map<MazeState, std::vector<int>> reached{{{from.ball, from.quarters}, {}}};
+  std::vector<MazeState> queue{{from.ball, from.quarters}};
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    for (const int turn : {1, -1}) {
+      TurningMazeRules rules = from;
+      rules.ball = queue[next].first;
+      rules.quarters = queue[next].second;
+      rules.Turn(turn);
+      rules.Drop();
+      const MazeState state{rules.ball, rules.quarters};
+      if (reached.contains(state)) continue;
+      std::vector<int> turns = reached.at(queue[next]);
+      turns.push_back(turn);
+      reached.emplace(state, std::move(turns));
+      queue.push_back(state);
+    }
+  }
+  return reached;
+}
+
+}  // namespace
+
+std::vector<int> TurningMazeRules::Solution() const {
+  std::vector<int> best;
+  for (const auto& [state, turns] : Reachable(*this)) {
+    if (At(state.first) == kGoal && !turns.empty() && (best.empty() || turns.size() < best.size())) best = turns;
+  }
+  return best;
+}
+
+bool TurningMazeRules::NeverTraps() const {
+  return std::ranges::all_of(Reachable(*this), [this](const auto& entry) {
+    TurningMazeRules rules = *this;
+    rules.ball = entry.first.first;
+    rules.quarters = entry.first.second;
+    return rules.IsSolved() || !rules.Solution().empty();
+  });
+}
+
+namespace {
+
 // Lays out a TurningMazeRules board on `wheel`: a `wall`, `place`, `goal` or `peg` for each cell, and the `ball`, a
-// child of the wheel that turns with it. Rotate(angle, control), from a button, turns the wheel by `angle` degrees (a
-// multiple of 90; anticlockwise if positive) and the control with it, then lets the ball fall.
+// child of the wheel that turns with it. Rotate(angle), from a button, turns the wheel by `angle` degrees (a multiple
+// of 90; anticlockwise if positive), then lets the ball fall; the button stays as it is, so its arrow keeps saying
+// which way it turns. A board on which some run of turns leaves the ball where the goal is out of reach
+// is refused.
 class TurningMaze : public Puzzle {
  public:
   void Describe(Description& d) override {
@@ -72,11 +121,10 @@ class TurningMaze : public Puzzle {
   SoundName turnSound = "wheel_tick";
   SoundName fallSound = "slide";
 
-  void Rotate(int angle, Ref<Object> control) {
+  void Rotate(int angle) {
     if (!CanPlay() || angle == 0 || angle % 90 != 0) return;
     Play(turnSound);
     const float seconds = std::abs(angle) / turnSpeed;
-    if (control) tween::RotateBy(this, control.Get(), static_cast<float>(angle), seconds);
     rules_.Turn(angle / 90);
     ++turning_;
     tween::RotateBy(this, wheel.Get(), static_cast<float>(angle), seconds).SetEase(Ease::kLinear);
@@ -94,6 +142,9 @@ class TurningMaze : public Puzzle {
       return problems.Add(Self().where,
                           "needs a wheel, a ball that is its child, even rows of '#', '.', 'E', 'o' and ' ', and a "
                           "start on a resting place");
+    }
+    if (!TurningMazeRules{rows, start}.NeverTraps()) {
+      return problems.Add(Self().where, "has turns that leave the ball where no further turns bring it to the goal");
     }
     const TurningMazeRules board{rows, start};
     for (int cell = 0; cell < board.Width() * static_cast<int>(rows.size()); ++cell) {

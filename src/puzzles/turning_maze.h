@@ -25,6 +25,11 @@ struct TurningMazeRules {
   int Width() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }
   // A sound board: even rows of known cells, and the ball on a resting place.
   bool IsSound() const;
+  // The fewest quarter turns (1 anticlockwise, -1 clockwise) that bring the ball from where it is to the goal; empty
+  // if none do, or if it is there already.
+  std::vector<int> Solution() const;
+  // Whether the goal stays within reach whatever turns are made from here: no run of turns leaves the ball stuck.
+  bool NeverTraps() const;
 
   std::vector<std::string> rows;
   int ball = 0;

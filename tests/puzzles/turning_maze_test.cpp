@@ -58,6 +58,41 @@ TEST(TurningMazeRules, IsSolvedOnTheGoalAndAFullTurnComesBackRound) {
   EXPECT_EQ(rules.At(rules.ball), TurningMazeRules::kGoal);
 }
 
+TEST(TurningMazeRules, TheLiftChestsBoardIsSolvedFromWhereItOpensAndNeverTraps) {
+  // The board of the chest on floor 6A in Between Floors, as its level file lays it out.
+  // clang-format off
+  TurningMazeRules rules{.rows = {"....#.#",
+                                  "....E..",
+                                  ".#.#...",
+                                  ".#..#.#",
+                                  ".#.##..",
+                                  "....#..",
+                                  ".#..#.."},
+                         .ball = 24};
+  // clang-format on
+  ASSERT_TRUE(rules.IsSound());
+  EXPECT_TRUE(rules.NeverTraps());
+  const std::vector<int> turns = rules.Solution();
+  EXPECT_EQ(turns, (std::vector<int>{1, 1, 1, 1, -1, 1, 1, 1}));  // as the case book's hint tells it
+  for (const int turn : turns) {
+    rules.Turn(turn);
+    rules.Drop();
+  }
+  EXPECT_TRUE(rules.IsSolved());
+}
+
+TEST(TurningMazeRules, ABoardThatCanStrandTheBallIsCaught) {
+  TurningMazeRules rules = Board();
+  EXPECT_FALSE(rules.Solution().empty());  // solvable from the start...
+  EXPECT_FALSE(rules.NeverTraps());        // ...but two turns to the right strand it in the top row
+  rules.Turn(-1);
+  rules.Drop();
+  rules.Turn(-1);
+  rules.Drop();
+  EXPECT_TRUE(rules.Solution().empty());
+  EXPECT_EQ(rules.ball, 5);
+}
+
 TEST(TurningMazeRules, AnUnsoundBoardIsRefused) {
   EXPECT_TRUE(Board().IsSound());
   EXPECT_FALSE((TurningMazeRules{.rows = {"..", "."}, .ball = 0}.IsSound()));
