@@ -46,7 +46,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {970, 20},
                                {980, 30},
                                {1105, 0, "KeyDragged"},
-                               {1101, 0, "solvingcompleted"}};
+                               {1101, 0, "solvingcompleted"},
+                               {1106, 0, "SOLVINGCOMPLETE"}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)
