@@ -5,6 +5,12 @@
 #include "engine/ui/pointer_events.h"
 
 namespace tolv::puzzles {
+namespace {
+
+// A press moves the target this much of a second's travel at once, so a quick tap is seen to move it too.
+constexpr float kPressSeconds = 0.25f;
+
+}  // namespace
 
 float HoldRules::Step(float y, float seconds) {
   if (held == Way::kUp && y < high) {
@@ -38,6 +44,7 @@ void HoldToMove::Hold(const Ref<Object>& button, HoldRules::Way way) {
   auto* events = button->Get<PointerEvents>();
   events->onDown.Add(this, [this, way](const PointerEvent&) {
     rules_.held = way;
+    target->position.y = rules_.Step(target->position.y, kPressSeconds);
     if (!sound.empty()) Audio::Get().Play(sound);
   });
   events->onUp.Add(this, [this, way](const PointerEvent&) {
