@@ -494,6 +494,30 @@ TEST_F(LevelFormat, FaultsAreReportedAtTheirLine) {
   }
 }
 
+TEST_F(LevelFormat, AClockShowsTheTimeItIsGivenAndRefusesOneThatIsNoTime) {
+  OpenScene(R"(format: level
+level: 1
+rooms:
+  hall:
+    objects:
+      clock: [wall_clock, 0, 200, {time: "21:10", remark: later}]
+steps:
+)",
+            "Tolv_L1_later,Later\n");
+  EXPECT_FLOAT_EQ(At("hall.clock.minute").angle, -60);
+  EXPECT_FLOAT_EQ(At("hall.clock.hour").angle, -275);
+
+  for (const char* time : {"25:00", "9:60", "nine", "9:10pm"}) {
+    Problems problems;
+    Value level = Value::ParseYaml(
+        fmt::format("level: 1\nrooms:\n  hall:\n    objects:\n      clock: [wall_clock, 0, 0, {{time: \"{}\"}}]\n",
+                    time),
+        "level.yaml", problems);
+    const format::LevelPlan plan(level, problems);
+    EXPECT_NE(problems.Text().find("`time` is a time of day"), std::string::npos) << time << ": " << problems.Text();
+  }
+}
+
 // A content update that adds or removes a step moves no other id: saves hold them.
 TEST_F(LevelFormat, IdsThatTheLevelLeavesOutComeFromNamesAndNotFromTheOrder) {
   const auto idsOf = [](const std::string& steps) {

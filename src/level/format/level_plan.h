@@ -177,6 +177,7 @@ class LevelPlan {
   void ReadThings(const Value& objects, int place);
   Target AddThing(std::string name, Value description, int place);
   void StandThing(Thing& thing, const Value& foot, const Value& on);
+  void SetClockHands(Value& description, const Value& time);
   void LinkCloseUp(PlacePlan& place);
   // The names from the outermost object down, each followed by a dot.
   std::string ChainOf(const Target& target) const;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/assets/picture.h"
 #include "engine/core/describe.h"
@@ -77,6 +78,7 @@ Target LevelPlan::AddThing(std::string name, Value description, int place) {
   for (const Value& piece : description.Take("showing").AsList()) {
     description.At("children").At("." + piece.Text()).Set("active", true).Locate(piece.where);
   }
+  if (const Value time = description.Take("time"); !time.IsNull()) SetClockHands(description, time);
 
   const Value on = description.Take("on");
   const Value holder = on.IsNull() ? description.Take("in") : on;
@@ -95,6 +97,22 @@ Target LevelPlan::AddThing(std::string name, Value description, int place) {
   }
   things.push_back(std::move(thing));
   return {static_cast<int>(things.size()) - 1, ""};
+}
+
+// `time: "9:10"` turns a clock's `hour` and `minute` pieces, drawn at twelve, to show it.
+void LevelPlan::SetClockHands(Value& description, const Value& time) {
+  int hours = -1;
+  int minutes = -1;
+  char extra = 0;
+  if (std::sscanf(time.Text().c_str(), "%d:%d%c", &hours, &minutes, &extra) != 2 || hours < 0 || hours > 23 ||
+      minutes < 0 || minutes > 59) {
+    return Fault(time, "`time` is a time of day such as \"9:10\"");
+  }
+  // Angles turn anticlockwise; a clock's hands turn the other way.
+  const float minuteAngle = -6.0F * static_cast<float>(minutes);
+  const float hourAngle = -30.0F * static_cast<float>(hours % 12) + minuteAngle / 12;
+  description.At("children").At(".hour").Set("angle", hourAngle).Locate(time.where);
+  description.At("children").At(".minute").Set("angle", minuteAngle).Locate(time.where);
 }
 
 void LevelPlan::StandThing(Thing& thing, const Value& foot, const Value& on) {
