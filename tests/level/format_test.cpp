@@ -518,6 +518,31 @@ steps:
   }
 }
 
+TEST_F(LevelFormat, AWayBackMustBeDrawn) {
+  const auto problemsOf = [](const char* back) {
+    Problems problems;
+    Value level = Value::ParseYaml(fmt::format(R"(level: 1
+rooms:
+  hall:
+    objects:
+      exit: [door_wood, 500, 0]
+  yard:
+    objects:
+      gap: {{at: [-600, 0], size: [200, 300]}}
+      gate: [gate, 0, 0]
+steps:
+  - {{door: yard, on: exit, back: {}}}
+)",
+                                                   back),
+                                       "level.yaml", problems);
+    const format::LevelPlan plan(level, problems);
+    return problems.Text();
+  };
+  EXPECT_NE(problemsOf("gap").find("the way back 'gap' is not drawn"), std::string::npos) << problemsOf("gap");
+  EXPECT_EQ(problemsOf("gate"), "");
+  EXPECT_EQ(problemsOf("left"), "");
+}
+
 // A content update that adds or removes a step moves no other id: saves hold them.
 TEST_F(LevelFormat, IdsThatTheLevelLeavesOutComeFromNamesAndNotFromTheOrder) {
   const auto idsOf = [](const std::string& steps) {

@@ -312,6 +312,11 @@ void LevelPlan::AddWayBack(const Entry& door) {
   const bool isArrow = std::ranges::count(kArrows, back.Text(), &ArrowRow::side) > 0;
   const std::string& from = places[door.ids[0]].name;
   const std::string& to = places[door.place].name;
+  // A player must see the way back: a bare tap area there is a door that nobody painted.
+  if (const Target target = isArrow ? Target{} : Find(Value(from + "." + back.Text()));
+      target && target.piece.empty() && things[target.thing].description["Prop"]["picture"].IsNull()) {
+    Fault(back, fmt::format("the way back '{}' is not drawn: give it a `prop`, or make it an arrow", back.Text()));
+  }
   Value source = Value::Map({{"door", to},
                              {"name", fmt::format("{}_to_{}", from, to)},
                              {"in", from},
