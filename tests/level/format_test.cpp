@@ -533,8 +533,8 @@ rooms:
 steps:
   - {{door: yard, on: exit, back: {}}}
 )",
-                                                   back),
-                                       "level.yaml", problems);
+                                               back),
+                                   "level.yaml", problems);
     const format::LevelPlan plan(level, problems);
     return problems.Text();
   };
