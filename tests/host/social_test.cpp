@@ -121,6 +121,59 @@ TEST_F(SocialTest, EveryFormThatNamesAPlayerRefusesSomebodyElse) {
   EXPECT_THAT(anna.Post("getplayer", "PlayerID=" + a).body, HasSubstr("|--|--|Anna|--|--|"));
 }
 
+// Challenges: the challenger sends, the receiver settles, each challenge credits its challenger once.
+TEST_F(SocialTest, AChallengeIsSentByItsChallengerSettledByItsReceiverAndCreditedOnce) {
+  const Player anna = Join('a', "Anna");
+  const Player bob = Join('b', "Bob");
+  const Visitor stranger = Installation('c');
+  const std::string a = anna.id, b = bob.id;
+  const std::string add = fmt::format(
+      "ChallengeID=C1&PlayerID={}&ChallengerID={}&LevelNo=961&TargetName=Chapter%2049%20Level%201&TargetTimer=126&"
+      "TargetType=Level&ChallengeDescription=Level%20Challenge&ChallengeStatus=Pending&TargetType=Level",
+      b, a);
+  const std::string settle = fmt::format("ChallengeID=C1&PlayerID={}&ChallengerID={}&LevelNo=961&ChallengeStatus=Defeat", b, a);
+  // Each form refuses whoever is not the player that it must come from.
+  const std::pair<const char*, std::string> refused[] = {
+      {"addchallenge", add},
+      {"getchallenges", "PlayerID=" + a},
+      {"getplayerchallengeclaimcount", "PlayerID=" + a},
+      {"updateplayerchallengeclaimcount", "PlayerID=" + a + "&SetCount=Reset"},
+  };
+  for (const auto& [name, form] : refused) {
+    EXPECT_EQ(bob.Post(name, form).status, 403) << name;
+    EXPECT_EQ(stranger.Post(Page(name), form).status, 403) << name;
+    EXPECT_EQ(Stranger().Post(Page(name), form).status, 401) << name;
+  }
+  EXPECT_EQ(anna.Post("updatechallenge", settle).status, 403);
+  EXPECT_EQ(stranger.Post(Page("getchallengestatus"), "PlayerID=" + a).status, 403);
+  // Nothing to claim before a challenge was received.
+  EXPECT_EQ(bob.Post("updateplayerchallengeclaimcount", "PlayerID=" + a + "&SetCount=Add").status, 403);
+
+  EXPECT_EQ(anna.Post("addchallenge", add).body, "Successful");
+  EXPECT_EQ(anna.Post("getchallenges", "PlayerID=" + a).body,
+            b + "|--|--|Chapter 49 Level 1|--|--|126|--|--|Pending|---|---|");
+  EXPECT_EQ(bob.Post("getchallenges", "PlayerID=" + b).body, "No Challenge Records");
+  EXPECT_EQ(bob.Post("getchallengestatus", "PlayerID=" + a).body, "No Data");
+  // The credit may come before the status; either way it counts once.
+  EXPECT_EQ(bob.Post("updateplayerchallengeclaimcount", "PlayerID=" + a + "&SetCount=Add").body, "Successful");
+  EXPECT_EQ(bob.Post("updateplayerchallengeclaimcount", "PlayerID=" + a + "&SetCount=Add").status, 403);
+  EXPECT_EQ(bob.Post("updatechallenge", settle).body, "Successful");
+  EXPECT_EQ(anna.Post("getchallenges", "PlayerID=" + a).body,
+            b + "|--|--|Chapter 49 Level 1|--|--|126|--|--|Defeat|---|---|");
+  EXPECT_EQ(anna.Post("getchallengestatus", "PlayerID=" + a).body, "1|---|---|0");
+  EXPECT_EQ(anna.Post("getchallengestatus", "PlayerID=" + b).body, "0|---|---|1");
+  EXPECT_EQ(anna.Post("getplayerchallengeclaimcount", "PlayerID=" + a).body, "1");
+  EXPECT_EQ(anna.Post("updateplayerchallengeclaimcount", "PlayerID=" + a + "&SetCount=Reset").body, "Successful");
+  EXPECT_EQ(anna.Post("getplayerchallengeclaimcount", "PlayerID=" + a).body, "0");
+  // Nobody challenges in another's name, or with an id that another challenger has taken.
+  EXPECT_EQ(bob.Post("addchallenge", fmt::format("ChallengeID=C1&PlayerID={}&ChallengerID={}&LevelNo=961&TargetName=x&"
+                                                 "TargetTimer=1&TargetType=Level&ChallengeDescription=x&"
+                                                 "ChallengeStatus=Pending",
+                                                 a, b))
+                .status,
+            403);
+}
+
 TEST_F(SocialTest, ARequestAcceptedMakesFriendsOnBothSides) {
   const Player anna = Join('a', "Anna");
   const Player bob = Join('b', "Bob");
@@ -234,6 +287,72 @@ TEST_F(DocumentsTest, APollGivesOnlyTheCollectionsThatChangedSinceTheirRevision)
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_EQ(changed[Requests(bob)]["documents"].size(), 1u);
   EXPECT_GT(changed[Requests(bob)]["revision"].get<std::int64_t>(), seen);
+}
+
+// A challenge in a friend's inbox: the sender sees and rewrites only its own; the owner sees and removes them all.
+TEST_F(DocumentsTest, AChallengerSeesAndRewritesOnlyItsOwnChallengesInAnInbox) {
+  const Player anna = Join('a', "Anna");
+  const Player bob = Join('b', "Bob");
+  const Player cleo = Join('c', "Cleo");
+  const std::string inbox = "TolvPlayerChallenges/" + bob.id + "/Challenges";
+  const auto challenge = [](const std::string& challenger, int level) {
+    return nlohmann::json{{"TargetTimer", 126.0}, {"ChallengerID", challenger}, {"LevelNo", level},
+                          {"ChallengeStatus", "Pending"}};
+  };
+  const auto write = [&](const Player& caller, const std::string& mode, const std::string& id,
+                         const nlohmann::json& fields) {
+    return Call(caller, "write", {{"path", inbox}, {"id", id}, {"mode", mode}, {"fields", fields}}).status;
+  };
+  EXPECT_EQ(write(anna, "add", "c1", challenge(anna.id, 961)), 200);
+  EXPECT_EQ(write(cleo, "add", "c2", challenge(cleo.id, 962)), 200);
+  EXPECT_EQ(write(cleo, "add", "c3", challenge(anna.id, 962)), 403);  // in another's name
+  EXPECT_EQ(write(anna, "set", "c1", challenge(anna.id, 961)), 200);
+  EXPECT_EQ(write(cleo, "set", "c1", challenge(cleo.id, 961)), 403);
+  const nlohmann::json seen = Call(anna, "read", {{"path", inbox}}).Json();
+  ASSERT_EQ(seen["documents"].size(), 1u);
+  EXPECT_EQ(seen["documents"][0]["id"], "c1");
+  EXPECT_EQ(Call(anna, "poll", {{"watch", {{inbox, -1}}}}).Json()["changes"][inbox]["documents"].size(), 1u);
+  EXPECT_EQ(Call(bob, "read", {{"path", inbox}}).Json()["documents"].size(), 2u);
+  EXPECT_EQ(Call(anna, "delete", {{"path", inbox}, {"id", "c1"}}).status, 403);
+  EXPECT_EQ(Call(bob, "delete", {{"path", inbox}, {"id", "c1"}}).Json()["existed"], true);
+}
+
+// A chat belongs to its two players alone, who write only as themselves and to each other.
+TEST_F(DocumentsTest, AChatIsReadAndWrittenByItsTwoPlayersAloneAsThemselves) {
+  const Player anna = Join('a', "Anna");
+  const Player bob = Join('b', "Bob");
+  const Player cleo = Join('c', "Cleo");
+  const auto [low, high] = std::minmax(anna.id, bob.id);
+  const std::string chat = "TolvChat/" + low + "_" + high + "/messages";
+  const auto message = [](const std::string& from, const std::string& to) {
+    return nlohmann::json{{"message", "hi"}, {"senderId", from}, {"receiverId", to},
+                          {"timestamp", {{"$serverTime", true}}}, {"seenBy", nlohmann::json::object()}};
+  };
+  const auto add = [](const Player& caller, const std::string& path, const std::string& id,
+                      const nlohmann::json& fields) {
+    return Call(caller, "write", {{"path", path}, {"id", id}, {"mode", "add"}, {"fields", fields}}).status;
+  };
+  EXPECT_EQ(add(anna, chat, "m1", message(anna.id, bob.id)), 200);
+  EXPECT_EQ(add(bob, chat, "m2", message(bob.id, anna.id)), 200);
+  EXPECT_EQ(add(anna, chat, "m3", message(bob.id, anna.id)), 403);    // as the other
+  EXPECT_EQ(add(anna, chat, "m4", message(anna.id, cleo.id)), 403);   // to somebody else
+  EXPECT_EQ(add(cleo, chat, "m5", message(cleo.id, anna.id)), 403);   // not of the chat
+  EXPECT_EQ(add(anna, "TolvChat/" + high + "_" + low + "/messages", "m6", message(anna.id, bob.id)), 403);
+  EXPECT_EQ(Call(cleo, "read", {{"path", chat}}).status, 403);
+  EXPECT_EQ(Call(cleo, "delete", {{"path", chat}, {"id", "m1"}}).status, 403);
+  const nlohmann::json update = {{"path", chat}, {"id", "m1"}, {"mode", "update"}, {"field", "seenBy"},
+                                 {"value", {{bob.id, true}}}};
+  EXPECT_EQ(Call(cleo, "write", update).status, 403);
+  EXPECT_EQ(Call(bob, "write", update).Json()["existed"], true);
+  nlohmann::json moved = update;
+  moved["field"] = "senderId";
+  moved["value"] = bob.id;
+  EXPECT_EQ(Call(bob, "write", moved).status, 403);
+  const nlohmann::json read = Call(bob, "read", {{"path", chat}}).Json();
+  ASSERT_EQ(read["documents"].size(), 2u);
+  EXPECT_EQ(read["documents"][0]["fields"]["seenBy"][bob.id], true);
+  EXPECT_TRUE(read["documents"][0]["fields"]["timestamp"].is_number_integer());
+  EXPECT_EQ(Call(anna, "delete", {{"path", chat}, {"id", "m2"}}).Json()["existed"], true);
 }
 
 }  // namespace

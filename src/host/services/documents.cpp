@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "host/services/services.h"
@@ -20,21 +21,35 @@ constexpr size_t kMostWatched = 256;
 constexpr std::int64_t kMostDocuments = 500;
 
 // Who a rule lets do something. A caller is the installation's players.
-enum class Who { kNobody, kOwner, kAnyPlayer };
+enum class Who {
+  kNobody,
+  kOwner,
+  kAnyPlayer,
+  // The owner; or any player, who then sees only the documents that name one of its players as their sender.
+  kOwnerOrSender,
+  // The player named as the sender of the document that is there.
+  kSender,
+  // Either of the two players whose ids, joined by "_", the smaller first, make the middle segment.
+  kMember,
+};
 
-// A kind of collection: a path of three segments whose middle one is the player who owns it.
+// A kind of collection: a path of three segments whose middle one is the player who owns it, or for a chat the two.
 struct Rule {
   std::string_view root;
   std::string_view leaf;
   Who adds;
   Who reads;  // also listens
   Who removes;
-  Who changes;                   // sets a whole document again, or updates one field
-  std::string_view senderField;  // names a player of the caller in every document written
+  Who changes;                    // sets a whole document again, or updates one field
+  std::string_view senderField;   // names a player of the caller in every document written
+  std::string_view partnerField;  // names the other member of a chat in every document written
 };
 
 constexpr Rule kRules[] = {
-    {"TolvFriendRequest", "Requests", Who::kAnyPlayer, Who::kOwner, Who::kOwner, Who::kNobody, "SenderPlayerID"},
+    {"TolvFriendRequest", "Requests", Who::kAnyPlayer, Who::kOwner, Who::kOwner, Who::kNobody, "SenderPlayerID", ""},
+    {"TolvPlayerChallenges", "Challenges", Who::kAnyPlayer, Who::kOwnerOrSender, Who::kOwner, Who::kSender,
+     "ChallengerID", ""},
+    {"TolvChat", "messages", Who::kMember, Who::kMember, Who::kMember, Who::kMember, "senderId", "receiverId"},
 };
 
 bool IsSegment(std::string_view segment) {
@@ -74,14 +89,50 @@ bool Owns(Transaction& transaction, const Request& request, const std::string& p
       .has_value();
 }
 
-void Allow(Transaction& transaction, const Request& request, const Place& place, Who who) {
-  const bool allowed = who == Who::kOwner ? Owns(transaction, request, place.owner)
-                       : who == Who::kAnyPlayer
-                           ? transaction
-                                 .Find("SELECT 1 FROM owners JOIN social_players ON id = player WHERE installation = ?",
-                                       {request.caller.installation})
-                                 .has_value()
-                           : false;
+bool IsPlayer(std::string_view id) {
+  return !id.empty() && std::ranges::all_of(id, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+// The two players of a chat, "A_B" with A before B byte by byte, so that both sides name it alike; none otherwise.
+std::optional<std::pair<std::string, std::string>> MembersOf(const std::string& chat) {
+  const size_t join = chat.find('_');
+  if (join == std::string::npos) return std::nullopt;
+  std::string first = chat.substr(0, join);
+  std::string second = chat.substr(join + 1);
+  if (!IsPlayer(first) || !IsPlayer(second) || !(first < second)) return std::nullopt;
+  return std::pair{std::move(first), std::move(second)};
+}
+
+bool IsMember(Transaction& transaction, const Request& request, const Place& place) {
+  const auto members = MembersOf(place.owner);
+  return members && (Owns(transaction, request, members->first) || Owns(transaction, request, members->second));
+}
+
+bool HasPlayer(Transaction& transaction, const Request& request) {
+  return transaction
+      .Find("SELECT 1 FROM owners JOIN social_players ON id = player WHERE installation = ?",
+            {request.caller.installation})
+      .has_value();
+}
+
+// Names the sender field of `fields` a player of the caller?
+bool SentByCaller(Transaction& transaction, const Request& request, const Place& place, const json& fields) {
+  const auto sender = fields.find(place.rule->senderField);
+  return sender != fields.end() && sender->is_string() && Owns(transaction, request, *sender);
+}
+
+// `stored` is the document that is there, for the rules that look at it.
+void Allow(Transaction& transaction, const Request& request, const Place& place, Who who,
+           const std::optional<json>& stored = std::nullopt) {
+  bool allowed = false;
+  switch (who) {
+    case Who::kNobody: break;
+    case Who::kOwner: allowed = Owns(transaction, request, place.owner); break;
+    case Who::kAnyPlayer:
+    case Who::kOwnerOrSender: allowed = HasPlayer(transaction, request); break;
+    case Who::kSender: allowed = stored && SentByCaller(transaction, request, place, *stored); break;
+    case Who::kMember: allowed = IsMember(transaction, request, place); break;
+  }
   if (!allowed) throw Refusal(Status::kForbidden, "");
 }
 
@@ -112,8 +163,14 @@ json Resolved(const Context& context, json value) {
 
 void CheckSender(Transaction& transaction, const Request& request, const Place& place, const json& fields) {
   if (place.rule->senderField.empty()) return;
-  const auto sender = fields.find(place.rule->senderField);
-  if (sender == fields.end() || !sender->is_string() || !Owns(transaction, request, *sender)) {
+  if (!SentByCaller(transaction, request, place, fields)) throw Refusal(Status::kForbidden, "");
+  if (place.rule->partnerField.empty()) return;
+  // The other member is the one that the sender is not.
+  const auto members = MembersOf(place.owner);
+  const std::string& sender = fields[std::string(place.rule->senderField)];
+  const std::string& other = sender == members->first ? members->second : members->first;
+  const auto partner = fields.find(place.rule->partnerField);
+  if ((sender != members->first && sender != members->second) || partner == fields.end() || *partner != other) {
     throw Refusal(Status::kForbidden, "");
   }
 }
@@ -129,12 +186,18 @@ std::int64_t RevisionOf(Transaction& transaction, const std::string& path) {
   return std::stoll(transaction.Find("SELECT revision FROM collections WHERE path = ?", {path}).value_or("0"));
 }
 
-json Snapshot(Transaction& transaction, const std::string& path) {
+// What the caller may see of a collection: all of it, or under kOwnerOrSender only what it sent there.
+json Snapshot(Transaction& transaction, const Request& request, const Place& place) {
+  const bool onlySent = place.rule->reads == Who::kOwnerOrSender && !Owns(transaction, request, place.owner);
   json documents = json::array();
   Rows rows = transaction.Query("SELECT id, fields FROM documents WHERE collection = ? ORDER BY id LIMIT ?",
-                                {path, kMostDocuments});
-  while (rows.Next()) documents.push_back({{"id", rows.Text(0)}, {"fields", json::parse(rows.Text(1))}});
-  return {{"revision", RevisionOf(transaction, path)}, {"documents", std::move(documents)}};
+                                {place.path, kMostDocuments});
+  while (rows.Next()) {
+    json fields = json::parse(rows.Text(1));
+    if (onlySent && !SentByCaller(transaction, request, place, fields)) continue;
+    documents.push_back({{"id", rows.Text(0)}, {"fields", std::move(fields)}});
+  }
+  return {{"revision", RevisionOf(transaction, place.path)}, {"documents", std::move(documents)}};
 }
 
 // "add" makes a document that must be new, "set" makes or replaces one, "update" changes one field of one that is
@@ -148,15 +211,20 @@ Reply Write(const Context& context, const Request& request) {
   const auto stored =
       transaction.Find("SELECT fields FROM documents WHERE collection = ? AND id = ?", {place.path, id});
   json fields;
+  const std::optional<json> before = stored ? std::optional(json::parse(*stored)) : std::nullopt;
   if (mode == "update") {
-    Allow(transaction, request, place, place.rule->changes);
-    if (!stored) return Reply::Json(json{{"existed", false}, {"revision", RevisionOf(transaction, place.path)}}.dump());
-    fields = json::parse(*stored);
+    if (!stored) {
+      // A rule that asks who sent the document has none to ask; whoever may look learns that it is gone.
+      Allow(transaction, request, place, place.rule->changes == Who::kSender ? place.rule->reads : place.rule->changes);
+      return Reply::Json(json{{"existed", false}, {"revision", RevisionOf(transaction, place.path)}}.dump());
+    }
+    Allow(transaction, request, place, place.rule->changes, before);
+    fields = *before;
     const std::string field = TextOf(body, "field");
-    if (field == place.rule->senderField) throw Refusal(Status::kForbidden, "");
+    if (field == place.rule->senderField || field == place.rule->partnerField) throw Refusal(Status::kForbidden, "");
     fields[field] = Resolved(context, body.value("value", json()));
   } else if (mode == "add" || mode == "set") {
-    Allow(transaction, request, place, mode == "add" || !stored ? place.rule->adds : place.rule->changes);
+    Allow(transaction, request, place, mode == "add" || !stored ? place.rule->adds : place.rule->changes, before);
     if (mode == "add" && stored) throw Refusal(Status::kConflict, "the document is there already");
     if (!body.contains("fields") || !body["fields"].is_object())
       throw Refusal(Status::kBadRequest, "'fields' is missing");
@@ -191,7 +259,7 @@ Reply Read(const Context& context, const Request& request) {
   const Place place = PlaceOf(TextOf(Body(request), "path"));
   Transaction transaction = context.database.Read();
   Allow(transaction, request, place, place.rule->reads);
-  return Reply::Json(Snapshot(transaction, place.path).dump());
+  return Reply::Json(Snapshot(transaction, request, place).dump());
 }
 
 // {"watch": {PATH: REVISION}} gives {"changes": {PATH: snapshot}} for the paths that have moved on. It answers at
@@ -208,7 +276,7 @@ Reply Poll(const Context& context, const Request& request) {
     const Place place = PlaceOf(path);
     Allow(transaction, request, place, place.rule->reads);
     if (!known.is_number_integer() || RevisionOf(transaction, path) > known.get<std::int64_t>()) {
-      changes[path] = Snapshot(transaction, path);
+      changes[path] = Snapshot(transaction, request, place);
     }
   }
   return Reply::Json(json{{"changes", std::move(changes)}}.dump());

@@ -25,6 +25,7 @@ void AddBoards(Router& router, Context context);
 void AddAchievements(Router& router, Context context);
 void AddRatings(Router& router, Context context);
 void AddSocial(Router& router, Context context);
+void AddChallenges(Router& router, Context context);
 void AddDocuments(Router& router, Context context);
 
 }  // namespace tolv::host

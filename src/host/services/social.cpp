@@ -8,27 +8,14 @@
 #include <algorithm>
 #include <array>
 
-#include "host/services/services.h"
+#include "host/services/social_forms.h"
 
 namespace tolv::host {
 namespace {
 
-constexpr size_t kLongestId = 32;
-constexpr size_t kLongestName = 64;
-constexpr size_t kLongestPlace = 96;
+using namespace forms;  // NOLINT
+
 constexpr int kIdLetters = 8;
-constexpr std::int64_t kMostRows = 100;
-constexpr std::int64_t kMostCount = 1'000'000'000;
-
-constexpr std::string_view kRecords = "|---|---|";
-constexpr std::string_view kFields = "|--|--|";
-
-Reply Text(std::string text) { return {.body = std::move(text)}; }
-
-bool IsId(std::string_view id) {
-  return !id.empty() && id.size() <= kLongestId &&
-         std::ranges::all_of(id, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
-}
 
 // Upper-case letters and digits.
 std::string NewId() {
@@ -40,51 +27,7 @@ std::string NewId() {
   return id;
 }
 
-std::string Id(const Request& request, std::string_view field) {
-  const std::string id = request.Text(field, kLongestId);
-  if (!IsId(id)) throw Refusal(Status::kBadRequest, fmt::format("'{}' must be a player id", field));
-  return id;
-}
-
-// Names travel inside records, so the separators must not be in them.
-std::string Name(const Request& request, std::string_view field) {
-  const std::string name = request.Text(field, kLongestName);
-  if (name.find('|') != std::string::npos)
-    throw Refusal(Status::kBadRequest, fmt::format("'{}' may not hold '|'", field));
-  return name;
-}
-
-std::string Place(const Request& request, std::string_view field) {
-  const std::string place = request.Text(field, kLongestPlace);
-  if (place.find('|') != std::string::npos)
-    throw Refusal(Status::kBadRequest, fmt::format("'{}' may not hold '|'", field));
-  return place;
-}
-
-bool Exists(Transaction& transaction, const std::string& player) {
-  return transaction.Find("SELECT 1 FROM social_players WHERE id = ?", {player}).has_value();
-}
-
-// Routes that any player may use still need a caller who has a player here.
-void RequireKnown(Transaction& transaction, const std::string& installation) {
-  if (!transaction.Find("SELECT 1 FROM owners JOIN social_players ON id = player WHERE installation = ?",
-                        {installation})) {
-    throw Refusal(Status::kForbidden, "");
-  }
-}
-
-// The one of the form's players that the caller must own.
-std::string Owned(Transaction& transaction, const Request& request, std::string_view field) {
-  const std::string player = Id(request, field);
-  Identity::RequireOwner(transaction, request.caller.installation, player);
-  return player;
-}
-
-std::string Join(const std::vector<std::string>& records) {
-  std::string text;
-  for (const std::string& record : records) text += record + std::string(kRecords);
-  return text;
-}
+std::string Place(const Request& request, std::string_view field) { return Name(request, field, kLongestPlace); }
 
 // Where a scope of ranks or a search looks: 0 the world, 1 the country, 2 the state, 3 the city.
 struct Scope {
@@ -112,16 +55,6 @@ constexpr Sql kFriendRecords = R"(
     CASE WHEN shows_country THEN country ELSE '' END, CASE WHEN shows_country THEN state ELSE '' END,
     CASE WHEN shows_country THEN city ELSE '' END
   FROM social_players WHERE id IN (SELECT friend FROM social_friends WHERE player = ?) ORDER BY name, id)";
-
-std::vector<std::string> Records(Rows rows, int columns) {
-  std::vector<std::string> records;
-  while (rows.Next()) {
-    std::vector<std::string> fields;
-    for (int column = 0; column < columns; ++column) fields.push_back(rows.Text(column));
-    records.push_back(fmt::format("{}", fmt::join(fields, kFields)));
-  }
-  return records;
-}
 
 Reply AddPlayer(const Context& context, const Request& request) {
   const std::string user_id = Name(request, "PlayerUserID");
@@ -194,6 +127,8 @@ Reply DeletePlayer(const Context& context, const Request& request) {
   transaction.Run("DELETE FROM social_devices WHERE player = ?", {player});
   transaction.Run("DELETE FROM social_friends WHERE player = ?1 OR friend = ?1", {player});
   transaction.Run("DELETE FROM social_requests WHERE sender = ?1 OR receiver = ?1", {player});
+  transaction.Run("DELETE FROM social_challenges WHERE challenger = ?1 OR receiver = ?1", {player});
+  transaction.Run("DELETE FROM social_claims WHERE player = ?", {player});
   transaction.Commit();
   return Text("Successful");
 }

@@ -80,6 +80,15 @@ CREATE TABLE IF NOT EXISTS social_requests (
   id TEXT PRIMARY KEY, sender TEXT NOT NULL, receiver TEXT NOT NULL, status TEXT NOT NULL, serial INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS social_requests_by_sender ON social_requests (sender, serial);
 
+-- Friend challenges: the receiver's status for the whole life of each, and whether the challenger has been credited
+-- with it; and each player's count of won challenges not yet claimed.
+CREATE TABLE IF NOT EXISTS social_challenges (
+  id TEXT PRIMARY KEY, receiver TEXT NOT NULL, challenger TEXT NOT NULL, level INTEGER NOT NULL,
+  target_name TEXT NOT NULL, target_timer INTEGER NOT NULL, target_type TEXT NOT NULL, description TEXT NOT NULL,
+  status TEXT NOT NULL, credited INTEGER NOT NULL DEFAULT 0, serial INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS social_challenges_by_challenger ON social_challenges (challenger, serial);
+CREATE TABLE IF NOT EXISTS social_claims (player TEXT PRIMARY KEY, count INTEGER NOT NULL) WITHOUT ROWID;
+
 -- The document store: `fields` is a JSON object. Every change to a collection gives it the next revision of all.
 CREATE TABLE IF NOT EXISTS documents (
   collection TEXT, id TEXT, fields TEXT NOT NULL, PRIMARY KEY (collection, id)) WITHOUT ROWID;
