@@ -131,7 +131,8 @@ TEST_F(SocialTest, AChallengeIsSentByItsChallengerSettledByItsReceiverAndCredite
       "ChallengeID=C1&PlayerID={}&ChallengerID={}&LevelNo=961&TargetName=Chapter%2049%20Level%201&TargetTimer=126&"
       "TargetType=Level&ChallengeDescription=Level%20Challenge&ChallengeStatus=Pending&TargetType=Level",
       b, a);
-  const std::string settle = fmt::format("ChallengeID=C1&PlayerID={}&ChallengerID={}&LevelNo=961&ChallengeStatus=Defeat", b, a);
+  const std::string settle =
+      fmt::format("ChallengeID=C1&PlayerID={}&ChallengerID={}&LevelNo=961&ChallengeStatus=Defeat", b, a);
   // Each form refuses whoever is not the player that it must come from.
   const std::pair<const char*, std::string> refused[] = {
       {"addchallenge", add},
@@ -296,8 +297,8 @@ TEST_F(DocumentsTest, AChallengerSeesAndRewritesOnlyItsOwnChallengesInAnInbox) {
   const Player cleo = Join('c', "Cleo");
   const std::string inbox = "TolvPlayerChallenges/" + bob.id + "/Challenges";
   const auto challenge = [](const std::string& challenger, int level) {
-    return nlohmann::json{{"TargetTimer", 126.0}, {"ChallengerID", challenger}, {"LevelNo", level},
-                          {"ChallengeStatus", "Pending"}};
+    return nlohmann::json{
+        {"TargetTimer", 126.0}, {"ChallengerID", challenger}, {"LevelNo", level}, {"ChallengeStatus", "Pending"}};
   };
   const auto write = [&](const Player& caller, const std::string& mode, const std::string& id,
                          const nlohmann::json& fields) {
@@ -325,8 +326,11 @@ TEST_F(DocumentsTest, AChatIsReadAndWrittenByItsTwoPlayersAloneAsThemselves) {
   const auto [low, high] = std::minmax(anna.id, bob.id);
   const std::string chat = "TolvChat/" + low + "_" + high + "/messages";
   const auto message = [](const std::string& from, const std::string& to) {
-    return nlohmann::json{{"message", "hi"}, {"senderId", from}, {"receiverId", to},
-                          {"timestamp", {{"$serverTime", true}}}, {"seenBy", nlohmann::json::object()}};
+    return nlohmann::json{{"message", "hi"},
+                          {"senderId", from},
+                          {"receiverId", to},
+                          {"timestamp", {{"$serverTime", true}}},
+                          {"seenBy", nlohmann::json::object()}};
   };
   const auto add = [](const Player& caller, const std::string& path, const std::string& id,
                       const nlohmann::json& fields) {
@@ -334,14 +338,14 @@ TEST_F(DocumentsTest, AChatIsReadAndWrittenByItsTwoPlayersAloneAsThemselves) {
   };
   EXPECT_EQ(add(anna, chat, "m1", message(anna.id, bob.id)), 200);
   EXPECT_EQ(add(bob, chat, "m2", message(bob.id, anna.id)), 200);
-  EXPECT_EQ(add(anna, chat, "m3", message(bob.id, anna.id)), 403);    // as the other
-  EXPECT_EQ(add(anna, chat, "m4", message(anna.id, cleo.id)), 403);   // to somebody else
-  EXPECT_EQ(add(cleo, chat, "m5", message(cleo.id, anna.id)), 403);   // not of the chat
+  EXPECT_EQ(add(anna, chat, "m3", message(bob.id, anna.id)), 403);   // as the other
+  EXPECT_EQ(add(anna, chat, "m4", message(anna.id, cleo.id)), 403);  // to somebody else
+  EXPECT_EQ(add(cleo, chat, "m5", message(cleo.id, anna.id)), 403);  // not of the chat
   EXPECT_EQ(add(anna, "TolvChat/" + high + "_" + low + "/messages", "m6", message(anna.id, bob.id)), 403);
   EXPECT_EQ(Call(cleo, "read", {{"path", chat}}).status, 403);
   EXPECT_EQ(Call(cleo, "delete", {{"path", chat}, {"id", "m1"}}).status, 403);
-  const nlohmann::json update = {{"path", chat}, {"id", "m1"}, {"mode", "update"}, {"field", "seenBy"},
-                                 {"value", {{bob.id, true}}}};
+  const nlohmann::json update = {
+      {"path", chat}, {"id", "m1"}, {"mode", "update"}, {"field", "seenBy"}, {"value", {{bob.id, true}}}};
   EXPECT_EQ(Call(cleo, "write", update).status, 403);
   EXPECT_EQ(Call(bob, "write", update).Json()["existed"], true);
   nlohmann::json moved = update;

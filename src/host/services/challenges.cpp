@@ -63,7 +63,8 @@ Reply AddChallenge(const Context& context, const Request& request) {
 Reply UpdateChallenge(const Context& context, const Request& request) {
   const std::string id = ChallengeId(request);
   const std::string status = request.Text("ChallengeStatus", 16);
-  if (!IsSettled(status)) throw Refusal(Status::kBadRequest, "'ChallengeStatus' must be Victory, Defeat, Quit or Declined");
+  if (!IsSettled(status))
+    throw Refusal(Status::kBadRequest, "'ChallengeStatus' must be Victory, Defeat, Quit or Declined");
   Transaction transaction = context.database.Write();
   const std::string receiver = Owned(transaction, request, "PlayerID");
   transaction.Run("UPDATE social_challenges SET status = ? WHERE id = ? AND receiver = ? AND status != 'Declined'",
@@ -76,11 +77,11 @@ Reply UpdateChallenge(const Context& context, const Request& request) {
 Reply GetChallenges(const Context& context, const Request& request) {
   Transaction transaction = context.database.Read();
   const std::string player = Owned(transaction, request, "PlayerID");
-  const std::vector<std::string> records = Records(
-      transaction.Query("SELECT receiver, target_name, target_timer, status FROM social_challenges "
-                        "WHERE challenger = ? ORDER BY serial DESC LIMIT ?",
-                        {player, kMostRows}),
-      4);
+  const std::vector<std::string> records =
+      Records(transaction.Query("SELECT receiver, target_name, target_timer, status FROM social_challenges "
+                                "WHERE challenger = ? ORDER BY serial DESC LIMIT ?",
+                                {player, kMostRows}),
+              4);
   return Text(records.empty() ? "No Challenge Records" : Join(records));
 }
 
@@ -90,14 +91,16 @@ Reply GetChallengeStatus(const Context& context, const Request& request) {
   Transaction transaction = context.database.Read();
   RequireKnown(transaction, request.caller.installation);
   const std::string won = transaction
-                              .Find("SELECT count(*) FROM social_challenges WHERE (receiver = ?1 AND status = "
-                                    "'Victory') OR (challenger = ?1 AND status IN ('Defeat', 'Quit'))",
-                                    {player})
+                              .Find(
+                                  "SELECT count(*) FROM social_challenges WHERE (receiver = ?1 AND status = "
+                                  "'Victory') OR (challenger = ?1 AND status IN ('Defeat', 'Quit'))",
+                                  {player})
                               .value();
   const std::string lost = transaction
-                               .Find("SELECT count(*) FROM social_challenges WHERE (challenger = ?1 AND status = "
-                                     "'Victory') OR (receiver = ?1 AND status IN ('Defeat', 'Quit'))",
-                                     {player})
+                               .Find(
+                                   "SELECT count(*) FROM social_challenges WHERE (challenger = ?1 AND status = "
+                                   "'Victory') OR (receiver = ?1 AND status IN ('Defeat', 'Quit'))",
+                                   {player})
                                .value();
   if (won == "0" && lost == "0") return Text("No Data");
   return Text(won + std::string(kRecords) + lost);

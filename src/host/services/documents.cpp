@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "host/services/services.h"
 
@@ -90,7 +90,8 @@ bool Owns(Transaction& transaction, const Request& request, const std::string& p
 }
 
 bool IsPlayer(std::string_view id) {
-  return !id.empty() && std::ranges::all_of(id, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+  return !id.empty() &&
+         std::ranges::all_of(id, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
 // The two players of a chat, "A_B" with A before B byte by byte, so that both sides name it alike; none otherwise.
