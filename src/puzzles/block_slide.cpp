@@ -36,17 +36,7 @@ BlockSlideRules::BlockSlideRules(std::vector<std::string> map, char key) : map_(
 
 char BlockSlideRules::At(int cell) const { return cell < 0 ? kWall : map_[cell / width_][cell % width_]; }
 
-int BlockSlideRules::Next(int cell, Way way) const {
-  const int row = cell / width_;
-  const int column = cell % width_;
-  switch (way) {
-    case Way::kLeft: return column == 0 ? -1 : cell - 1;
-    case Way::kRight: return column == width_ - 1 ? -1 : cell + 1;
-    case Way::kUp: return row == 0 ? -1 : cell - width_;
-    case Way::kDown: return row == Height() - 1 ? -1 : cell + width_;
-  }
-  return -1;
-}
+int BlockSlideRules::Next(int cell, Way way) const { return NextCell(cell, way, width_, Height()); }
 
 bool BlockSlideRules::Step(size_t block, Way way) {
   if (!sound_ || block >= blocks_.size()) return false;
@@ -71,8 +61,6 @@ bool BlockSlideRules::Step(size_t block, Way way) {
 bool BlockSlideRules::IsSolved() const { return sound_ && std::ranges::count(blocks_[key_], exit_) > 0; }
 
 namespace {
-
-using Way = BlockSlideRules::Way;
 
 // Lays out a BlockSlideRules board: `blocks` are the blocks' pictures in the order of their letters, each with
 // PointerEvents, placed over the middle of its cells; a swipe on one of at least `swipeThreshold` moves it a cell in
@@ -126,8 +114,7 @@ class BlockSlide : public Puzzle {
 
   void Swipe(size_t block, Vec2 swipe) {
     if (!CanPlay() || swipe.Length() < swipeThreshold) return;
-    const bool across = std::abs(swipe.x) > std::abs(swipe.y);
-    const Way way = across ? (swipe.x > 0 ? Way::kRight : Way::kLeft) : (swipe.y > 0 ? Way::kUp : Way::kDown);
+    const Way way = WayOfSwipe(swipe);
     if (!rules_.Step(block, way)) return Play("wrong");
     Play("slide");
     MovePiece(*blocks[block], PlaceOf(block), slideSeconds, [this] { EndMove(); });

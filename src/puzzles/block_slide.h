@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "puzzles/grid.h"
 
 namespace tolv::puzzles {
 
@@ -11,7 +12,7 @@ namespace tolv::puzzles {
 // The component BlockSlide plays it.
 class BlockSlideRules {
  public:
-  enum class Way { kLeft, kRight, kUp, kDown };
+  using Way = puzzles::Way;
   static constexpr char kFree = '.';
   static constexpr char kWall = '#';
   static constexpr char kExit = 'E';

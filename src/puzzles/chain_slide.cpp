@@ -21,15 +21,7 @@ bool ChainRules::Step(size_t chain, Way way) {
   if (chain >= chains.size() || chains[chain].empty()) return false;
   std::vector<int>& cells = chains[chain];
   const int width = Width();
-  const int head = cells.front();
-  const int column = head % width;
-  int next = head;
-  switch (way) {
-    case Way::kLeft: next = column == 0 ? -1 : head - 1; break;
-    case Way::kRight: next = column == width - 1 ? -1 : head + 1; break;
-    case Way::kUp: next = head - width; break;
-    case Way::kDown: next = head + width; break;
-  }
+  const int next = NextCell(cells.front(), way, width, static_cast<int>(rows.size()));
   if (!IsFree(next)) return false;
   cells.insert(cells.begin(), next);
   cells.pop_back();
@@ -51,20 +43,6 @@ bool ChainRules::IsSolved() const {
 
 namespace {
 
-using Way = ChainRules::Way;
-
-Way Opposite(Way way) {
-  switch (way) {
-    case Way::kLeft: return Way::kRight;
-    case Way::kRight: return Way::kLeft;
-    case Way::kUp: return Way::kDown;
-    case Way::kDown: return Way::kUp;
-  }
-  return way;
-}
-
-bool Across(Way way) { return way == Way::kLeft || way == Way::kRight; }
-
 // +1 for a way that goes right or up.
 float SignOf(Way way) { return way == Way::kRight || way == Way::kUp ? 1.f : -1.f; }
 
@@ -83,7 +61,7 @@ ChainDrag::Outcome ChainDrag::Move(ChainRules& rules, size_t chain, Vec2 moved, 
     }
   }
   // The pointer's way along the axis, counted positive the way that was picked.
-  const float gone = (Across(*way) ? moved.x : moved.y) * SignOf(*way);
+  const float gone = (IsAcross(*way) ? moved.x : moved.y) * SignOf(*way);
   Outcome outcome = Outcome::kFollowing;
   for (;;) {
     shift = gone - static_cast<float>(cells) * pitch;
@@ -101,7 +79,7 @@ ChainDrag::Outcome ChainDrag::Move(ChainRules& rules, size_t chain, Vec2 moved, 
 Vec2 ChainDrag::Shift() const {
   if (!way) return {};
   const float signed_ = shift * SignOf(*way);
-  return Across(*way) ? Vec2(signed_, 0) : Vec2(0, signed_);
+  return IsAcross(*way) ? Vec2(signed_, 0) : Vec2(0, signed_);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "puzzles/grid.h"
 
 namespace tolv::puzzles {
 
@@ -13,7 +14,7 @@ namespace tolv::puzzles {
 // cannot step onto its own chain. Solved when every head is on its target. Cells are numbered row by row from the top
 // left. The component ChainSlide plays it.
 struct ChainRules {
-  enum class Way { kLeft, kRight, kUp, kDown };
+  using Way = puzzles::Way;
   static constexpr char kWall = '#';
 
   bool Step(size_t chain, Way way);

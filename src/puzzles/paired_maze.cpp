@@ -33,14 +33,7 @@ bool PairedMazeRules::IsPlace(int cell) const {
 
 int PairedMazeRules::Neighbour(int cell, Way way) const {
   if (!IsPlace(cell)) return -1;
-  const int column = cell % width_;
-  int next = -1;
-  switch (way) {
-    case Way::kLeft: next = column == 0 ? -1 : cell - 1; break;
-    case Way::kRight: next = column == width_ - 1 ? -1 : cell + 1; break;
-    case Way::kUp: next = cell - width_; break;
-    case Way::kDown: next = cell + width_; break;
-  }
+  const int next = NextCell(cell, way, width_, Height());
   return IsPlace(next) ? next : -1;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/pointer_events.h"
+#include "puzzles/grid.h"
 #include "puzzles/puzzle.h"
 
 namespace tolv::puzzles {
@@ -17,7 +18,7 @@ namespace tolv::puzzles {
 // PairedMaze plays it.
 class PairedMazeRules {
  public:
-  enum class Way { kLeft, kRight, kUp, kDown };
+  using Way = puzzles::Way;
   static constexpr char kWall = '#';
 
   struct Figure {

@@ -100,17 +100,7 @@ std::optional<ShapeGridRules::Way> ShapeGridRules::WayOfSwipe(float dx, float dy
 
 char ShapeGridRules::At(int cell) const { return cell < 0 ? kNone : map_[cell / width_][cell % width_]; }
 
-int ShapeGridRules::Next(int cell, Way way) const {
-  const int row = cell / width_;
-  const int column = cell % width_;
-  switch (way) {
-    case Way::kLeft: return column == 0 ? -1 : cell - 1;
-    case Way::kRight: return column == width_ - 1 ? -1 : cell + 1;
-    case Way::kUp: return row == 0 ? -1 : cell - width_;
-    case Way::kDown: return row == Height() - 1 ? -1 : cell + width_;
-  }
-  return -1;
-}
+int ShapeGridRules::Next(int cell, Way way) const { return NextCell(cell, way, width_, Height()); }
 
 bool ShapeGridRules::Step(size_t piece, Way way) {
   if (!fault_.empty() || piece >= pieces_.size()) return false;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "puzzles/grid.h"
 
 namespace tolv::puzzles {
 
@@ -14,7 +15,7 @@ namespace tolv::puzzles {
 // of that piece. A cell is named by its row and column, "1,3". The component ShapeGrid plays it.
 class ShapeGridRules {
  public:
-  enum class Way { kLeft, kRight, kUp, kDown };
+  using Way = puzzles::Way;
   static constexpr char kFree = '.';
   static constexpr char kNone = '#';
 

@@ -9,16 +9,8 @@
 namespace tolv::puzzles {
 namespace {
 
-using Way = SlideRules::Way;
-
 // Columns and rows, in the order of Way.
-constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 constexpr float kFenceAngles[] = {180, 0, 90, 270};
-
-Way WayOf(Vec2 swipe) {
-  if (std::abs(swipe.x) > std::abs(swipe.y)) return swipe.x > 0 ? Way::kRight : Way::kLeft;
-  return swipe.y > 0 ? Way::kUp : Way::kDown;
-}
 
 // Lays out a SlideRules board under its child `cells`, and slides the pieces (which have PointerEvents) at a swipe.
 class SlidingPieces : public Puzzle {
@@ -104,11 +96,11 @@ class SlidingPieces : public Puzzle {
     // Where moves are counted, a mere touch costs one too.
     if (swipe.Length() < swipeThreshold) return CountMove();
     Play("slide");
-    const Way way = WayOf(swipe);
+    const Way way = WayOfSwipe(swipe);
     const SlideRules::Slide slide = rules_.Move(piece, way);
     Vec2 end = PlaceOf(rules_.pieces[piece]);
     if (slide.fellOff) {
-      const auto [column, row] = kSteps[static_cast<int>(way)];
+      const auto [column, row] = StepOf(way);
       end += Vec2(column, -row) * pitch;
     }
     MovePiece(*pieces[piece], end, (slide.cells + slide.fellOff) / moveSpeed, [this, slide] {
@@ -125,7 +117,7 @@ TOLV_COMPONENT(SlidingPieces);
 }  // namespace
 
 SlideRules::Slide SlideRules::Move(size_t piece, Way way) {
-  const auto [columnStep, rowStep] = kSteps[static_cast<int>(way)];
+  const auto [columnStep, rowStep] = StepOf(way);
   Slide slide;
   for (int& cell = pieces.at(piece);; ++slide.cells) {
     if (rows[cell / Width()][cell % Width()] == kFences[static_cast<int>(way)]) return slide;

@@ -2,13 +2,14 @@
 
 #include <string>
 #include <vector>
+#include "puzzles/grid.h"
 
 namespace tolv::puzzles {
 
 // Pieces on a grid that slide until something stops them, or for a set number of cells at most. Cells are numbered row
 // by row from the top left. The component SlidingPieces plays it.
 struct SlideRules {
-  enum class Way { kLeft, kRight, kUp, kDown };
+  using Way = puzzles::Way;
   static constexpr char kWall = '#';
   // A cell with one of these cannot be left in that way. In the order of Way.
   static constexpr std::string_view kFences = "[]^_";

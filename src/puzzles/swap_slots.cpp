@@ -9,15 +9,7 @@
 namespace tolv::puzzles {
 namespace {
 
-using Way = SwapRules::Way;
-
 // Columns and rows, in the order of Way.
-constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-
-Way WayOf(Vec2 swipe) {
-  if (std::abs(swipe.x) > std::abs(swipe.y)) return swipe.x > 0 ? Way::kRight : Way::kLeft;
-  return swipe.y > 0 ? Way::kUp : Way::kDown;
-}
 
 // Lays out a SwapRules board: a `slot` under the child `cells` for every slot, a `check` for every check cell, and
 // the pieces (which have PointerEvents), in the order of the board's pieces. A swipe from a piece towards an empty
@@ -96,7 +88,7 @@ class SwapSlots : public Puzzle {
     if (!CanPlay()) return;
     Play("tap");
     if (swipe.Length() < swipeThreshold) return;
-    const int to = rules_.Move(cells_[piece], WayOf(swipe));
+    const int to = rules_.Move(cells_[piece], WayOfSwipe(swipe));
     if (to < 0) return;
     cells_[piece] = to;
     Play("slide");
@@ -118,7 +110,7 @@ char SwapRules::At(int cell) const {
 
 int SwapRules::Move(int cell, Way way) {
   if (!HasPiece(cell)) return -1;
-  const auto [columnStep, rowStep] = kSteps[static_cast<int>(way)];
+  const auto [columnStep, rowStep] = StepOf(way);
   const int column = cell % Width() + columnStep;
   const int row = cell / Width() + rowStep;
   if (column < 0 || column >= Width() || row < 0 || row >= std::ssize(rows)) return -1;

@@ -2,13 +2,14 @@
 
 #include <string>
 #include <vector>
+#include "puzzles/grid.h"
 
 namespace tolv::puzzles {
 
 // Pieces in the slots of a board, each moved into a neighbouring empty slot; the board is done when every check cell
 // holds a piece, whichever it is. Cells are numbered row by row from the top left. The component SwapSlots plays it.
 struct SwapRules {
-  enum class Way { kLeft, kRight, kUp, kDown };
+  using Way = puzzles::Way;
   static constexpr char kNoSlot = '#';
   static constexpr char kEmpty = '.';
   static constexpr char kPiece = 'o';
