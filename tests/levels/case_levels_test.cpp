@@ -60,7 +60,8 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel,
-                         testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100, 1101, 1105, 1106));
+                         testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100, 1101, 1103, 1105,
+                                         1106));
 
 // The headline's word brings the two that follow from it, each once; the month comes with the page's date.
 TEST(Level1094, AWordBringsItsFollowUpsInTurn) {
@@ -161,6 +162,39 @@ TEST(Level1101, TheBookIsOpenAfterTheDiamondAlsoOnReopening) {
   EXPECT_TRUE(FindByType<puzzles::CaseBook>()->CanOpenClose());
   EXPECT_TRUE(driver.PointOn("book_button"));
   EXPECT_TRUE(driver.Find("marker"));
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
+// The badge laid on Osk's counter before quitting still counts: the list laid beside it after reopening brings his
+// revolver down.
+TEST(Level1103, TheSecondThingOnTheCounterLowersTheGunAlsoAfterAQuit) {
+  Driver driver;
+  Solver solver(driver, 1103);
+  solver.PlayUntilFlag("bg1object1");
+  ASSERT_FALSE(solver.Hub().HasFlag("bg1object2"));
+  solver.Reopen();
+  solver.Settle();
+  solver.PlayUntilFlag("cutscene2off");
+  EXPECT_TRUE(solver.Hub().HasFlag("gun"));
+  EXPECT_TRUE(driver.PointOn("bg1tobg2_trigger"));
+}
+
+// Dropped the moment the book was solved, before its last scene began, the level opens with the book locked and still
+// goes on to that scene and its end.
+TEST(Level1103, ASolvedBookStillLeadsToTheEndAfterAQuit) {
+  Driver driver;
+  Solver solver(driver, 1103);
+  solver.PlayUntil("the book's pages", [&] { return driver.Find("book_pages") != nullptr; });
+  // What the book records as its last word goes in.
+  solver.Hub().AddCustomStringToSaveData("BookSolved");
+  driver.Wait(1);
+  solver.Reopen();
+  driver.Wait(1);
+  const puzzles::CaseBook* book = FindByType<puzzles::CaseBook>();
+  ASSERT_NE(book, nullptr);
+  EXPECT_FALSE(book->CanOpenClose());
+  EXPECT_TRUE(driver.Find("ending"));
   solver.Solve();
   EXPECT_TRUE(solver.IsCompleted());
 }

@@ -47,7 +47,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {980, 30},
                                {1105, 0, "KeyDragged"},
                                {1101, 0, "solvingcompleted"},
-                               {1106, 0, "SOLVINGCOMPLETE"}};
+                               {1106, 0, "SOLVINGCOMPLETE"},
+                               {1103, 0, "puzzlecompleted"}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)
