@@ -30,7 +30,13 @@ std::unique_ptr<host::Host> StartEmbeddedHost(const std::filesystem::path& data)
 
 }  // namespace
 
-std::filesystem::path PackFolder() { return Content::ProgramFolder().parent_path() / "packs"; }
+// Installed, the packs are in ../share/tolv/packs beside the program; in the build, ../packs.
+std::filesystem::path PackFolder() {
+  const std::filesystem::path prefix = Content::ProgramFolder().parent_path();
+  std::error_code ignored;
+  const std::filesystem::path installed = prefix / "share/tolv/packs";
+  return std::filesystem::is_directory(installed, ignored) ? installed : prefix / "packs";
+}
 
 void MountBuiltInContent() {
   std::string error;

@@ -30,9 +30,13 @@ std::filesystem::path DefaultDataFolder() {
   return std::filesystem::path(home ? home : ".") / ".local/share/tolv-host";
 }
 
+// Installed, the host's packs are in ../share/tolv-host/packs beside its program; in the build, ../packs.
 std::filesystem::path DefaultPacksFolder() {
   std::error_code ignored;
-  return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "packs";
+  const std::filesystem::path prefix =
+      std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+  const std::filesystem::path installed = prefix / "share/tolv-host/packs";
+  return std::filesystem::is_directory(installed, ignored) ? installed : prefix / "packs";
 }
 
 }  // namespace
@@ -44,10 +48,15 @@ int main(int argc, char** argv) {
   CLI::App command("The online services of Tolv: packs, sign-in, cloud slots, boards, achievements and ratings.");
   command.option_defaults()->always_capture_default();
   command.add_option("--listen", listen, "Where to listen; port 0 takes a free one")->type_name("ADDRESS:PORT");
-  command.add_option("--data", options.data, "The folder of the database")->type_name("DIR");
-  command.add_option("--packs", options.packs, "The folder of the packs")->check(CLI::ExistingDirectory);
+  command.add_option("--data", options.data, "The folder of the database")
+      ->type_name("DIR")
+      ->default_str("$XDG_DATA_HOME/tolv-host");
+  command.add_option("--packs", options.packs, "The folder of the packs")
+      ->check(CLI::ExistingDirectory)
+      ->default_str("../share/tolv-host/packs beside the program");
   command.add_option("--country", options.country, "The country that the region page names");
   command.add_option("--version-code", options.versionCode, "The newest published version code of the game");
+  command.set_version_flag("--version", "tolv-host " TOLV_VERSION);
   CLI11_PARSE(command, argc, argv);
   if (!ReadListenAddress(listen, options)) {
     fmt::print(stderr, "tolv-host: --listen needs ADDRESS:PORT, not '{}'\n", listen);

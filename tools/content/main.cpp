@@ -6,6 +6,7 @@
 
 #include "content/box_levels.h"
 #include "content/contact_sheets.h"
+#include "content/icons.h"
 #include "content/pack_build.h"
 #include "content/system.h"
 #include "minigames/block_placing/hexa_levels.h"
@@ -58,7 +59,13 @@ int main(int argc, char** argv) {
   boxes->add_option("drawings", drawings, "Files of drawings of 12 lines of 12 cells, a blank line between two")
       ->required()
       ->check(CLI::ExistingFile);
+  CLI::App* icons = app.add_subcommand("icons", "Draw the desktop's icons of the game");
+  std::filesystem::path iconFolder;
+  icons->add_option("source", options.source, "The content folder")->required()->check(CLI::ExistingDirectory);
+  icons->add_option("output", iconFolder, "The folder that gets hicolor/")->required();
   CLI11_PARSE(app, argc, argv);
+
+  if (*icons) return Report(tolv::content::DrawIcons(options.source, iconFolder, "org.tolv.Tolv"));
 
   if (*boxes) {
     std::vector<std::string> errors;
