@@ -92,7 +92,8 @@ class CableSockets : public Puzzle {
     bool fits = !plugs.empty() && plugs.size() == 2 * cables.size() && lampSockets.size() == cables.size() &&
                 glows.size() == cables.size();
     for (const auto& list : lampSockets) fits = fits && std::ranges::all_of(list, isSocket);
-    fits = fits && std::ranges::all_of(plugs, [](const Ref<Object>& plug) { return plug && plug->Get<PointerEvents>(); });
+    fits =
+        fits && std::ranges::all_of(plugs, [](const Ref<Object>& plug) { return plug && plug->Get<PointerEvents>(); });
     fits = fits && std::ranges::all_of(cables, [](const Ref<Object>& cable) { return cable && cable->Get<Line>(); });
     if (!fits) {
       return problems.Add(Self().where,

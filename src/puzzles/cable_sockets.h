@@ -13,7 +13,7 @@ using engine::Vec2;
 // every lamp is lit. The component CableSockets plays it.
 struct CableSocketsRules {
   struct Lamp {
-    int first;                 // Its two plugs.
+    int first;  // Its two plugs.
     int second;
     std::vector<int> sockets;  // Those that count for it.
   };
@@ -30,7 +30,7 @@ struct CableSocketsRules {
   std::vector<Vec2> sockets;
   std::vector<Vec2> plugs;  // Where each plug lies when the board is set up.
   std::vector<Lamp> lamps;
-  std::vector<int> seats;   // The socket of each plug, or -1.
+  std::vector<int> seats;  // The socket of each plug, or -1.
 };
 
 // Samples a cable that sags between two ends, at even steps of its length's share, never fewer than two points.

@@ -8,9 +8,8 @@ namespace {
 // Four sockets in a row, 100 apart; one cable whose plugs start in the two on the left, and a lamp that wants the two
 // on the right.
 CableSocketsRules Board() {
-  CableSocketsRules rules{.sockets = {{0, 0}, {100, 0}, {200, 0}, {300, 0}},
-                          .plugs = {{5, 0}, {100, 8}},
-                          .lamps = {{0, 1, {2, 3}}}};
+  CableSocketsRules rules{
+      .sockets = {{0, 0}, {100, 0}, {200, 0}, {300, 0}}, .plugs = {{5, 0}, {100, 8}}, .lamps = {{0, 1, {2, 3}}}};
   EXPECT_TRUE(rules.SeatAll(96));
   return rules;
 }

@@ -71,15 +71,15 @@ class LevelManager_1103 : public CaseScript {
     Handler("ChangeAnimation", If(bothDropped, {CloseZoomShot(), Later(2.5f, Run("cutscene2on"))}));
     Step("cutscene2on", Live{Show("bg1tobg2_trigger"), PlayCutScene(kLowers)},
          Replay{Show("bg1tobg2_trigger"), PlayCutScene(kLowers)});
-    const Effect oskGoesThrough = {Hide("oldman"), Hide("osk_gun"), Show("osk"), TakeAway(kBadge, 0, true),
-                                   TakeAway(kList, 0, true), Later(1, Run("task1"))};
+    const Effect oskGoesThrough = {
+        Hide("oldman"),           Hide("osk_gun"),       Show("osk"), TakeAway(kBadge, 0, true),
+        TakeAway(kList, 0, true), Later(1, Run("task1"))};
     SceneStep("cutscene2off", oskGoesThrough);
     SceneStep("cutscene3off", Live(Later(1, Run("letter5fun"))), Replay());
     const Effect downToTheCellar = {Hide("osk"), Show("osk_cellar"), Show("osk_case"), Show("cellar_trigger")};
     Step("cutscene4on", Live{CloseZoomShot(), Later(2, Run("cutscene4ing"))},
          Replay{downToTheCellar, GoToRoom(kCellar), PlayCutScene(kShield)});
-    Handler("cutscene4ing",
-            {GoToRoom(kCellar), TakeAway(kBrassCase, 0, true), downToTheCellar, PlayCutScene(kShield)});
+    Handler("cutscene4ing", {GoToRoom(kCellar), TakeAway(kBrassCase, 0, true), downToTheCellar, PlayCutScene(kShield)});
     SceneStep("cutscene4off", Live(Later(0.5f, Run("task2"))),
               Replay{TakeAway(kBrassCase, 0, true), downToTheCellar, Later(2, Run("task2"))});
   }
@@ -92,7 +92,8 @@ class HintManager_1103 : public CaseHints {
     LeadThroughBook(49, 5, /*firstSolvingHint*/ 0);
     const Ids anyRoom = Range(0, 3);
     InRoom(anyRoom, /*next in order*/ 20, {{Done(28), Base()}, {Otherwise(), Point(27)}});
-    InRoom(anyRoom, 18, {{Pending(33), Point(27)}, {Pending(35), Point(35)}, {Pending(38), Point(38)}, {Otherwise(), Base()}});
+    InRoom(anyRoom, 18,
+           {{Pending(33), Point(27)}, {Pending(35), Point(35)}, {Pending(38), Point(38)}, {Otherwise(), Base()}});
     InRoom(anyRoom, 16, {{Done(31), Base()}, {Otherwise(), Point(27)}});
     AfterUsing(kCablesHint, Select(42));
   }
