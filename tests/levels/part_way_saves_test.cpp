@@ -48,7 +48,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {1105, 0, "KeyDragged"},
                                {1101, 0, "solvingcompleted"},
                                {1106, 0, "SOLVINGCOMPLETE"},
-                               {1103, 0, "puzzlecompleted"}};
+                               {1103, 0, "puzzlecompleted"},
+                               {978, 0, "BG1CarFrontsideWireAttach"}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)

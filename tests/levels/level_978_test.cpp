@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "data/chapters.h"
+#include "data/data_manager.h"
+
+#include "level/core/base_level_manager.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
+#include "playtest/menu_steps.h"
+#include "playtest/solver.h"
+
+namespace tolv::playtest {
+namespace {
+
+constexpr int kLevel = 978;
+constexpr int kSuit = 4;
+
+TEST(Level978, IsSolvedByItsHints) {
+  Driver driver;
+  Solve(driver, kLevel);
+}
+
+TEST(Level978, IsSolvedWithEverySkip) {
+  Driver driver;
+  Solve(driver, kLevel, /*skip=*/true);
+}
+
+TEST(Level978, IsSolvedThoughTheGameIsDroppedAfterEveryAction) {
+  Driver driver;
+  Solver(driver, kLevel, {.resume = Solver::Resume::kAtOnce}).Solve();
+}
+
+TEST(Level978, IsSolvedThoughTheGameIsDroppedOnceAllHasSettled) {
+  Driver driver;
+  Solver(driver, kLevel, {.resume = Solver::Resume::kSettled}).Solve();
+}
+
+// Once the suit is on, its four parts leave the bar, and they stay gone when the level is opened again.
+TEST(Level978, TheSuitLeavesTheBarOnceItIsOn) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG3HelmetandSuitCollectedAndRemoved");
+  const auto suitInBar = [&] { return solver.Hub().inventoryObjectManager->SlotHolding(kSuit) != nullptr; };
+  driver.Wait(2);
+  EXPECT_FALSE(suitInBar());
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_FALSE(suitInBar());
+  solver.Solve();
+}
+
+// The suit is put on, and its video plays, even when the level is left the moment the last part is picked up.
+TEST(Level978, TheSuitGoesOnThoughTheLevelIsLeftAtTheLastPart) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Suit4Collected");
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(solver.Hub().HasFlag("MidVideoCutsceneCompleted"));
+  EXPECT_TRUE(solver.Hub().HasFlag("FirstTaskCompleted"));
+  solver.Solve();
+}
+
+// Live Water finished, the map offers The Hot Road.
+TEST(Level978, OpensFromTheMapOnceLiveWaterIsFinished) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  const data::Chapter& chapter = *data::FindChapterOfLevel(kLevel);
+  data::ChapterProgress& progress = *data::DataManager::Get().levelData.Find(chapter.category);
+  progress.LevelState[kLevel - 1 - chapter.firstLevel] = data::UtilityData::UNLOCK_STATE;
+  progress.CurrentLevel = kLevel - 1;
+  OpenChapter(driver, chapter.Number());
+  driver.Tap(fmt::format("level_{}", kLevel - 1));
+  driver.Expect(
+      "Live Water", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
+  Solver(driver, kLevel - 1).Solve();
+  driver.Restart();
+  StartAtQuietMenu(driver);
+  OpenChapter(driver, chapter.Number());
+  driver.Tap(fmt::format("level_{}", kLevel));
+  driver.Expect(
+      "The Hot Road", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
+  EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, fmt::format("Tolv_{}", kLevel));
+}
+
+}  // namespace
+}  // namespace tolv::playtest
