@@ -18,7 +18,7 @@ class SlidingPieces : public Puzzle {
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(rows, starts, targets, pieces, marks, floor, wall, fence, openEdges, sharedTargets, reach);
-    TOLV_FIELDS(pitch, moveSpeed, swipeThreshold, resetDelay, resetsWhenShown);
+    TOLV_FIELDS(pitch, moveSpeed, swipeThreshold, resetDelay, resetsWhenShown, freeMisses);
   }
 
   std::vector<std::string> rows;
@@ -39,6 +39,8 @@ class SlidingPieces : public Puzzle {
   float swipeThreshold = 50;
   float resetDelay = 1.5f;
   bool resetsWhenShown = true;
+  // A touch, or a swipe that moves nothing, costs no move and makes no sound.
+  bool freeMisses = false;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -94,10 +96,11 @@ class SlidingPieces : public Puzzle {
   void Swipe(size_t piece, Vec2 swipe) {
     if (!CanPlay()) return;
     // Where moves are counted, a mere touch costs one too.
-    if (swipe.Length() < swipeThreshold) return CountMove();
-    Play("slide");
+    if (swipe.Length() < swipeThreshold) return freeMisses ? void() : CountMove();
     const Way way = WayOfSwipe(swipe);
     const SlideRules::Slide slide = rules_.Move(piece, way);
+    if (freeMisses && slide.cells == 0 && !slide.fellOff) return;
+    Play("slide");
     Vec2 end = PlaceOf(rules_.pieces[piece]);
     if (slide.fellOff) {
       const auto [column, row] = StepOf(way);
