@@ -90,10 +90,10 @@ class StagedMachine : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(fuse, slot, fuseReach, numberClue, numberPanel, numberDials, numberCode, gears, gearSeconds,
-                gearSpeed, spark, swapPanel, points, links, pointNumbers, tokens, tokenNumbers, tokenStarts);
-    TOLV_FIELDS(swipeThreshold, tokenSeconds, symbolPanel, door, doorClue, symbolDials, symbolCode, button,
-                buttonLamp, fans, fanSeconds, fanSpeed, pressedAlpha, fadeSpeed, stageHints);
+    TOLV_FIELDS(fuse, slot, fuseReach, numberClue, numberPanel, numberDials, numberCode, gears, gearSeconds, gearSpeed,
+                spark, swapPanel, points, links, pointNumbers, tokens, tokenNumbers, tokenStarts);
+    TOLV_FIELDS(swipeThreshold, tokenSeconds, symbolPanel, door, doorClue, symbolDials, symbolCode, button, buttonLamp,
+                fans, fanSeconds, fanSpeed, pressedAlpha, fadeSpeed, stageHints);
     TOLV_OPERATIONS(TurnNumber, TurnSymbol, OpenDoor);
   }
 
@@ -176,14 +176,14 @@ class StagedMachine : public Puzzle {
     const auto present = [](const Ref<Object>& object) { return static_cast<bool>(object); };
     const SwapGridRules grid = Grid();
     const bool sound =
-        fuse && fuse->Get<PointerEvents>() && slot && numberClue && numberPanel && spark && swapPanel &&
-        symbolPanel && door && doorClue && button && button->Get<PointerEvents>() && buttonLamp &&
+        fuse && fuse->Get<PointerEvents>() && slot && numberClue && numberPanel && spark && swapPanel && symbolPanel &&
+        door && doorClue && button && button->Get<PointerEvents>() && buttonLamp &&
         numberDials.size() == numberCode.size() && !numberDials.empty() && std::ranges::all_of(numberDials, present) &&
         symbolDials.size() == symbolCode.size() && !symbolDials.empty() &&
-        std::ranges::all_of(symbolDials, [](const Ref<Object>& dial) { return dial && dial->Children().size() >= 4; }) &&
-        std::ranges::all_of(gears, present) && std::ranges::all_of(fans, present) &&
-        points.size() == links.size() && grid.links.size() == links.size() && grid.IsSound() &&
-        tokens.size() == tokenStarts.size() &&
+        std::ranges::all_of(symbolDials,
+                            [](const Ref<Object>& dial) { return dial && dial->Children().size() >= 4; }) &&
+        std::ranges::all_of(gears, present) && std::ranges::all_of(fans, present) && points.size() == links.size() &&
+        grid.links.size() == links.size() && grid.IsSound() && tokens.size() == tokenStarts.size() &&
         std::ranges::all_of(tokens, [](const Ref<Object>& token) { return token && token->Get<PointerEvents>(); }) &&
         std::ranges::all_of(points, present) && stageHints.size() == 6 && std::ranges::all_of(stageHints, present);
     if (!sound) {
@@ -254,8 +254,8 @@ class StagedMachine : public Puzzle {
       const auto home = std::ranges::find(pointNumbers, tokenNumbers[token]);
       grid_.at.push_back(static_cast<int>(home - pointNumbers.begin()));
     }
-    for (Object* shown : {numberClue.Get(), numberPanel.Get(), swapPanel.Get(), symbolPanel.Get(), doorClue.Get(),
-                          buttonLamp.Get()}) {
+    for (Object* shown :
+         {numberClue.Get(), numberPanel.Get(), swapPanel.Get(), symbolPanel.Get(), doorClue.Get(), buttonLamp.Get()}) {
       shown->Show();
     }
     door->Hide();

@@ -81,7 +81,8 @@ class LevelManager_1109 : public CaseScript {
 
     // The machine's six stages, and the water board that fills the brake's tank. A reopened level keeps the tank
     // ready to fill.
-    SceneStep({"Puzzle1Solved", "L1109_Puzzle1Completed"}, Live{CloseAllZoomShots(), Play(6, 1), Complete(kMachineHint)},
+    SceneStep({"Puzzle1Solved", "L1109_Puzzle1Completed"},
+              Live{CloseAllZoomShots(), Play(6, 1), Complete(kMachineHint)},
               Replay{Finish(6, 1), Complete(kMachineHint)});
     SceneStep({"Puzzle2Solved", "L1109_Puzzle2Completed"}, Live{OpenZoomShot(kTank), Arm(10, 0), Complete(kWaterHint)},
               Replay{ArmUnlessDone(10, 0), Complete(kWaterHint)});
