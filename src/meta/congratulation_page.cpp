@@ -72,7 +72,8 @@ void CongratulationPage::OnStart() {
   } else {
     NextInternet->SetActive(!IsLastOfChapter());
     After(1, [this] { FinalLevelObject->SetActive(IsLastOfChapter()); });
-    RecordCompletion();
+    // A friend challenge replays a level on the side: its page pays and records the challenge, not the level.
+    if (!level::MetaGame::Get().IsInChallenge) RecordCompletion();
   }
   store.SaveGameData();
 

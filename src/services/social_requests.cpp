@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "level/core/meta_game.h"
 #include "platform/device/device.h"
+#include "platform/online/documents.h"
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
 #include "services/link_token.h"
@@ -26,8 +27,11 @@ void SocialRequests::OnCreate() {
     if (const auto other = FriendOfLink(link)) AddFriendInDB(*other);
   });
   World::Get().sceneLoaded.Add(this, [this](const std::string&, World::Mode mode) {
-    if (mode == World::Mode::kSingle && std::exchange(leavingChallenge_, false))
-      level::MetaGame::Get().IsInChallenge = false;
+    if (mode == World::Mode::kSingle && std::exchange(leavingChallenge_, false)) {
+      level::MetaGame& run = level::MetaGame::Get();
+      run.IsInChallenge = false;
+      run.IsRetry = false;
+    }
   });
 }
 
@@ -49,10 +53,15 @@ void SocialRequests::Post(const std::string& endpoint, const platform::Form& for
 
 void SocialRequests::SendNotification(const std::string& receiverId, NotificationRequestType type,
                                       const std::string& targetName) {
+  SendNotification(receiverId, type == NotificationRequestType::FriendAdded ? "FriendAdded" : "ChallengeFriendsQuit",
+                   targetName);
+}
+
+void SocialRequests::SendNotification(const std::string& receiverId, const std::string& kind,
+                                      const std::string& detail) {
+  if (receiverId.empty()) return;
   Post("notify",
-       {{"ReceiverPlayerID", receiverId},
-        {"SenderPlayerName", User().PlayerUserName + targetName},
-        {"RequestType", std::to_string(static_cast<int>(type))}},
+       {{"ReceiverPlayerID", receiverId}, {"SenderPlayerName", User().PlayerUserName + detail}, {"Type", kind}},
        "SENDING NOTIFICATION");
 }
 
@@ -119,8 +128,15 @@ void SocialRequests::OnChallengeLeftAsync() {
   UpdatePlayerChallengeClaimCount(challenge.ChallengerID);
   SendNotification(challenge.ChallengerID, NotificationRequestType::ChallengeFriendsQuit,
                    " (" + challenge.TargetName + ")");
-  Post("remove_challenge", {{"PlayerID", User().PlayerID}, {"ChallengeID", challenge.ChallengeID}},
-       "REMOVING CHALLENGE");
+  // The inbox document went when the level-end page judged an earlier run; this one is there until now.
+  if (platform::SocialService::IsPlayerId(User().PlayerID) && !challenge.ChallengeID.empty()) {
+    Platform::Get()
+        .GetDocuments()
+        .Delete("TolvPlayerChallenges/" + User().PlayerID + "/Challenges", challenge.ChallengeID)
+        .Then(this, [](const platform::Result<bool>& gone) {
+          if (!gone.Ok()) Log::Warning("Jor : Failed To Remove Challenge For {} : {}", User().PlayerID, gone.error);
+        });
+  }
 }
 
 SocialRequests::Friends SocialRequests::ParseFriends(std::string_view reply) {

@@ -28,6 +28,9 @@ class SocialRequests : public Component {
   void AddChallengeToDB(const std::string& playerID, const level::ChallengeFriends& challenge);
   void UpdateChallengeStatus(const std::string& playerID, const level::ChallengeFriends& challenge);
   void UpdatePlayerChallengeClaimCount(const std::string& otherPlayerID);
+  // A push notice to another player: `kind` names what happened, such as "AcceptChallengeFriends"; the notice names
+  // the player, with `detail` after the name.
+  void SendNotification(const std::string& receiverId, const std::string& kind, const std::string& detail = "");
   // Gives up the running challenge, if there is one. It counts as running until its level has gone, so that the level
   // writes no save on its way out.
   void OnChallengeLeftAsync();

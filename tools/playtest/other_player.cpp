@@ -1,5 +1,7 @@
 #include "playtest/other_player.h"
 
+#include <algorithm>
+
 #include "platform/core/dispatcher.h"
 #include "platform/online/documents.h"
 #include "platform/online/social_service.h"
@@ -59,6 +61,47 @@ void OtherPlayer::AskFriendship(const std::string& player) const {
   Send("/documents/write", body.ToJson(), "application/json");
   Post(DatabaseLink::URLAddFriendRequestInDBLink,
        {{"FriendRequestID", document}, {"PlayerID", id}, {"FriendPlayerID", player}, {"RequestStatus", "Pending"}});
+}
+
+std::string OtherPlayer::Write(const std::string& path, const std::string& mode, const std::string& document,
+                               engine::Value fields) const {
+  const engine::Value body =
+      engine::Value::Map({{"path", path}, {"id", document}, {"mode", mode}, {"fields", std::move(fields)}});
+  return Send("/documents/write", body.ToJson(), "application/json");
+}
+
+std::string OtherPlayer::Challenge(const std::string& player, const std::string& name, int level, int seconds) const {
+  const std::string document = platform::Documents::NewId();
+  const std::string target = "The Case Book Level " + std::to_string(level - 1090);
+  Write("TolvPlayerChallenges/" + player + "/Challenges", "add", document,
+        engine::Value::Map({{"TargetTimer", static_cast<double>(seconds)},
+                            {"TargetType", "Level"},
+                            {"TargetName", target},
+                            {"ChallengeDescription", "Level Challenge"},
+                            {"ChallengerID", id},
+                            {"ChallengerName", name},
+                            {"LevelNo", level},
+                            {"ChallengeStatus", "Pending"}}));
+  Post(DatabaseLink::URLAddChallengeLink, {{"ChallengeID", document},
+                                           {"PlayerID", player},
+                                           {"ChallengerID", id},
+                                           {"LevelNo", std::to_string(level)},
+                                           {"TargetName", target},
+                                           {"TargetTimer", std::to_string(seconds)},
+                                           {"TargetType", "Level"},
+                                           {"ChallengeDescription", "Level Challenge"},
+                                           {"ChallengeStatus", "Pending"}});
+  return document;
+}
+
+void OtherPlayer::Say(const std::string& player, const std::string& text) const {
+  const auto [low, high] = std::minmax(id, player);
+  Write("TolvChat/" + low + "_" + high + "/messages", "add", platform::Documents::NewId(),
+        engine::Value::Map({{"message", text},
+                            {"senderId", id},
+                            {"receiverId", player},
+                            {"timestamp", platform::Documents::ServerTime()},
+                            {"seenBy", engine::Value::Map()}}));
 }
 
 void OtherPlayer::BefriendWith(const std::string& player) const {

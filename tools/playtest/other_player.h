@@ -20,6 +20,13 @@ class OtherPlayer {
   // Asks `player` for friendship, as the game does.
   void AskFriendship(const std::string& player) const;
   void BefriendWith(const std::string& player) const;
+  // Challenges `player` to beat `seconds` on a level, as the game does. Gives the challenge's id.
+  std::string Challenge(const std::string& player, const std::string& name, int level, int seconds) const;
+  // Writes to `player` in their chat, as the game does.
+  void Say(const std::string& player, const std::string& text) const;
+  // A document write: the reply's text, or empty after a failure.
+  std::string Write(const std::string& path, const std::string& mode, const std::string& document,
+                    engine::Value fields) const;
 
   std::string id;
 

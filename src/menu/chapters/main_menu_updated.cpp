@@ -4,6 +4,7 @@
 #include "menu/chapters/main_menu_levels.h"
 #include "platform/online/ratings.h"
 #include "platform/platform.h"
+#include "social/challenge_hub.h"
 #include "social/user_profile_manager.h"
 
 namespace tolv::menu {
@@ -22,9 +23,9 @@ void MainMenuUpdated::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(mainMenuLevels, CurrentChapterImg, chapterTitle, nextLevelText, progressImg, firstStepHint);
   TOLV_FIELDS(EnableStoryTellingPageObj, ST_ChapterImg, ST_TitleText, ST_OneLineStoryText, ST_NumberOfLevelsText);
-  TOLV_FIELDS(ST_EasyText, ST_AchievementsText, ST_RatingText, ST_DownloadProgress, UserProfileManager);
+  TOLV_FIELDS(ST_EasyText, ST_AchievementsText, ST_RatingText, ST_DownloadProgress, UserProfileManager, ChallengesHub);
   TOLV_OPERATIONS(CheckOpenUserProfilePage, CheckOpenUserFriendsPage, CheckOpenUserFriendsRequestPage,
-                  CheckOpenUserRankPage);
+                  CheckOpenUserRankPage, CheckOpenChallengesPage);
 }
 
 void MainMenuUpdated::CheckOpenUserProfilePage() {
@@ -43,6 +44,12 @@ void MainMenuUpdated::CheckOpenUserFriendsRequestPage() {
 
 void MainMenuUpdated::CheckOpenUserRankPage() {
   if (UserProfileManager) UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserRankPage(); });
+}
+
+void MainMenuUpdated::CheckOpenChallengesPage() {
+  if (UserProfileManager && ChallengesHub) {
+    UserProfileManager->OpenWhenReady([this] { ChallengesHub->OnClickChallengeButton(); });
+  }
 }
 
 void MainMenuUpdated::OnStart() {

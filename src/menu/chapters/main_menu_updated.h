@@ -6,8 +6,9 @@
 #include "startup/downloads/content_download_progress.h"
 
 namespace tolv::social {
+class ChallengeFriendsMainMenu;
 class TolvUserProfileManager;
-}
+}  // namespace tolv::social
 
 namespace tolv::menu {
 
@@ -29,6 +30,7 @@ class MainMenuUpdated : public Component {
   void CheckOpenUserFriendsPage();
   void CheckOpenUserFriendsRequestPage();
   void CheckOpenUserRankPage();
+  void CheckOpenChallengesPage();
 
   Ref<MainMenuLevels> mainMenuLevels;
   Ref<Image> CurrentChapterImg;
@@ -49,6 +51,7 @@ class MainMenuUpdated : public Component {
   Ref<Label> ST_RatingText;
   Ref<startup::ContentDownloadProgress> ST_DownloadProgress;
   Ref<social::TolvUserProfileManager> UserProfileManager;
+  Ref<social::ChallengeFriendsMainMenu> ChallengesHub;
 
  protected:
   void OnStart() override;

@@ -36,8 +36,17 @@ constexpr FileKind kEarnedCoins{
     "_Data.json",
     {"Failed To Save Earned Coins Puzzle Data ERROR : {0}", "Failed To Load Earned Coins Puzzle Data ERROR : {0}"}};
 
+// A friend challenge plays the level again from the start on a slot of its own, so that the player's own progress
+// in it is neither read nor written.
+constexpr std::string_view kChallengeSlot = "Challenge";
+
+std::filesystem::path SlotFolder(Name folderName) {
+  if (!MetaGame::Get().IsInChallenge) return SaveManager::ChapterFolder(folderName);
+  return platform::Platform::Get().DataFolder() / kChallengeSlot / folderName;
+}
+
 RecordFile FileOf(const FileKind& kind, Name folderName, const std::string& stem) {
-  return RecordFile(SaveManager::ChapterFolder(folderName) / (stem + std::string(kind.ending)), kind.texts);
+  return RecordFile(SlotFolder(folderName) / (stem + std::string(kind.ending)), kind.texts);
 }
 
 RecordFile ChapterFile(const FileKind& kind, Name folderName) { return FileOf(kind, folderName, folderName); }
@@ -50,7 +59,7 @@ RecordFile EarnedCoinsFile(Name fileName) { return FileOf(kEarnedCoins, "Earned 
 
 bool MayWrite(const RecordFile& file) {
   std::error_code ignored;
-  return !MetaGame::Get().IsInChallenge && std::filesystem::is_directory(file.Path().parent_path(), ignored);
+  return std::filesystem::is_directory(file.Path().parent_path(), ignored);
 }
 
 template <class Record>
@@ -60,7 +69,6 @@ void Save(const RecordFile& file, const Record& record) {
 
 template <class Record>
 void Load(const RecordFile& file, Record& record) {
-  if (MetaGame::Get().IsInChallenge) return;
   record = {};
   if (file.Load(record) == RecordFile::LoadResult::kMissing) Save(file, record);
 }
@@ -69,6 +77,16 @@ void Load(const RecordFile& file, Record& record) {
 
 std::filesystem::path SaveManager::ChapterFolder(Name folderName) {
   return platform::Platform::Get().DataFolder() / folderName;
+}
+
+void SaveManager::StartChallengeSlot(Name folderName) {
+  const std::filesystem::path slot = platform::Platform::Get().DataFolder() / kChallengeSlot;
+  std::error_code failed;
+  std::filesystem::remove_all(slot, failed);
+  for (const std::string& folder : {folderName, std::string("Earned Coins")}) {
+    std::filesystem::create_directories(slot / folder, failed);
+    if (failed) Log::Warning("Failed To Make The Challenge Slot ERROR : {}", failed.message());
+  }
 }
 
 void SaveManager::LoadLevelData(Name folderName, Name levelName) {
@@ -165,7 +183,7 @@ void SaveManager::LoadEarnedCoinsPuzzleState(Name fileName) {
 }
 
 void SaveManager::SaveEarnedCoinsPuzzleData(Name fileName) {
-  if (!MetaGame::Get().IsInChallenge) EarnedCoinsFile(fileName).Save(earnedCoinsPuzzleManagerData);
+  EarnedCoinsFile(fileName).Save(earnedCoinsPuzzleManagerData);
 }
 
 void SaveManager::ResetAllStaticData() { *this = {}; }

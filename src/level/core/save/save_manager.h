@@ -16,6 +16,9 @@ class SaveManager : public Service {
 
   static SaveManager& Get() { return World::Get().GetService<SaveManager>(); }
   static std::filesystem::path ChapterFolder(Name folderName);
+  // Empties the slot on which a friend challenge plays the level, and makes it ready for the chapter. While
+  // MetaGame::IsInChallenge the level's files are read and written there.
+  static void StartChallengeSlot(Name folderName);
   ~SaveManager() override { Flush(); }
 
   void LoadLevelData(Name folderName, Name levelName);

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
+#include "social/challenge_store.h"
+
+namespace tolv::social {
+
+class ChallengeRow;
+class TolvUserProfileManager;
+
+// The challenge hub of the main menu: the challenges that came in (page 0), the completed levels with the friends to
+// challenge on the chosen one (page 1) and the history of challenges sent (page 4); around them the count on the
+// challenge buttons, the versus page before a challenge level starts, the pop-up for a level this build lacks, and
+// the page that pays for challenges won. What is sent and settled is in challenge_store.h.
+class ChallengeFriendsMainMenu : public Component {
+ public:
+  void Describe(Description& d) override;
+
+  void OnClickChallengeButton();
+  void CheckChallengeAvailable();
+  void OpenChallengesList() { OpenPage(0); }
+  void OpenChallengeLevelList() { OpenPage(1); }
+  void OpenChallengesHistoryList() { OpenPage(4); }
+  void ClickRefresh();
+  void ClickClose();
+
+  // Page 0.
+  void FetchChallengesList();
+  void AcceptChallenge(ChallengeRow& row);
+  void DeclineChallenge(ChallengeRow& row);
+  void SkipWinChallenge(ChallengeRow& row);
+  void SkipLoseChallenge(ChallengeRow& row);
+  void ShowVersusPage();
+  void HideVersusPage();
+  void PlayLevel();
+  void HideUpdateGamePopUp();
+  void UpdateGame();
+
+  // Page 1.
+  void FetchLevelCompletedList();
+  void OpenFriendsWorldTabPanel() { OpenFriendsTab(0); }
+  void OpenFriendsCountryTabPanel() { OpenFriendsTab(1); }
+  void OpenFriendsStateTabPanel() { OpenFriendsTab(2); }
+  void OpenFriendsCityTabPanel() { OpenFriendsTab(3); }
+  void SetLevelFriendsList();
+  void FetchLevelFriendsList();
+  void ShowFriendsListForLevelChallenge(ChallengeRow& level);
+  bool IsChallenged(const std::string& UserID) const;
+  void AddNewChallenge(ChallengeRow& friendRow);
+  void SendChallengeToAllButton();
+  void SearchLevelCompletedList();
+  void RemoveSearchLevelCompletedList();
+  void SearchLevelFriendsCompletedList();
+  void RemoveSearchLevelFriendsCompletedList();
+
+  // Page 4 and the claim page.
+  void SetChallengesHistoryList();
+  void FetchChallengesHistoryList();
+  void CheckForChallengesVictoryClaimCount();
+  void ShowChallengeClaimPage(int count);
+  void ClaimChallengeVictoryReward();
+  void HideChallengeVictoryClaimPage();
+
+  // Opens the profile of another player, if it is a friend.
+  void OpenProfile(const std::string& playerId);
+
+  Ref<TolvUserProfileManager> UserProfileManager;
+  // Every count of challenges that came in, and the label of each.
+  std::vector<Ref<Object>> CountObject;
+  std::vector<Ref<Label>> CountText;
+  Ref<Object> ChallengesPage, LoadingAnimation;
+  // Pages 0, 1 and 4, and their tabs.
+  std::vector<Ref<Object>> ChallengesPanel;
+  Ref<Toggle> OpenChallengesPanelButton, OpenChallengesLevelPanelButton, OpenChallengesHistoryPanelButton;
+  Blueprint ChallengeListItemTemplate;
+  Ref<Object> ChallengesListContent, NoChallengesText;
+  Ref<Object> VersusPage, UpdateGamePopUp;
+  Ref<Label> OurName, ChallengerName, TargetName, TargetTimer;
+  Ref<Image> OurImage, ChallengerImage;
+  Blueprint ChallengeLevelListItemTemplate, ChallengeLevelFriendsItemTemplate;
+  Ref<Object> ChallengeLevelListContent, ChallengeFriendsListContent, ChallengesLevelFriendsNoLevelText,
+      ChallengesLevelFriendsNoFriendsText;
+  Ref<InputField> ChallengeLevelSearchInputField, ChallengeLevelFriendsSearchInputField;
+  Ref<Object> ChallengeLevelSearchClearButton, ChallengeLevelFriendsSearchClearButton;
+  Ref<ScrollView> ChallengeLevelScrollView, ChallengeLevelFriendsScrollView;
+  Ref<Button> ChallengeFriendsSendAllButton;
+  Ref<Toggle> OpenFriendsWorldTabButton, OpenFriendsCountryTabButton, OpenFriendsStateTabButton,
+      OpenFriendsCityTabButton;
+  Ref<Label> OpenFriendsCountryTabText, OpenFriendsStateTabText, OpenFriendsCityTabText;
+  Blueprint ChallengeHistoryListItemTemplate;
+  Ref<Object> ChallengesHistoryListContent, NoChallengeHistoryText;
+  Ref<Object> ChallengesVictoryClaimPage;
+  Ref<Label> ChallengesVictoryCountText, ChallengeVictoryGoldText, ChallengeVictoryStarText,
+      ChallengeVictoryPlayerNameText;
+  Ref<Image> ChallengeVictoryPlayerImage;
+  Ref<Button> ChallengeVictoryClaimButton;
+
+  bool IsRefreshing = false;
+  int levelNo = 0;
+  // The friends challenged since the hub was made, with the levels.
+  std::map<std::string, std::vector<int>> ChallengedFriendsID;
+  int CurrentActivePageIndex = -1;
+  int FriendsTabPageIndex = -1;
+  int ChallengeRewardCount = 0;
+  ChallengeFriends challengeFriends;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void OpenPage(int page);
+  void ShowLoadingAnimation();
+  void HideLoadingAnimation();
+  ChallengeRow& MakeRow(const Blueprint& blueprint, const Ref<Object>& list);
+  void CheckFriendImage(const std::string& friendID, ChallengeRow& row);
+  void OpenFriendsTab(int tab);
+  bool KeepsInTab(const std::vector<std::string>& fields) const;
+  void MakeFriendRow(const std::vector<std::string>& fields);
+  void CheckIsLevelAlreadyChallengedToFriend(ChallengeRow& row);
+  void AddChallengedFriends(const std::string& userID);
+  void SendToNextOfAll(size_t index);
+  void SettleWithoutPlaying(ChallengeRow& row, const std::string& status);
+  void ShowBadges(int count);
+  std::vector<ChallengeRow*> Rows(const Ref<Object>& list) const;
+
+  std::unique_ptr<ChallengeFriendsManager> challengeFriendsManager;
+  Ref<ChallengeRow> SelectedChallengeLevelListItem;
+  TaskHandle searchLevels_, searchFriends_, hideClaim_;
+  std::string listenedFor_;
+};
+
+}  // namespace tolv::social

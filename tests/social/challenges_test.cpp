@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "data/data_manager.h"
+#include "engine/core/files.h"
+#include "engine/core/settings.h"
+#include "engine/render/label.h"
+#include "host/host_process.h"
+#include "level/core/meta_game.h"
+#include "playtest/menu_steps.h"
+#include "playtest/solver.h"
+#include "services/social_requests.h"
+
+namespace tolv::playtest {
+namespace {
+
+using data::DataManager;
+
+data::GameData& Game() { return DataManager::Get().gameData; }
+const data::UserData& User() { return DataManager::Get().userData; }
+
+std::filesystem::path Folder(const std::string& name) {
+  const std::filesystem::path folder = TemporaryPath(name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+void OpenMenu(Driver& driver) {
+  Game().StartingWelcomeBonusClaimed = true;
+  Game().DailyGiftOffer.completed = true;
+  StartAtMenu(driver);
+  driver.Expect("an account on the social service", [] { return !User().PlayerID.empty(); });
+  driver.Wait(1);
+}
+
+// Every file of a folder, with what it holds.
+std::map<std::filesystem::path, std::string> Files(const std::filesystem::path& folder) {
+  std::map<std::filesystem::path, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[entry.path()] = engine::ReadFile(entry.path()).value_or("");
+  }
+  return files;
+}
+
+std::string BadgeOf(Driver& driver, std::string_view button) {
+  const Object* badge = driver.Find(std::string(button) + ".badge");
+  return badge ? badge->At("count").Get<Label>()->PlainText() : "";
+}
+
+// Anna challenges Bob from her hub on a level she has finished.
+void SendChallenge(Driver& anna, const std::string& bobName) {
+  anna.Tap("player_chip.challenges");
+  anna.Expect("the levels", [&] { return anna.Find("rows.level_1091") != nullptr; });
+  anna.Tap("rows.level_1091");
+  anna.Tap("rows.Friend " + bobName + ".send");
+  anna.Expect("the challenge sent", [&] { return anna.Shows("Sent"); });
+  anna.Wait(1);
+}
+
+// Bob takes the challenge that the badge counts, and starts its level.
+void AcceptChallenge(Driver& bob, const std::string& annaName) {
+  bob.Expect("the badge at 1", [&] { return BadgeOf(bob, "player_chip.challenges") == "1"; });
+  bob.Tap("player_chip.challenges");
+  bob.Tap("rows.Challenge " + annaName + ".accept");
+  bob.Tap("versus.play");
+  bob.ExpectScene(data::UtilityData::sceneName + std::string("1091"));
+}
+
+// Two players, each with a data folder of their own, on one stand-alone host: each challenge is judged once, pays its
+// winner once, leaves the inbox at once, and never touches the player's own save of the level.
+TEST(Challenges, TwoInstallationsChallengeEachOtherAndAreJudgedAndPaidOnce) {
+  const std::filesystem::path root = Folder("challenges");
+  const host::HostProcess host(root / "host");
+  Settings::Override("host", host.Address());
+  std::string anna, annaName, bob, bobName;
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    anna = User().PlayerID;
+    annaName = User().PlayerUserName;
+  }
+  {
+    Driver second({.data = root / "bob"});
+    OpenMenu(second);
+    bob = User().PlayerID;
+    bobName = User().PlayerUserName;
+    services::SocialRequests::Get().AddFriendInDB(anna);
+    // Bob's own game of the level, half played.
+    Solver own(second, 1091);
+    own.Play(4);
+    second.Wait(1);
+  }
+  const auto bobsLevel = Files(root / "bob" / "Tolv56");
+  ASSERT_FALSE(bobsLevel.empty());
+  {
+    Driver first({.data = root / "anna"});
+    Game().AllCompletedLevels = {{1091, 50000}};
+    OpenMenu(first);
+    SendChallenge(first, bobName);
+  }
+  {
+    Driver second({.data = root / "bob"});
+    OpenMenu(second);
+    const int gold = Game().GoldCoinCount, stars = Game().TotalStarCount;
+    AcceptChallenge(second, annaName);
+    Solver(second, 1091).Solve();
+    second.Expect("the victory", [&] { return second.Find("challenge_victory.collect") != nullptr; });
+    second.Tap("challenge_victory.collect");
+    second.Wait(3);
+    EXPECT_FALSE(second.Find("challenge_victory.collect"));
+    EXPECT_EQ(Game().GoldCoinCount, gold + 10);
+    EXPECT_EQ(Game().TotalStarCount, stars + 3);
+    second.Tap("challenge_result.ways.home");
+    second.ExpectScene(data::UtilityData::newMainMenuSceneName);
+    EXPECT_FALSE(level::MetaGame::Get().IsInChallenge);
+    second.Wait(2);
+    EXPECT_FALSE(second.Find("player_chip.challenges.badge")) << "the challenge left the inbox";
+    EXPECT_EQ(Game().GoldCoinCount, gold + 10);
+  }
+  EXPECT_EQ(Files(root / "bob" / "Tolv56"), bobsLevel) << "the challenge ran on a slot of its own";
+  EXPECT_FALSE(Files(root / "bob" / "Challenge" / "Tolv56").empty());
+  {
+    // This time the target is three seconds, which Bob cannot beat.
+    Driver first({.data = root / "anna"});
+    Game().AllCompletedLevels = {{1091, 3}};
+    OpenMenu(first);
+    SendChallenge(first, bobName);
+  }
+  {
+    Driver second({.data = root / "bob"});
+    OpenMenu(second);
+    const int gold = Game().GoldCoinCount;
+    AcceptChallenge(second, annaName);
+    second.Expect(
+        "the defeat", [&] { return second.Find("challenge_defeat.retry") != nullptr; }, 30);
+    second.Tap("challenge_defeat.close");
+    second.Tap("challenge_result.ways.home");
+    second.ExpectScene(data::UtilityData::newMainMenuSceneName);
+    EXPECT_EQ(Game().GoldCoinCount, gold);
+  }
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    const int gold = Game().GoldCoinCount, stars = Game().TotalStarCount;
+    first.Expect("the reward for the challenge won", [&] { return first.Find("claim.collect") != nullptr; });
+    EXPECT_TRUE(first.Shows("+5"));
+    first.Tap("claim.collect");
+    first.Tap(Vec2{0, -330});  // a second tap where the button was
+    first.Wait(4);
+    EXPECT_EQ(Game().GoldCoinCount, gold + 5);
+    EXPECT_EQ(Game().TotalStarCount, stars + 1);
+    first.Tap("player_chip.challenges");
+    first.Tap("challenges.tabs.history_tab");
+    first.Expect("both challenges", [&] { return first.Shows("You won!") && first.Shows("You lost"); });
+  }
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    first.Wait(2);
+    EXPECT_FALSE(first.Find("claim.collect")) << "a reward is paid once";
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace tolv::playtest
