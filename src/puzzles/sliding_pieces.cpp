@@ -12,14 +12,34 @@ namespace {
 // Columns and rows, in the order of Way.
 constexpr float kFenceAngles[] = {180, 0, 90, 270};
 
-// Lays out a SlideRules board under its child `cells`, and slides the pieces (which have PointerEvents) at a swipe.
+// One board of several played in turn: its cells are laid out under `board`, which is shown while it is played.
+struct SlideStage {
+  std::vector<std::string> rows;
+  std::vector<int> starts;
+  std::vector<int> targets;
+  Ref<Object> board;
+  TOLV_RECORD(rows, starts, targets, board)
+};
+
+// Lays out a SlideRules board under its child `cells`, and slides the pieces (which have PointerEvents) at a swipe, or
+// the first piece at a press of a way's button (`Push`). With `stages`, each board in turn: reaching the targets of one
+// brings on the next.
 class SlidingPieces : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(rows, starts, targets, pieces, marks, floor, wall, fence, openEdges, sharedTargets, reach);
-    TOLV_FIELDS(pitch, moveSpeed, swipeThreshold, resetDelay, resetsWhenShown, freeMisses);
+    TOLV_FIELDS(pitch, moveSpeed, swipeThreshold, resetDelay, resetsWhenShown, freeMisses, stages, stageDelay);
+    TOLV_OPERATIONS(Push);
   }
+
+  // Ways as in Way: 0 left, 1 right, 2 up, 3 down. A press toward what blocks the piece does nothing.
+  void Push(int way) {
+    if (!CanPlay() || pieces.empty() || way < 0 || way > 3) return;
+    Slide(0, static_cast<Way>(way), /*quietIfStuck*/ true);
+  }
+  std::vector<SlideStage> stages;
+  float stageDelay = 0.5f;
 
   std::vector<std::string> rows;
   std::vector<int> starts;
@@ -45,9 +65,34 @@ class SlidingPieces : public Puzzle {
  private:
   void OnLoad(Problems& problems) override {
     Puzzle::OnLoad(problems);
-    if (!IsSound()) return problems.Add(Self().where, "needs even rows, and a start, target and mark for each piece");
+    if (!stages.empty()) {
+      for (const SlideStage& stage : stages) {
+        if (!stage.board) return problems.Add(Self().where, "each stage needs a board");
+        TakeStage(stage);
+        if (!IsSound())
+          return problems.Add(Self().where, "a stage needs even rows, and a start and target for each piece");
+        LayOut(*stage.board);
+      }
+      TakeStage(stages.front());
+    } else {
+      if (!IsSound()) return problems.Add(Self().where, "needs even rows, and a start, target and mark for each piece");
+      LayOut(Self().At("cells"));
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      pieces[i]->Get<PointerEvents>()->onUp.Add(this, [this, i](const PointerEvent& event) {
+        if (!event.cancelled) Swipe(i, event.position - event.pressPosition);
+      });
+    }
+  }
+
+  void TakeStage(const SlideStage& stage) {
+    rows = stage.rows;
+    starts = stage.starts;
+    targets = stage.targets;
+  }
+
+  void LayOut(Object& parent) {
     const std::string cells = Join(rows, "");
-    Object& parent = Self().At("cells");
     for (int cell = 0; cell < std::ssize(cells); ++cell) {
       (cells[cell] == SlideRules::kWall ? wall : floor).Make(parent).position = PlaceOf(cell);
       if (const size_t way = SlideRules::kFences.find(cells[cell]); way != std::string_view::npos) {
@@ -55,12 +100,6 @@ class SlidingPieces : public Puzzle {
         made.position = PlaceOf(cell);
         made.angle = kFenceAngles[way];
       }
-    }
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      marks[i]->position = PlaceOf(targets[i]);
-      pieces[i]->Get<PointerEvents>()->onUp.Add(this, [this, i](const PointerEvent& event) {
-        if (!event.cancelled) Swipe(i, event.position - event.pressPosition);
-      });
     }
   }
 
@@ -74,15 +113,27 @@ class SlidingPieces : public Puzzle {
     const auto takesDrags = [](const Ref<Object>& piece) { return piece && piece->Get<PointerEvents>(); };
     return !rows.empty() && std::ranges::all_of(rows, isEven) && std::ranges::all_of(starts, onBoard) &&
            std::ranges::all_of(targets, onBoard) && std::ranges::all_of(pieces, takesDrags) &&
-           starts.size() == pieces.size() && targets.size() == pieces.size() && marks.size() == pieces.size();
+           starts.size() == pieces.size() && targets.size() == pieces.size() &&
+           (marks.size() == pieces.size() || (!stages.empty() && marks.empty()));
   }
 
-  void ResetBoard() override {
+  void ResetBoard() override { BeginStage(0); }
+  void BeginStage(size_t stage) {
+    stage_ = stage;
+    if (!stages.empty()) {
+      TakeStage(stages[stage]);
+      for (size_t i = 0; i < stages.size(); ++i) stages[i].board->SetActive(i == stage);
+    }
     rules_ = {rows, starts, targets, openEdges, sharedTargets, reach};
+    for (size_t i = 0; i < marks.size() && i < targets.size(); ++i) marks[i]->position = PlaceOf(targets[i]);
     Place(starts);
   }
-  bool IsSolved() const override { return rules_.IsSolved(); }
-  void ShowSolution() override { Place(targets); }
+  bool IsLastStage() const { return stages.empty() || stage_ + 1 == stages.size(); }
+  bool IsSolved() const override { return IsLastStage() && rules_.IsSolved(); }
+  void ShowSolution() override {
+    if (!stages.empty()) BeginStage(stages.size() - 1);
+    Place(targets);
+  }
 
   void Place(const std::vector<int>& cells) {
     for (size_t i = 0; i < pieces.size(); ++i) pieces[i]->position = PlaceOf(cells[i]);
@@ -97,9 +148,12 @@ class SlidingPieces : public Puzzle {
     if (!CanPlay()) return;
     // Where moves are counted, a mere touch costs one too.
     if (swipe.Length() < swipeThreshold) return freeMisses ? void() : CountMove();
-    const Way way = WayOfSwipe(swipe);
+    Slide(piece, WayOfSwipe(swipe), freeMisses);
+  }
+
+  void Slide(size_t piece, Way way, bool quietIfStuck) {
     const SlideRules::Slide slide = rules_.Move(piece, way);
-    if (freeMisses && slide.cells == 0 && !slide.fellOff) return;
+    if (quietIfStuck && slide.cells == 0 && !slide.fellOff) return;
     Play("slide");
     Vec2 end = PlaceOf(rules_.pieces[piece]);
     if (slide.fellOff) {
@@ -108,11 +162,17 @@ class SlidingPieces : public Puzzle {
     }
     MovePiece(*pieces[piece], end, (slide.cells + slide.fellOff) / moveSpeed, [this, slide] {
       Play(slide.fellOff ? "wrong" : "latch");
-      slide.fellOff ? Busy(resetDelay, [this] { ResetLevel(); }) : EndMove();
+      if (slide.fellOff) return Busy(resetDelay, [this] { ResetLevel(); });
+      if (!IsLastStage() && rules_.IsSolved()) {
+        Play("success");
+        return Busy(stageDelay, [this] { BeginStage(stage_ + 1); });
+      }
+      EndMove();
     });
   }
 
   SlideRules rules_;
+  size_t stage_ = 0;
 };
 
 TOLV_COMPONENT(SlidingPieces);

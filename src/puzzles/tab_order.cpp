@@ -21,6 +21,7 @@ class TabOrder : public Puzzle {
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(tabs, WinOrder, wrongSeconds, wrongMarksAll, firstFlashSeconds, lightSeconds, progress, CanPlaySolving);
+    TOLV_FIELDS(pointer, angles, turnSeconds, startAngle);
     TOLV_OPERATIONS(SetCanPlaySolving);
   }
   void SetCanPlaySolving(bool value) { CanPlaySolving = value; }
@@ -37,6 +38,11 @@ class TabOrder : public Puzzle {
   // Optional: one picture for each count of right presses, the last serving for all above it.
   std::vector<Ref<Object>> progress;
   bool CanPlaySolving = true;
+  // Optional: a pointer that turns to each tab pressed, to its angle in `angles`, before the press counts.
+  Ref<Object> pointer;
+  std::vector<float> angles;
+  float turnSeconds = 1;
+  float startAngle = 0;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -45,6 +51,8 @@ class TabOrder : public Puzzle {
       WinOrder.resize(tabs.size());
       std::iota(WinOrder.begin(), WinOrder.end(), 0);
     }
+    if (pointer && angles.size() != tabs.size())
+      return problems.Add(Self().where, "a pointer needs an angle for each tab");
     if (std::ranges::any_of(WinOrder, [this](int tab) { return tab < 0 || tab >= std::ssize(tabs); })) {
       return problems.Add(Self().where, "the order names a tab that is not there");
     }
@@ -55,6 +63,7 @@ class TabOrder : public Puzzle {
   }
   void OnEnable() override {
     flashed_ = false;
+    if (pointer) pointer->angle = startAngle;
     ResetLevel();
   }
   void ResetBoard() override { ShowPressed(0); }
@@ -63,6 +72,11 @@ class TabOrder : public Puzzle {
 
   void Press(int tab) {
     if (!CanPlay() || !CanPlaySolving) return;
+    if (pointer) {
+      Play("wheel_tick");
+      tween::Rotate(this, &*pointer, angles[tab], turnSeconds);
+      return Busy(turnSeconds, [this, tab] { Judge(tab); });
+    }
     if (firstFlashSeconds <= 0 || std::exchange(flashed_, true)) return Judge(tab);
     Play("power_on");
     for (const OrderedTab& each : tabs) each.right->Show();
