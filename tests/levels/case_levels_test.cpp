@@ -29,8 +29,9 @@ TEST_P(CaseLevel, IsStillSolvedAfterAMonkey) {
 
 // A case's `progress` is counted by hand.
 TEST_P(CaseLevel, LeavesJustTheBooksShareOfTheProgressBarToTheBook) {
-  // What a case has left after its book: Between Floors ends with a telephone call, of two steps and three remarks.
-  const int afterTheBook = GetParam() == 1096 ? 5 : 0;
+  // What a case has left after its book: Between Floors ends with a telephone call, of two steps and three remarks,
+  // and Under the City's book takes four more steps as it closes.
+  const int afterTheBook = GetParam() == 1096 ? 5 : GetParam() == 1107 ? 4 : 0;
   Driver driver;
   Solver(driver, GetParam()).PlayUntil("the book's pages", [&] { return driver.Find("book_pages") != nullptr; });
   auto& hub = *FindByType<level::BaseLevelManager>();
@@ -61,7 +62,7 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel,
                          testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100, 1101, 1103, 1105,
-                                         1106, 1109));
+                                         1106, 1107, 1109));
 
 // The headline's word brings the two that follow from it, each once; the month comes with the page's date.
 TEST(Level1094, AWordBringsItsFollowUpsInTurn) {
