@@ -98,7 +98,8 @@ bool StealthMazeRules::IsCaught() const { return std::ranges::find(watchers, pla
 
 void StealthMaze::Describe(Description& d) {
   Puzzle::Describe(d);
-  TOLV_FIELDS(rows, player, standing, hiding, watchers, arrows, arrowDistance, pitch, floor, hidingPlace, goal, sight);
+  TOLV_FIELDS(rows, player, standing, hiding, watchers, arrows, arrowDistance, pitch, floor, hidingPlace, goal, wall,
+              sight);
   TOLV_FIELDS(stepSeconds, caughtSeconds, tapSound, stepSound, caughtSound, onCaught);
   TOLV_OPERATIONS(Left, Right, Up, Down);
 }
@@ -124,7 +125,10 @@ void StealthMaze::OnLoad(Problems& problems) {
   for (int row = 0; row < rules_.Rows(); ++row) {
     for (int column = 0; column < rules_.Columns(); ++column) {
       const Cell cell{row, column};
-      if (!rules_.IsCell(cell)) continue;
+      if (!rules_.IsCell(cell)) {
+        if (!wall.IsEmpty()) wall.Make(*parent).position = PlaceOf(cell);
+        continue;
+      }
       const Blueprint& kind = rules_.IsHidingPlace(cell) ? hidingPlace : rules_.IsGoal(cell) ? goal : floor;
       kind.Make(*parent).position = PlaceOf(cell);
     }

@@ -65,7 +65,8 @@ class StealthMazeRules {
   std::vector<Cell> watcherStarts_;
 };
 
-// Lays out a StealthMazeRules board under the child `cells`: `floor`, `hidingPlace` and `goal` a cell, and over them a
+// Lays out a StealthMazeRules board under the child `cells`: `floor`, `hidingPlace` and `goal` a cell, `wall` where a
+// row has no cell (optional), and over them a
 // `sight` mark on every cell that a watcher sees now. The four `arrows` (buttons, in the order left, right, up, down)
 // stand round the player where it may step. `standing` and `hiding` are the player's two looks, the second shown while
 // it is on a hiding place.
@@ -91,7 +92,7 @@ class StealthMaze : public Puzzle {
   std::vector<Ref<Object>> arrows;
   float arrowDistance = 110;
   float pitch = 130;
-  Blueprint floor, hidingPlace, goal, sight;
+  Blueprint floor, hidingPlace, goal, wall, sight;
   float stepSeconds = 0.1f;
   // Before the board starts again.
   float caughtSeconds = 0.8f;
