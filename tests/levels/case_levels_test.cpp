@@ -61,8 +61,8 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel,
-                         testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100, 1101, 1103, 1105,
-                                         1106, 1107, 1109));
+                         testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100, 1101, 1102, 1103,
+                                         1105, 1106, 1107, 1109));
 
 // The headline's word brings the two that follow from it, each once; the month comes with the page's date.
 TEST(Level1094, AWordBringsItsFollowUpsInTurn) {
@@ -196,6 +196,26 @@ TEST(Level1103, ASolvedBookStillLeadsToTheEndAfterAQuit) {
   ASSERT_NE(book, nullptr);
   EXPECT_FALSE(book->CanOpenClose());
   EXPECT_TRUE(driver.Find("ending"));
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
+// Dag's duel records its win at once and tells the script 1.7 s later. A game dropped in between, whose save holds
+// the duel's flag but not the script's, still opens the cellar's door when it comes back, and Dag's last word is heard.
+TEST(Level1102, ADuelWonJustBeforeQuittingStillOpensTheCellar) {
+  Driver driver;
+  Solver solver(driver, 1102);
+  solver.PlayUntilFlag("L1102_MiniGame1Completed");
+  solver.Settle();
+  ASSERT_TRUE(solver.Hub().HasFlag("L1102_Minigame1Completed"));
+  for (const char* flag : {"L1102_MiniGame1Completed", "Text13Played"})
+    solver.Hub().RemoveCustomStringFromSaveData(flag);
+  driver.Wait(0.1f);
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(solver.Hub().HasFlag("L1102_MiniGame1Completed"));
+  EXPECT_TRUE(solver.Hub().HasFlag("Text13Played"));
+  EXPECT_TRUE(driver.Find("cellar_door"));
   solver.Solve();
   EXPECT_TRUE(solver.IsCompleted());
 }
