@@ -8,13 +8,17 @@ namespace tolv::puzzles {
 namespace {
 
 // A ring of pictures to swipe through: one in the middle, its neighbours small at its sides, and the rest hidden.
+// With `checked`, arriving decides nothing: Check asks whether the wanted picture is in the middle, shows `rightMark`
+// or `wrongMark` and holds the ring still for `checkSeconds`, then raises onRight or onWrong. A ring that has been
+// checked right turns no more.
 class Carousel : public Component, public DragHandler {
  public:
   void Describe(Description& d) override {
     Component::Describe(d);
     TOLV_FIELDS(ChangingObjects, currentIndex, wantedIndex, sideOffset, sideScale, rightIsNext, swipeThreshold);
     TOLV_FIELDS(transitionTime, sound, onSwipe, sceneEventOnComplete);
-    TOLV_OPERATIONS(SwipeLeft, SwipeRight);
+    TOLV_FIELDS(checked, checkSeconds, rightMark, wrongMark, rightSound, wrongSound, onRight, onWrong);
+    TOLV_OPERATIONS(SwipeLeft, SwipeRight, Check);
   }
 
   // For arrows beside the pictures: the one on the right does what a swipe to the left does.
@@ -36,6 +40,29 @@ class Carousel : public Component, public DragHandler {
   Event<> onSwipe;
   // At every arrival on the wanted picture; without one, at every arrival once all have been seen.
   Event<> sceneEventOnComplete;
+  bool checked = false;
+  float checkSeconds = 1.3f;
+  Ref<Object> rightMark;
+  Ref<Object> wrongMark;
+  SoundName rightSound = "success";
+  SoundName wrongSound = "wrong";
+  // After the hold; the right one once.
+  Event<> onRight;
+  Event<> onWrong;
+
+  void Check() {
+    if (moving_ || right_ || !checked) return;
+    const bool right = wantedIndex && currentIndex == *wantedIndex;
+    right_ = right;
+    moving_ = true;
+    Audio::Get().Play(right ? rightSound : wrongSound);
+    if (Ref<Object> mark = right ? rightMark : wrongMark) mark->Show();
+    After(checkSeconds, [this, right] {
+      moving_ = false;
+      if (wrongMark) wrongMark->Hide();
+      (right ? onRight : onWrong).Raise();
+    });
+  }
 
  private:
   void OnLoad(Problems& problems) override {
@@ -43,7 +70,11 @@ class Carousel : public Component, public DragHandler {
       problems.Add(Self().where, "a carousel lacks its first or its wanted picture");
     }
   }
-  void OnStart() override { Turn(0, 0); }
+  void OnStart() override {
+    if (rightMark) rightMark->Hide();
+    if (wrongMark) wrongMark->Hide();
+    Turn(0, 0);
+  }
 
   void OnEndDrag(const PointerEvent& event) override {
     const float distance = event.position.x - event.pressPosition.x;
@@ -52,7 +83,7 @@ class Carousel : public Component, public DragHandler {
   }
 
   void Swipe(int by) {
-    if (moving_) return;
+    if (moving_ || right_) return;
     Audio::Get().Play(sound);
     onSwipe.Raise();
     Turn(by, transitionTime);
@@ -85,10 +116,12 @@ class Carousel : public Component, public DragHandler {
     moving_ = false;
     for (int i = 0; i < Count(); ++i) ChangingObjects[i]->SetActive(ScaleOf(i) > 0);
     viewed_.insert(currentIndex);
+    if (checked) return;
     if (wantedIndex ? currentIndex == *wantedIndex : std::ssize(viewed_) == Count()) sceneEventOnComplete.Raise();
   }
 
   bool moving_ = false;
+  bool right_ = false;
   std::set<int> viewed_;
 };
 

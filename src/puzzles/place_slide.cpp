@@ -5,7 +5,9 @@
 #include <numbers>
 #include <sstream>
 
+#include "engine/ui/button.h"
 #include "engine/ui/pointer_events.h"
+#include "puzzles/press_effect.h"
 #include "puzzles/puzzle.h"
 
 namespace tolv::puzzles {
@@ -24,10 +26,29 @@ std::optional<Way> PlaceSlideRules::WayOfSwipe(float dx, float dy) {
   return std::nullopt;
 }
 
-std::optional<std::array<int, PlaceSlideRules::kWays>> PlaceSlideRules::LinksOf(const std::string& text) {
-  std::array<int, kWays> links{};
+std::optional<Way> PlaceSlideRules::WayOfSquareSwipe(float dx, float dy) {
+  if (dx == 0 && dy == 0) return std::nullopt;
+  const float angle = std::atan2(-dx, dy) * 180 / std::numbers::pi_v<float>;
+  if ((angle > 0 && angle < 45) || (angle > -45 && angle < 0)) return Way::kUp;
+  if (angle >= -135 && angle < -45) return Way::kRight;
+  if (angle >= 45 && angle < 135) return Way::kLeft;
+  if ((angle > 135 && angle < 180) || (angle > -180 && angle < -135)) return Way::kDown;
+  return std::nullopt;
+}
+
+Way PlaceSlideRules::Opposite(Way way) {
+  if (way == Way::kLeft) return Way::kRight;
+  if (way == Way::kRight) return Way::kLeft;
+  return static_cast<Way>((static_cast<int>(way) + kSlantingWays / 2) % kSlantingWays);
+}
+
+std::optional<std::array<int, PlaceSlideRules::kWays>> PlaceSlideRules::LinksOf(const std::string& text, bool square) {
+  std::array<int, kWays> links;
+  links.fill(-1);
+  static constexpr Way kSquare[] = {Way::kLeft, Way::kRight, Way::kUp, Way::kDown};
   std::istringstream words(text);
-  for (int& link : links) {
+  for (int way = 0; way < (square ? kSquareWays : kSlantingWays); ++way) {
+    int& link = links[static_cast<int>(square ? kSquare[way] : static_cast<Way>(way))];
     if (!(words >> link) || link < -1) return std::nullopt;
   }
   std::string more;
@@ -41,18 +62,31 @@ bool PlaceSlideRules::IsSound() const {
     for (int way = 0; way < kWays; ++way) {
       const int other = links[place][way];
       if (other < 0) continue;
-      // Up and down, and each diagonal and its opposite, are three apart.
-      if (other >= places || links[other][(way + kWays / 2) % kWays] != place) return false;
+      if (other >= places || links[other][static_cast<int>(Opposite(static_cast<Way>(way)))] != place) return false;
     }
   }
   const auto onBoard = [places](int place) { return place >= 0 && place < places; };
   std::vector<int> sorted = at;
   std::ranges::sort(sorted);
-  return !at.empty() && at.size() == wins.size() && std::ranges::all_of(at, onBoard) &&
-         std::ranges::all_of(wins, onBoard) && std::ranges::adjacent_find(sorted) == sorted.end();
+  return !at.empty() && at.size() == wins.size() && (turns.empty() || turns.size() == at.size()) &&
+         std::ranges::all_of(at, onBoard) && std::ranges::all_of(wins, onBoard) &&
+         std::ranges::adjacent_find(sorted) == sorted.end();
 }
 
 bool PlaceSlideRules::IsTaken(int place) const { return std::ranges::count(at, place) > 0; }
+
+bool PlaceSlideRules::IsSolved() const {
+  return at == wins && std::ranges::all_of(turns, [](int turn) { return turn % 4 == 0; });
+}
+
+int PlaceSlideRules::Turn(int place) {
+  const auto tile = std::ranges::find(at, place);
+  if (tile == at.end()) return -1;
+  const size_t index = tile - at.begin();
+  if (turns.size() != at.size()) turns.resize(at.size(), 0);
+  turns[index] = (turns[index] + 1) % 4;
+  return static_cast<int>(index);
+}
 
 int PlaceSlideRules::Move(size_t tile, Way way) {
   if (tile >= at.size()) return -1;
@@ -65,14 +99,16 @@ int PlaceSlideRules::Move(size_t tile, Way way) {
 namespace {
 
 // Lays out a PlaceSlideRules board: `places` are objects where the places lie, `links` their neighbours (six numbers
-// a place, in the order up, up-left, down-left, down, down-right, up-right; -1 for none), and `tiles` the pictures,
-// with PointerEvents, that start in `starts` and win in `wins`. A swipe on a tile slides it to the empty neighbour
-// that way; a tap counts as a swipe upwards.
+// a place, in the order up, up-left, down-left, down, down-right, up-right; with `square`, four: left, right, up and
+// down; -1 for none), and `tiles` the pictures, with PointerEvents, that start in `starts` and win in `wins`. A swipe
+// on a tile slides it to the empty neighbour that way; a tap counts as a swipe upwards on a slanting board, and as
+// nothing on a square one. `turnButtons`, one a place, turn the tile there a quarter anticlockwise; tiles start turned
+// by `turns` quarters. A button with a PressEffect refuses presses while it plays. The win is tested after turns too.
 class PlaceSlide : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(places, links, tiles, starts, wins, slideSeconds);
+    TOLV_FIELDS(places, links, tiles, starts, wins, slideSeconds, square, turns, turnButtons, turnSeconds);
   }
 
   std::vector<Ref<Object>> places;
@@ -81,6 +117,10 @@ class PlaceSlide : public Puzzle {
   std::vector<int> starts;
   std::vector<int> wins;
   float slideSeconds = 0.4f;
+  bool square = false;
+  std::vector<int> turns;
+  std::vector<Ref<Button>> turnButtons;
+  float turnSeconds = 0.5f;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -89,10 +129,15 @@ class PlaceSlide : public Puzzle {
     const auto takesSwipes = [](const Ref<Object>& tile) { return tile && tile->Get<PointerEvents>(); };
     if (board.links.size() != links.size() || places.size() != links.size() || !board.IsSound() ||
         tiles.size() != starts.size() || !std::ranges::all_of(tiles, takesSwipes) ||
+        (!turnButtons.empty() && turnButtons.size() != places.size()) ||
         std::ranges::any_of(places, [](const Ref<Object>& place) { return !place; })) {
       return problems.Add(Self().where,
                           "needs a place and six mutual neighbours (or -1) for each link, and a tile with "
-                          "PointerEvents, a start and a winning place in distinct places for each tile");
+                          "PointerEvents, a start and a winning place in distinct places for each tile, a turn for "
+                          "each or none, and a turning button for each place or none");
+    }
+    for (size_t place = 0; place < turnButtons.size(); ++place) {
+      if (turnButtons[place]) turnButtons[place]->onClick.Add(this, [this, place] { TurnAt(static_cast<int>(place)); });
     }
     for (size_t tile = 0; tile < tiles.size(); ++tile) {
       tiles[tile]->Get<PointerEvents>()->onUp.Add(this, [this, tile](const PointerEvent& event) {
@@ -102,26 +147,52 @@ class PlaceSlide : public Puzzle {
   }
 
   PlaceSlideRules Board() const {
-    PlaceSlideRules board{.at = starts, .wins = wins};
+    PlaceSlideRules board{.at = starts, .wins = wins, .turns = turns};
     for (const std::string& text : links) {
-      if (const auto parsed = PlaceSlideRules::LinksOf(text)) board.links.push_back(*parsed);
+      if (const auto parsed = PlaceSlideRules::LinksOf(text, square)) board.links.push_back(*parsed);
     }
     return board;
   }
 
   void ResetBoard() override {
     rules_ = Board();
-    for (size_t tile = 0; tile < tiles.size(); ++tile) tiles[tile]->position = places[rules_.at[tile]]->position;
+    for (const Ref<Button>& button : turnButtons) {
+      if (PressEffect* effect = button ? button->Self().Get<PressEffect>() : nullptr) effect->Stop();
+    }
+    Lay();
   }
   bool IsSolved() const override { return rules_.IsSolved(); }
   void ShowSolution() override {
     rules_.at = rules_.wins;
-    for (size_t tile = 0; tile < tiles.size(); ++tile) tiles[tile]->position = places[rules_.at[tile]]->position;
+    std::ranges::fill(rules_.turns, 0);
+    Lay();
+  }
+  void Lay() {
+    for (size_t tile = 0; tile < tiles.size(); ++tile) {
+      tiles[tile]->position = places[rules_.at[tile]]->position;
+      tiles[tile]->angle = tile < rules_.turns.size() ? 90.0f * static_cast<float>(rules_.turns[tile]) : 0;
+    }
+  }
+
+  void TurnAt(int place) {
+    if (!CanPlay()) return;
+    PressEffect* effect = turnButtons[place]->Self().Get<PressEffect>();
+    if (effect && !effect->Play()) return;
+    const int tile = rules_.Turn(place);
+    if (tile < 0) return;
+    Play("wheel_tick");
+    const float to = 90.0f * static_cast<float>(rules_.turns[tile]);
+    tween::Rotate(this, tiles[tile], to, turnSeconds).SetEase(Ease::kLinear);
+    Busy(turnSeconds, [this, tile, to] {
+      tiles[tile]->angle = to;
+      EndMove();
+    });
   }
 
   void Swipe(size_t tile, Vec2 swipe) {
     if (!CanPlay()) return;
-    const auto way = PlaceSlideRules::WayOfSwipe(swipe.x, swipe.y);
+    const auto way =
+        square ? PlaceSlideRules::WayOfSquareSwipe(swipe.x, swipe.y) : PlaceSlideRules::WayOfSwipe(swipe.x, swipe.y);
     if (!way) return;
     const int to = rules_.Move(tile, *way);
     if (to < 0) return;

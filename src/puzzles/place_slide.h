@@ -7,28 +7,39 @@
 
 namespace tolv::puzzles {
 
-// Picture tiles in places that are joined in six directions on the screen; a tile slides into an empty neighbouring
-// place, and the board is solved when every tile is in its winning place. The component PlaceSlide plays it.
+// Picture tiles in places that are joined in six directions on the screen, or in four on a square board; a tile
+// slides into an empty neighbouring place, and may be turned a quarter at a time where it lies. The board is solved
+// when every tile is in its winning place and unturned. The component PlaceSlide plays it.
 struct PlaceSlideRules {
-  enum class Way { kUp, kUpLeft, kDownLeft, kDown, kDownRight, kUpRight };
-  static constexpr int kWays = 6;
+  enum class Way { kUp, kUpLeft, kDownLeft, kDown, kDownRight, kUpRight, kLeft, kRight };
+  static constexpr int kWays = 8;
+  static constexpr int kSlantingWays = 6;
+  static constexpr int kSquareWays = 4;
 
   // The way of a swipe on the screen (y up), by its angle from straight up: six sectors of 45 degrees, each
   // excluding its lower bound; a swipe within 22.5 degrees of left or right has none. A tap counts as upwards.
   static std::optional<Way> WayOfSwipe(float dx, float dy);
-  // Each place's neighbours, in the order of Way, -1 for none.
-  static std::optional<std::array<int, kWays>> LinksOf(const std::string& text);
+  // On a square board: a quarter each way about straight up, left, right and down, none along the boundaries
+  // between up and its neighbours, between left and down, and for a tap.
+  static std::optional<Way> WayOfSquareSwipe(float dx, float dy);
+  static Way Opposite(Way way);
+  // Each place's neighbours, -1 for none: six numbers in the order of Way, or on a square board four, left, right, up
+  // and down.
+  static std::optional<std::array<int, kWays>> LinksOf(const std::string& text, bool square = false);
 
   // Neighbours that exist and are mutual, tiles in distinct places, and a winning place for each.
   bool IsSound() const;
   // The place that the tile moved to, or -1: no neighbour that way, or it holds a tile.
   int Move(size_t tile, Way way);
-  bool IsSolved() const { return at == wins; }
+  // The tile in that place a quarter turn further anticlockwise, or -1 for an empty place.
+  int Turn(int place);
+  bool IsSolved() const;
   bool IsTaken(int place) const;
 
   std::vector<std::array<int, kWays>> links;
-  std::vector<int> at;    // the place of each tile
-  std::vector<int> wins;  // the winning place of each tile
+  std::vector<int> at;     // the place of each tile
+  std::vector<int> wins;   // the winning place of each tile
+  std::vector<int> turns;  // quarter turns of each tile; none if empty
 };
 
 }  // namespace tolv::puzzles

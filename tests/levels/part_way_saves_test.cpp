@@ -52,7 +52,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {1103, 0, "puzzlecompleted"},
                                {978, 0, "BG1CarFrontsideWireAttach"},
                                {1109, 0, "L1109_Puzzle1Completed"},
-                               {1107, 0, "BG3_PipeSolvingCompleted"}};
+                               {1107, 0, "BG3_PipeSolvingCompleted"},
+                               {976, 0, "BG4FaseSolvingCompleted"}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)

@@ -67,3 +67,50 @@ TEST(PlaceSlideRules, AOneWayLinkOrSharedPlaceIsRefused) {
 
 }  // namespace
 }  // namespace tolv::puzzles
+
+namespace tolv::puzzles {
+namespace {
+
+// A square of four places, 0 1 over 2 3, with three tiles.
+PlaceSlideRules Square() {
+  PlaceSlideRules rules{.at = {1, 0, 3}, .wins = {0, 1, 2}, .turns = {0, 3, 0}};
+  for (const char* text : {"-1 1 -1 2", "0 -1 -1 3", "-1 3 0 -1", "2 -1 1 -1"}) {
+    rules.links.push_back(*PlaceSlideRules::LinksOf(text, /*square=*/true));
+  }
+  return rules;
+}
+
+TEST(PlaceSlideRules, OnASquareBoardTilesSlideFourWaysAndTheLastTurnCanWin) {
+  PlaceSlideRules rules = Square();
+  ASSERT_TRUE(rules.IsSound());
+  EXPECT_EQ(rules.Move(0, Way::kLeft), -1) << "taken";
+  EXPECT_EQ(rules.Move(2, Way::kLeft), 2);
+  EXPECT_EQ(rules.Move(0, Way::kDown), 3);
+  EXPECT_EQ(rules.Move(1, Way::kRight), 1);
+  EXPECT_EQ(rules.Move(0, Way::kUp), -1) << "refused into a taken place";
+  rules.at = {0, 1, 2};
+  EXPECT_FALSE(rules.IsSolved()) << "the second tile is still turned";
+  EXPECT_EQ(rules.Turn(3), -1) << "an empty place";
+  EXPECT_EQ(rules.Turn(1), 1);
+  EXPECT_TRUE(rules.IsSolved()) << "a full turn counts as none, and a turn can finish the board";
+  EXPECT_EQ(rules.Turn(0), 0);
+  EXPECT_FALSE(rules.IsSolved());
+}
+
+TEST(PlaceSlideRules, SquareSwipesKeepToTheirQuartersAndAmbiguousOnesMoveNothing) {
+  const struct {
+    float dx, dy;
+    std::optional<Way> way;
+  } cases[] = {
+      {0, 10, std::nullopt},  {-1, 10, Way::kUp},     {1, 10, Way::kUp},        {10, 0, Way::kRight},
+      {-10, 0, Way::kLeft},   {0, -10, std::nullopt}, {1, -10, Way::kDown},     {-1, -10, Way::kDown},
+      {10, 10, std::nullopt}, {-10, 10, Way::kLeft},  {-10, -10, std::nullopt}, {10, -10, Way::kRight},
+      {0, 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlaceSlideRules::WayOfSquareSwipe(c.dx, c.dy), c.way) << c.dx << ", " << c.dy;
+  }
+}
+
+}  // namespace
+}  // namespace tolv::puzzles

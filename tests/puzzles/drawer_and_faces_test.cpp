@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "puzzles/face_climb.h"
+#include "puzzles/twin_bars.h"
+
+namespace tolv::puzzles {
+namespace {
+
+TEST(TwinBarsRules, OpensOnlyOnceBothBarsStandAtNinetyPerCent) {
+  TwinBarsRules rules{.steps = 10};
+  for (int press = 0; press < 12; ++press) rules.Press(false);
+  EXPECT_FALSE(rules.open) << "one bar alone";
+  EXPECT_FLOAT_EQ(rules.Fill(false), 1) << "a bar fills no further than full";
+  for (int press = 0; press < 8; ++press) rules.Press(true);
+  EXPECT_FALSE(rules.open);
+  EXPECT_TRUE(rules.Press(true));
+  EXPECT_TRUE(rules.open);
+  EXPECT_FALSE(rules.Press(true)) << "no press once open";
+}
+
+TEST(FaceClimbRules, TheTapOneShortOfTheCountSolvesItOnceAndPausesFallBack) {
+  FaceClimbRules rules{.faces = 19, .total = 19};
+  using Tap = FaceClimbRules::Tap;
+  for (int tap = 1; tap < 18; ++tap) ASSERT_EQ(rules.Tapped(), Tap::kClimbed) << tap;
+  EXPECT_TRUE(rules.FallBack());
+  EXPECT_EQ(rules.count, 16);
+  EXPECT_EQ(rules.Tapped(), Tap::kClimbed);
+  EXPECT_EQ(rules.Tapped(), Tap::kSolved);
+  EXPECT_EQ(rules.count, 18) << "the last face shows";
+  EXPECT_EQ(rules.Tapped(), Tap::kIgnored);
+  EXPECT_FALSE(rules.FallBack()) << "a solved climb stays up";
+
+  FaceClimbRules shortOfFaces{.faces = 5, .total = 9};
+  for (int tap = 0; tap < 20; ++tap) EXPECT_NE(shortOfFaces.Tapped(), Tap::kSolved);
+  EXPECT_EQ(shortOfFaces.count, 4) << "a count beyond the faces is never reached";
+}
+
+}  // namespace
+}  // namespace tolv::puzzles
