@@ -9,13 +9,23 @@ tolv_program(tolv-content SOURCES ${PROJECT_SOURCE_DIR}/tools/content/main.cpp $
              USES content LINKS CLI11::CLI11)
 set_source_files_properties(${tolv_level_makers} PROPERTIES COMPILE_OPTIONS -O2)
 
+# The content is the same on every machine: a cross build may make it with this machine's own tolv-content.
+set(TOLV_CONTENT_TOOL "" CACHE FILEPATH "A tolv-content that runs here, for a cross build")
+if(TOLV_CONTENT_TOOL)
+  set(tolv_content ${TOLV_CONTENT_TOOL})
+else()
+  set(tolv_content ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tolv-content>)
+endif()
+
 add_custom_target(packs ALL
-                  COMMAND tolv-content pack ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}
+                  COMMAND ${tolv_content} pack
+                          ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}
                           --sound-tool ${PROJECT_SOURCE_DIR}/tools/content/render-sound
                   COMMENT "Checking the content packs"
                   VERBATIM)
 
 add_custom_target(contact-sheets
-                  COMMAND tolv-content sheets ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/contact-sheets
+                  COMMAND ${tolv_content} sheets
+                          ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/contact-sheets
                   COMMENT "Drawing contact sheets"
                   USES_TERMINAL VERBATIM)

@@ -1,6 +1,10 @@
 # Installing Tolv like a desktop game: `cmake --install build --prefix /usr` lays out the GNU directories, and
 # scripts/package makes the two Debian packages, `tolv` (the game, its content and packs) and `tolv-host` (the
 # stand-alone host with its service). The game finds its content from its own place: ../share/tolv beside bin/.
+# An ARM64 build made here is for running under emulation, not for installing.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
 include(GNUInstallDirs)
 if(NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(FATAL_ERROR "the game looks for its content in ../share beside its program: keep CMAKE_INSTALL_DATADIR")
