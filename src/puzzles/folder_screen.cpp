@@ -4,12 +4,13 @@
 #include "engine/ui/button.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/level_component.h"
+#include "puzzles/press_effect.h"
 
 namespace tolv::puzzles {
 namespace {
 
 // Plays FolderRules on a computer's or a tablet's screen. The scene wires folder i's button to Open(i). A tap presses
-// the folder (it shrinks to `pressScale` and back) behind the level's blocking layer, then shows what is in it:
+// the folder (by its PressEffect, if it has one) behind the level's blocking layer, then shows what is in it:
 // - as a page (`pages: true`): the buttons and their `decorations` make way for `views[i]`, until Close();
 // - as a label (`pages: false`): `views[i]` fades in where it lies while the label shown before fades out, and the
 //   folder whose label shows cannot be tapped again until another is opened.
@@ -19,8 +20,8 @@ class FolderScreen : public level::LevelComponent {
  public:
   void Describe(Description& d) override {
     LevelComponent::Describe(d);
-    TOLV_FIELDS(buttons, decorations, views, marks, pages, needed, clue, pressScale, pressSeconds, fadeSeconds, fadeGap,
-                pressSound, closeSound, onClue, onRead);
+    TOLV_FIELDS(buttons, decorations, views, marks, pages, needed, clue, fadeSeconds, fadeGap, closeSound, onClue,
+                onRead);
     TOLV_OPERATIONS(Open, Close);
   }
 
@@ -30,16 +31,11 @@ class FolderScreen : public level::LevelComponent {
     if (!pages) Hub().HideHintGameObject();
     Hub().SetFullScreenCanvasState(true);
     if (folder == clue) onClue.Raise();
-    Audio::Get().Play(pressSound);
-    Object& pressed = *buttons[folder];
-    const Vec2 scale = pressed.scale;
-    tween::Scale(this, &pressed, scale * pressScale, pressSeconds)
-        .SetEase(Ease::kLinear)
-        .Then([this, &pressed, scale, folder] {
-          tween::Scale(this, &pressed, scale, pressSeconds).SetEase(Ease::kLinear).Delay(pressSeconds).Then([=, this] {
-            pages ? ShowPage(folder) : ShowLabel(folder);
-          });
-        });
+    const auto open = [this, folder] { pages ? ShowPage(folder) : ShowLabel(folder); };
+    auto* press = buttons[folder]->Get<PressEffect>();
+    if (!press) return open();
+    press->Stop();
+    press->Play(open);
   }
 
   void Close() {
@@ -57,11 +53,8 @@ class FolderScreen : public level::LevelComponent {
   int needed = 4;
   // The folder whose opening is a clue; -1 for none.
   int clue = -1;
-  float pressScale = 0.8f;
-  float pressSeconds = 0.1f;
   float fadeSeconds = 0.4f;
   float fadeGap = 0.6f;
-  SoundName pressSound = "tap";
   SoundName closeSound = "page";
   Event<> onClue;
   Event<> onRead;
@@ -78,6 +71,9 @@ class FolderScreen : public level::LevelComponent {
   void OnEnable() override { Start(); }
   void OnDisable() override {
     tween::Kill(this);
+    for (const Ref<Object>& button : buttons) {
+      if (auto* press = button->Get<PressEffect>()) press->Stop();
+    }
     if (busy_) Hub().SetFullScreenCanvasState(false);
     busy_ = false;
   }

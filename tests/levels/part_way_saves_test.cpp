@@ -51,6 +51,7 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {1106, 0, "SOLVINGCOMPLETE"},
                                {1103, 0, "puzzlecompleted"},
                                {978, 0, "BG1CarFrontsideWireAttach"},
+                               {979, 0, "BG2LockerSolvingCompleted"},
                                {1109, 0, "L1109_Puzzle1Completed"},
                                {1107, 0, "BG3_PipeSolvingCompleted"},
                                {976, 0, "BG4FaseSolvingCompleted"}};

@@ -1,0 +1,129 @@
+#include "puzzles/shooting_gallery.h"
+
+#include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
+#include "level/core/base_level_manager.h"
+#include "puzzles/puzzle.h"
+
+namespace tolv::puzzles {
+namespace {
+
+// Plays GalleryRules. `mover` carries the `toys` across (its clip `idle`); the scene wires toy i's button to Shoot(i).
+// A shot fires `gun` (its clip `fire`) behind the level's blocking layer, and `bullet` flies to the toy in
+// `flightSeconds`; the toy leaves the mover and falls under gravity for `fallSeconds`, then is gone. A reset brings the
+// toys that were shot back where they started, on the mover.
+class ShootingGallery : public Puzzle {
+ public:
+  void Describe(Description& d) override {
+    Puzzle::Describe(d);
+    TOLV_FIELDS(toys, mover, gun, bullet, needed, flightSeconds, fallSeconds, shotSound, hitSound);
+    TOLV_OPERATIONS(Shoot);
+  }
+
+  void Shoot(int toy) {
+    if (!CanPlay() || toy < 0 || toy >= std::ssize(toys) || !rules_.Shoot(toy)) return;
+    Hub().SetFullScreenCanvasState(true);
+    if (gun) {
+      if (auto* animator = gun->Get<engine::Animator>()) animator->Play("fire");
+    }
+    Play(shotSound);
+    bullet->position = bulletHome_;
+    bullet->Show();
+    bullet->BringToFront();
+    Object& target = *toys[toy];
+    tween::MoveInWorld(this, &*bullet, target.WorldPosition(), flightSeconds).SetEase(Ease::kLinear).Then([this, toy] {
+      Hit(toy);
+    });
+  }
+
+  std::vector<Ref<Object>> toys;
+  Ref<Object> mover;
+  Ref<Object> gun;
+  Ref<Object> bullet;
+  int needed = 8;
+  float flightSeconds = 0.2f;
+  float fallSeconds = 1.5f;
+  SoundName shotSound = "gunshot";
+  SoundName hitSound = "hit";
+
+ private:
+  struct Home {
+    Ref<Object> parent;
+    Vec2 position;
+    float angle = 0;
+  };
+
+  void OnLoad(Problems& problems) override {
+    Puzzle::OnLoad(problems);
+    if (std::ssize(toys) < needed || !bullet || !mover) {
+      return problems.Add(Self().where, "a shooting gallery needs a mover, a bullet and as many toys as it needs shot");
+    }
+    bulletHome_ = bullet->position;
+    for (const Ref<Object>& toy : toys) homes_.push_back({toy->Parent(), toy->position, toy->angle});
+  }
+  void OnEnable() override { ResetLevel(); }
+  void OnDisable() override {
+    if (rules_.busy) Hub().SetFullScreenCanvasState(false);
+  }
+
+  void ResetBoard() override {
+    for (const int toy : rules_.shot) Restore(toy);
+    rules_ = GalleryRules{.needed = needed};
+    bullet->Hide();
+    bullet->position = bulletHome_;
+    mover->Show();
+    Hub().SetFullScreenCanvasState(false);
+  }
+  bool IsSolved() const override { return rules_.IsSolved(); }
+  void ShowSolution() override {
+    for (const Ref<Object>& toy : toys) toy->Hide();
+  }
+
+  void Hit(int toy) {
+    bullet->Hide();
+    bullet->position = bulletHome_;
+    Play(hitSound);
+    Object& hit = *toys[toy];
+    hit.SetParent(Self());
+    // A body of its own, added now and taken away again at a reset.
+    auto& collider = hit.GetOrAdd<engine::Collider>();
+    collider.isTrigger = true;
+    collider.size = hit.Size();
+    collider.SetEnabled(true);
+    auto& body = hit.GetOrAdd<engine::Body>();
+    body.velocity = Vec2(0, 200);
+    body.spin = 180;
+    body.SetEnabled(true);
+    Busy(fallSeconds, [this, toy] {
+      toys[toy]->Hide();
+      Fallen(toy);
+      rules_.Down();
+      Hub().SetFullScreenCanvasState(false);
+      WinCheck();
+    });
+  }
+
+  void Fallen(int toy) {
+    Object& down = *toys[toy];
+    if (auto* body = down.Get<engine::Body>()) body->SetEnabled(false);
+    if (auto* collider = down.Get<engine::Collider>()) collider->SetEnabled(false);
+  }
+
+  void Restore(int toy) {
+    Fallen(toy);
+    Object& back = *toys[toy];
+    back.SetParent(*homes_[toy].parent, Object::Keep::kLocal);
+    back.position = homes_[toy].position;
+    back.angle = homes_[toy].angle;
+    back.Show();
+  }
+
+  GalleryRules rules_;
+  std::vector<Home> homes_;
+  Vec2 bulletHome_;
+};
+
+TOLV_COMPONENT(ShootingGallery);
+
+}  // namespace
+}  // namespace tolv::puzzles

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
+#include "playtest/solver.h"
+
+namespace tolv::playtest {
+namespace {
+
+constexpr int kLevel = 979;
+constexpr int kRecorder = 1;
+
+TEST(Level979, IsSolvedByItsHints) {
+  Driver driver;
+  Solve(driver, kLevel);
+}
+
+TEST(Level979, IsSolvedWithEverySkip) {
+  Driver driver;
+  Solve(driver, kLevel, /*skip=*/true);
+}
+
+TEST(Level979, IsSolvedThoughTheGameIsDroppedAfterEveryAction) {
+  Driver driver;
+  Solver(driver, kLevel, {.resume = Solver::Resume::kAtOnce}).Solve();
+}
+
+TEST(Level979, IsSolvedThoughTheGameIsDroppedOnceAllHasSettled) {
+  Driver driver;
+  Solver(driver, kLevel, {.resume = Solver::Resume::kSettled}).Solve();
+}
+
+// The decoy exit takes the hall back to its start: seven seconds later the level is loaded again with the recorder in
+// its place, the hall's hints open and the progress bar empty, and it can still be finished.
+TEST(Level979, TheWrongRoomStartsTheHallOverAfterSevenSeconds) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1RecorderCollectAfterCopy");
+  solver.Settle();
+  ASSERT_NE(solver.Hub().inventoryObjectManager->SlotHolding(kRecorder), nullptr);
+  if (solver.Hub().GetIsInZoomShot()) driver.Tap("zoom_close");
+  driver.Tap("wrong_door_spot");
+  driver.Wait(6);
+  EXPECT_NE(driver.Find("wrong_room"), nullptr) << "the room of doors is still shown";
+  driver.Expect(
+      "the hall again", [&] { return !driver.Find("wrong_room") && FindByType<level::BaseLevelManager>(); }, 10);
+  solver.Settle();
+  level::BaseLevelManager& hub = solver.Hub();
+  EXPECT_TRUE(hub.HasFlag("BG1ResetProcessEnd"));
+  EXPECT_FALSE(hub.HasFlag("BG1WrongRoomEnterCall"));
+  EXPECT_FALSE(hub.HasFlag("BG1RecorderCollectAfterCopy"));
+  EXPECT_EQ(hub.inventoryObjectManager->SlotHolding(kRecorder), nullptr);
+  EXPECT_FALSE(hub.baseHintManager->GetHintClueObject(5)->IsCompleted);
+  EXPECT_EQ(hub.progressManager->ProgressBarValue(), 0);
+  // What a player's data looks like after the decoy exit, for a monkey to start from.
+  if (const char* keep = std::getenv("TOLV_KEEP_WRONG_ROOM")) {
+    std::filesystem::remove_all(keep);
+    std::filesystem::copy(driver.DataFolder(), keep, std::filesystem::copy_options::recursive);
+  }
+  solver.Solve();
+}
+
+}  // namespace
+}  // namespace tolv::playtest
