@@ -25,7 +25,7 @@ struct Host::Parts {
                options.limits, options.now, options.log) {
     const Context context{options, database, identity};
     for (auto add : {AddPages, AddPacks, AddSignIn, AddSlots, AddBoards, AddAchievements, AddRatings, AddSocial,
-                     AddChallenges, AddDocuments}) {
+                     AddChallenges, AddDocuments, AddPush, AddReferrals}) {
       add(router, context);
     }
     listener = std::make_unique<Listener>(options.address, options.port, options.limits, router);

@@ -23,6 +23,8 @@ struct Limits {
   int boardsPerPlayer = 4096;      // boards that hold one player's score
   int achievementsPerUser = 256;   // the game has 53
   std::int64_t slotBytesPerUser = 8 << 20;
+  int pushesPerMinute = 60;  // that one installation sends
+  int pushesQueued = 100;    // waiting for one installation; the oldest go first
 };
 
 struct Options {

@@ -3,18 +3,22 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/clock.h"
+
 #include "platform/ads/ads.h"
 #include "platform/ads/consent.h"
 #include "platform/core/dispatcher.h"
 #include "platform/device/analytics.h"
 #include "platform/device/device.h"
 #include "platform/device/installation.h"
+#include "platform/device/notices.h"
 #include "platform/device/preferences.h"
 #include "platform/online/achievements.h"
 #include "platform/online/app_store.h"
 #include "platform/online/boards.h"
 #include "platform/online/cloud_slots.h"
 #include "platform/online/documents.h"
+#include "platform/online/pushes.h"
 #include "platform/online/ratings.h"
 #include "platform/online/session.h"
 #include "platform/online/sign_in.h"
@@ -62,6 +66,8 @@ struct Platform::Parts {
   Consent consent{dispatcher, web, preferences, presenter};
   SocialService social{web};
   Documents documents{dispatcher, web};
+  Pushes pushes{web};
+  Notices notices;
 };
 
 Platform::Platform(Options options) : parts_(std::make_unique<Parts>(std::move(options))) { alive.push_back(this); }
@@ -79,6 +85,8 @@ void Platform::Pump() {
   parts_->ads.CheckScreen();
   parts_->consent.CheckScreen();
   parts_->documents.Pump();
+  parts_->pushes.Pump();
+  parts_->notices.Pump(engine::Clock::Now());
   parts_->dispatcher.Pump();
 }
 
@@ -111,5 +119,7 @@ Ads& Platform::GetAds() { return parts_->ads; }
 Consent& Platform::GetConsent() { return parts_->consent; }
 SocialService& Platform::GetSocial() { return parts_->social; }
 Documents& Platform::GetDocuments() { return parts_->documents; }
+Pushes& Platform::GetPushes() { return parts_->pushes; }
+Notices& Platform::GetNotices() { return parts_->notices; }
 
 }  // namespace tolv::platform

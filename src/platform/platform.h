@@ -17,9 +17,11 @@ class CloudSlots;
 class Consent;
 class Device;
 class Documents;
+class Notices;
 class PackStore;
 class Preferences;
 class Presenter;
+class Pushes;
 class Ratings;
 class SignIn;
 class SocialService;
@@ -72,6 +74,8 @@ class Platform {
   Consent& GetConsent();            // platform/ads/consent.h
   SocialService& GetSocial();       // platform/online/social_service.h: the social service's forms
   Documents& GetDocuments();        // platform/online/documents.h: the document store and its listeners
+  Pushes& GetPushes();              // platform/online/pushes.h: this installation's push address and messages
+  Notices& GetNotices();            // platform/device/notices.h: local notifications
 
  private:
   struct Parts;

@@ -23,9 +23,9 @@ const data::UserData& User() { return data::DataManager::Get().userData; }
 TOLV_COMPONENT(SocialRequests);
 
 void SocialRequests::OnCreate() {
-  Platform::Get().GetDevice().onLinkActivated.Add(this, [this](const std::string& link) {
-    if (const auto other = FriendOfLink(link)) AddFriendInDB(*other);
-  });
+  Platform::Get().GetDevice().onLinkActivated.Add(this, [this](const std::string& link) { TakeLink(link); });
+  // The link that started the game came before anybody listened.
+  if (const std::string& link = Platform::Get().GetDevice().LastLink(); !link.empty()) TakeLink(link);
   World::Get().sceneLoaded.Add(this, [this](const std::string&, World::Mode mode) {
     if (mode == World::Mode::kSingle && std::exchange(leavingChallenge_, false)) {
       level::MetaGame& run = level::MetaGame::Get();
@@ -51,25 +51,34 @@ void SocialRequests::Post(const std::string& endpoint, const platform::Form& for
       });
 }
 
-void SocialRequests::SendNotification(const std::string& receiverId, NotificationRequestType type,
+void SocialRequests::SendNotification(const std::string& receiverId, social::NotificationRequestType type,
                                       const std::string& targetName) {
-  SendNotification(receiverId, type == NotificationRequestType::FriendAdded ? "FriendAdded" : "ChallengeFriendsQuit",
-                   targetName);
+  SendNotification(receiverId, std::string(social::NameOf(type)), targetName);
 }
 
 void SocialRequests::SendNotification(const std::string& receiverId, const std::string& kind,
                                       const std::string& detail) {
-  if (receiverId.empty()) return;
-  Post("notify",
-       {{"ReceiverPlayerID", receiverId}, {"SenderPlayerName", User().PlayerUserName + detail}, {"Type", kind}},
-       "SENDING NOTIFICATION");
+  const std::optional<social::NotificationRequestType> type = social::NotificationRequestTypeNamed(kind);
+  if (receiverId.empty() || !type || !social::TolvPushManager::Exists()) return;
+  social::TolvPushManager::Get().SendNotification(
+      {.ReceiverPlayerID = receiverId, .SenderPlayerName = User().PlayerUserName + detail, .RequestType = *type});
+}
+
+// A new player has no social id yet; the friendship waits for it.
+void SocialRequests::TakeLink(const std::string& link) {
+  const std::optional<std::string> other = FriendOfLink(link);
+  if (!other) return;
+  StartRoutine([this, other = *other]() -> Routine {
+    co_await WaitUntil([] { return !User().PlayerID.empty(); });
+    AddFriendInDB(other);
+  });
 }
 
 void SocialRequests::AddFriendInDB(const std::string& otherPlayerId) {
   if (User().PlayerID.empty()) return;
   Post(DatabaseLink::URLAddFriendsInDBLink, {{"PlayerID", User().PlayerID}, {"FriendPlayerID", otherPlayerId}},
        "ADDING FRIEND IN DB", [this, otherPlayerId](const std::string& reply) {
-         if (reply == "Added Friend") SendNotification(otherPlayerId, NotificationRequestType::FriendAdded);
+         if (reply == "Added Friend") SendNotification(otherPlayerId, social::NotificationRequestType::FriendAdded);
        });
 }
 
@@ -126,7 +135,7 @@ void SocialRequests::OnChallengeLeftAsync() {
   challenge.ChallengeStatus = "Quit";
   UpdateChallengeStatus(User().PlayerID, challenge);
   UpdatePlayerChallengeClaimCount(challenge.ChallengerID);
-  SendNotification(challenge.ChallengerID, NotificationRequestType::ChallengeFriendsQuit,
+  SendNotification(challenge.ChallengerID, social::NotificationRequestType::ChallengeFriendsQuit,
                    " (" + challenge.TargetName + ")");
   // The inbox document went when the level-end page judged an earlier run; this one is there until now.
   if (platform::SocialService::IsPlayerId(User().PlayerID) && !challenge.ChallengeID.empty()) {

@@ -5,11 +5,9 @@
 #include "engine/engine.h"
 #include "level/core/challenge.h"
 #include "platform/web/web_client.h"
+#include "social/push_manager.h"
 
 namespace tolv::services {
-
-// What a push notice tells another player. The numbers go over the wire.
-enum class NotificationRequestType { ChallengeFriendsQuit = 9, FriendAdded = 10 };
 
 // The requests to the social service that need no page and outlive scenes. A failure is logged, and not tried again.
 // There is one, kept across scenes.
@@ -20,7 +18,8 @@ class SocialRequests : public Component {
   static Friends ParseFriends(std::string_view reply);
   static SocialRequests& Get() { return *InstanceOf<SocialRequests>(); }
 
-  // Waits for the player to have a social id.
+  // Makes friends with the player whom an add-friend link names, once the player has a social id.
+  void TakeLink(const std::string& link);
   void AddFriendInDB(const std::string& otherPlayerId);
   // A failed request leaves the cache as it is.
   void GetFriendsListFromDB();
@@ -45,7 +44,7 @@ class SocialRequests : public Component {
   // `what` is the activity that the log names; `answered` gets the reply of a request that succeeded.
   void Post(const std::string& endpoint, const platform::Form& form, const char* what,
             std::function<void(const std::string&)> answered = {});
-  void SendNotification(const std::string& receiverId, NotificationRequestType type,
+  void SendNotification(const std::string& receiverId, social::NotificationRequestType type,
                         const std::string& targetName = "");
 
   bool leavingChallenge_ = false;

@@ -10,6 +10,7 @@
 #include "social/pictures.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
+#include "social/push_manager.h"
 #include "social/user_profile_manager.h"
 
 namespace tolv::social {
@@ -499,12 +500,10 @@ void TolvUserProfileManager::ShowWorldRank() {
 }
 
 void TolvUserProfileManager::SendNotification(const std::string& ReceiverPlayerID, const std::string& requestType) {
-  Post(DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", ReceiverPlayerID}}, "SEND NOTIFICATION",
-       [requestType](const std::string& token) {
-         if (token.empty()) return;
-         Platform::Get().GetSocial().Post(DatabaseLink::URLGetPushManagerLink,
-                                          {{"TokenID", token}, {"Body", User().PlayerUserName}, {"Type", requestType}});
-       });
+  const std::optional<NotificationRequestType> type = NotificationRequestTypeNamed(requestType);
+  if (!type || !TolvPushManager::Exists()) return;
+  TolvPushManager::Get().SendNotification(
+      {.ReceiverPlayerID = ReceiverPlayerID, .SenderPlayerName = User().PlayerUserName, .RequestType = *type});
 }
 
 void TolvUserProfileManager::DeletePlayerAccount() {

@@ -14,7 +14,7 @@ using platform::DatabaseLink;
 
 OtherPlayer::OtherPlayer(char letter, const std::string& name, int avatar, int stars, int levels,
                          const std::string& country, const std::string& state, const std::string& city)
-    : secret_(64, letter) {
+    : name(name), secret_(64, letter) {
   id = Post(DatabaseLink::URLAddNewPlayerToDBLink, {{"PlayerUserID", ""}, {"PlayerUserName", name}});
   Post(DatabaseLink::URLUpdatePlayerInDBLink, {{"PlayerID", id},
                                                {"PlayerUserID", ""},
@@ -106,6 +106,20 @@ void OtherPlayer::Say(const std::string& player, const std::string& text) const 
 
 void OtherPlayer::BefriendWith(const std::string& player) const {
   Post(DatabaseLink::URLAddFriendsInDBLink, {{"PlayerID", id}, {"FriendPlayerID", player}});
+}
+
+void OtherPlayer::Share(const std::string& player, const std::string& leaf, int value, const std::string& type) const {
+  const engine::Value fields = engine::Value::Map({{"value", value},
+                                                   {"type", type},
+                                                   {"senderId", id},
+                                                   {"senderName", name},
+                                                   {"SharingId", engine::Value()},
+                                                   {"timestamp", 0}});
+  const engine::Value body = engine::Value::Map({{"path", "TolvPlayers/" + player + "/" + leaf},
+                                                 {"id", platform::Documents::NewId()},
+                                                 {"mode", "add"},
+                                                 {"fields", fields}});
+  Send("/documents/write", body.ToJson(), "application/json");
 }
 
 }  // namespace tolv::playtest

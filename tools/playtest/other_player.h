@@ -27,11 +27,20 @@ class OtherPlayer {
   // A document write: the reply's text, or empty after a failure.
   std::string Write(const std::string& path, const std::string& mode, const std::string& document,
                     engine::Value fields) const;
+  // Gives a friend an amount of "Gold Coin", "Silver Coin" or "Key", or asks the friend for it, as the game does.
+  void Give(const std::string& player, int value, const std::string& type) const {
+    Share(player, "Sharing", value, type);
+  }
+  void AskFor(const std::string& player, int value, const std::string& type) const {
+    Share(player, "Requests", value, type);
+  }
 
+  std::string name;
   std::string id;
 
  private:
   std::string Send(const std::string& address, const std::string& body, const std::string& type) const;
+  void Share(const std::string& player, const std::string& leaf, int value, const std::string& type) const;
 
   std::string secret_;
 };

@@ -22,9 +22,11 @@ struct UserData {
   std::string PlayerState;
   std::string PlayerCity;
   int PlayerCountryVisibility = 1;
+  // The digest of the player id and push address last registered, so that a change of either registers again.
+  std::string PushRegistration;
   TOLV_RECORD(IsPlayerAddedToDB, IsPlayerUserCreated, IsPlayerDeviceRegistered, PlayerID, PlayerUserName, PlayerUserID,
               PlayerUserImage, PlayerStarCount, PlayerLevelCount, PlayerCountry, PlayerState, PlayerCity,
-              PlayerCountryVisibility)
+              PlayerCountryVisibility, PushRegistration)
 };
 
 // Which one-time clean-ups have run, stored as "VersionData.json".

@@ -31,6 +31,8 @@ enum class Who {
   kSender,
   // Either of the two players whose ids, joined by "_", the smaller first, make the middle segment.
   kMember,
+  // A friend of the owner, who must also be the one named as the sender.
+  kFriendOfOwner,
 };
 
 // A kind of collection: a path of three segments whose middle one is the player who owns it, or for a chat the two.
@@ -50,6 +52,8 @@ constexpr Rule kRules[] = {
     {"TolvPlayerChallenges", "Challenges", Who::kAnyPlayer, Who::kOwnerOrSender, Who::kOwner, Who::kSender,
      "ChallengerID", ""},
     {"TolvChat", "messages", Who::kMember, Who::kMember, Who::kMember, Who::kMember, "senderId", "receiverId"},
+    {"TolvPlayers", "Sharing", Who::kFriendOfOwner, Who::kOwner, Who::kOwner, Who::kNobody, "senderId", ""},
+    {"TolvPlayers", "Requests", Who::kFriendOfOwner, Who::kOwner, Who::kOwner, Who::kNobody, "senderId", ""},
 };
 
 bool IsSegment(std::string_view segment) {
@@ -133,6 +137,13 @@ void Allow(Transaction& transaction, const Request& request, const Place& place,
     case Who::kOwnerOrSender: allowed = HasPlayer(transaction, request); break;
     case Who::kSender: allowed = stored && SentByCaller(transaction, request, place, *stored); break;
     case Who::kMember: allowed = IsMember(transaction, request, place); break;
+    case Who::kFriendOfOwner:
+      allowed = transaction
+                    .Find("SELECT 1 FROM owners o JOIN social_friends f ON f.friend = o.player "
+                          "WHERE o.installation = ? AND f.player = ?",
+                          {request.caller.installation, place.owner})
+                    .has_value();
+      break;
   }
   if (!allowed) throw Refusal(Status::kForbidden, "");
 }
@@ -165,6 +176,12 @@ json Resolved(const Context& context, json value) {
 void CheckSender(Transaction& transaction, const Request& request, const Place& place, const json& fields) {
   if (place.rule->senderField.empty()) return;
   if (!SentByCaller(transaction, request, place, fields)) throw Refusal(Status::kForbidden, "");
+  // Gifts and asks come from a friend, and the one named must be that friend.
+  if (place.rule->adds == Who::kFriendOfOwner &&
+      !transaction.Find("SELECT 1 FROM social_friends WHERE player = ? AND friend = ?",
+                        {place.owner, fields[std::string(place.rule->senderField)].get_ref<const std::string&>()})) {
+    throw Refusal(Status::kForbidden, "");
+  }
   if (place.rule->partnerField.empty()) return;
   // The other member is the one that the sender is not.
   const auto members = MembersOf(place.owner);

@@ -27,5 +27,7 @@ void AddRatings(Router& router, Context context);
 void AddSocial(Router& router, Context context);
 void AddChallenges(Router& router, Context context);
 void AddDocuments(Router& router, Context context);
+void AddPush(Router& router, Context context);
+void AddReferrals(Router& router, Context context);
 
 }  // namespace tolv::host

@@ -94,6 +94,24 @@ CREATE TABLE IF NOT EXISTS documents (
   collection TEXT, id TEXT, fields TEXT NOT NULL, PRIMARY KEY (collection, id)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS collections (path TEXT PRIMARY KEY, revision INTEGER NOT NULL) WITHOUT ROWID;
 
+-- Push addresses: one for each installation, and the one that each player's pushes go to. Queued pushes wait for the
+-- installation to ask for them. Delivered ones, and those dropped for newer, stay a minute to count what their
+-- sender sends.
+CREATE TABLE IF NOT EXISTS push_tokens (installation TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS push_players (player TEXT PRIMARY KEY, token TEXT NOT NULL) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS push_queue (
+  serial INTEGER PRIMARY KEY, token TEXT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL, type TEXT NOT NULL,
+  sender TEXT NOT NULL, sent INTEGER NOT NULL, delivered INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS push_queue_by_token ON push_queue (token, serial);
+CREATE INDEX IF NOT EXISTS push_queue_by_sender ON push_queue (sender, sent);
+
+-- Referral credit, by the device id that a shared link names. The installation that first claims a device's node
+-- owns it; each installation credits one referrer once; a take is counted once by its id.
+CREATE TABLE IF NOT EXISTS referral_nodes (
+  device TEXT PRIMARY KEY, installation TEXT, coins INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS referral_credits (installation TEXT PRIMARY KEY, device TEXT NOT NULL) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS referral_takes (id TEXT PRIMARY KEY, device TEXT NOT NULL) WITHOUT ROWID;
+
 COMMIT;
 )";
 

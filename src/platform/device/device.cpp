@@ -107,6 +107,9 @@ bool Device::OpenAddress(std::string_view address) {
   return true;
 }
 
-void Device::ActivateLink(std::string link) { onLinkActivated.Raise(link); }
+void Device::ActivateLink(std::string link) {
+  lastLink_ = link;
+  onLinkActivated.Raise(link);
+}
 
 }  // namespace tolv::platform

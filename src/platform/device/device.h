@@ -43,11 +43,14 @@ class Device {
   // The app calls this with a deep link that it was given.
   void ActivateLink(std::string link);
   engine::Event<const std::string&> onLinkActivated;
+  // The last link given, for those who start listening after it came, such as the link that started the game.
+  const std::string& LastLink() const { return lastLink_; }
 
  private:
   const WebClient& web_;
   std::string uniqueId_;
   std::string clipboard_;
+  std::string lastLink_;
 };
 
 }  // namespace tolv::platform

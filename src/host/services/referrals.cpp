@@ -1,0 +1,141 @@
+// Referral credit and the pages that shared links open. A node holds the coins that new players have brought the
+// device that shared the link; the installation that claims a device's node first owns it, which the game does at
+// every start, long before it shares a link. Each installation credits one referrer, once.
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "host/services/services.h"
+
+namespace tolv::host {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::int64_t kCoinsPerReferral = 10;
+constexpr std::int64_t kMostCoins = 1'000'000'000;
+constexpr size_t kLongestDevice = 128;
+constexpr size_t kLongestToken = 2048;
+
+// A device id is one path segment of the node: letters, digits, '_' and '-'.
+std::string Device(const Request& request, std::string_view field) {
+  const std::string device = request.Text(field, kLongestDevice);
+  const bool plain = !device.empty() && std::ranges::all_of(device, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+  if (!plain) throw Refusal(Status::kBadRequest, fmt::format("'{}' must be a device id", field));
+  return device;
+}
+
+std::optional<std::string> OwnerOf(Transaction& transaction, const std::string& device) {
+  return transaction.Find("SELECT installation FROM referral_nodes WHERE device = ? AND installation IS NOT NULL",
+                          {device});
+}
+
+// The node of the caller's device, claimed if nobody has it yet.
+void RequireOwnNode(Transaction& transaction, const Request& request, const std::string& device) {
+  transaction.Run("INSERT OR IGNORE INTO referral_nodes (device) VALUES (?)", {device});
+  transaction.Run("UPDATE referral_nodes SET installation = ? WHERE device = ? AND installation IS NULL",
+                  {request.caller.installation, device});
+  if (OwnerOf(transaction, device) != request.caller.installation) throw Refusal(Status::kForbidden, "");
+}
+
+std::int64_t CoinsOf(Transaction& transaction, const std::string& device) {
+  return std::stoll(transaction.Find("SELECT coins FROM referral_nodes WHERE device = ?", {device}).value_or("0"));
+}
+
+Reply Own(const Context& context, const Request& request) {
+  const std::string device = Device(request, "device");
+  Transaction transaction = context.database.Write();
+  RequireOwnNode(transaction, request, device);
+  transaction.Commit();
+  return Reply::Json(json{{"coins", CoinsOf(transaction, device)}}.dump());
+}
+
+// An installation credits the one referrer who brought it, once, and never itself.
+Reply Credit(const Context& context, const Request& request) {
+  const std::string device = Device(request, "referrer");
+  Transaction transaction = context.database.Write();
+  if (OwnerOf(transaction, device) == request.caller.installation) throw Refusal(Status::kForbidden, "");
+  if (transaction.Find("SELECT 1 FROM referral_credits WHERE installation = ?", {request.caller.installation})) {
+    return Reply::Json(json{{"credited", false}}.dump());
+  }
+  transaction.Run("INSERT INTO referral_credits (installation, device) VALUES (?, ?)",
+                  {request.caller.installation, device});
+  transaction.Run("INSERT OR IGNORE INTO referral_nodes (device) VALUES (?)", {device});
+  transaction.Run("UPDATE referral_nodes SET coins = min(coins + ?, ?) WHERE device = ?",
+                  {kCoinsPerReferral, kMostCoins, device});
+  transaction.Commit();
+  return Reply::Json(json{{"credited", true}}.dump());
+}
+
+// Takes coins that the game has granted and saved. A take is counted once by its id, so that it may be sent again.
+Reply Take(const Context& context, const Request& request) {
+  const std::string device = Device(request, "device");
+  const std::string id = Device(request, "id");
+  const std::int64_t amount = request.Integer("amount", 1, kMostCoins);
+  Transaction transaction = context.database.Write();
+  RequireOwnNode(transaction, request, device);
+  if (!transaction.Find("SELECT 1 FROM referral_takes WHERE id = ?", {id})) {
+    transaction.Run("INSERT INTO referral_takes (id, device) VALUES (?, ?)", {id, device});
+    transaction.Run("UPDATE referral_nodes SET coins = max(coins - ?, 0) WHERE device = ?", {amount, device});
+  }
+  transaction.Commit();
+  return Reply::Json(json{{"coins", CoinsOf(transaction, device)}}.dump());
+}
+
+bool IsToken(std::string_view token) {
+  return !token.empty() && token.size() <= kLongestToken &&
+         std::ranges::all_of(token, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '2' && c <= '7'); });
+}
+
+// What a shared link opens in a browser: how to start the game with it. The page fills in its own address.
+Reply Landing(const Request& request, std::string_view field, std::string_view path) {
+  const std::string token = request.Text(field, kLongestToken);
+  if (!IsToken(token)) throw Refusal(Status::kBadRequest, "this is not a link of the game");
+  const std::string game = request.Text("gameid", 32);
+  if (!std::ranges::all_of(game, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+    throw Refusal(Status::kBadRequest, "this is not a link of the game");
+  }
+  const std::string query =
+      field == "referrer" ? fmt::format("gameid={}&referrer={}", game, token) : fmt::format("{}={}", field, token);
+  return {.type = "text/html; charset=utf-8",
+          .body = fmt::format(R"(<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>Tolv</title></head>
+<body style="font-family: sans-serif; max-width: 44em; margin: 3em auto; line-height: 1.5">
+<h1>Tolv</h1>
+<p>A friend asks you to play. Start the game with this link as its argument, and with this host as its host:</p>
+<pre id="start">TOLV_HOST=<span id="host">http://HOST:PORT</span> build/bin/tolv '<span id="link">http://HOST:PORT{0}?{1}</span>'</pre>
+<p>{2}</p>
+<script>
+document.getElementById("host").textContent = location.origin;
+document.getElementById("link").textContent = location.origin + "{0}?{1}";
+</script>
+</body></html>
+)",
+                              path, query,
+                              field == "referrer"
+                                  ? "A player who starts the game for the first time with this link brings the friend "
+                                    "ten gold."
+                                  : "The two of you are then friends in the game.")};
+}
+
+}  // namespace
+
+void AddReferrals(Router& router, Context context) {
+  router.Add("POST", "/referrals/own", Access::kInstallation, std::bind_front(Own, context));
+  router.Add("POST", "/referrals/credit", Access::kInstallation, std::bind_front(Credit, context), Pace::kSignIn);
+  router.Add("POST", "/referrals/take", Access::kInstallation, std::bind_front(Take, context));
+  router.Add("GET", "/sembrin/Referral/get_referral.php", Access::kAnyone,
+             [](const Request&) { return Reply::Json(R"({"invite":""})"); });
+  router.Add("GET", "/ip", Access::kAnyone, [](const Request& request) {
+    return Reply::Json(json{{"ip", request.address}}.dump());
+  });
+  router.Add("GET", "/commonrefferal", Access::kAnyone,
+             [](const Request& request) { return Landing(request, "referrer", "/commonrefferal"); });
+  router.Add("GET", "/join", Access::kAnyone,
+             [](const Request& request) { return Landing(request, "addfriends", "/join"); });
+}
+
+}  // namespace tolv::host

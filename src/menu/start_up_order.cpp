@@ -1,0 +1,106 @@
+#include "menu/start_up_order.h"
+
+#include "data/data_manager.h"
+#include "data/utility/device_tools.h"
+#include "menu/main_menu_page.h"
+#include "platform/online/documents.h"
+#include "platform/platform.h"
+#include "social/gifts_page.h"
+#include "social/sharing_manager.h"
+#include "social/user_profile_manager.h"
+
+namespace tolv::menu {
+namespace {
+
+using data::DataManager;
+using data::UtilityData;
+
+enum StepOf { kGifts = 1, kFriendRequests, kRequests, kChallenges };
+
+const std::string& OwnId() { return DataManager::Get().userData.PlayerID; }
+
+}  // namespace
+
+TOLV_COMPONENT(MainMenuOpenPageOrder);
+
+void MainMenuOpenPageOrder::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(giftsPage, UserProfileManager, FriendRequestCloseButton);
+}
+
+void MainMenuOpenPageOrder::OnStart() {
+  OpenPendingPush();
+  if (OwnId().empty()) return;
+  UtilityData& run = UtilityData::Get();
+  if (std::exchange(run.bIsStartOrderDone, true)) return;
+  if (!run.NotificationType.empty()) return;
+  if (!data::UtilityClass::IsConnectedToInternet()) return;
+  Step(kGifts);
+}
+
+void MainMenuOpenPageOrder::OpenPendingPush() {
+  std::string& kind = UtilityData::Get().NotificationType;
+  if (kind.empty() || OwnId().empty()) return;
+  const std::string pending = std::exchange(kind, "");
+  if (pending == "Borrow" && giftsPage) return giftsPage->OpenRequestPage();
+  if (pending == "Donate" && giftsPage) return giftsPage->OpenClaimPage();
+  if (pending == "FriendAdded" && UserProfileManager) {
+    return UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserFriendsPage(); });
+  }
+  if (pending == "FriendRequest" && UserProfileManager) {
+    return UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserFriendsRequestPage(); });
+  }
+  if (StartUpPages* pages = FindByType<StartUpPages>()) pages->OpenForPush(pending);
+}
+
+void MainMenuOpenPageOrder::Step(int step) {
+  std::string path;
+  if (step == kGifts) path = social::SharingManager::SharesPath(OwnId());
+  if (step == kFriendRequests) path = "TolvFriendRequest/" + OwnId() + "/Requests";
+  if (step == kRequests) path = social::SharingManager::RequestsPath(OwnId());
+  if (step == kChallenges) {
+    StartUpPages* pages = FindByType<StartUpPages>();
+    if (!pages) return;
+    path = pages->PendingChallengesPath(OwnId());
+  }
+  if (path.empty()) return;
+  platform::Platform::Get().GetDocuments().Listen(this, path,
+                                                  [this, step](const platform::Result<platform::Snapshot>& snapshot) {
+                                                    if (snapshot.Ok()) Decide(step, snapshot.value.size());
+                                                  });
+}
+
+// Each step is decided once, by its first count; later counts are ignored.
+void MainMenuOpenPageOrder::Decide(int step, size_t count) {
+  bool& done = step == kGifts            ? IsShareDone
+               : step == kFriendRequests ? IsFriendRequestDone
+               : step == kRequests       ? IsRequestDone
+                                         : IsChallengesDone;
+  if (std::exchange(done, true)) return;
+  if (count == 0) return Next(step);
+  // What else the menu shows at its start, the daily gift and the welcome bonus, comes first.
+  StartRoutine([this, step]() -> Routine {
+    co_await MainMenuPage::WaitUntilUncovered();
+    if (step == kChallenges) {
+      if (StartUpPages* pages = FindByType<StartUpPages>()) pages->OpenChallenges();
+      co_return;
+    }
+    if (step == kFriendRequests) {
+      if (!UserProfileManager || !FriendRequestCloseButton) co_return;
+      FriendRequestCloseButton->onClick.Add(&waiting_, [this, step] { Next(step); });
+      UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserFriendsRequestPage(); });
+      co_return;
+    }
+    if (!giftsPage) co_return;
+    giftsPage->closed.Add(&waiting_, [this, step] { Next(step); });
+    if (step == kGifts) giftsPage->OpenClaimPage();
+    if (step == kRequests) giftsPage->OpenRequestPage();
+  });
+}
+
+void MainMenuOpenPageOrder::Next(int step) {
+  waiting_.Expire();
+  if (step < kChallenges) Step(step + 1);
+}
+
+}  // namespace tolv::menu

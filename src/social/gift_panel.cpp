@@ -1,0 +1,354 @@
+// The panel that gives to a friend or asks a friend, and the list of friends to choose from.
+
+#include "social/gift_panel.h"
+
+#include "data/analytics/analytics.h"
+#include "data/data_manager.h"
+#include "data/text/localization_manager.h"
+#include "engine/core/strings.h"
+#include "platform/online/social_service.h"
+#include "platform/platform.h"
+#include "social/gifts_page.h"
+#include "social/pictures.h"
+#include "social/profile_data.h"
+#include "social/push_manager.h"
+
+namespace tolv::social {
+namespace {
+
+using data::DataManager;
+using platform::SocialService;
+
+const data::UserData& User() { return DataManager::Get().userData; }
+
+int* BalanceOf(const std::string& type) {
+  data::GameData& game = DataManager::Get().gameData;
+  if (type == kGoldCoin) return &game.GoldCoinCount;
+  if (type == kSilverCoin) return &game.SilverCoinCount;
+  if (type == kKey) return &game.KeyCount;
+  return nullptr;
+}
+
+void Deduct(const std::string& type, int amount) {
+  DataManager& store = DataManager::Get();
+  if (type == kGoldCoin) store.RemoveGoldCoinCount(amount, 0);
+  if (type == kSilverCoin) store.RemoveSilverCoinCount(amount, 0);
+  if (type == kKey) store.AddKeyCount(-amount, 0);
+}
+
+}  // namespace
+
+// ---- PopUpDisplay
+
+TOLV_COMPONENT(PopUpDisplay);
+
+void PopUpDisplay::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(popUp, Successfullysend, AmountHeigherErrorForGold, AmountHeigherErrorForKey, MaxShare, NumbersOnly);
+  TOLV_OPERATIONS(resetPopUp);
+}
+
+void PopUpDisplay::openpopup(const std::string& name) {
+  const std::pair<const char*, Ref<Object>> messages[] = {{"Success", Successfullysend},
+                                                          {"AmountHeigherGold", AmountHeigherErrorForGold},
+                                                          {"AmountHeigherKey", AmountHeigherErrorForKey},
+                                                          {"MaxShare", MaxShare},
+                                                          {"NumbersOnly", NumbersOnly}};
+  for (const auto& [key, message] : messages) {
+    if (message) message->SetActive(name == key);
+  }
+  if (popUp) popUp->Show();
+}
+
+void PopUpDisplay::resetPopUp() {
+  for (const Ref<Object>& message :
+       {Successfullysend, AmountHeigherErrorForGold, AmountHeigherErrorForKey, MaxShare, NumbersOnly}) {
+    if (message) message->Hide();
+  }
+  if (popUp) popUp->Hide();
+}
+
+// ---- ValuePanel
+
+TOLV_COMPONENT(ValuePanel);
+
+void ValuePanel::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(panel, valueField, RequestButton, ShareButton, SharingType, sendTousernameText, GoldSelectButton,
+              KeySelectButton, IncrementButton, DecrementButton, GoldButtonGlow, keyButtonGlow, requestItemList, Popup,
+              incrementCountForGold, incrementCountForKey);
+  TOLV_OPERATIONS(SelectGold, SelectKey, incrementValue, decreamentvalue, share, request, deActivateObject);
+}
+
+void ValuePanel::OnCreate() { SM = std::make_unique<SharingManager>(this); }
+
+std::string ValuePanel::Currency() const { return SharingType ? SharingType->PlainText() : kGoldCoin; }
+
+std::optional<int> ValuePanel::Amount() const {
+  return engine::ParseInt(engine::Trim(valueField ? valueField->Text() : std::string()));
+}
+
+void ValuePanel::Open(const std::string& friendUserid, const std::string& username, bool forRequest) {
+  selectedFriend = friendUserid;
+  if (sendTousernameText) {
+    sendTousernameText->SetText(
+        data::LocalizationManager::Localize(forRequest ? "Gifts_AskOf" : "Gifts_GiveTo", username));
+  }
+  if (ShareButton) ShareButton->SetActive(!forRequest);
+  if (RequestButton) RequestButton->SetActive(forRequest);
+  if (panel) panel->Show();
+}
+
+void ValuePanel::OpenForShareItems(const std::string& friendUserid, const std::string& username) {
+  Open(friendUserid, username, false);
+}
+
+void ValuePanel::OpenForRequestItems(const std::string& friendUserid, const std::string& username) {
+  Open(friendUserid, username, true);
+}
+
+void ValuePanel::setNotInteractable(const std::string& type) {
+  if (SharingType) SharingType->SetText(type);
+  buttonGlow(type);
+  if (type == kGoldCoin) {
+    if (KeySelectButton) KeySelectButton->SetClickable(false);
+  } else if (GoldSelectButton) {
+    GoldSelectButton->SetClickable(false);
+  }
+  for (const Ref<Button>& step : {IncrementButton, DecrementButton}) {
+    if (step) step->SetClickable(false);
+  }
+}
+
+void ValuePanel::OpenForAcceptRequest(int value, const std::string& type, const std::string& friendUserid,
+                                      const std::string& username, RequestItem* row) {
+  setNotInteractable(type);
+  if (valueField) {
+    valueField->SetTextSilently(std::to_string(value));
+    valueField->SetClickable(false);
+  }
+  Open(friendUserid, username, false);
+  RequestedItemObjet = row;
+}
+
+void ValuePanel::resetValuePanel() {
+  if (valueField) {
+    valueField->SetClickable(true);
+    valueField->SetTextSilently("0");
+  }
+  setsharingType(kGoldCoin);
+  for (const Ref<Button>& button : {GoldSelectButton, KeySelectButton, IncrementButton, DecrementButton}) {
+    if (button) button->SetClickable(true);
+  }
+  RequestedItemObjet = nullptr;
+}
+
+void ValuePanel::setsharingType(const std::string& type) {
+  if (Currency() == type && SharingType && !SharingType->PlainText().empty()) return;
+  if (SharingType) SharingType->SetText(type);
+  buttonGlow(type);
+  if (valueField) valueField->SetTextSilently("0");
+}
+
+void ValuePanel::buttonGlow(const std::string& type) {
+  if (type != kGoldCoin && type != kKey) return;
+  if (GoldButtonGlow) GoldButtonGlow->SetActive(type == kGoldCoin);
+  if (keyButtonGlow) keyButtonGlow->SetActive(type == kKey);
+}
+
+void ValuePanel::incrementValue() {
+  const int step = Currency() == kGoldCoin ? incrementCountForGold : incrementCountForKey;
+  const std::int64_t amount = std::max(Amount().value_or(0), 0);
+  if (valueField) valueField->SetTextSilently(std::to_string(std::min<std::int64_t>(amount + step, INT32_MAX)));
+}
+
+void ValuePanel::decreamentvalue() {
+  const int step = Currency() == kGoldCoin ? incrementCountForGold : incrementCountForKey;
+  const int amount = Amount().value_or(0);
+  if (amount > 0 && valueField) valueField->SetTextSilently(std::to_string(std::max(amount - step, 0)));
+}
+
+// Nothing is taken from the balance, and nothing said or sent, unless the gift was written.
+void ValuePanel::share() {
+  if (isProcessing || selectedFriend.empty()) return;
+  isProcessing = true;
+  const std::optional<int> amount = Amount();
+  const std::string type = Currency();
+  if (!amount) {
+    if (Popup) Popup->openpopup("NumbersOnly");
+    isProcessing = false;
+    return;
+  }
+  if (*amount < 1) {
+    isProcessing = false;
+    return;
+  }
+  const int* balance = BalanceOf(type);
+  if (!balance || *amount > *balance) {
+    if (Popup) Popup->openpopup(type == kGoldCoin ? "AmountHeigherGold" : type == kKey ? "AmountHeigherKey" : "");
+    isProcessing = false;
+    return;
+  }
+  const std::string receiver = selectedFriend;
+  const SharingData record{
+      .value = *amount, .senderId = User().PlayerID, .senderName = User().PlayerUserName, .type = type};
+  SM->CreateShare(receiver, record).Then(this, [this, receiver, record](const platform::Status& written) {
+    isProcessing = false;
+    if (!written.Ok()) return DataManager::Get().NoInternetPopUp.Raise();
+    Deduct(record.type, record.value);
+    if (Popup) Popup->openpopup("Success");
+    checkIsinRequest();
+    data::analytics::AnalyticsDonate();
+    SendSharingNotification(receiver, static_cast<int>(NotificationRequestType::Donate), record.type, record.value);
+  });
+}
+
+void ValuePanel::checkIsinRequest() {
+  const Ref<RequestItem> row = std::exchange(RequestedItemObjet, nullptr);
+  if (!row) return;
+  row->Complete();
+  const Ref<RequestItemList> list = requestItemList;
+  SM->RemoveRequest(User().PlayerID, row->sharingData.SharingId).Then(this, [list](const platform::Result<bool>&) {
+    if (list) list->RefreshList();
+  });
+}
+
+void ValuePanel::request() {
+  if (isProcessing || selectedFriend.empty()) return;
+  isProcessing = true;
+  const std::optional<int> amount = Amount();
+  const std::string type = Currency();
+  if (!amount || *amount > MAX_SHARE || *amount < 1) {
+    if (Popup && !amount) Popup->openpopup("NumbersOnly");
+    if (Popup && amount && *amount > MAX_SHARE) Popup->openpopup("MaxShare");
+    isProcessing = false;
+    return;
+  }
+  const std::string receiver = selectedFriend;
+  const SharingData record{
+      .value = *amount, .senderId = User().PlayerID, .senderName = User().PlayerUserName, .type = type};
+  SM->CreateRequest(receiver, record).Then(this, [this, receiver, record](const platform::Status& written) {
+    isProcessing = false;
+    if (!written.Ok()) return DataManager::Get().NoInternetPopUp.Raise();
+    if (Popup) Popup->openpopup("Success");
+    data::analytics::AnalyticsBorrow();
+    SendSharingNotification(receiver, static_cast<int>(NotificationRequestType::Borrow), record.type, record.value);
+  });
+}
+
+void ValuePanel::deActivateObject() {
+  if (panel) panel->Hide();
+}
+
+// ---- FriendsListForSharing
+
+TOLV_COMPONENT(FriendsListForSharing);
+
+void FriendsListForSharing::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(itemTemplate, FriendItemParent, LoadingStatus, LoadingAnimation, valuePanel);
+  TOLV_OPERATIONS(FetchFriends);
+}
+
+void FriendsListForSharing::OnEnable() {
+  if (!FriendItemParent || FriendItemParent->Children().empty()) return SetFriends();
+  if (LoadingStatus) LoadingStatus->Hide();
+}
+
+void FriendsListForSharing::SetFriends() {
+  if (User().PlayerID.empty()) {
+    if (LoadingStatus) LoadingStatus->Show();
+    return;
+  }
+  if (TolvUserProfileData::Get().PlayerFriends.IsEmpty()) return FetchFriends();
+  Fill();
+}
+
+// Rows for the friends in the cache. A record that names no player is skipped; an avatar that is not ours shows the
+// first.
+void FriendsListForSharing::Fill() {
+  if (!FriendItemParent) return;
+  FriendItemParent->DestroyChildren();
+  size_t rows = 0;
+  for (const auto& [id, record] : TolvUserProfileData::Get().PlayerFriends.Entries()) {
+    const std::vector<std::string> fields = SocialService::ReadFields(record);
+    if (fields.size() < 3 || !SocialService::IsPlayerId(fields[0])) continue;
+    const int avatar = engine::ParseInt(fields[2]).value_or(0);
+    itemTemplate.Make(*FriendItemParent)
+        .Get<FriendItemForSharing>()
+        ->InitializeFriendItem(fields[1], fields[0], *this,
+                               avatar >= 0 && avatar < TolvUserProfileImages::kCount ? avatar : 0);
+    ++rows;
+  }
+  if (LoadingStatus) LoadingStatus->SetActive(rows == 0);
+}
+
+void FriendsListForSharing::FetchFriends() {
+  if (isRefreshing) return;
+  isRefreshing = true;
+  if (FriendItemParent) FriendItemParent->DestroyChildren();
+  if (LoadingStatus) LoadingStatus->Hide();
+  if (LoadingAnimation) LoadingAnimation->Show();
+  if (User().PlayerID.empty()) {
+    isRefreshing = false;
+    if (LoadingStatus) LoadingStatus->Show();
+    if (LoadingAnimation) LoadingAnimation->Hide();
+    return;
+  }
+  platform::Platform::Get()
+      .GetSocial()
+      .Post(platform::DatabaseLink::URLGetFriendsListFromDBLink, {{"PlayerID", User().PlayerID}})
+      .Then(this, [this](const platform::SocialReply& reply) {
+        isRefreshing = false;
+        if (LoadingAnimation) LoadingAnimation->Hide();
+        // A failure is no answer: it leaves the friends that were known.
+        if (!reply.Ok()) {
+          SocialService::LogFailure(reply, "FETCHING FRIENDS LIST FROM DB");
+          return Fill();
+        }
+        RecordCache& friends = TolvUserProfileData::Get().PlayerFriends;
+        friends.Clear();
+        if (reply.text != "You Have No Friends") {
+          for (const std::string& record : engine::Split(reply.text, "|---|---|")) {
+            const std::vector<std::string> fields = SocialService::ReadFields(record);
+            if (fields.size() >= 3 && SocialService::IsPlayerId(fields[0])) friends.Put(fields[0], record);
+          }
+        }
+        Fill();
+      });
+}
+
+void FriendsListForSharing::selectFriend(const std::string& userId, const std::string& username, bool isForRequest) {
+  if (!valuePanel) return;
+  if (isForRequest) return valuePanel->OpenForRequestItems(userId, username);
+  valuePanel->OpenForShareItems(userId, username);
+}
+
+// ---- FriendItemForSharing
+
+TOLV_COMPONENT(FriendItemForSharing);
+
+void FriendItemForSharing::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(usernameText, profilePicture);
+  TOLV_OPERATIONS(selectFriend, selectFriendForRequest);
+}
+
+void FriendItemForSharing::InitializeFriendItem(const std::string& senderName, const std::string& senderId,
+                                                FriendsListForSharing& list, int ImageIndex) {
+  username = senderName;
+  userId = senderId;
+  friendsListForSharing = &list;
+  if (usernameText) usernameText->SetText(senderName);
+  if (profilePicture) profilePicture->SetPicture(TolvUserProfileImages::GetUserProfileImages(ImageIndex));
+}
+
+void FriendItemForSharing::selectFriend() {
+  if (friendsListForSharing) friendsListForSharing->selectFriend(userId, username, false);
+}
+
+void FriendItemForSharing::selectFriendForRequest() {
+  if (friendsListForSharing) friendsListForSharing->selectFriend(userId, username, true);
+}
+
+}  // namespace tolv::social

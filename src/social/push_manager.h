@@ -1,0 +1,94 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "engine/render/label.h"
+
+namespace tolv::platform {
+struct PushMessage;
+}
+
+namespace tolv::social {
+
+// The kinds of push. Their names travel as text, in the relay's "Type" and in what arrives.
+enum class NotificationRequestType {
+  Borrow = 0,
+  Donate = 1,
+  Claim = 2,
+  ChallengeFriends = 3,
+  AcceptChallengeFriends = 4,
+  DeclineChallengeFriends = 5,
+  RetryChallengeFriends = 6,
+  ChallengeFriendsVictory = 7,
+  ChallengeFriendsDefeat = 8,
+  ChallengeFriendsQuit = 9,
+  FriendAdded = 10,
+  FriendRequest = 11,
+  Chat = 12,
+};
+
+// "Borrow"
+std::string_view NameOf(NotificationRequestType type);
+std::optional<NotificationRequestType> NotificationRequestTypeNamed(std::string_view name);
+
+// A push to another player.
+struct NotificationData {
+  std::string ReceiverPlayerID;
+  std::string SenderPlayerName;  // for a challenge, followed by " (TARGET)"
+  NotificationRequestType RequestType = NotificationRequestType::Borrow;
+  std::string RequestCoinKey;  // "Gold Coin", "Silver Coin" or "Key"; for Borrow, Donate and Claim
+  int Amount = 0;
+};
+
+// The push client: registers this installation's push address for the player, sends pushes for every part of the
+// game through the host's relay, and shows what arrives as banners, one at a time, and as local notifications when
+// the game is running. There is one, kept across scenes.
+//
+//   TolvPushManager::Get().SendNotification({.ReceiverPlayerID = friendId, .SenderPlayerName = ownName,
+//                                            .RequestType = NotificationRequestType::Donate,
+//                                            .RequestCoinKey = "Gold Coin", .Amount = 10});
+class TolvPushManager : public Component {
+ public:
+  static constexpr float kBannerSeconds = 6;
+
+  static TolvPushManager& Get() { return *InstanceOf<TolvPushManager>(); }
+  static bool Exists() { return static_cast<bool>(InstanceOf<TolvPushManager>()); }
+
+  void Describe(Description& d) override;
+
+  // Looks the receiver's address up and hands the relay the kind's text. Nothing for a receiver with no address.
+  void SendNotification(const NotificationData& data);
+  // The same with a body of the sender's own, as the chat sends it.
+  void SendPush(const std::string& receiverPlayerId, const std::string& body, NotificationRequestType type);
+  // Queues a ready text as a banner.
+  void SendCustomInGameNotification(const std::string& text);
+  // What the relay is given as the body of a push of this kind.
+  static std::string BodyOf(const NotificationData& data);
+  // The text key of the banner of a kind's name; "Tolv_C_B363" for any other name.
+  static std::string BannerKeyOf(std::string_view kind);
+
+  Ref<Object> InGameNotificationObject;
+  Ref<Label> InGameNotificationText;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void UpdateUI();
+  void Register();
+  void OnMessageReceived(const platform::PushMessage& message);
+  void SendInGameNotification(std::string_view kind);
+  void ShowNextBanner();
+
+  bool bLoggedIn = false;
+  bool bIsInProcess = false;
+  std::deque<std::string> InGameNotifications;
+  bool IsShowingInGameNotifications = false;
+};
+
+}  // namespace tolv::social

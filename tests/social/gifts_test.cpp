@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "data/data_manager.h"
+#include "engine/core/settings.h"
+#include "engine/render/label.h"
+#include "host/host_process.h"
+#include "platform/online/documents.h"
+#include "platform/platform.h"
+#include "playtest/menu_steps.h"
+#include "playtest/other_player.h"
+#include "social/sharing_manager.h"
+
+namespace tolv::playtest {
+namespace {
+
+using data::DataManager;
+
+data::GameData& Game() { return DataManager::Get().gameData; }
+const std::string& OwnId() { return DataManager::Get().userData.PlayerID; }
+
+void OpenMenu(Driver& driver) {
+  Game().StartingWelcomeBonusClaimed = true;
+  Game().DailyGiftOffer.completed = true;
+  StartAtMenu(driver);
+  driver.Expect("an account on the social service", [] { return !OwnId().empty(); });
+  driver.Wait(1);
+}
+
+// Closes whatever the menu opens by itself at start, gifts and requests that wait.
+void CloseWhatOpens(Driver& driver) {
+  driver.Wait(2);
+  for (int page = 0; page < 3; ++page) {
+    if (driver.Find("gifts_page.close")) driver.Tap("gifts_page.close");
+    if (driver.Find("friends.close")) driver.Tap("friends.close");
+    driver.Wait(1);
+  }
+}
+
+bool BannerSays(const Driver& driver, std::string_view text) {
+  const Object* banner = driver.Find("push_banner");
+  return banner && banner->At("text").Get<Label>()->PlainText() == text;
+}
+
+void Give(Driver& driver, const char* action, const char* currency, const std::string& amount) {
+  driver.Tap(std::string("friends_page.rows.friend_row.") + action);
+  driver.Tap(std::string("value_panel.") + currency + ".button");
+  driver.Tap("value_panel.amount");
+  driver.Type(amount);
+  driver.Tap(std::string("value_panel.") + (std::string(action) == "give" ? "give" : "ask"));
+  driver.Expect("it sent", [&] { return driver.Shows("Sent!"); });
+  driver.Tap("value_panel.close");
+}
+
+// Two players, each with a data folder of their own, on one stand-alone host: they make friends, give and ask for
+// coins and keys, claim and answer, and see each other's pushes as banners, by taps alone.
+class Gifts : public testing::Test {
+ protected:
+  void TearDown() override { Settings::ClearOverrides(); }
+};
+
+TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
+  const std::filesystem::path root = TemporaryPath("gifts");
+  const host::HostProcess host(root / "host", "--country Norway");
+  Settings::Override("host", host.Address());
+  std::string anna;
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    anna = OwnId();
+    Game().GoldCoinCount = 100;
+    Game().KeyCount = 5;
+    DataManager::Get().SaveGameData();
+  }
+  {
+    Driver second({.data = root / "bob"});
+    OpenMenu(second);
+    Game().GoldCoinCount = 10;
+    Game().KeyCount = 3;
+    DataManager::Get().SaveGameData();
+    second.Tap("player_chip.friends");
+    second.Tap("friends_page.add_by_id");
+    second.Tap("add_by_id.id_field");
+    second.Type(anna);
+    second.Tap("add_by_id.send");
+    second.Expect("the request confirmed", [&] { return second.Shows("has your request"); });
+  }
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    CloseWhatOpens(first);
+    first.Tap("player_chip.friends");
+    first.Tap("friends.tabs.requests_tab");
+    first.Tap("requests_page.rows.request.accept");
+    first.Expect("the request answered", [&] { return first.Shows("No friend requests."); });
+    first.Tap("friends.close");
+    first.Tap("player_chip.gifts");
+    first.Tap("gifts_page.tabs.friends_tab");
+    Give(first, "give", "gold", "30");
+    EXPECT_EQ(Game().GoldCoinCount, 70);
+    Give(first, "ask", "key", "2");
+    EXPECT_EQ(Game().KeyCount, 5);  // asking costs nothing
+  }
+  {
+    Driver second({.data = root / "bob"});
+    OpenMenu(second);
+    // The gift and the ask came as pushes while the game was away: the page of the last one opens, and then the
+    // gifts that wait, one page after the other.
+    second.Expect("the gift's banner", [&] { return BannerSays(second, "A friend has sent you a gift."); });
+    second.Expect("the ask", [&] { return second.Find("asks_page.rows.ask_row.give") != nullptr; });
+    second.Tap("asks_page.rows.ask_row.give");
+    second.Tap("value_panel.give");
+    second.Expect("it sent", [&] { return second.Shows("Sent!"); });
+    EXPECT_EQ(Game().KeyCount, 1);
+    second.Tap("value_panel.close");
+    second.Expect("no more asks", [&] { return second.Shows("Nobody is asking you for anything."); });
+    second.Tap("gifts_page.close");
+    second.Expect("the gifts next", [&] { return second.Find("claim_page.rows.gift_row.claim") != nullptr; });
+    second.Tap("claim_page.rows.gift_row.claim");
+    second.Expect("the gold", [&] { return Game().GoldCoinCount == 40; });
+    second.Tap("gifts_page.close");
+  }
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    first.Expect(
+        "the claim's banner", [&] { return BannerSays(first, "A friend has claimed your gift."); }, 20);
+    first.Expect("the keys", [&] { return first.Find("claim_page.rows.gift_row.claim") != nullptr; });
+    first.Tap("claim_page.rows.gift_row.claim");
+    first.Expect("the keys", [&] { return Game().KeyCount == 7; });
+  }
+  {
+    Driver second({.data = root / "bob"});
+    OpenMenu(second);
+    second.Tap("player_chip.gifts");
+    second.Expect("nothing left", [&] { return second.Shows("No gifts are waiting."); });
+    EXPECT_EQ(Game().GoldCoinCount, 40);
+  }
+  std::filesystem::remove_all(root);
+}
+
+// The game is dropped unannounced at each frame of a claim, and started again: the gift pays once or not at all,
+// never twice.
+TEST_F(Gifts, AClaimCutOffAtAnyMomentPaysOnceOrNotAtAll) {
+  Driver driver;
+  OpenMenu(driver);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(OwnId());
+  int paid = 0;
+  for (int frames = 0; frames < 6; ++frames) {
+    anna.Give(OwnId(), 10, social::kGoldCoin);
+    const int before = Game().GoldCoinCount;
+    driver.Tap("player_chip.gifts");
+    driver.Tap("claim_page.rows.gift_row.claim");
+    for (int frame = 0; frame < frames; ++frame) driver.Step();
+    driver.Restart();
+    OpenMenu(driver);
+    CloseWhatOpens(driver);
+    const int after = Game().GoldCoinCount;
+    EXPECT_THAT(after - before, testing::AnyOf(0, 10)) << frames;
+    driver.Tap("player_chip.gifts");
+    driver.Wait(1);
+    // If the gift is still there, it has not paid, and claiming it now pays once.
+    if (driver.Find("claim_page.rows.gift_row.claim")) {
+      EXPECT_EQ(after, before) << frames;
+      driver.Tap("claim_page.rows.gift_row.claim");
+      driver.Expect("the gold", [&] { return Game().GoldCoinCount == before + 10; });
+    }
+    paid += Game().GoldCoinCount - before;
+    EXPECT_TRUE(driver.Shows("No gifts are waiting.")) << frames;
+    driver.Tap("gifts_page.close");
+  }
+  EXPECT_LE(paid, 60);
+}
+
+// A gift whose document another claim took first, one of nothing and one of no currency pay nothing, and all go.
+TEST_F(Gifts, AGiftThatIsGoneOrOfNothingPaysNothing) {
+  Driver driver;
+  OpenMenu(driver);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(OwnId());
+  anna.Give(OwnId(), 0, social::kGoldCoin);
+  anna.Give(OwnId(), -5, social::kKey);
+  anna.Give(OwnId(), 10, "Diamond");
+  const int gold = Game().GoldCoinCount, keys = Game().KeyCount;
+  driver.Tap("player_chip.gifts");
+  driver.Expect("three rows", [&] { return driver.FindAll("claim_page.rows.gift_row.claim").size() == 3; });
+  for (int row = 0; row < 3; ++row) driver.Tap("claim_page.rows.gift_row.claim");
+  driver.Wait(1);
+  anna.Give(OwnId(), 10, social::kGoldCoin);
+  driver.Tap("gifts_page.close");
+  driver.Tap("player_chip.gifts");
+  driver.Expect("the gift", [&] { return driver.Find("claim_page.rows.gift_row.claim") != nullptr; });
+  // Claimed elsewhere while this list showed it.
+  for (const platform::Document& document : [&] {
+         platform::Snapshot found;
+         platform::Platform::Get()
+             .GetDocuments()
+             .Read(social::SharingManager::SharesPath(OwnId()))
+             .Then(&DataManager::Get(), [&](const platform::Result<platform::Snapshot>& read) { found = read.value; });
+         driver.Wait(0.5f);
+         return found;
+       }()) {
+    platform::Platform::Get().GetDocuments().Delete(social::SharingManager::SharesPath(OwnId()), document.id);
+  }
+  driver.Wait(0.5f);
+  driver.Tap("claim_page.rows.gift_row.claim");
+  driver.Wait(1);
+  EXPECT_EQ(Game().GoldCoinCount, gold);
+  EXPECT_EQ(Game().KeyCount, keys);
+}
+
+}  // namespace
+}  // namespace tolv::playtest
