@@ -66,7 +66,9 @@ void MainMenuOpenPageOrder::Step(int step) {
   if (path.empty()) return;
   platform::Platform::Get().GetDocuments().Listen(this, path,
                                                   [this, step](const platform::Result<platform::Snapshot>& snapshot) {
-                                                    if (snapshot.Ok()) Decide(step, snapshot.value.size());
+                                                    if (!snapshot.Ok()) return;
+                                                    waiting_count_[step] = snapshot.value.size();
+                                                    Decide(step, snapshot.value.size());
                                                   });
 }
 
@@ -81,6 +83,11 @@ void MainMenuOpenPageOrder::Decide(int step, size_t count) {
   // What else the menu shows at its start, the daily gift and the welcome bonus, comes first.
   StartRoutine([this, step]() -> Routine {
     co_await MainMenuPage::WaitUntilUncovered();
+    // What was answered meanwhile, on a page that a push opened, needs no page.
+    if (waiting_count_[step] == 0) {
+      Next(step);
+      co_return;
+    }
     if (step == kChallenges) {
       if (StartUpPages* pages = FindByType<StartUpPages>()) pages->OpenChallenges();
       co_return;

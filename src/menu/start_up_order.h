@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,8 @@ class MainMenuOpenPageOrder : public Component {
   void Next(int step);
 
   bool IsShareDone = false, IsFriendRequestDone = false, IsRequestDone = false, IsChallengesDone = false;
-  engine::Lifetime waiting_;  // the listener of the page that is open
+  engine::Lifetime waiting_;               // the listener of the page that is open
+  std::array<size_t, 5> waiting_count_{};  // of each step's collection, as it stands now
 };
 
 }  // namespace tolv::menu

@@ -67,8 +67,8 @@ TEST(Friends, TwoInstallationsBefriendEachOtherThroughOneHost) {
       const Object* badge = first.Find("player_chip.friends.badge");
       return badge && badge->At("count").Get<Label>()->PlainText() == "1";
     });
-    first.Tap("player_chip.friends");
-    first.Tap("friends.tabs.requests_tab");
+    // A request that waits opens its page at the menu's start.
+    first.Expect("the requests page", [&] { return first.Find("requests_page.rows.request.accept") != nullptr; });
     first.Tap("requests_page.rows.request.accept");
     first.Expect("the request answered", [&] { return first.Shows("No friend requests."); });
     first.Tap("friends.tabs.friends_tab");
@@ -82,7 +82,7 @@ TEST(Friends, TwoInstallationsBefriendEachOtherThroughOneHost) {
   {
     Driver second({.data = root / "bob"});
     OpenMenu(second);
-    second.Tap("player_chip.friends");
+    // The push that said so opens the friends.
     second.Expect("one friend", [&] { return second.Shows("(1)"); });
     EXPECT_EQ(RowNames(second, "friends_page.list.rows").size(), 1u);
   }

@@ -36,6 +36,7 @@ class Driver {
     std::uint64_t seed = 1;
     std::string language;  // Empty: as the save says.
     bool offline = false;
+    std::string link;     // The game's argument: a link, or empty.
     bool draw = false;    // Draws every frame, not only for pictures.
     bool window = false;  // On the display and with sound, like the player's game.
   };

@@ -50,7 +50,7 @@ void GameData::Describe(engine::Description& d) {
       currentNewReleaseIndexGift, newAdvancedGamePromotion, newAdvancedGamePromotionID,
       newAdvancedGamePromotionDailyGift, newAdvancedGamePromotionOnlyNewReleaseDailyGift, glitterConfirmation,
       FirstInstallRecord, rewardedAdsData, NewDailyRewardDay, NewDayilyRewardGet, NewDayilyRewardnotnowClickec,
-      LastClaimDate, AchivementTutorial, IsAchivementHasCompleted);
+      LastClaimDate, AchivementTutorial, IsAchivementHasCompleted, referralTakeId, referralTakeAmount);
 }
 
 }  // namespace tolv::data

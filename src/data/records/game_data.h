@@ -221,6 +221,9 @@ struct GameData {
   std::string LastClaimDate;        // Unused.
   bool AchivementTutorial = false;  // Unused.
   bool IsAchivementHasCompleted = false;
+  // Referral gold granted and saved, and not yet taken off the host's count; the id makes the take count once.
+  std::string referralTakeId;
+  int referralTakeAmount = 0;
 
   // The record with which a new player begins.
   static GameData ForFirstStart();

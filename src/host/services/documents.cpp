@@ -139,9 +139,10 @@ void Allow(Transaction& transaction, const Request& request, const Place& place,
     case Who::kMember: allowed = IsMember(transaction, request, place); break;
     case Who::kFriendOfOwner:
       allowed = transaction
-                    .Find("SELECT 1 FROM owners o JOIN social_friends f ON f.friend = o.player "
-                          "WHERE o.installation = ? AND f.player = ?",
-                          {request.caller.installation, place.owner})
+                    .Find(
+                        "SELECT 1 FROM owners o JOIN social_friends f ON f.friend = o.player "
+                        "WHERE o.installation = ? AND f.player = ?",
+                        {request.caller.installation, place.owner})
                     .has_value();
       break;
   }

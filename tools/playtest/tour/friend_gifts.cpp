@@ -1,4 +1,7 @@
 #include "data/data_manager.h"
+#include "platform/device/device.h"
+#include "platform/online/social_service.h"
+#include "platform/platform.h"
 #include "playtest/menu_steps.h"
 #include "playtest/other_player.h"
 #include "playtest/tour/tour.h"
@@ -50,7 +53,36 @@ TOLV_TOUR_LEG(FriendGifts) {
   driver.Tap("value_panel.ask");
   tour.Stop("gifts_too_much_asked", 0.4f);
   driver.Tap("value_panel.close");
+
+  // A push arrives as a banner.
+  const std::string token = anna.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", own}});
+  anna.Post(platform::DatabaseLink::URLGetPushManagerLink,
+            {{"TokenID", token}, {"Body", "A gift"}, {"Type", "Donate"}});
+  driver.Wait(2);
+  tour.Stop("gifts_push_banner", 0.5f);
+
+  driver.Tap("gifts_page.invite");
+  tour.Stop("invite");
+  driver.Tap("invite_page.invite_link");
+  tour.Stop("invite_copied", 0.3f);
+  driver.Tap("invite_page.close");
   driver.Tap("gifts_page.close");
+
+  // Two new players came with the link; the gold is collected at the next start.
+  const std::string device = platform::Platform::Get().GetDevice().UniqueId();
+  for (const OtherPlayer* newcomer : {&anna, &dag}) newcomer->Post("/referrals/credit", {{"referrer", device}});
+  driver.Restart();
+  StartAtQuietMenu(driver);
+  driver.Wait(8);
+  for (int page = 0; page < 3 && driver.Find("gifts_page.close"); ++page) driver.Tap("gifts_page.close");
+  driver.Tap("player_chip.friends");
+  driver.Tap("friends_page.invite");
+  driver.Expect("the reward", [&] { return driver.Find("invite_reward.collect") != nullptr; });
+  tour.Stop("invite_reward");
+  driver.Tap("invite_reward.collect");
+  driver.Wait(3);
+  driver.Tap("invite_page.close");
+  driver.Tap("friends.close");
 }
 
 }  // namespace tolv::playtest

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "data/data_manager.h"
+#include "engine/core/settings.h"
+#include "host/host_process.h"
+#include "platform/device/device.h"
+#include "platform/platform.h"
+#include "playtest/menu_steps.h"
+
+namespace tolv::playtest {
+namespace {
+
+using data::DataManager;
+
+data::GameData& Game() { return DataManager::Get().gameData; }
+
+void OpenMenu(Driver& driver) {
+  Game().StartingWelcomeBonusClaimed = true;
+  Game().DailyGiftOffer.completed = true;
+  StartAtMenu(driver);
+  driver.Expect("an account on the social service", [] { return !DataManager::Get().userData.PlayerID.empty(); });
+  driver.Wait(1);
+}
+
+// The friends page, unless a push that came while the game was away has opened it.
+void OpenInvitePage(Driver& driver) {
+  driver.Wait(2);
+  if (!driver.Find("friends_page.invite")) driver.Tap("player_chip.friends");
+  driver.Tap("friends_page.invite");
+}
+
+// The link that a tap on one of the invite page's buttons copies.
+std::string CopiedLink(Driver& driver, const std::string& button) {
+  OpenInvitePage(driver);
+  driver.Tap("invite_page." + button);
+  driver.Expect("the notice", [&] { return driver.Shows("The link is on the clipboard."); });
+  const std::string text = platform::Platform::Get().GetDevice().Clipboard();
+  return text.substr(text.find("http"));
+}
+
+class Invite : public testing::Test {
+ protected:
+  void TearDown() override { Settings::ClearOverrides(); }
+};
+
+// The sharer copies its links; new installations start with them on the command line.
+TEST_F(Invite, AnInviteLinkOnAFreshInstallationCreditsTheInviterOnceAndAFriendLinkMakesFriends) {
+  const std::filesystem::path root = TemporaryPath("invite");
+  const host::HostProcess host(root / "host");
+  Settings::Override("host", host.Address());
+  std::string invite, befriend;
+  int gold = 0;
+  {
+    Driver anna({.data = root / "anna"});
+    OpenMenu(anna);
+    invite = CopiedLink(anna, "invite_link");
+    anna.Tap("invite_page.close");
+    anna.Tap("friends.close");
+    befriend = CopiedLink(anna, "friend_link");
+    gold = Game().GoldCoinCount;
+  }
+  EXPECT_THAT(invite, testing::StartsWith(host.Address() + "/commonrefferal?gameid=tolv&referrer="));
+  EXPECT_THAT(befriend, testing::StartsWith(host.Address() + "/join?addfriends="));
+  for (const char* name : {"bob", "cleo", "bob"}) {
+    Driver newcomer({.data = root / name, .link = invite});
+    OpenMenu(newcomer);
+    newcomer.Expect("the credit sent", [] { return Game().InstallThroughLink == 2; });
+  }
+  {
+    Driver dag({.data = root / "dag", .link = befriend});
+    OpenMenu(dag);
+    dag.Tap("player_chip.friends");
+    dag.Tap("friends_page.refresh");
+    dag.Expect("a friend", [&] { return dag.Shows("(1)"); });
+  }
+  {
+    // Bob twice and Cleo once: two new players.
+    Driver anna({.data = root / "anna"});
+    OpenMenu(anna);
+    OpenInvitePage(anna);
+    anna.Expect("the reward", [&] { return anna.Shows("2 new players came with your link."); });
+    EXPECT_EQ(Game().GoldCoinCount, gold + 20);
+    EXPECT_EQ(Game().referredCount, 1);
+    anna.Tap("invite_reward.collect");
+    anna.Wait(3);
+    anna.Expect("the take counted", [] { return Game().referralTakeAmount == 0; });
+  }
+  {
+    Driver anna({.data = root / "anna"});
+    OpenMenu(anna);
+    OpenInvitePage(anna);
+    anna.Wait(6);
+    EXPECT_FALSE(anna.Find("invite_reward.collect"));
+    EXPECT_EQ(Game().GoldCoinCount, gold + 20);
+  }
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace tolv::playtest
