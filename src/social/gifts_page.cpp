@@ -86,47 +86,52 @@ void FriendSharingPage::Close() {
   closed.Raise();
 }
 
-// ---- SharedItemList
+// ---- SharingList
 
 TOLV_COMPONENT(SharedItemList);
 
-void SharedItemList::Describe(Description& d) {
+void SharingList::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(itemTemplate, itemParent, LodingStatus, LoadingAnimation);
   TOLV_OPERATIONS(RefreshList);
 }
 
-void SharedItemList::OnCreate() { sharingManager = std::make_unique<SharingManager>(this); }
+void SharingList::OnCreate() { sharingManager = std::make_unique<SharingManager>(this); }
 
-void SharedItemList::OnEnable() { RefreshList(); }
+void SharingList::OnEnable() { RefreshList(); }
 
-void SharedItemList::setLoadingStatus() {
+void SharingList::setLoadingStatus() {
   if (LodingStatus) LodingStatus->Show();
 }
 
-void SharedItemList::offLoadingStatus() {
+void SharingList::offLoadingStatus() {
   if (LodingStatus) LodingStatus->Hide();
 }
 
-void SharedItemList::RefreshList() {
+// A failed or empty load, and no player id, leave the list empty, saying so.
+void SharingList::RefreshList() {
   if (isRefersing) return;
   isRefersing = true;
-  offLoadingStatus();
   if (itemParent) itemParent->DestroyChildren();
+  offLoadingStatus();
   if (LoadingAnimation) LoadingAnimation->Show();
   if (OwnId().empty()) {
     isRefersing = false;
     if (LoadingAnimation) LoadingAnimation->Hide();
     return setLoadingStatus();
   }
-  sharingManager->LoadShares(OwnId()).Then(this, [this](const platform::Result<std::vector<SharingData>>& loaded) {
+  Load(OwnId()).Then(this, [this](const platform::Result<std::vector<SharingData>>& loaded) {
     if (LoadingAnimation) LoadingAnimation->Hide();
     isRefersing = false;
-    if (loaded.value.empty() || !itemParent) return setLoadingStatus();
-    for (const SharingData& record : loaded.value) {
-      itemTemplate.Make(*itemParent).Get<SharedItem>()->initializeSharedItem(record);
-    }
+    size_t rows = 0;
+    for (const SharingData& record : loaded.value) rows += itemParent && AddRow(record) ? 1 : 0;
+    if (rows == 0) setLoadingStatus();
   });
+}
+
+bool SharedItemList::AddRow(const SharingData& record) {
+  itemTemplate.Make(*itemParent).Get<SharedItem>()->initializeSharedItem(record);
+  return true;
 }
 
 // ---- SharedItem
@@ -167,45 +172,15 @@ void SharedItem::Claim() {
 TOLV_COMPONENT(RequestItemList);
 
 void RequestItemList::Describe(Description& d) {
-  Component::Describe(d);
-  TOLV_FIELDS(itemTemplate, itemParent, LodingStatus, LoadingAnimation, valuePanel);
-  TOLV_OPERATIONS(RefreshList);
+  SharingList::Describe(d);
+  TOLV_FIELDS(valuePanel);
 }
 
-void RequestItemList::OnCreate() { sharingManager = std::make_unique<SharingManager>(this); }
-
-void RequestItemList::OnEnable() { RefreshList(); }
-
-void RequestItemList::setLoadingStatus() {
-  if (LodingStatus) LodingStatus->Show();
-}
-
-void RequestItemList::offLoadingStatus() {
-  if (LodingStatus) LodingStatus->Hide();
-}
-
-void RequestItemList::RefreshList() {
-  if (isRefersing) return;
-  isRefersing = true;
-  if (itemParent) itemParent->DestroyChildren();
-  offLoadingStatus();
-  if (LoadingAnimation) LoadingAnimation->Show();
-  if (OwnId().empty()) {
-    isRefersing = false;
-    if (LoadingAnimation) LoadingAnimation->Hide();
-    return setLoadingStatus();
-  }
-  sharingManager->LoadRequest(OwnId()).Then(this, [this](const platform::Result<std::vector<SharingData>>& loaded) {
-    if (LoadingAnimation) LoadingAnimation->Hide();
-    isRefersing = false;
-    size_t rows = 0;
-    for (const SharingData& record : loaded.value) {
-      if (record.value < 1 || !itemParent) continue;  // nobody can give nothing
-      itemTemplate.Make(*itemParent).Get<RequestItem>()->initializeSharedItem(record, *this);
-      ++rows;
-    }
-    if (rows == 0) setLoadingStatus();
-  });
+// Nobody can give nothing.
+bool RequestItemList::AddRow(const SharingData& record) {
+  if (record.value < 1) return false;
+  itemTemplate.Make(*itemParent).Get<RequestItem>()->initializeSharedItem(record, *this);
+  return true;
 }
 
 // ---- RequestItem
@@ -276,17 +251,17 @@ void ShareAnRequestSum::notificationListener() {
   });
 }
 
-TOLV_COMPONENT(getShareAnRequestCount);
+TOLV_COMPONENT(GetShareAnRequestCount);
 
-void getShareAnRequestCount::Describe(Description& d) {
+void GetShareAnRequestCount::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(ClaimCountObject, ClaimCountText, RequestCountObject, RequestCountText);
   TOLV_OPERATIONS(notificationListener);
 }
 
-void getShareAnRequestCount::OnStart() { notificationListener(); }
+void GetShareAnRequestCount::OnStart() { notificationListener(); }
 
-void getShareAnRequestCount::Show(const std::vector<Ref<Object>>& objects, const std::vector<Ref<Label>>& texts,
+void GetShareAnRequestCount::Show(const std::vector<Ref<Object>>& objects, const std::vector<Ref<Label>>& texts,
                                   int n) {
   for (size_t index = 0; index < objects.size(); ++index) {
     if (index < texts.size() && texts[index]) texts[index]->SetText(std::to_string(std::max(n, 0)));
@@ -295,7 +270,7 @@ void getShareAnRequestCount::Show(const std::vector<Ref<Object>>& objects, const
   Log::Info("Updated Shares Count: {}", n);
 }
 
-void getShareAnRequestCount::notificationListener() {
+void GetShareAnRequestCount::notificationListener() {
   if (!SM) SM = std::make_unique<SharingManager>(this);
   if (OwnId().empty()) {
     Show(ClaimCountObject, ClaimCountText, 0);

@@ -38,8 +38,8 @@ class FriendSharingPage : public Component {
   void OpenOnline(std::function<void()> then);
 };
 
-// The gifts that wait to be claimed.
-class SharedItemList : public Component {
+// A list of the gifts or the asks that wait, rebuilt from the documents whenever it is shown.
+class SharingList : public Component {
  public:
   void Describe(Description& d) override;
 
@@ -47,6 +47,7 @@ class SharedItemList : public Component {
   void RefreshList();
   void setLoadingStatus();
   void offLoadingStatus();
+  SharingManager& Manager() { return *sharingManager; }
 
   Blueprint itemTemplate;
   Ref<Object> itemParent, LodingStatus, LoadingAnimation;
@@ -54,10 +55,22 @@ class SharedItemList : public Component {
  protected:
   void OnCreate() override;
   void OnEnable() override;
+  virtual platform::Pending<std::vector<SharingData>> Load(const std::string& player) = 0;
+  // Makes the row of a record; false for a record that gets none.
+  virtual bool AddRow(const SharingData& record) = 0;
 
  private:
   std::unique_ptr<SharingManager> sharingManager;
   bool isRefersing = false;
+};
+
+// The gifts that wait to be claimed.
+class SharedItemList : public SharingList {
+ protected:
+  platform::Pending<std::vector<SharingData>> Load(const std::string& player) override {
+    return Manager().LoadShares(player);
+  }
+  bool AddRow(const SharingData& record) override;
 };
 
 // One gift. Claiming takes the document away first and pays only if it was this claim that took it, so a gift pays
@@ -76,26 +89,17 @@ class SharedItem : public Component {
 };
 
 // What friends ask for.
-class RequestItemList : public Component {
+class RequestItemList : public SharingList {
  public:
   void Describe(Description& d) override;
 
-  void RefreshList();
-  void setLoadingStatus();
-  void offLoadingStatus();
-  SharingManager& Manager() { return *sharingManager; }
-
-  Blueprint itemTemplate;
-  Ref<Object> itemParent, LodingStatus, LoadingAnimation;
   Ref<ValuePanel> valuePanel;
 
  protected:
-  void OnCreate() override;
-  void OnEnable() override;
-
- private:
-  std::unique_ptr<SharingManager> sharingManager;
-  bool isRefersing = false;
+  platform::Pending<std::vector<SharingData>> Load(const std::string& player) override {
+    return Manager().LoadRequest(player);
+  }
+  bool AddRow(const SharingData& record) override;
 };
 
 // One ask: giving opens the value panel on it, locked to what was asked.
@@ -133,7 +137,7 @@ class ShareAnRequestSum : public Component {
 };
 
 // Badges with the number of gifts and the number of asks, each hidden at 0.
-class getShareAnRequestCount : public Component {
+class GetShareAnRequestCount : public Component {
  public:
   void Describe(Description& d) override;
   void notificationListener();

@@ -21,8 +21,8 @@ TEST_F(SaveTest, CipherIsPlainAesCbcWithPadding) {
 TEST_F(SaveTest, FirstStartLeavesThreeFilesInDeclarationOrder) {
   const Value game = Stored("GameData.json");
   EXPECT_THAT(game.ToJson(), StartsWith(R"({"CurrentLevel":1,"GoldCoinCount":0,"SilverCoinCount":0,)"));
-  EXPECT_EQ(game.Members().size(), 204u);
-  EXPECT_EQ(game.Members().back().first, "IsAchivementHasCompleted");
+  EXPECT_EQ(game.Members().size(), 206u);
+  EXPECT_EQ(game.Members().back().first, "referralTakeAmount");
   EXPECT_EQ(game["CurrentLevelCategory"].AsInt(), 55);
   EXPECT_TRUE(game["AlreadyPlayed"].AsBool());
   EXPECT_THAT(game["lifeLeftBallShooterGame"].ToJson(), StartsWith(R"({"lifeleft":5,"DateData":)"));

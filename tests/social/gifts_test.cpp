@@ -18,14 +18,6 @@ using data::DataManager;
 data::GameData& Game() { return DataManager::Get().gameData; }
 const std::string& OwnId() { return DataManager::Get().userData.PlayerID; }
 
-void OpenMenu(Driver& driver) {
-  Game().StartingWelcomeBonusClaimed = true;
-  Game().DailyGiftOffer.completed = true;
-  StartAtMenu(driver);
-  driver.Expect("an account on the social service", [] { return !OwnId().empty(); });
-  driver.Wait(1);
-}
-
 // Closes whatever the menu opens by itself at start, gifts and requests that wait.
 void CloseWhatOpens(Driver& driver) {
   driver.Wait(2);
@@ -65,7 +57,7 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
   std::string anna;
   {
     Driver first({.data = root / "anna"});
-    OpenMenu(first);
+    StartAtSocialMenu(first);
     anna = OwnId();
     Game().GoldCoinCount = 100;
     Game().KeyCount = 5;
@@ -73,7 +65,7 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
   }
   {
     Driver second({.data = root / "bob"});
-    OpenMenu(second);
+    StartAtSocialMenu(second);
     Game().GoldCoinCount = 10;
     Game().KeyCount = 3;
     DataManager::Get().SaveGameData();
@@ -86,7 +78,7 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
   }
   {
     Driver first({.data = root / "anna"});
-    OpenMenu(first);
+    StartAtSocialMenu(first);
     CloseWhatOpens(first);
     first.Tap("player_chip.friends");
     first.Tap("friends.tabs.requests_tab");
@@ -102,7 +94,7 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
   }
   {
     Driver second({.data = root / "bob"});
-    OpenMenu(second);
+    StartAtSocialMenu(second);
     // The gift and the ask came as pushes while the game was away: the page of the last one opens, and then the
     // gifts that wait, one page after the other.
     second.Expect("the gift's banner", [&] { return BannerSays(second, "A friend has sent you a gift."); });
@@ -121,7 +113,7 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
   }
   {
     Driver first({.data = root / "anna"});
-    OpenMenu(first);
+    StartAtSocialMenu(first);
     first.Expect(
         "the claim's banner", [&] { return BannerSays(first, "A friend has claimed your gift."); }, 20);
     first.Expect("the keys", [&] { return first.Find("claim_page.rows.gift_row.claim") != nullptr; });
@@ -130,7 +122,7 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
   }
   {
     Driver second({.data = root / "bob"});
-    OpenMenu(second);
+    StartAtSocialMenu(second);
     second.Tap("player_chip.gifts");
     second.Expect("nothing left", [&] { return second.Shows("No gifts are waiting."); });
     EXPECT_EQ(Game().GoldCoinCount, 40);
@@ -142,7 +134,7 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
 // never twice.
 TEST_F(Gifts, AClaimCutOffAtAnyMomentPaysOnceOrNotAtAll) {
   Driver driver;
-  OpenMenu(driver);
+  StartAtSocialMenu(driver);
   const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
   anna.BefriendWith(OwnId());
   int paid = 0;
@@ -153,7 +145,7 @@ TEST_F(Gifts, AClaimCutOffAtAnyMomentPaysOnceOrNotAtAll) {
     driver.Tap("claim_page.rows.gift_row.claim");
     for (int frame = 0; frame < frames; ++frame) driver.Step();
     driver.Restart();
-    OpenMenu(driver);
+    StartAtSocialMenu(driver);
     CloseWhatOpens(driver);
     const int after = Game().GoldCoinCount;
     EXPECT_THAT(after - before, testing::AnyOf(0, 10)) << frames;
@@ -175,7 +167,7 @@ TEST_F(Gifts, AClaimCutOffAtAnyMomentPaysOnceOrNotAtAll) {
 // A gift whose document another claim took first, one of nothing and one of no currency pay nothing, and all go.
 TEST_F(Gifts, AGiftThatIsGoneOrOfNothingPaysNothing) {
   Driver driver;
-  OpenMenu(driver);
+  StartAtSocialMenu(driver);
   const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
   anna.BefriendWith(OwnId());
   anna.Give(OwnId(), 0, social::kGoldCoin);

@@ -14,14 +14,6 @@ using data::DataManager;
 
 data::GameData& Game() { return DataManager::Get().gameData; }
 
-void OpenMenu(Driver& driver) {
-  Game().StartingWelcomeBonusClaimed = true;
-  Game().DailyGiftOffer.completed = true;
-  StartAtMenu(driver);
-  driver.Expect("an account on the social service", [] { return !DataManager::Get().userData.PlayerID.empty(); });
-  driver.Wait(1);
-}
-
 // The friends page, unless a push that came while the game was away has opened it.
 void OpenInvitePage(Driver& driver) {
   driver.Wait(2);
@@ -52,7 +44,7 @@ TEST_F(Invite, AnInviteLinkOnAFreshInstallationCreditsTheInviterOnceAndAFriendLi
   int gold = 0;
   {
     Driver anna({.data = root / "anna"});
-    OpenMenu(anna);
+    StartAtSocialMenu(anna);
     invite = CopiedLink(anna, "invite_link");
     anna.Tap("invite_page.close");
     anna.Tap("friends.close");
@@ -63,12 +55,12 @@ TEST_F(Invite, AnInviteLinkOnAFreshInstallationCreditsTheInviterOnceAndAFriendLi
   EXPECT_THAT(befriend, testing::StartsWith(host.Address() + "/join?addfriends="));
   for (const char* name : {"bob", "cleo", "bob"}) {
     Driver newcomer({.data = root / name, .link = invite});
-    OpenMenu(newcomer);
+    StartAtSocialMenu(newcomer);
     newcomer.Expect("the credit sent", [] { return Game().InstallThroughLink == 2; });
   }
   {
     Driver dag({.data = root / "dag", .link = befriend});
-    OpenMenu(dag);
+    StartAtSocialMenu(dag);
     dag.Tap("player_chip.friends");
     dag.Tap("friends_page.refresh");
     dag.Expect("a friend", [&] { return dag.Shows("(1)"); });
@@ -76,7 +68,7 @@ TEST_F(Invite, AnInviteLinkOnAFreshInstallationCreditsTheInviterOnceAndAFriendLi
   {
     // Bob twice and Cleo once: two new players.
     Driver anna({.data = root / "anna"});
-    OpenMenu(anna);
+    StartAtSocialMenu(anna);
     OpenInvitePage(anna);
     anna.Expect("the reward", [&] { return anna.Shows("2 new players came with your link."); });
     EXPECT_EQ(Game().GoldCoinCount, gold + 20);
@@ -87,7 +79,7 @@ TEST_F(Invite, AnInviteLinkOnAFreshInstallationCreditsTheInviterOnceAndAFriendLi
   }
   {
     Driver anna({.data = root / "anna"});
-    OpenMenu(anna);
+    StartAtSocialMenu(anna);
     OpenInvitePage(anna);
     anna.Wait(6);
     EXPECT_FALSE(anna.Find("invite_reward.collect"));

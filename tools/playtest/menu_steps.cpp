@@ -40,6 +40,13 @@ void StartAtQuietMenu(Driver& driver) {
   StartAtMenu(driver);
 }
 
+void StartAtSocialMenu(Driver& driver) {
+  DataManager::Get().gameData.DailyGiftOffer.completed = true;
+  StartAtQuietMenu(driver);
+  driver.Expect("an account on the social service", [] { return !DataManager::Get().userData.PlayerID.empty(); });
+  driver.Wait(1);
+}
+
 void ComeBackAfter(Driver& driver, int seconds) {
   driver.SkipTime(seconds);
   driver.Restart();

@@ -13,6 +13,8 @@ void AnswerConsent(Driver& driver);
 void StartAtMenu(Driver& driver);
 // The same for one who has also taken the welcome bonus, so that nothing pops up.
 void StartAtQuietMenu(Driver& driver);
+// The same with the daily gift taken as well, once the player has an account on the social service.
+void StartAtSocialMenu(Driver& driver);
 // Closes the game and starts it again later.
 void ComeBackAfter(Driver& driver, int seconds);
 // From the menu's first page, by the chapter's card and its story, to its levels.
