@@ -41,16 +41,22 @@ void MainMenuOpenPageOrder::OnStart() {
 void MainMenuOpenPageOrder::OpenPendingPush() {
   std::string& kind = UtilityData::Get().NotificationType;
   if (kind.empty() || OwnId().empty()) return;
-  const std::string pending = std::exchange(kind, "");
-  if (pending == "Borrow" && giftsPage) return giftsPage->OpenRequestPage();
-  if (pending == "Donate" && giftsPage) return giftsPage->OpenClaimPage();
-  if (pending == "FriendAdded" && UserProfileManager) {
-    return UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserFriendsPage(); });
+  // The challenges and the chat are left to their pages, unless StartUpPages answers for them; any other kind opens
+  // no page.
+  const std::string pending = kind;
+  if (pending == "Borrow" && giftsPage) {
+    giftsPage->OpenRequestPage();
+  } else if (pending == "Donate" && giftsPage) {
+    giftsPage->OpenClaimPage();
+  } else if (pending == "FriendAdded" && UserProfileManager) {
+    UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserFriendsPage(); });
+  } else if (pending == "FriendRequest" && UserProfileManager) {
+    UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserFriendsRequestPage(); });
+  } else if (pending == "ChallengeFriends" || pending == "Chat") {
+    StartUpPages* pages = FindByType<StartUpPages>();
+    if (!pages || !pages->OpenForPush(pending)) return;
   }
-  if (pending == "FriendRequest" && UserProfileManager) {
-    return UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserFriendsRequestPage(); });
-  }
-  if (StartUpPages* pages = FindByType<StartUpPages>()) pages->OpenForPush(pending);
+  kind.clear();
 }
 
 void MainMenuOpenPageOrder::Step(int step) {

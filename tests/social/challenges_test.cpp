@@ -32,7 +32,9 @@ void OpenMenu(Driver& driver) {
   Game().DailyGiftOffer.completed = true;
   StartAtMenu(driver);
   driver.Expect("an account on the social service", [] { return !User().PlayerID.empty(); });
-  driver.Wait(1);
+  driver.Wait(2);
+  // A friendship made while the game was away opens the friends at start.
+  if (driver.Find("friends.close")) driver.Tap("friends.close");
 }
 
 // Every file of a folder, with what it holds.
@@ -62,7 +64,9 @@ void SendChallenge(Driver& anna, const std::string& bobName) {
 // Bob takes the challenge that the badge counts, and starts its level.
 void AcceptChallenge(Driver& bob, const std::string& annaName) {
   bob.Expect("the badge at 1", [&] { return BadgeOf(bob, "player_chip.challenges") == "1"; });
-  bob.Tap("player_chip.challenges");
+  // The challenge's push, if it came while the game was away, has opened the list.
+  bob.Wait(2);
+  if (!bob.Find("rows.Challenge " + annaName + ".accept")) bob.Tap("player_chip.challenges");
   bob.Tap("rows.Challenge " + annaName + ".accept");
   bob.Tap("versus.play");
   bob.ExpectScene(data::UtilityData::sceneName + std::string("1091"));
