@@ -127,7 +127,8 @@ void ReferralUIManager::EnableReceivePopUp() {
   if (goldCoinCount) goldCoinCount->SetText(fmt::format("+{}", collected));
   if (ClaimButton) ClaimButton->Show();
   if (ReceiveCoinInstallPopUp) ReceiveCoinInstallPopUp->Show();
-  ReferralManager::Get().TakeGranted();
+  // The frame's saves are written at its end: the take goes once they are.
+  After(0, [] { ReferralManager::Get().TakeGranted(); });
 }
 
 void ReferralUIManager::ClaimPopUp() {
