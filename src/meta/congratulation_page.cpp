@@ -49,7 +49,7 @@ TOLV_COMPONENT(CongratulationPage);
 void CongratulationPage::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(CurrentLevelText, levelTitle, CurrentLevelScoreText, CurrentLevelTimeText, StarAnimPage, Stars,
-              NextInternet, FinalLevelObject, CommonClaimRewardObject);
+              NextInternet, FinalLevelObject, TaleDoneObject, CommonClaimRewardObject);
   TOLV_OPERATIONS(LoadHomePage, ResetLevel, NextLevel, OpenNextLevelSelection, startDirectClaim, AdClaimFunc,
                   CloseFuncLevelEndReward);
 }
@@ -71,7 +71,10 @@ void CongratulationPage::OnStart() {
     NextInternet->Hide();
   } else {
     NextInternet->SetActive(!IsLastOfChapter());
-    After(1, [this] { FinalLevelObject->SetActive(IsLastOfChapter()); });
+    After(1, [this] {
+      FinalLevelObject->SetActive(IsLastOfChapter());
+      if (TaleDoneObject) TaleDoneObject->SetActive(IsLastOfChapter());
+    });
     // A friend challenge replays a level on the side: its page pays and records the challenge, not the level.
     if (!level::MetaGame::Get().IsInChallenge) RecordCompletion();
   }

@@ -42,6 +42,8 @@ class CongratulationPage : public Component {
   std::vector<Ref<Object>> Stars;
   Ref<Object> NextInternet;
   Ref<Object> FinalLevelObject;
+  // Says, after a chapter's last level, that its tale is done.
+  Ref<Object> TaleDoneObject;
   Ref<Object> CommonClaimRewardObject;
 
  protected:
