@@ -54,7 +54,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {979, 0, "BG2LockerSolvingCompleted"},
                                {1109, 0, "L1109_Puzzle1Completed"},
                                {1107, 0, "BG3_PipeSolvingCompleted"},
-                               {976, 0, "BG4FaseSolvingCompleted"}};
+                               {976, 0, "BG4FaseSolvingCompleted"},
+                               {1110, 0, "objectdraging"}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)

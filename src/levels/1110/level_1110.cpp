@@ -1,0 +1,110 @@
+// The Twelfth Floor.
+
+#include "level/core/base_level_manager.h"
+#include "level/script/case_script.h"
+
+namespace tolv::levels {
+namespace {
+
+using level::CaseHints;
+using level::CaseScript;
+
+constexpr int kCaseHint = 6;      // The trophy case's signs.
+constexpr int kSlidersHint = 14;  // The safe's two bolts.
+constexpr int kSwapHint = 34;     // The portrait of the Twelve.
+constexpr int kPathHint = 56;     // The cancel order's five stages.
+
+const level::Names kWatches = {"object1", "object2", "object3", "object4", "object5", "object6", "object7"};
+const level::Names kPlugs = {"zs1", "zs2", "zs3", "zs4", "zs5"};
+
+class LevelManager_1110 : public CaseScript {
+ public:
+  LevelManager_1110() : CaseScript(1110) {}
+
+  void Describe(Description& d) override {
+    CaseScript::Describe(d);
+    TOLV_OPERATIONS(BG2Drags, BG3Drags);
+  }
+
+  // A watch in its bed on Morrow's door; the seventh opens it.
+  void BG2Drags(const std::string& placed) { Placed(placed, kWatches, "objectdraging", "ChangeAnimation"); }
+  // A plug in the last system's ports; the fifth brings the system up.
+  void BG3Drags(const std::string& placed) { Placed(placed, kPlugs, "lastsytemon", "ChangeAnimation222"); }
+
+ private:
+  void Placed(const std::string& placed, const level::Names& all, const std::string& last, const std::string& then) {
+    Save(placed);
+    if (CountFlags(all) == static_cast<int>(all.size()) && !Hub().HasFlag(last)) {
+      Save(last);
+      Run(then);
+    }
+  }
+
+  void Declare() override {
+    Remarks({
+        // step, once or every time, who, line, letter, words
+        {0, kOnce, "voss", 0, 9, {9}},
+        {1, kOnce, "voss", 1, 11, {11}},
+        {2, kOnce, "voss", 2},
+        {3, kEveryTime, "voss", 3},
+        {4, kOnce, "voss", 4},
+        {5, kOnce, "voss", 5},
+        {6, kEveryTime, "voss", 6},
+        {7, kOnce, "voss", 7},
+        {9, kOnce, "morrow", 9, 10, {10}},
+        {10, kOnce, "voss", 10},
+        {11, kOnce, "voss", 11},
+        {12, kOnce, "voss", 12},
+        {13, kEveryTime, "voss", 13},
+    });
+    Records(kWatches);
+    Records(kPlugs);
+    Records({"objectdraging", "lastsytemon"});
+
+    // The phone: reach the system, then cancel the order; once both are done the book takes its words.
+    Tasks({.next = {1, -1}, .delay = 1, .allShown = UnlockBook()});
+    Words(11);
+    Book("BookSolved_1110");
+    LevelEnd();
+
+    // The cut scenes: the lift, the guards, the door, Morrow's voice, Morrow himself.
+    Handler("cutscene1off", Later(0.7f, Run("ShowFirstTask")));
+    // The guards' corridor is crossed in the stealth maze, which opens again if the level was left during it.
+    Step({"cutscene2off", "minigameon"}, Live(Call("corridor_maze.Open")),
+         Replay(If(!Flag("minigamecompleted"), Call("corridor_maze.Open"))));
+    Handler("minigamecompleted", {});
+    Handler("cutscene3off", Later(0.7f, Run("SwitchDia0")));
+    Handler("cutscene4off", {});
+    Handler("cutscene6off", Run("chartecter1bg1"));
+    OnceStep({"chartecter1bg1", "bg1charcter"}, Live(Later(0.7f, Run("SwitchDia9"))), Replay(Run("SwitchDia9")));
+
+    // The trophy case opens on the founders' signs.
+    SceneStep({"numbersolvingcompleted", "solvingcompleted2505"}, Live{Complete(kCaseHint), Arm(1, 0)},
+              Replay{Complete(kCaseHint), ArmUnlessDone(1, 0)});
+    // Seven watches open Morrow's door.
+    Handler("ChangeAnimation", Arm(11, 0));
+    ReplayIf(Flag("objectdraging"), ArmUnlessDone(11, 0));
+    // The portrait of the Twelve swings aside on the safe, whose two bolts hold the system's plugs.
+    SceneStep({"puzzlecompleted", "puzzlecompleted"}, Live{Complete(kSwapHint), Arm(14, 1)},
+              Replay{Complete(kSwapHint), ArmUnlessDone(14, 1)});
+    SceneStep({"dragsolvingcompleted", "dragsolvingcompleted"}, Live{Complete(kSlidersHint), Arm(5, 0)},
+              Replay{Complete(kSlidersHint), ArmUnlessDone(5, 0)});
+    // Five plugs bring the last system up, and the cancel order runs through its stages.
+    const level::Effect systemUp = {Show("last_system"), Hide("dead_console")};
+    Handler("ChangeAnimation222", systemUp);
+    Whenever(Flag("lastsytemon"), systemUp);
+    SceneStep({"puzzlecompleted2", "puzzlecompleted2"}, Live{Complete(kPathHint), Arm(12, 1)},
+              Replay{Complete(kPathHint), ArmUnlessDone(12, 1)});
+  }
+};
+
+// Once both tasks are done the book is all that is left: its button, its cover, then the first wrong blank.
+class HintManager_1110 : public CaseHints {
+  void Declare() override { LeadThroughBook(49, 4); }
+};
+
+TOLV_COMPONENT(LevelManager_1110);
+TOLV_COMPONENT(HintManager_1110);
+
+}  // namespace
+}  // namespace tolv::levels
