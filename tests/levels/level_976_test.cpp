@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "data/chapters.h"
+#include "data/data_manager.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "playtest/menu_steps.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 
@@ -42,11 +45,14 @@ TEST(Level976, WhenTheCountRunsOutTheGateDropsAndTheTunnelStartsOver) {
   Solver solver(driver, kLevel);
   solver.PlayUntil("the gate's lever is pulled", [&] { return LeverPulled(solver); });
   EXPECT_FALSE(solver.Hub().HasFlag("BG1ResetProcessCalled"));
+  // The lever's step is the first that the bar loses.
+  const int stepsBeforeTheLever = solver.Hub().Record().currentObjectCount - 1;
   driver.Wait(40);
   solver.Settle();
   EXPECT_TRUE(solver.Hub().HasFlag("BG1ResetProcessEnd"));
   EXPECT_FALSE(LeverPulled(solver)) << "the lever is to be pulled again";
   EXPECT_TRUE(solver.Hub().HasFlag("BG1AfterTimeSettoStart")) << "the timer stays set";
+  EXPECT_EQ(solver.Hub().Record().currentObjectCount, stepsBeforeTheLever);
   Monkey(driver, 300, kLevel);
   Solve(driver, kLevel);
 }
@@ -61,6 +67,29 @@ TEST(Level976, AWalkUnderTheGateIsKeptThoughTheGameIsDropped) {
   solver.Settle();
   EXPECT_FALSE(solver.Hub().HasFlag("BG1ResetProcessCalled"));
   solver.Solve();
+}
+
+// Running on Empty, finished from the chapter's map, opens the tunnel there by a tap.
+TEST(Level976, OpensFromTheMapOnceRunningOnEmptyIsFinished) {
+  constexpr int kBefore = 975;
+  Driver driver;
+  StartAtQuietMenu(driver);
+  const data::Chapter& chapter = *data::FindChapterOfLevel(kLevel);
+  data::ChapterProgress& progress = *data::DataManager::Get().levelData.Find(chapter.category);
+  progress.LevelState[kBefore - chapter.firstLevel] = data::UtilityData::UNLOCK_STATE;
+  progress.CurrentLevel = kBefore;
+  OpenChapter(driver, chapter.Number());
+  driver.Tap(fmt::format("level_{}", kBefore));
+  driver.Expect(
+      "Running on Empty", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
+  Solver(driver, kBefore).Solve();
+  driver.Restart();
+  StartAtQuietMenu(driver);
+  OpenChapter(driver, chapter.Number());
+  driver.Tap(fmt::format("level_{}", kLevel));
+  driver.Expect(
+      "The Long Tunnel", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
+  EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, "Tolv_976");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr int kGroup = 5;
 // The gate's fall, the gas and the count starting over.
 constexpr float kResetSeconds = 6.5f;
 // What the progress bar counts before the lever is first pulled.
-constexpr int kStepsBeforeTheGate = 48;
+constexpr int kStepsBeforeTheGate = 31;
 
 // The Long Tunnel: the tunnel, Rusk's truck in the lay-by, the workshop and its jammer, the canteen behind the
 // secret door, the gate against the clock, the security post, the gas works and the control room.
