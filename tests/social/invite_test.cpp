@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "data/data_manager.h"
+#include "engine/assets/bitmap.h"
+#include "engine/core/files.h"
 #include "engine/core/settings.h"
 #include "host/host_process.h"
 #include "platform/device/device.h"
 #include "platform/platform.h"
 #include "playtest/menu_steps.h"
+#include "playtest/solver.h"
 
 namespace tolv::playtest {
 namespace {
@@ -86,6 +89,26 @@ TEST_F(Invite, AnInviteLinkOnAFreshInstallationCreditsTheInviterOnceAndAFriendLi
     EXPECT_EQ(Game().GoldCoinCount, gold + 20);
   }
   std::filesystem::remove_all(root);
+}
+
+// The level end's share: a picture of the whole screen, without the share button and the ways on, and the invite link.
+TEST_F(Invite, TheLevelEndSharesAPictureOfTheScreenWithTheInviteLink) {
+  Driver driver({.width = 1600, .height = 900});
+  Solver solver(driver, 974, {.skip = true});
+  solver.Solve();
+  driver.GetWindow();  // the screen, which the player's game always has
+  driver.Tap("result.share");
+  EXPECT_FALSE(driver.Find("result.ways.home")) << "hidden while the picture is taken";
+  driver.Expect("the notice", [&] { return driver.Shows("The link is on the clipboard."); });
+  EXPECT_TRUE(driver.Find("result.ways.home"));
+  const std::optional<Bitmap> picture =
+      Bitmap::FromPng(engine::ReadFile(driver.DataFolder() / "sembrin.png").value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 1600);
+  EXPECT_EQ(picture->height, 900);
+  EXPECT_THAT(platform::Platform::Get().GetDevice().Clipboard(),
+              testing::HasSubstr("/commonrefferal?gameid=tolv&referrer="));
+  EXPECT_TRUE(Game().IsUserShareThroughLink);
 }
 
 }  // namespace

@@ -55,5 +55,20 @@ TEST(Pushes, WhatArrivesWhileTheGameRunsShowsAsBannersOneAfterTheOtherAndInTheTr
   EXPECT_EQ(data::UtilityData::Get().NotificationType, "Somersault");
 }
 
+// The address is registered once for a player and an address, and again when either has changed.
+TEST(Pushes, AnAddressIsRegisteredAgainWhenThePlayerOrTheAddressHasChanged) {
+  Driver driver;
+  StartAtSocialMenu(driver);
+  data::UserData& user = DataManager::Get().userData;
+  driver.Expect("the address registered", [&] { return user.IsPlayerAddedToDB; });
+  const std::string registered = user.PushRegistration;
+  EXPECT_FALSE(registered.empty());
+  user.PushRegistration = "an address of before";
+  DataManager::Get().SaveUserData();
+  driver.Restart();
+  StartAtSocialMenu(driver);
+  driver.Expect("registered again", [&] { return DataManager::Get().userData.PushRegistration == registered; });
+}
+
 }  // namespace
 }  // namespace tolv::playtest
