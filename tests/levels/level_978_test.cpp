@@ -60,6 +60,22 @@ TEST(Level978, TheSuitGoesOnThoughTheLevelIsLeftAtTheLastPart) {
   solver.Solve();
 }
 
+// Releasing the gate and winching the car aboard shut the control room behind Juno, and with the car aboard the second
+// task is done, as the hint table sees them used.
+TEST(Level978, TheCarAboardAndTheGateOpenFinishTheSecondTask) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG4DoorClosed");
+  EXPECT_FALSE(solver.Hub().HasFlag("SecondTaskCompleted")) << "the truck has not left yet";
+  EXPECT_FALSE(driver.Find("control_door_close_trigger"));
+  // The truck's cab starts the end at once, so it is tapped here and the task looked for before the end is over.
+  while (!driver.PointOn("truck_cab_door_spot")) solver.Play(1);
+  driver.Tap("truck_cab_door_spot");
+  driver.Wait(1);
+  const bool secondTask = solver.Hub().HasFlag("SecondTaskCompleted");
+  EXPECT_TRUE(secondTask);
+}
+
 // Live Water finished, the map offers The Hot Road.
 TEST(Level978, OpensFromTheMapOnceLiveWaterIsFinished) {
   Driver driver;

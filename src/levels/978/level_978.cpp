@@ -163,8 +163,11 @@ class HintManager_978 : public level::HintRouter {
     InZoomShot(4, {{Pending(9) || Pending(10), Point(8)}});
     InZoomShot(51, {{Pending(1), Point(1)}, {Pending(2), Point(2)}});
 
-    AfterUsing({12, 50, 53}, {If(Done({50, 53}), {Complete({18, 19}), Call("script.BG1_BG4DoorZoomOff")}),
-                              If(Done({12, 50}), Call("script.Task2Completed"))});
+    // The hint that is being used may not count as done yet.
+    const Effect secondTask = Call("script.Task2Completed");
+    AfterUsing(12, If(Done(50), secondTask));
+    AfterUsing({50, 53}, {If(Done({50, 53}), {Complete({18, 19}), Call("script.BG1_BG4DoorZoomOff")}),
+                          If(Done({12, 50}), secondTask)});
     AfterUsing({9, 10}, Select(8));
     AfterUsing(74, Select(73));
     AfterUsing(76, Select(75));
