@@ -46,21 +46,7 @@ TEST(EveryLevelAfterAGap, OpensFromTheMapOnceTheLevelBeforeItIsFinished) {
     if (after == before + 1 || !chapter.Contains(before)) continue;
     SCOPED_TRACE(after);
     Driver driver;
-    StartAtQuietMenu(driver);
-    data::ChapterProgress& progress = *DataManager::Get().levelData.Find(chapter.category);
-    progress.LevelState[before - chapter.firstLevel] = data::UtilityData::UNLOCK_STATE;
-    progress.CurrentLevel = before;
-    OpenChapter(driver, chapter.Number());
-    driver.Tap(fmt::format("level_{}", before));
-    driver.Expect(
-        "the level before", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
-    Solver(driver, before).Solve();
-    driver.Restart();
-    StartAtQuietMenu(driver);
-    OpenChapter(driver, chapter.Number());
-    driver.Tap(fmt::format("level_{}", after));
-    driver.Expect(
-        "the level", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
+    FinishThenOpen(driver, before, after);
     EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, fmt::format("Tolv_{}", after));
   }
 }

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/chapters.h"
-#include "data/data_manager.h"
-
 #include "level/core/base_level_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "playtest/menu_steps.h"
@@ -79,22 +76,7 @@ TEST(Level978, TheCarAboardAndTheGateOpenFinishTheSecondTask) {
 // Live Water finished, the map offers The Hot Road.
 TEST(Level978, OpensFromTheMapOnceLiveWaterIsFinished) {
   Driver driver;
-  StartAtQuietMenu(driver);
-  const data::Chapter& chapter = *data::FindChapterOfLevel(kLevel);
-  data::ChapterProgress& progress = *data::DataManager::Get().levelData.Find(chapter.category);
-  progress.LevelState[kLevel - 1 - chapter.firstLevel] = data::UtilityData::UNLOCK_STATE;
-  progress.CurrentLevel = kLevel - 1;
-  OpenChapter(driver, chapter.Number());
-  driver.Tap(fmt::format("level_{}", kLevel - 1));
-  driver.Expect(
-      "Live Water", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
-  Solver(driver, kLevel - 1).Solve();
-  driver.Restart();
-  StartAtQuietMenu(driver);
-  OpenChapter(driver, chapter.Number());
-  driver.Tap(fmt::format("level_{}", kLevel));
-  driver.Expect(
-      "The Hot Road", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
+  FinishThenOpen(driver, kLevel - 1, kLevel);
   EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, fmt::format("Tolv_{}", kLevel));
 }
 

@@ -6,6 +6,7 @@
 #include "level/core/hud/progress_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "playtest/menu_steps.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -62,6 +63,13 @@ TEST(Level979, TheWrongRoomStartsTheHallOverAfterSevenSeconds) {
     std::filesystem::copy(driver.DataFolder(), keep, std::filesystem::copy_options::recursive);
   }
   solver.Solve();
+}
+
+// The Hot Road finished, the map offers The Shortest Way.
+TEST(Level979, OpensFromTheMapOnceTheHotRoadIsFinished) {
+  Driver driver;
+  FinishThenOpen(driver, kLevel - 1, kLevel);
+  EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, fmt::format("Tolv_{}", kLevel));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "playtest/menu_steps.h"
 
+#include "data/chapters.h"
 #include "data/data_manager.h"
+#include "level/core/base_level_manager.h"
+#include "playtest/solver.h"
 
 namespace tolv::playtest {
 
@@ -58,6 +61,24 @@ void OpenChapter(Driver& driver, int number) {
   driver.Wait(0.4f);
   driver.Tap("story.play");
   driver.Wait(0.5f);
+}
+
+void FinishThenOpen(Driver& driver, int before, int after) {
+  const auto inALevel = [] { return FindByType<level::BaseLevelManager>() != nullptr; };
+  StartAtQuietMenu(driver);
+  const data::Chapter& chapter = *data::FindChapterOfLevel(before);
+  data::ChapterProgress& progress = *DataManager::Get().levelData.Find(chapter.category);
+  progress.LevelState[before - chapter.firstLevel] = data::UtilityData::UNLOCK_STATE;
+  progress.CurrentLevel = before;
+  OpenChapter(driver, chapter.Number());
+  driver.Tap(fmt::format("level_{}", before));
+  driver.Expect("the level before", inALevel, 120);
+  Solver(driver, before).Solve();
+  driver.Restart();
+  StartAtQuietMenu(driver);
+  OpenChapter(driver, data::FindChapterOfLevel(after)->Number());
+  driver.Tap(fmt::format("level_{}", after));
+  driver.Expect("the level", inALevel, 120);
 }
 
 }  // namespace tolv::playtest

@@ -19,5 +19,8 @@ void StartAtSocialMenu(Driver& driver);
 void ComeBackAfter(Driver& driver, int seconds);
 // From the menu's first page, by the chapter's card and its story, to its levels.
 void OpenChapter(Driver& driver, int number);
+// As a player who has come as far as level `before`: opens it from its chapter's map and plays it to the end, then
+// starts the game again and taps `after` on the map. Leaves the game in whatever level that opened.
+void FinishThenOpen(Driver& driver, int before, int after);
 
 }  // namespace tolv::playtest
