@@ -8,6 +8,7 @@
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
+#include "puzzles/stealth_maze.h"
 
 namespace tolv::playtest {
 namespace {
@@ -216,6 +217,35 @@ TEST(Level1102, ADuelWonJustBeforeQuittingStillOpensTheCellar) {
   EXPECT_TRUE(solver.Hub().HasFlag("L1102_MiniGame1Completed"));
   EXPECT_TRUE(solver.Hub().HasFlag("Text13Played"));
   EXPECT_TRUE(driver.Find("cellar_door"));
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
+// In the back corridor a house man steps towards Voss only once he sees her along his row or column, and one who
+// reaches her sends her back to the start.
+TEST(Level1102, TheHouseMenStepTowardsHerWhenTheySeeHerAndSendHerBack) {
+  using Cell = puzzles::StealthMazeRules::Cell;
+  Driver driver;
+  Solver solver(driver, 1102);
+  solver.PlayUntil("the corridor", [] {
+    const auto* maze = FindByType<puzzles::StealthMaze>();
+    return maze && maze->Self().IsVisible();
+  });
+  solver.Settle();
+  const puzzles::StealthMaze& maze = *FindByType<puzzles::StealthMaze>();
+  const auto walk = [&](const char* arrow) {
+    driver.Tap(arrow);
+    driver.Wait(0.4f);
+  };
+  for (int step = 0; step < 4; ++step) walk("way_right");
+  walk("way_up");
+  EXPECT_EQ(maze.Rules().player, (Cell{3, 4}));
+  EXPECT_EQ(maze.Rules().watchers, (std::vector<Cell>{{1, 5}, {2, 5}}));  // neither has seen her
+  walk("way_right");  // into the column below both: the lower one steps onto her
+  driver.Wait(1);
+  EXPECT_EQ(maze.Rules().player, (Cell{4, 0}));
+  EXPECT_EQ(maze.Rules().watchers, (std::vector<Cell>{{1, 5}, {2, 5}}));
+  EXPECT_FALSE(maze.IsGameWin());
   solver.Solve();
   EXPECT_TRUE(solver.IsCompleted());
 }
