@@ -25,6 +25,7 @@ std::string SceneFile(const std::string& name) {
       {"Credits", "pages/credits"},
       {"ReloadAssets", "pages/reload_assets"},
       {"MinigameCongratulationPage", "pages/minigames/result"},
+      {"ChatSystem", "pages/social/chat"},
   };
   for (const auto& [scene, file] : kPages) {
     if (scene == name) return file;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -168,10 +169,17 @@ std::string DocumentId(const json& body) {
   return id;
 }
 
-// A field {"$serverTime": true} becomes the host's time in milliseconds.
+// A field {"$serverTime": true} becomes the host's time in milliseconds, later than any it gave before, so that the
+// messages of a chat keep the order in which they came even within one second.
 json Resolved(const Context& context, json value) {
-  if (value.is_object() && value.size() == 1 && value.contains("$serverTime")) return context.Now() * 1000;
-  return value;
+  static std::atomic<std::int64_t> last{0};
+  if (!value.is_object() || value.size() != 1 || !value.contains("$serverTime")) return value;
+  std::int64_t given = last.load();
+  std::int64_t next = 0;
+  do {
+    next = std::max(context.Now() * 1000, given + 1);
+  } while (!last.compare_exchange_weak(given, next));
+  return next;
 }
 
 void CheckSender(Transaction& transaction, const Request& request, const Place& place, const json& fields) {

@@ -5,6 +5,8 @@
 #include "platform/online/ratings.h"
 #include "platform/platform.h"
 #include "social/challenge_hub.h"
+#include "social/chat_page.h"
+#include "social/chat_store.h"
 #include "social/user_profile_manager.h"
 
 namespace tolv::menu {
@@ -25,7 +27,7 @@ void MainMenuUpdated::Describe(Description& d) {
   TOLV_FIELDS(EnableStoryTellingPageObj, ST_ChapterImg, ST_TitleText, ST_OneLineStoryText, ST_NumberOfLevelsText);
   TOLV_FIELDS(ST_EasyText, ST_AchievementsText, ST_RatingText, ST_DownloadProgress, UserProfileManager, ChallengesHub);
   TOLV_OPERATIONS(CheckOpenUserProfilePage, CheckOpenUserFriendsPage, CheckOpenUserFriendsRequestPage,
-                  CheckOpenUserRankPage, CheckOpenChallengesPage);
+                  CheckOpenUserRankPage, CheckOpenChallengesPage, CheckOpenChatPage);
 }
 
 void MainMenuUpdated::CheckOpenUserProfilePage() {
@@ -50,6 +52,18 @@ void MainMenuUpdated::CheckOpenChallengesPage() {
   if (UserProfileManager && ChallengesHub) {
     UserProfileManager->OpenWhenReady([this] { ChallengesHub->OnClickChallengeButton(); });
   }
+}
+
+void MainMenuUpdated::CheckOpenChatPage() {
+  if (!UserProfileManager) return;
+  UserProfileManager->OpenWhenReady([this] {
+    social::ChatManager& chats = social::ChatManager::Get();
+    chats.Initialize();
+    if (chats.otherUserIds.empty()) return UserProfileManager->ShowUserFriendsPage();
+    if (!World::Get().IsSceneLoaded(social::CloudChatManager::kChatScene)) {
+      World::Get().LoadScene(social::CloudChatManager::kChatScene, World::Mode::kAdditive);
+    }
+  });
 }
 
 void MainMenuUpdated::OnStart() {

@@ -31,6 +31,8 @@ class MainMenuUpdated : public Component {
   void CheckOpenUserFriendsRequestPage();
   void CheckOpenUserRankPage();
   void CheckOpenChallengesPage();
+  // The chat page over the menu, once there is somebody to chat with; until then the friends page.
+  void CheckOpenChatPage();
 
   Ref<MainMenuLevels> mainMenuLevels;
   Ref<Image> CurrentChapterImg;

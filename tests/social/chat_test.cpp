@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "data/data_manager.h"
+#include "engine/core/files.h"
+#include "engine/core/settings.h"
+#include "engine/render/label.h"
+#include "host/host_process.h"
+#include "platform/online/documents.h"
+#include "platform/platform.h"
+#include "playtest/menu_steps.h"
+#include "playtest/other_player.h"
+#include "services/social_requests.h"
+#include "social/chat_store.h"
+
+namespace tolv::playtest {
+namespace {
+
+using data::DataManager;
+using social::ChatManager;
+
+const data::UserData& User() { return DataManager::Get().userData; }
+
+std::filesystem::path Folder(const std::string& name) {
+  const std::filesystem::path folder = TemporaryPath(name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+void OpenMenu(Driver& driver) {
+  DataManager::Get().gameData.StartingWelcomeBonusClaimed = true;
+  DataManager::Get().gameData.DailyGiftOffer.completed = true;
+  StartAtMenu(driver);
+  driver.Expect("an account on the social service", [] { return !User().PlayerID.empty(); });
+  driver.Expect("the friends", [] { return !ChatManager::Get().otherUserIds.empty(); });
+}
+
+std::string ChatBadge(Driver& driver) {
+  const Object* badge = driver.Find("player_chip.chat.badge");
+  return badge ? badge->At("count").Get<Label>()->PlainText() : "";
+}
+
+void Say(Driver& driver, const std::string& text) {
+  driver.Tap("chat.conversation.input");
+  driver.Type(text);
+  driver.Tap("chat.conversation.send");
+  driver.Expect("the message in the conversation", [&] { return driver.Shows(text); });
+}
+
+std::string ArchiveOf(const std::filesystem::path& game, const std::string& a, const std::string& b) {
+  return engine::ReadFile(game / ("chatMessages" + ChatManager::GetChatId(a, b) + ".json")).value_or("");
+}
+
+TEST(Chat, BothPlayersComputeOneChatIdAndEveryDeviceWritesTimesAlike) {
+  EXPECT_EQ(ChatManager::GetChatId("A3", "B7"), "A3_B7");
+  EXPECT_EQ(ChatManager::GetChatId("B7", "A3"), "A3_B7");
+  // Byte order, whatever the language: digits before letters, and no case folding.
+  EXPECT_EQ(ChatManager::GetChatId("Z1", "1Z"), "1Z_Z1");
+  Driver driver;
+  const data::DateTime afternoon = data::FromCivil({2026, 12, 29, 14, 5, 0}).value();
+  EXPECT_EQ(ChatManager::TimeText(afternoon), "02:05 PM");
+  EXPECT_EQ(ChatManager::TimeText(data::FromCivil({2026, 12, 29, 0, 30, 0}).value()), "12:30 AM");
+  const social::Message message("m1", "A3", "hi", afternoon);
+  EXPECT_EQ(message.SendTime, "2026-12-29T14:05:00");
+  EXPECT_THAT(message.Timestamp, testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z"));
+}
+
+// Two players, each with a data folder of their own, on one stand-alone host, chat both ways by taps; what they said
+// outlives a kill of either game and of the host, in each archive, and an archive that cannot be read is set aside.
+TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
+  const std::filesystem::path root = Folder("chat");
+  auto host = std::make_unique<host::HostProcess>(root / "host");
+  Settings::Override("host", host->Address());
+  std::string anna, annaName, bob, bobName;
+  {
+    Driver first({.data = root / "anna"});
+    StartAtMenu(first);
+    first.Expect("an account", [] { return !User().PlayerID.empty(); });
+    anna = User().PlayerID;
+    annaName = User().PlayerUserName;
+  }
+  {
+    Driver second({.data = root / "bob"});
+    StartAtMenu(second);
+    second.Expect("an account", [] { return !User().PlayerID.empty(); });
+    bob = User().PlayerID;
+    bobName = User().PlayerUserName;
+    services::SocialRequests::Get().AddFriendInDB(anna);
+    second.Wait(1);
+  }
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    first.Tap("player_chip.chat");
+    Say(first, "Hello Bob");
+    first.Wait(2);
+  }  // killed
+  host = std::make_unique<host::HostProcess>(root / "host");
+  Settings::Override("host", host->Address());
+  {
+    Driver second({.data = root / "bob"});
+    const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
+    cleo.BefriendWith(bob);
+    OpenMenu(second);
+    second.Expect("the badge at 1", [&] { return ChatBadge(second) == "1"; });
+    second.Tap("player_chip.chat");
+    // The recent tab lists Anna, who wrote; the page opens on the first friend.
+    second.Tap("rows.Partner " + annaName);
+    second.Expect("Anna's message", [&] { return second.Shows("Hello Bob"); });
+    ASSERT_EQ(ChatManager::Get().selectedUserId, anna);
+    // A message from a friend who is not chosen counts on that friend's row, which comes to the top.
+    cleo.Say(bob, "Are you there?");
+    second.Expect("Cleo's count", [&] {
+      const Object* rows = second.Find("chat.partners.list.rows");
+      const Object* top = rows ? rows->Children().front() : nullptr;
+      return top && top->name == "Partner Cleo" && top->At("badge").IsActive();
+    });
+    EXPECT_TRUE(second.Find("Partner Cleo.badge")) << "on the recent tab too";
+    Say(second, "Hi Anna");
+    second.Wait(2);
+  }  // killed
+  EXPECT_THAT(ArchiveOf(root / "bob", anna, bob), testing::HasSubstr("Hello Bob"));
+  EXPECT_THAT(ArchiveOf(root / "bob", anna, bob), testing::HasSubstr("Hi Anna"));
+  EXPECT_THAT(ArchiveOf(root / "anna", anna, bob), testing::HasSubstr("Hello Bob"));
+  // Anna's archive is damaged while her game is away: it is set aside, and what is still on the host comes back.
+  const std::filesystem::path annas = root / "anna" / ("chatMessages" + ChatManager::GetChatId(anna, bob) + ".json");
+  ASSERT_TRUE(engine::ReplaceFile(annas, "{\"messages\": [{\"MessageId\": "));
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    first.Expect("the badge at 1", [&] { return ChatBadge(first) == "1"; });
+    first.Tap("player_chip.chat");
+    first.Tap("rows.Partner " + bobName);
+    first.Expect("Bob's answer", [&] { return first.Shows("Hi Anna"); });
+    first.Wait(2);
+  }
+  EXPECT_EQ(engine::ReadFile(root / "anna" / (annas.filename().string() + ".damaged")).value_or(""),
+            "{\"messages\": [{\"MessageId\": ");
+  EXPECT_THAT(ArchiveOf(root / "anna", anna, bob), testing::HasSubstr("Hi Anna"));
+  {
+    // Both have seen both messages, so the host keeps neither; the archives keep them.
+    Driver second({.data = root / "bob"});
+    OpenMenu(second);
+    second.Wait(2);
+    EXPECT_EQ(ChatBadge(second), "1") << "only Cleo's message waits";
+    second.Tap("player_chip.chat");
+    second.Tap("rows.Partner " + annaName);
+    second.Expect("the conversation from the archive",
+                  [&] { return second.Shows("Hello Bob") && second.Shows("Hi Anna"); });
+    std::optional<size_t> onHost;
+    const engine::Lifetime owner;
+    platform::Platform::Get()
+        .GetDocuments()
+        .Read("TolvChat/" + ChatManager::GetChatId(anna, bob) + "/messages")
+        .Then(&owner, [&](const platform::Result<platform::Snapshot>& read) { onHost = read.value.size(); });
+    second.Expect("the host's answer", [&] { return onHost.has_value(); });
+    EXPECT_EQ(*onHost, 0u);
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace tolv::playtest
