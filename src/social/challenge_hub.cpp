@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "services/social_requests.h"
 #include "social/challenge_row.h"
+#include "social/chat_page.h"
 #include "social/pictures.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
@@ -104,16 +105,29 @@ void ChallengeFriendsMainMenu::OnStart() { OnUpdate(); }
 
 // An account that the menu makes after it opened is listened to, and paid, as soon as it is there.
 void ChallengeFriendsMainMenu::OnUpdate() {
-  if (User().PlayerID.empty()) return;
-  // The level-end page asked for this page on the way here.
-  if (std::string& asked = UtilityData::Get().NotificationType; asked == "ChallengeFriends") {
-    asked.clear();
-    CheckChallengeAvailable();
-  }
-  if (!listenedFor_.empty()) return;
+  if (User().PlayerID.empty() || !listenedFor_.empty()) return;
   listenedFor_ = User().PlayerID;
   challengeFriendsManager->ListenToChallengeRequest(User().PlayerID, [this](int count) { ShowBadges(count); });
   CheckForChallengesVictoryClaimCount();
+}
+
+std::string ChallengeFriendsMainMenu::PendingChallengesPath(const std::string& player) const {
+  return ChallengeFriendsManager::InboxOf(player);
+}
+
+void ChallengeFriendsMainMenu::OpenChallenges() {
+  if (UserProfileManager) UserProfileManager->OpenWhenReady([this] { OnClickChallengeButton(); });
+}
+
+// The level-end page's way to more challenges asks for them the same way.
+bool ChallengeFriendsMainMenu::OpenForPush(std::string_view kind) {
+  if (kind == "ChallengeFriends") {
+    OpenChallenges();
+    return true;
+  }
+  if (kind != "Chat" || !UserProfileManager) return false;
+  UserProfileManager->OpenWhenReady([] { OpenChatPage(); });
+  return true;
 }
 
 void ChallengeFriendsMainMenu::ShowBadges(int count) {

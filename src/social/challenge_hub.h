@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "menu/start_up_order.h"
 #include "social/challenge_store.h"
 
 namespace tolv::social {
@@ -23,9 +24,14 @@ class TolvUserProfileManager;
 // challenge on the chosen one (page 1) and the history of challenges sent (page 4); around them the count on the
 // challenge buttons, the versus page before a challenge level starts, the pop-up for a level this build lacks, and
 // the page that pays for challenges won. What is sent and settled is in challenge_store.h.
-class ChallengeFriendsMainMenu : public Component {
+class ChallengeFriendsMainMenu : public menu::StartUpPages {
  public:
   void Describe(Description& d) override;
+
+  // The last step of the menu's start: the challenges that wait, and the pages of the pushes of challenges and chat.
+  std::string PendingChallengesPath(const std::string& player) const override;
+  void OpenChallenges() override;
+  bool OpenForPush(std::string_view kind) override;
 
   void OnClickChallengeButton();
   void CheckChallengeAvailable();

@@ -420,6 +420,16 @@ void CloudChatManager::SendChatMessage() {
       });
 }
 
+bool OpenChatPage() {
+  ChatManager& chats = ChatManager::Get();
+  chats.Initialize();
+  if (chats.otherUserIds.empty()) return false;
+  if (!World::Get().IsSceneLoaded(CloudChatManager::kChatScene)) {
+    World::Get().LoadScene(CloudChatManager::kChatScene, World::Mode::kAdditive);
+  }
+  return true;
+}
+
 void CloudChatManager::UnloadChat() { World::Get().UnloadScene(kChatScene); }
 
 }  // namespace tolv::social

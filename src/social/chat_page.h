@@ -141,6 +141,9 @@ class ChatSearchFriends : public Component {
   TaskHandle search_;
 };
 
+// Loads the chat page over the menu; false, and nothing, while there is no friend to chat with.
+bool OpenChatPage();
+
 // The chat page, "ChatSystem", over the main menu: the partners on the left, the selected conversation on the right.
 // It renders what ChatManager reports; ChatManager keeps listening when the page is gone.
 class CloudChatManager : public Component {

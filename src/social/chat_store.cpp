@@ -19,6 +19,7 @@
 #include "social/challenge_store.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
+#include "social/push_manager.h"
 
 namespace tolv::social {
 namespace {
@@ -52,21 +53,6 @@ std::string UtcNow() {
 
 // Which partners of the player have seen a message, from its "seenBy".
 bool SeenBy(const engine::Value& seenBy, const std::string& player) { return seenBy[player].AsBool(); }
-
-// Tells the receiver by push: the push token is looked up first, and nothing goes without one.
-void SendChatNotification(const engine::Owner& owner, const std::string& receiver, const std::string& sender) {
-  if (receiver.empty()) return;
-  Platform::Get()
-      .GetSocial()
-      .Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", receiver}})
-      .Then(owner, [sender](const platform::SocialReply& reply) {
-        if (!reply.Ok()) return Log::Warning("Jor : {}", platform::NameOf(reply.failure));
-        if (reply.text.empty()) return;
-        Platform::Get().GetSocial().Post(
-            platform::DatabaseLink::URLGetPushManagerLink,
-            {{"TokenID", reply.text}, {"Body", sender + " Sent a message"}, {"Type", "Chat"}});
-      });
-}
 
 }  // namespace
 
@@ -279,7 +265,10 @@ platform::Pending<std::string> ChatManager::Send(const std::string& receiverId, 
       .Add(MessagesOf(GetChatId(userId, receiverId)), fields)
       .Then(this, [this, sent, receiverId](const Result<std::string>& added) {
         if (added.Ok()) {
-          SendChatNotification(this, receiverId, DataManager::Get().userData.PlayerUserName);
+          if (TolvPushManager::Exists()) {
+            TolvPushManager::Get().SendPush(receiverId, DataManager::Get().userData.PlayerUserName + " Sent a message",
+                                            NotificationRequestType::Chat);
+          }
           AddRecentFriendsInChat(receiverId);
         }
         sent.Complete(added);

@@ -33,6 +33,15 @@ void OpenMenu(Driver& driver) {
   StartAtMenu(driver);
   driver.Expect("an account on the social service", [] { return !User().PlayerID.empty(); });
   driver.Expect("the friends", [] { return !ChatManager::Get().otherUserIds.empty(); });
+  driver.Wait(2);
+  // A friendship made while the game was away opens the friends at start.
+  if (driver.Find("friends.close")) driver.Tap("friends.close");
+}
+
+// A chat's push that came while the game was away has opened the page already.
+void OpenChat(Driver& driver) {
+  if (!driver.Find("chat.conversation.input")) driver.Tap("player_chip.chat");
+  driver.Expect("the chat page", [&] { return driver.Find("chat.conversation.input") != nullptr; });
 }
 
 std::string ChatBadge(Driver& driver) {
@@ -91,7 +100,7 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
   {
     Driver first({.data = root / "anna"});
     OpenMenu(first);
-    first.Tap("player_chip.chat");
+    OpenChat(first);
     Say(first, "Hello Bob");
     first.Wait(2);
   }  // killed
@@ -102,8 +111,9 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
     const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
     cleo.BefriendWith(bob);
     OpenMenu(second);
-    second.Expect("the badge at 1", [&] { return ChatBadge(second) == "1"; });
-    second.Tap("player_chip.chat");
+    second.Expect("the badge at 1, or the chat",
+                  [&] { return ChatBadge(second) == "1" || second.Find("chat.conversation.input") != nullptr; });
+    OpenChat(second);
     // The recent tab lists Anna, who wrote; the page opens on the first friend.
     second.Tap("rows.Partner " + annaName);
     second.Expect("Anna's message", [&] { return second.Shows("Hello Bob"); });
@@ -128,8 +138,10 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
   {
     Driver first({.data = root / "anna"});
     OpenMenu(first);
-    first.Expect("the badge at 1", [&] { return ChatBadge(first) == "1"; });
-    first.Tap("player_chip.chat");
+    // Bob's push, which came while the game was away, opens the chat; else the badge counts him.
+    first.Expect("the badge at 1, or the chat",
+                 [&] { return ChatBadge(first) == "1" || first.Find("chat.conversation.input") != nullptr; });
+    OpenChat(first);
     first.Tap("rows.Partner " + bobName);
     first.Expect("Bob's answer", [&] { return first.Shows("Hi Anna"); });
     first.Wait(2);
@@ -143,7 +155,7 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
     OpenMenu(second);
     second.Wait(2);
     EXPECT_EQ(ChatBadge(second), "1") << "only Cleo's message waits";
-    second.Tap("player_chip.chat");
+    OpenChat(second);
     second.Tap("rows.Partner " + annaName);
     second.Expect("the conversation from the archive",
                   [&] { return second.Shows("Hello Bob") && second.Shows("Hi Anna"); });

@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 #include "social/challenge_hub.h"
 #include "social/chat_page.h"
-#include "social/chat_store.h"
 #include "social/user_profile_manager.h"
 
 namespace tolv::menu {
@@ -57,12 +56,7 @@ void MainMenuUpdated::CheckOpenChallengesPage() {
 void MainMenuUpdated::CheckOpenChatPage() {
   if (!UserProfileManager) return;
   UserProfileManager->OpenWhenReady([this] {
-    social::ChatManager& chats = social::ChatManager::Get();
-    chats.Initialize();
-    if (chats.otherUserIds.empty()) return UserProfileManager->ShowUserFriendsPage();
-    if (!World::Get().IsSceneLoaded(social::CloudChatManager::kChatScene)) {
-      World::Get().LoadScene(social::CloudChatManager::kChatScene, World::Mode::kAdditive);
-    }
+    if (!social::OpenChatPage()) UserProfileManager->ShowUserFriendsPage();
   });
 }
 
