@@ -1,10 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/steps/animation_manager.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
@@ -321,6 +324,39 @@ TEST(CaseBook, AWrongReportChangesNothingAndARightOneEndsTheLevelEvenAfterQuitti
   put("word3", "blank3");
   solver.Reopen();
   driver.Expect("the closing scene", [&] { return driver.Find("verdict") != nullptr; });
+}
+
+// The filter hall's door comes free with the second wire only, and a level opened again after it neither closes the
+// door nor opens its close-ups once more.
+TEST(Level1107, TheDoorWaitsForBothWiresAndStaysOpenOnReopening) {
+  Driver driver;
+  Solver solver(driver, 1107);
+  const auto doorOpened = [&] { return solver.Hub().animationManager->FindAnimationTypes(4, 2)->IsDone; };
+  const auto openCloseUp = [&] {
+    const Ref<level::ZoomShots>& open = solver.Hub().zoomShotManager->OpenedZoomShot;
+    return open ? open->UniqueID : -1;
+  };
+  constexpr int kDoorCloseUp = 4;
+  constexpr int kPassageCloseUp = 14;
+  solver.PlayUntilFlag("SmallWireCut");
+  solver.Settle();
+  EXPECT_FALSE(doorOpened());
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_FALSE(doorOpened());
+  solver.PlayUntilFlag("BigWireCut");
+  driver.Wait(1.8f);
+  EXPECT_THAT(openCloseUp(), testing::AnyOf(kDoorCloseUp, kPassageCloseUp));
+  driver.Wait(6);
+  solver.Settle();
+  EXPECT_TRUE(doorOpened());
+  EXPECT_TRUE(solver.Hub().HasFlag("ShowTaskOneCompleted"));
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(doorOpened());
+  EXPECT_EQ(openCloseUp(), -1) << "a close-up of the door opened again";
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
 }
 
 }  // namespace
