@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/chapters.h"
-#include "data/data_manager.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/steps/animation_manager.h"
 #include "playtest/menu_steps.h"
@@ -71,24 +69,8 @@ TEST(Level976, AWalkUnderTheGateIsKeptThoughTheGameIsDropped) {
 
 // Running on Empty, finished from the chapter's map, opens the tunnel there by a tap.
 TEST(Level976, OpensFromTheMapOnceRunningOnEmptyIsFinished) {
-  constexpr int kBefore = 975;
   Driver driver;
-  StartAtQuietMenu(driver);
-  const data::Chapter& chapter = *data::FindChapterOfLevel(kLevel);
-  data::ChapterProgress& progress = *data::DataManager::Get().levelData.Find(chapter.category);
-  progress.LevelState[kBefore - chapter.firstLevel] = data::UtilityData::UNLOCK_STATE;
-  progress.CurrentLevel = kBefore;
-  OpenChapter(driver, chapter.Number());
-  driver.Tap(fmt::format("level_{}", kBefore));
-  driver.Expect(
-      "Running on Empty", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
-  Solver(driver, kBefore).Solve();
-  driver.Restart();
-  StartAtQuietMenu(driver);
-  OpenChapter(driver, chapter.Number());
-  driver.Tap(fmt::format("level_{}", kLevel));
-  driver.Expect(
-      "The Long Tunnel", [] { return FindByType<level::BaseLevelManager>() != nullptr; }, 120);
+  FinishThenOpen(driver, 975, kLevel);
   EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, "Tolv_976");
 }
 
