@@ -29,8 +29,8 @@ TEST(TextSheet, ReadsQuotesAndKeepsTheFirstRowOfAKey) {
 }
 
 TEST(TextSheet, NamesTheLinesOfItsProblems) {
-  EXPECT_THAT(TextSheet("KEY,ELVISH\na,\"two\nlines\"\nb,stray, comma\nc,\"open\n").Problems(),
-              ElementsAre(StartsWith("1:"), StartsWith("4:"), StartsWith("5:")));
+  EXPECT_THAT(TextSheet("KEY,ELVISH\na,\"two\nlines\"\nb,stray, comma\nd,one\\ntwo\nc,\"open\n").Problems(),
+              ElementsAre(StartsWith("1:"), StartsWith("4:"), StartsWith("5: \"\\n\""), StartsWith("6:")));
 }
 
 TEST_F(TextTest, LookupFallsBackToEnglishThenToTheKey) {

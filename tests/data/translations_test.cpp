@@ -46,6 +46,15 @@ TextTable ReadSheets(const std::filesystem::path& folder, int languageCode) {
   return table;
 }
 
+TEST(Translations, EveryLevelSheetReadsWithoutProblems) {
+  for (const auto& entry : std::filesystem::directory_iterator(TOLV_SOURCE_CONTENT "/levels")) {
+    const std::filesystem::path file = entry.path() / "text.csv";
+    if (std::filesystem::exists(file)) {
+      EXPECT_THAT(TextSheet(engine::ReadFile(file).value()).Problems(), testing::IsEmpty()) << file;
+    }
+  }
+}
+
 // The digits of the arguments that a text uses: "02" for "{2} of {0}".
 std::string Arguments(const std::string& text) {
   std::string digits;

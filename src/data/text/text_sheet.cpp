@@ -115,6 +115,9 @@ TextSheet::TextSheet(std::string_view csv) {
       problems_.push_back(fmt::format("{}: more cells than columns; put a text with a comma in double quotes", line));
     }
     cells.resize(headings.size());
+    if (std::ranges::any_of(cells, [](const std::string& cell) { return cell.find("\\n") != std::string::npos; })) {
+      problems_.push_back(fmt::format("{}: \"\\n\" shows as it stands; break the line inside double quotes", line));
+    }
     rows_.push_back({line, cells.front(), {cells.begin() + 1, cells.end()}});
   }
 }
