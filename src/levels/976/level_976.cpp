@@ -174,7 +174,6 @@ class LevelManager_976 : public level::LevelScript {
     Step({"BG1_AfterTimeSetInnerRemove", "BG1AfterTimeSettoStart"},
          If(!Collected(kLeverHandle), {TakeAway(kTablet), GiveWithFrame(kLeverHandle)}));
     Handler("Text_NoTunelCroundSee", If(!Flag("BG3JammerEnabled"), SayOnce(10)));
-    Handler("Text_TunelCroundSee", SayOnce(9));
   }
 
   void DeclareBeyond() {
@@ -185,7 +184,6 @@ class LevelManager_976 : public level::LevelScript {
     Step({"BG5_BG5toBG6TunelOn", "BG5toBG6TunelOn"}, Live(PlayCutScene("cutscenes.crawlway")),
          Replay(If(!Flag("BG5toBG6TunelEnd"), PlayCutScene("cutscenes.crawlway"))));
     Step({"BG5_BG5toBG6TunelEnd", "BG5toBG6TunelEnd"}, Live(GoToRoom(5)), Replay());
-    Handler("Text_TwoPathsSeeText", SayOnce(8));
     SceneStep({"BG6_CarFindSolvingCompleted", "BG6CarFindSolvingCompleted"},
               Live{Complete(81), CloseZoomShot(), Play(21, 0)}, Replay{Complete(81), ArmUnlessDone(21, 0)});
     Handler("Text_ScreenCarSeeafter", SayOnce(4));
@@ -221,8 +219,6 @@ class LevelManager_976 : public level::LevelScript {
     Step({"Task3Completed", "ThirdTaskCompleted"}, Live{CompleteTask(2, kNoTask), Later(1, Run("EndingCutsceneStart"))},
          Replay{CompleteTask(2, kNoTask), Run("EndingCutsceneStart")});
     Handler("EndingCutsceneStart", PlayCutScene("cutscenes.ending"));
-    Handler("OnLevel16Completed", CompleteLevel());
-    Handler("showtask", ShowTask());
   }
 
   Effect FollowOrder(bool follow) {
