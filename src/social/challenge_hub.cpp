@@ -150,12 +150,7 @@ ChallengeRow& ChallengeFriendsMainMenu::MakeRow(const Blueprint& blueprint, cons
 }
 
 std::vector<ChallengeRow*> ChallengeFriendsMainMenu::Rows(const Ref<Object>& list) const {
-  std::vector<ChallengeRow*> rows;
-  if (!list) return rows;
-  for (Object* child : list->Children()) {
-    if (ChallengeRow* row = child->Get<ChallengeRow>()) rows.push_back(row);
-  }
-  return rows;
+  return ChallengeRow::RowsOf(list.Get());
 }
 
 void ChallengeFriendsMainMenu::OnClickChallengeButton() {
@@ -322,17 +317,7 @@ void ChallengeFriendsMainMenu::PlayLevel() {
   level::MetaGame& run = level::MetaGame::Get();
   if (!run.IsInChallenge || startup::LoadingPage::isLoading()) return;
   const ChallengeFriends& challenge = run.CurrentChallenge;
-  const data::EnumLevelCategory chapter = data::UtilityClass::GetCategoryFromLevelNumber(challenge.LevelNo);
-  Game().CurrentLevelCategory = chapter;
-  Game().CurrentLevel = challenge.LevelNo;
-  Game().currentlyPlayingLevel = challenge.LevelNo;
-  Game().isPlayerInLevel = 1;
-  Log::Info("Jor : OPEN LEVEL C : {} + {} + {}", challenge.LevelNo, data::CategoryName(chapter), Game().CurrentLevel);
-  level::SaveManager::Get().ResetAllStaticData();
-  level::SaveManager::StartChallengeSlot(data::CategoryName(chapter));
-  startup::LoadingPage& loading = startup::LoadingPage::Get();
-  loading.LevelNumber = challenge.LevelNo;
-  loading.showLoadingPage(UtilityData::LOADLEVELONLINEID);
+  StartChallengeLevel();
   SendChallengeNotification(challenge.ChallengerID, "AcceptChallengeFriends", challenge.TargetName);
   data::analytics::AnalyticsChallengeFriendsStarted();
 }
@@ -527,18 +512,13 @@ void ChallengeFriendsMainMenu::AddNewChallenge(ChallengeRow& friendRow) {
   AddChallengedFriends(friendRow.PlayerID);
   const std::string receiver = friendRow.PlayerID;
   const int level = levelNo;
-  challengeFriendsManager->SaveChallenge(receiver, challengeFriends)
-      .Then(this, [this, receiver, level, row = Ref<ChallengeRow>(&friendRow)](const Result<ChallengeFriends>& saved) {
-        if (!saved.Ok()) {
-          Log::Warning("Jor : Failed To Send Challenge To {} : {}", receiver, saved.error);
-          std::vector<int>& levels = ChallengedFriendsID[receiver];
-          if (const auto found = std::ranges::find(levels, level); found != levels.end()) levels.erase(found);
-          if (row && levelNo == level) row->SetState(ChallengeRow::State::kReady);
-          return;
-        }
-        SendChallengeNotification(receiver, "ChallengeFriends", saved.value.TargetName);
-        services::SocialRequests::Get().AddChallengeToDB(receiver, saved.value);
-      });
+  SendChallengeTo(*challengeFriendsManager, this, receiver, challengeFriends,
+                  [this, receiver, level, row = Ref<ChallengeRow>(&friendRow)](bool sent) {
+                    if (sent) return;
+                    std::vector<int>& levels = ChallengedFriendsID[receiver];
+                    if (const auto found = std::ranges::find(levels, level); found != levels.end()) levels.erase(found);
+                    if (row && levelNo == level) row->SetState(ChallengeRow::State::kReady);
+                  });
 }
 
 void ChallengeFriendsMainMenu::SendChallengeToAllButton() {
@@ -554,13 +534,9 @@ void ChallengeFriendsMainMenu::SendToNextOfAll(size_t index) {
   row.SetState(ChallengeRow::State::kSent);
   AddChallengedFriends(row.PlayerID);
   const std::string receiver = row.PlayerID;
-  challengeFriendsManager->SaveChallenge(receiver, challengeFriends)
-      .Then(this, [this, receiver, index](const Result<ChallengeFriends>& saved) {
-        if (!saved.Ok()) return Log::Warning("Jor : Failed To Send Challenge To {} : {}", receiver, saved.error);
-        SendChallengeNotification(receiver, "ChallengeFriends", saved.value.TargetName);
-        services::SocialRequests::Get().AddChallengeToDB(receiver, saved.value);
-        SendToNextOfAll(index + 1);
-      });
+  SendChallengeTo(*challengeFriendsManager, this, receiver, challengeFriends, [this, index](bool sent) {
+    if (sent) SendToNextOfAll(index + 1);
+  });
 }
 
 void ChallengeFriendsMainMenu::SearchLevelCompletedList() {
@@ -597,22 +573,9 @@ void ChallengeFriendsMainMenu::SearchLevelFriendsCompletedList() {
   searchFriends_.Stop();
   searchFriends_ = After(kSearchDelay, [this] {
     const std::string text = ChallengeLevelFriendsSearchInputField ? ChallengeLevelFriendsSearchInputField->Text() : "";
-    std::vector<ChallengeRow*> rows = Rows(ChallengeFriendsListContent);
     if (ChallengeLevelFriendsSearchClearButton) ChallengeLevelFriendsSearchClearButton->SetActive(!text.empty());
-    if (text.empty()) {
-      std::ranges::stable_sort(rows, std::greater<>(), &ChallengeRow::UserName);
-      for (size_t index = 0; index < rows.size(); ++index) rows[index]->Self().SetSiblingIndex(static_cast<int>(index));
-      return;
-    }
-    std::erase_if(rows, [&](const ChallengeRow* row) { return !ContainsIgnoringCase(row->UserName, text); });
-    std::ranges::stable_sort(rows, [&](const ChallengeRow* a, const ChallengeRow* b) {
-      const bool aStarts = StartsIgnoringCase(a->UserName, text);
-      const bool bStarts = StartsIgnoringCase(b->UserName, text);
-      return aStarts != bStarts ? aStarts : a->UserName < b->UserName;
-    });
-    std::ranges::reverse(rows);
-    for (ChallengeRow* row : rows) row->Self().BringToFront();
-    if (ChallengeLevelFriendsScrollView) ChallengeLevelFriendsScrollView->SetVerticalPosition(1);
+    ChallengeRow::ArrangeFriends(Rows(ChallengeFriendsListContent), text);
+    if (!text.empty() && ChallengeLevelFriendsScrollView) ChallengeLevelFriendsScrollView->SetVerticalPosition(1);
   });
 }
 

@@ -36,10 +36,6 @@ constexpr float kSearchDelay = 0.01f;
 data::UserData& User() { return DataManager::Get().userData; }
 data::GameData& Game() { return DataManager::Get().gameData; }
 
-bool ContainsIgnoringCase(const std::string& text, const std::string& part) {
-  return engine::ToLower(text).find(engine::ToLower(part)) != std::string::npos;
-}
-
 }  // namespace
 
 TOLV_COMPONENT(ChallengeFriendsCongratulationsPage);
@@ -157,16 +153,7 @@ void ChallengeFriendsCongratulationsPage::RetryChallenge() {
   if (!run.IsInChallenge || startup::LoadingPage::isLoading()) return;
   run.IsRetry = true;
   const ChallengeFriends& challenge = run.CurrentChallenge;
-  const data::EnumLevelCategory chapter = data::UtilityClass::GetCategoryFromLevelNumber(challenge.LevelNo);
-  Game().CurrentLevelCategory = chapter;
-  Game().CurrentLevel = challenge.LevelNo;
-  Game().currentlyPlayingLevel = challenge.LevelNo;
-  Game().isPlayerInLevel = 1;
-  level::SaveManager::Get().ResetAllStaticData();
-  level::SaveManager::StartChallengeSlot(data::CategoryName(chapter));
-  startup::LoadingPage& loading = startup::LoadingPage::Get();
-  loading.LevelNumber = challenge.LevelNo;
-  loading.showLoadingPage(UtilityData::LOADLEVELONLINEID);
+  StartChallengeLevel();
   SendChallengeNotification(challenge.ChallengerID, "RetryChallengeFriends", challenge.TargetName);
   data::analytics::AnalyticsChallengeFriendsRetry();
 }
@@ -281,19 +268,12 @@ void ChallengeFriendsCongratulationsPage::AddChallengedFriendsAsync(ChallengeRow
   row.SetState(ChallengeRow::State::kSent);
   ChallengedFriendsID.push_back(row.PlayerID);
   const std::string receiver = row.PlayerID;
-  challengeFriendsManager->SaveChallenge(receiver, currentChallenge)
-      .Then(this, [this, receiver, shown = Ref<ChallengeRow>(&row)](const platform::Result<ChallengeFriends>& saved) {
-        if (!saved.Ok()) {
-          Log::Warning("Jor : Failed To Send Challenge To {} : {}", receiver, saved.error);
-          if (const auto found = std::ranges::find(ChallengedFriendsID, receiver); found != ChallengedFriendsID.end()) {
-            ChallengedFriendsID.erase(found);
-          }
-          if (shown) shown->SetState(ChallengeRow::State::kReady);
-          return;
-        }
-        SendChallengeNotification(receiver, "ChallengeFriends", saved.value.TargetName);
-        services::SocialRequests::Get().AddChallengeToDB(receiver, saved.value);
-      });
+  SendChallengeTo(*challengeFriendsManager, this, receiver, currentChallenge,
+                  [this, receiver, shown = Ref<ChallengeRow>(&row)](bool sent) {
+                    if (sent) return;
+                    std::erase(ChallengedFriendsID, receiver);
+                    if (shown) shown->SetState(ChallengeRow::State::kReady);
+                  });
 }
 
 void ChallengeFriendsCongratulationsPage::SearchOurFriendsList() {
@@ -302,26 +282,8 @@ void ChallengeFriendsCongratulationsPage::SearchOurFriendsList() {
   search_ = After(kSearchDelay, [this] {
     const std::string text = SearchOurFriendsSearchInputField ? SearchOurFriendsSearchInputField->Text() : "";
     if (SearchOurFriendsSearchClearButton) SearchOurFriendsSearchClearButton->SetActive(!text.empty());
-    std::vector<ChallengeRow*> rows;
-    if (ChallengeFriendsListContent) {
-      for (Object* child : ChallengeFriendsListContent->Children()) {
-        if (ChallengeRow* row = child->Get<ChallengeRow>()) rows.push_back(row);
-      }
-    }
-    if (text.empty()) {
-      std::ranges::stable_sort(rows, std::greater<>(), &ChallengeRow::UserName);
-      for (size_t index = 0; index < rows.size(); ++index) rows[index]->Self().SetSiblingIndex(static_cast<int>(index));
-      return;
-    }
-    std::erase_if(rows, [&](const ChallengeRow* row) { return !ContainsIgnoringCase(row->UserName, text); });
-    std::ranges::stable_sort(rows, [&](const ChallengeRow* a, const ChallengeRow* b) {
-      const bool aStarts = engine::ToLower(a->UserName).starts_with(engine::ToLower(text));
-      const bool bStarts = engine::ToLower(b->UserName).starts_with(engine::ToLower(text));
-      return aStarts != bStarts ? aStarts : a->UserName < b->UserName;
-    });
-    std::ranges::reverse(rows);
-    for (ChallengeRow* row : rows) row->Self().BringToFront();
-    if (UserFriendsScrollView) UserFriendsScrollView->SetVerticalPosition(1);
+    ChallengeRow::ArrangeFriends(ChallengeRow::RowsOf(ChallengeFriendsListContent), text);
+    if (!text.empty() && UserFriendsScrollView) UserFriendsScrollView->SetVerticalPosition(1);
   });
 }
 

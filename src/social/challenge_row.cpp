@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/text/localization_manager.h"
 #include "data/utility/level_numbering.h"
 #include "data/utility/time_text.h"
+#include "engine/core/strings.h"
 #include "social/challenge_hub.h"
 #include "social/pictures.h"
 #include "social/player_row.h"
@@ -39,6 +42,33 @@ void ChallengeRow::Describe(Description& d) {
               CountryImageParent);
   TOLV_OPERATIONS(AcceptChallenge, DeclineChallenge, WinChallenge, LoseChallenge, SelectLevel, SendChallenge,
                   OpenOtherUserProfilePage);
+}
+
+std::vector<ChallengeRow*> ChallengeRow::RowsOf(const Object* list) {
+  std::vector<ChallengeRow*> rows;
+  if (!list) return rows;
+  for (Object* child : list->Children()) {
+    if (ChallengeRow* row = child->Get<ChallengeRow>()) rows.push_back(row);
+  }
+  return rows;
+}
+
+void ChallengeRow::ArrangeFriends(std::vector<ChallengeRow*> rows, const std::string& search) {
+  if (search.empty()) {
+    std::ranges::stable_sort(rows, std::greater<>(), &ChallengeRow::UserName);
+    for (size_t index = 0; index < rows.size(); ++index) rows[index]->Self().SetSiblingIndex(static_cast<int>(index));
+    return;
+  }
+  const std::string part = engine::ToLower(search);
+  std::erase_if(
+      rows, [&](const ChallengeRow* row) { return engine::ToLower(row->UserName).find(part) == std::string::npos; });
+  std::ranges::stable_sort(rows, [&](const ChallengeRow* a, const ChallengeRow* b) {
+    const bool aStarts = engine::ToLower(a->UserName).starts_with(part);
+    const bool bStarts = engine::ToLower(b->UserName).starts_with(part);
+    return aStarts != bStarts ? aStarts : a->UserName < b->UserName;
+  });
+  std::ranges::reverse(rows);
+  for (ChallengeRow* row : rows) row->Self().BringToFront();
 }
 
 void ChallengeRow::InitIncoming(ChallengeFriendsMainMenu& hub, const ChallengeFriends& incoming) {

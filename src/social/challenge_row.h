@@ -21,6 +21,12 @@ class ChallengeRow : public Component {
 
   void Describe(Description& d) override;
 
+  // The friend rows of a list in the order of a search: with none, by name from the last; with one, the rows whose
+  // names hold it go to the end, those that start with it last, the best match the very last child.
+  static void ArrangeFriends(std::vector<ChallengeRow*> rows, const std::string& search);
+  // The rows of a list.
+  static std::vector<ChallengeRow*> RowsOf(const Object* list);
+
   void InitIncoming(ChallengeFriendsMainMenu& hub, const ChallengeFriends& challenge);
   void InitLevel(ChallengeFriendsMainMenu& hub, int level, int seconds);
   // A friend record: id, name, avatar, user id, stars, levels, country, state, city. The tab picks the location line.

@@ -6,15 +6,18 @@
 #include <array>
 
 #include "data/analytics/analytics.h"
+#include "data/chapters.h"
 #include "data/data_manager.h"
 #include "data/utility/level_numbering.h"
 #include "engine/core/strings.h"
 #include "level/core/meta_game.h"
+#include "level/core/save/save_manager.h"
 #include "platform/online/documents.h"
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
 #include "services/social_requests.h"
 #include "social/profile_data.h"
+#include "startup/loading_page.h"
 
 namespace tolv::social {
 namespace {
@@ -181,6 +184,35 @@ void FetchFriends(const engine::Owner& owner, std::function<void()> done) {
         }
         done();
       });
+}
+
+void StartChallengeLevel() {
+  const ChallengeFriends& challenge = level::MetaGame::Get().CurrentChallenge;
+  data::GameData& game = data::DataManager::Get().gameData;
+  const data::EnumLevelCategory chapter = data::UtilityClass::GetCategoryFromLevelNumber(challenge.LevelNo);
+  game.CurrentLevelCategory = chapter;
+  game.CurrentLevel = challenge.LevelNo;
+  game.currentlyPlayingLevel = challenge.LevelNo;
+  game.isPlayerInLevel = 1;
+  Log::Info("Jor : OPEN LEVEL C : {} + {} + {}", challenge.LevelNo, data::CategoryName(chapter), game.CurrentLevel);
+  level::SaveManager::Get().ResetAllStaticData();
+  level::SaveManager::StartChallengeSlot(data::CategoryName(chapter));
+  startup::LoadingPage& loading = startup::LoadingPage::Get();
+  loading.LevelNumber = challenge.LevelNo;
+  loading.showLoadingPage(data::UtilityData::LOADLEVELONLINEID);
+}
+
+void SendChallengeTo(ChallengeFriendsManager& manager, const engine::Owner& owner, const std::string& receiver,
+                     const ChallengeFriends& challenge, std::function<void(bool)> done) {
+  manager.SaveChallenge(receiver, challenge).Then(owner, [receiver, done](const Result<ChallengeFriends>& saved) {
+    if (!saved.Ok()) {
+      Log::Warning("Jor : Failed To Send Challenge To {} : {}", receiver, saved.error);
+    } else {
+      SendChallengeNotification(receiver, "ChallengeFriends", saved.value.TargetName);
+      services::SocialRequests::Get().AddChallengeToDB(receiver, saved.value);
+    }
+    if (done) done(saved.Ok());
+  });
 }
 
 void SendChallengeNotification(const std::string& receiver, const std::string& kind, const std::string& targetName) {

@@ -48,6 +48,14 @@ bool IsFriendRecord(const std::vector<std::string>& fields);
 // `done` unless `owner` has gone.
 void FetchFriends(const engine::Owner& owner, std::function<void()> done);
 
+// Opens the level of the challenge being played, on the slot of its own, through the loading page.
+void StartChallengeLevel();
+
+// Sends one friend a challenge: its document, then the push and the record on the service, each with the id of that
+// friend's own document. `done` hears whether the document was made.
+void SendChallengeTo(ChallengeFriendsManager& manager, const engine::Owner& owner, const std::string& receiver,
+                     const ChallengeFriends& challenge, std::function<void(bool)> done = {});
+
 // Tells the other player of a challenge what happened, by push: `kind` is the name of the kind of notice, such as
 // "AcceptChallengeFriends"; the name that the notice shows is the player's with the target after it.
 void SendChallengeNotification(const std::string& receiver, const std::string& kind, const std::string& targetName);

@@ -6,11 +6,14 @@
 #include "engine/core/files.h"
 #include "engine/core/settings.h"
 #include "engine/render/label.h"
+#include "engine/ui/button.h"
 #include "host/host_process.h"
 #include "level/core/meta_game.h"
 #include "playtest/menu_steps.h"
+#include "playtest/other_player.h"
 #include "playtest/solver.h"
 #include "services/social_requests.h"
+#include "social/social_steps.h"
 
 namespace tolv::playtest {
 namespace {
@@ -20,22 +23,7 @@ using data::DataManager;
 data::GameData& Game() { return DataManager::Get().gameData; }
 const data::UserData& User() { return DataManager::Get().userData; }
 
-std::filesystem::path Folder(const std::string& name) {
-  const std::filesystem::path folder = TemporaryPath(name);
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-void OpenMenu(Driver& driver) {
-  Game().StartingWelcomeBonusClaimed = true;
-  Game().DailyGiftOffer.completed = true;
-  StartAtMenu(driver);
-  driver.Expect("an account on the social service", [] { return !User().PlayerID.empty(); });
-  driver.Wait(2);
-  // A friendship made while the game was away opens the friends at start.
-  if (driver.Find("friends.close")) driver.Tap("friends.close");
-}
+void OpenMenu(Driver& driver) { OpenSocialMenu(driver); }
 
 // Every file of a folder, with what it holds.
 std::map<std::filesystem::path, std::string> Files(const std::filesystem::path& folder) {
@@ -75,7 +63,7 @@ void AcceptChallenge(Driver& bob, const std::string& annaName) {
 // Two players, each with a data folder of their own, on one stand-alone host: each challenge is judged once, pays its
 // winner once, leaves the inbox at once, and never touches the player's own save of the level.
 TEST(Challenges, TwoInstallationsChallengeEachOtherAndAreJudgedAndPaidOnce) {
-  const std::filesystem::path root = Folder("challenges");
+  const std::filesystem::path root = FreshFolder("challenges");
   const host::HostProcess host(root / "host");
   Settings::Override("host", host.Address());
   std::string anna, annaName, bob, bobName;
@@ -164,6 +152,32 @@ TEST(Challenges, TwoInstallationsChallengeEachOtherAndAreJudgedAndPaidOnce) {
     OpenMenu(first);
     first.Wait(2);
     EXPECT_FALSE(first.Find("claim.collect")) << "a reward is paid once";
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(root);
+}
+
+// A challenge that cannot be saved leaves the friend ready to be challenged again.
+TEST(Challenges, AChallengeThatCannotBeSavedIsNotShownAsSent) {
+  const std::filesystem::path root = FreshFolder("challenge-lost");
+  auto host = std::make_unique<host::HostProcess>(root / "host");
+  Settings::Override("host", host->Address());
+  {
+    Driver driver({.data = root / "game"});
+    Game().AllCompletedLevels = {{1091, 300}};
+    OpenMenu(driver);
+    const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
+    cleo.BefriendWith(User().PlayerID);
+    driver.Tap("player_chip.challenges");
+    driver.Tap("challenges.refresh");
+    driver.Expect("the friend", [&] { return driver.Find("rows.Friend Cleo") != nullptr; });
+    driver.Tap("rows.level_1091");
+    driver.Expect("the friend ready", [&] { return driver.Shows("Challenge"); });
+    host.reset();
+    driver.Tap("rows.Friend Cleo.send");
+    driver.Expect(
+        "the friend ready again", [&] { return driver.Find("rows.Friend Cleo.send")->Get<Button>()->clickable; }, 30);
+    EXPECT_FALSE(driver.Shows("Sent"));
   }
   Settings::ClearOverrides();
   std::filesystem::remove_all(root);

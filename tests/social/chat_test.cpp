@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/core/settings.h"
 #include "engine/render/label.h"
+#include "engine/ui/input_field.h"
 #include "host/host_process.h"
 #include "platform/online/documents.h"
 #include "platform/platform.h"
@@ -11,6 +12,7 @@
 #include "playtest/other_player.h"
 #include "services/social_requests.h"
 #include "social/chat_store.h"
+#include "social/social_steps.h"
 
 namespace tolv::playtest {
 namespace {
@@ -20,22 +22,9 @@ using social::ChatManager;
 
 const data::UserData& User() { return DataManager::Get().userData; }
 
-std::filesystem::path Folder(const std::string& name) {
-  const std::filesystem::path folder = TemporaryPath(name);
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 void OpenMenu(Driver& driver) {
-  DataManager::Get().gameData.StartingWelcomeBonusClaimed = true;
-  DataManager::Get().gameData.DailyGiftOffer.completed = true;
-  StartAtMenu(driver);
-  driver.Expect("an account on the social service", [] { return !User().PlayerID.empty(); });
+  OpenSocialMenu(driver);
   driver.Expect("the friends", [] { return !ChatManager::Get().otherUserIds.empty(); });
-  driver.Wait(2);
-  // A friendship made while the game was away opens the friends at start.
-  if (driver.Find("friends.close")) driver.Tap("friends.close");
 }
 
 // A chat's push that came while the game was away has opened the page already.
@@ -77,7 +66,7 @@ TEST(Chat, BothPlayersComputeOneChatIdAndEveryDeviceWritesTimesAlike) {
 // Two players, each with a data folder of their own, on one stand-alone host, chat both ways by taps; what they said
 // outlives a kill of either game and of the host, in each archive, and an archive that cannot be read is set aside.
 TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
-  const std::filesystem::path root = Folder("chat");
+  const std::filesystem::path root = FreshFolder("chat");
   auto host = std::make_unique<host::HostProcess>(root / "host");
   Settings::Override("host", host->Address());
   std::string anna, annaName, bob, bobName;
@@ -167,6 +156,33 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
         .Then(&owner, [&](const platform::Result<platform::Snapshot>& read) { onHost = read.value.size(); });
     second.Expect("the host's answer", [&] { return onHost.has_value(); });
     EXPECT_EQ(*onHost, 0u);
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(root);
+}
+
+// A message that cannot reach the host comes back into the input, to be sent again.
+TEST(Chat, AMessageThatCannotBeWrittenComesBack) {
+  const std::filesystem::path root = FreshFolder("chat-lost");
+  auto host = std::make_unique<host::HostProcess>(root / "host");
+  Settings::Override("host", host->Address());
+  {
+    Driver driver({.data = root / "game"});
+    StartAtMenu(driver);
+    driver.Expect("an account", [] { return !User().PlayerID.empty(); });
+    const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
+    cleo.BefriendWith(User().PlayerID);
+    services::SocialRequests::Get().GetFriendsListFromDB();
+    driver.Expect("the friend", [] { return !ChatManager::Get().otherUserIds.empty(); });
+    OpenChat(driver);
+    host.reset();
+    driver.Tap("chat.conversation.input");
+    driver.Type("Still there?");
+    driver.Tap("chat.conversation.send");
+    const auto input = [&] { return driver.Find("chat.conversation.input")->Get<engine::InputField>()->Text(); };
+    driver.Expect(
+        "the text back in the input", [&] { return input() == "Still there?"; }, 30);
+    EXPECT_TRUE(driver.FindAll("rows.own").empty()) << "nothing was sent";
   }
   Settings::ClearOverrides();
   std::filesystem::remove_all(root);

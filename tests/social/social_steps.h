@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "data/data_manager.h"
+#include "playtest/menu_steps.h"
+
+namespace tolv::playtest {
+
+// A fresh folder for the data of a player or of a host.
+inline std::filesystem::path FreshFolder(const std::string& name) {
+  const std::filesystem::path folder = TemporaryPath(name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// The game of one installation at its menu, with its account, and nothing in the way.
+inline void OpenSocialMenu(Driver& driver) {
+  data::GameData& game = data::DataManager::Get().gameData;
+  game.StartingWelcomeBonusClaimed = true;
+  game.DailyGiftOffer.completed = true;
+  StartAtMenu(driver);
+  driver.Expect("an account on the social service", [] { return !data::DataManager::Get().userData.PlayerID.empty(); });
+  driver.Wait(2);
+  // A friendship made while the game was away opens the friends at start.
+  if (driver.Find("friends.close")) driver.Tap("friends.close");
+}
+
+}  // namespace tolv::playtest
