@@ -355,7 +355,14 @@ TEST_F(DocumentsTest, AChatIsReadAndWrittenByItsTwoPlayersAloneAsThemselves) {
   const nlohmann::json read = Call(bob, "read", {{"path", chat}}).Json();
   ASSERT_EQ(read["documents"].size(), 2u);
   EXPECT_EQ(read["documents"][0]["fields"]["seenBy"][bob.id], true);
-  EXPECT_TRUE(read["documents"][0]["fields"]["timestamp"].is_number_integer());
+  // Both came within one second of the host's clock, and keep their order all the same.
+  const auto timeOf = [&](const std::string& id) {
+    for (const auto& document : read["documents"]) {
+      if (document["id"] == id) return document["fields"]["timestamp"].get<std::int64_t>();
+    }
+    return std::int64_t{0};
+  };
+  EXPECT_GT(timeOf("m2"), timeOf("m1"));
   EXPECT_EQ(Call(anna, "delete", {{"path", chat}, {"id", "m2"}}).Json()["existed"], true);
 }
 
