@@ -15,7 +15,7 @@ class SwapPlaces : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(pieces, wanted, links, turns, picked, swapSeconds, resetsWhenShown);
+    TOLV_FIELDS(pieces, wanted, links, turns, fits, keepsPick, countsMoves, picked, swapSeconds, resetsWhenShown);
     TOLV_OPERATIONS(Press);
   }
 
@@ -25,6 +25,7 @@ class SwapPlaces : public Puzzle {
     switch (rules_.Select(piece)) {
       case PairSwapRules::Pick::kFirst: Play("tap"); return Tint(piece, picked);
       case PairSwapRules::Pick::kLetGo: Play("tap"); return Tint(first, kWhite);
+      case PairSwapRules::Pick::kPassedOver: return;
       case PairSwapRules::Pick::kTurned:
         Play("wheel_tick");
         Tint(piece, kWhite);
@@ -39,7 +40,12 @@ class SwapPlaces : public Puzzle {
         }
         // A little longer than the move, so that the pieces are seen to arrive.
         Busy(swapSeconds + 0.1f, [this, first, piece] {
-          if (WinCheck()) return;
+          if (countsMoves) {
+            EndMove();
+            if (IsGameWin()) return;
+          } else if (WinCheck()) {
+            return;
+          }
           Tint(first, kWhite);
           Tint(piece, kWhite);
         });
@@ -52,6 +58,12 @@ class SwapPlaces : public Puzzle {
   std::vector<std::vector<int>> links;
   // The quarter turns clockwise that each piece starts with; leave it out for pieces that do not turn.
   std::vector<int> turns;
+  // For each piece, the slots where it counts as in place, if that may be more than its own.
+  std::vector<std::vector<int>> fits;
+  // A pick that cannot swap with the picked piece is passed over, in silence.
+  bool keepsPick = false;
+  // Each swap is a move of the frame's budget.
+  bool countsMoves = false;
   Color picked{0.45f, 1, 0.45f, 1};
   float swapSeconds = 0.3f;
   bool resetsWhenShown = true;
@@ -63,7 +75,11 @@ class SwapPlaces : public Puzzle {
     std::ranges::sort(sorted);
     const bool turnsFit = turns.empty() || (turns.size() == pieces.size() &&
                                             std::ranges::all_of(turns, [](int turn) { return turn >= 0 && turn < 4; }));
-    if (wanted.size() != pieces.size() || sorted != PairSwapRules(wanted).slots || !turnsFit) {
+    bool fitsFit = fits.empty() || fits.size() == pieces.size();
+    for (size_t piece = 0; fitsFit && piece < fits.size(); ++piece) {
+      fitsFit = std::ranges::find(fits[piece], wanted[piece]) != fits[piece].end();
+    }
+    if (wanted.size() != pieces.size() || sorted != PairSwapRules(wanted).slots || !turnsFit || !fitsFit) {
       problems.Add(Self().where, "a swap board needs a different slot for each of its pieces");
     }
     for (const Ref<Object>& piece : pieces) places_.push_back(piece->position);
@@ -76,10 +92,13 @@ class SwapPlaces : public Puzzle {
     rules_ = PairSwapRules(wanted);
     rules_.links = links;
     rules_.turns = turns;
+    rules_.fits = fits;
+    rules_.keepsPick = keepsPick;
     Place();
   }
   bool IsSolved() const override { return rules_.IsSolved(); }
   void ShowSolution() override {
+    // The solution that `wanted` gives fits too.
     rules_.slots = wanted;
     std::ranges::fill(rules_.turns, 0);
     Place();

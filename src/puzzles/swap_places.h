@@ -10,9 +10,10 @@ namespace tolv::puzzles {
 // Pieces in slots, exchanged two at a time: the first pick is marked, a second piece swaps with it, and picking the
 // first again lets it go, or, on a board whose pieces turn, turns it a quarter. Where `links` are given, only pieces
 // in linked slots swap, and a second pick elsewhere lets the first go. Solved when each piece is in its own slot, and
-// upright. The component SwapPlaces plays it.
+// upright. Where `fits` are given, a piece counts as in place in any of its slots. On a board that `keepsPick`, a pick
+// that could not swap with the first is passed over, and the first stays picked. The component SwapPlaces plays it.
 struct PairSwapRules {
-  enum class Pick { kFirst, kSwapped, kLetGo, kTurned };
+  enum class Pick { kFirst, kSwapped, kLetGo, kTurned, kPassedOver };
 
   explicit PairSwapRules(std::vector<int> wanted = {}) : wanted(std::move(wanted)) {
     for (int i = 0; i < std::ssize(this->wanted); ++i) slots.push_back(i);
@@ -29,6 +30,7 @@ struct PairSwapRules {
       return Pick::kTurned;
     }
     if (piece == first || !AreLinked(slots.at(static_cast<size_t>(first)), slots.at(static_cast<size_t>(piece)))) {
+      if (keepsPick) return Pick::kPassedOver;
       first = -1;
       return Pick::kLetGo;
     }
@@ -37,7 +39,14 @@ struct PairSwapRules {
     return Pick::kSwapped;
   }
   bool IsSolved() const {
-    return slots == wanted && std::ranges::all_of(turns, [](int turn) { return turn == 0; });
+    return std::ranges::all_of(turns, [](int turn) { return turn == 0; }) && IsInPlace();
+  }
+  bool IsInPlace() const {
+    if (fits.empty()) return slots == wanted;
+    for (size_t piece = 0; piece < slots.size(); ++piece) {
+      if (piece >= fits.size() || std::ranges::find(fits[piece], slots[piece]) == fits[piece].end()) return false;
+    }
+    return true;
   }
   bool AreLinked(int slot, int other) const {
     return links.empty() || std::ranges::any_of(links, [=](const std::vector<int>& link) {
@@ -53,6 +62,9 @@ struct PairSwapRules {
   std::vector<std::vector<int>> links;
   // Each piece's quarter turns clockwise from upright; empty on a board whose pieces do not turn.
   std::vector<int> turns;
+  // For each piece, the slots where it counts as in place; none means its slot in `wanted` only.
+  std::vector<std::vector<int>> fits;
+  bool keepsPick = false;
   int first = -1;
 };
 

@@ -66,7 +66,7 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel,
                          testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100, 1101, 1102, 1103,
-                                         1105, 1106, 1107, 1109, 1110));
+                                         1104, 1105, 1106, 1107, 1109, 1110));
 
 // The headline's word brings the two that follow from it, each once; the month comes with the page's date.
 TEST(Level1094, AWordBringsItsFollowUpsInTurn) {

@@ -94,6 +94,29 @@ TEST(PairSwapRules, WithLinksSwapsOnlyAlongThemAndLetsGoElsewhere) {
   EXPECT_TRUE(rules.IsSolved());
 }
 
+// Pairs laid side by side: a piece counts in either slot of its pair, and a pick that cannot swap leaves the first
+// picked.
+TEST(PairSwapRules, KeepsItsPickAndCountsAPieceInAnyOfItsSlots) {
+  PairSwapRules rules({0, 2, 1, 3});
+  rules.links = {{0, 1}, {1, 2}, {2, 3}};
+  rules.fits = {{0, 1}, {2, 3}, {0, 1}, {2, 3}};
+  rules.keepsPick = true;
+  rules.Select(1);
+  EXPECT_EQ(rules.Select(3), PairSwapRules::Pick::kPassedOver) << "slots 1 and 3 are not linked";
+  EXPECT_EQ(rules.Select(1), PairSwapRules::Pick::kPassedOver) << "nor is a slot with itself";
+  EXPECT_EQ(rules.first, 1);
+  EXPECT_EQ(rules.Select(2), PairSwapRules::Pick::kSwapped);
+  EXPECT_EQ(rules.slots, (std::vector<int>{0, 2, 1, 3}));
+  EXPECT_TRUE(rules.IsSolved()) << "the wanted slots, and so fitting";
+  rules.Select(0);
+  rules.Select(2);  // the pieces of the first pair trade places within it
+  EXPECT_EQ(rules.slots, (std::vector<int>{1, 2, 0, 3}));
+  EXPECT_TRUE(rules.IsSolved());
+  rules.Select(0);
+  rules.Select(1);  // a piece of the first pair into the second
+  EXPECT_FALSE(rules.IsSolved());
+}
+
 // On a board whose pieces turn, picking the same piece twice turns it, and a piece keeps its turn when it is swapped.
 TEST(PairSwapRules, TurnsAPiecePickedTwiceAndWantsItUpright) {
   PairSwapRules rules({1, 0});

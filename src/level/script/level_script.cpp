@@ -24,6 +24,9 @@ void LevelScript::Describe(Description& d) {
   TOLV_FIELDS(baseCutsceneManager);
   TOLV_OPERATIONS(Save, PlayDialogueInOrder);
   for (const auto& [name, effect] : handlers_) d.Operation(name, [handler = &effect] { handler->Run(); });
+  for (const auto& [name, spot] : spotHandlers_) {
+    d.Operation(name, [handler = &spot](const std::string& flag) { (*handler)(flag); });
+  }
 }
 
 void LevelScript::OnLoad(Problems& problems) {
@@ -100,6 +103,22 @@ void LevelScript::DriveOn(const std::vector<Leg>& legs, bool atOnce) {
     }
     return;
   }
+}
+
+void LevelScript::Spots(const std::string& handler, Names flags, Live live, Replay replay) {
+  TablesOnly("a story row");
+  Records(flags);
+  const Condition allFound = Flags(flags);
+  if (!spotHandlers_
+           .emplace(handler,
+                    [this, allFound, live](const std::string& flag) {
+                      Record(flag);
+                      if (allFound) live.Run();
+                    })
+           .second) {
+    Need(fmt::format("a second handler '{}'", handler), [] { return false; });
+  }
+  ReplayIf(allFound, std::move(replay));
 }
 
 void LevelScript::Handler(std::string handler, Effect live) { AddHandler(handler, std::move(live)); }

@@ -111,6 +111,10 @@ class LevelScript : public LevelLogic {
     int step;
   };
   void VehicleChain(const std::string& handler, const std::string& flag, std::vector<Leg> legs);
+  // Clue spots that the scene reports by name, as `script.mantext(man1)`: the handler records the name it is given, and
+  // once every one of `flags` is saved, in whichever order and openings they came, does `live`. A spot reported twice
+  // is still one. The replay does `replay` if all are saved.
+  void Spots(const std::string& handler, Names flags, Live live, Replay replay);
   // A handler that records nothing and is not replayed.
   void Handler(std::string handler, Effect live);
   // A flag that the scene records, with no handler of the script: what the replay does.
@@ -155,6 +159,7 @@ class LevelScript : public LevelLogic {
   void AddReplay(const std::string& flag, Effect replay);
 
   std::map<std::string, Effect> handlers_;
+  std::map<std::string, std::function<void(const std::string&)>> spotHandlers_;
   Rules replay_;
   Rules whenever_;
   Names savedFlags_;

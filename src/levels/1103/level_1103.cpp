@@ -24,23 +24,13 @@ class LevelManager_1103 : public CaseScript {
  public:
   LevelManager_1103() : CaseScript(1103) { dialogueFlag = DialogueFlag::kPlayed; }
 
-  void Describe(Description& d) override {
-    CaseScript::Describe(d);
-    TOLV_OPERATIONS(BG1Drags);
-  }
-
-  // Badge and list both on Osk's counter: counted by what is saved, so that one laid down before quitting counts too.
-  void BG1Drags(const std::string& savedat) {
-    Save(savedat);
-    if (BothDropped()) Save("gun");
-  }
-
  private:
   bool BothDropped() const { return CountFlags({"bg1object1", "bg1object2"}) == 2; }
 
   void Declare() override {
     const Condition bothDropped = [this] { return BothDropped(); };
-    Records({"bg1object1", "bg1object2", "gun"});
+    // Badge and list both on Osk's counter: counted by what is saved, so that one laid down before quitting counts too.
+    Spots("BG1Drags", {"bg1object1", "bg1object2"}, Record("gun"), Replay());
 
     // Once both lie on the counter, Osk lowers his revolver; a quit in the moment before brings it on the next opening.
     ReplayIf(bothDropped && !Flag("cutscene2on") && !Flag("cutscene2off"), Later(0.5f, Run("cutscene2on")));
