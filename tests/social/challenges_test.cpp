@@ -157,6 +157,41 @@ TEST(Challenges, TwoInstallationsChallengeEachOtherAndAreJudgedAndPaidOnce) {
   std::filesystem::remove_all(root);
 }
 
+// Strictly faster wins: 125 s against 126 pays 10 gold and 3 stars once; 125 against 125 is a defeat and pays nothing.
+TEST(Challenges, TheLevelEndJudgesStrictlyFasterAndPaysTheWinnerOnce) {
+  for (const auto& [target, played, won] : {std::tuple{126, 125, true}, {125, 125, false}}) {
+    Driver driver;
+    OpenSocialMenu(driver);
+    level::MetaGame& run = level::MetaGame::Get();
+    run.IsInChallenge = true;
+    run.CurrentChallenge = {.ChallengeID = "C1",
+                            .TargetTimer = static_cast<float>(target),
+                            .TargetType = "Level",
+                            .TargetName = "The Case Book of Edda Voss Level 1",
+                            .ChallengerID = "A3",
+                            .ChallengerName = "Anna",
+                            .LevelNo = 1091,
+                            .ChallengeStatus = "Pending"};
+    Game().CurrentLevel = 1091;
+    Game().lastLevelCompletedTime = played;
+    const int gold = Game().GoldCoinCount, stars = Game().TotalStarCount;
+    World::Get().LoadScene(data::UtilityData::congratulationPage);
+    driver.Expect("the result", [&] { return driver.Find("challenge_result.ways.home") != nullptr; });
+    driver.Wait(2);
+    EXPECT_EQ(run.CurrentChallenge.ChallengeStatus, won ? "Victory" : "Defeat") << target;
+    EXPECT_EQ(driver.Find("challenge_victory.collect") != nullptr, won) << target;
+    EXPECT_EQ(driver.Find("challenge_result.ways.retry") != nullptr, !won) << target;
+    if (won) {
+      const Vec2 collect = driver.Reach("challenge_victory.collect");
+      driver.Tap(collect);
+      driver.Tap(collect);
+      driver.Wait(4);
+    }
+    EXPECT_EQ(Game().GoldCoinCount, gold + (won ? 10 : 0)) << target;
+    EXPECT_EQ(Game().TotalStarCount, stars + (won ? 3 : 0)) << target;
+  }
+}
+
 // A challenge that cannot be saved leaves the friend ready to be challenged again.
 TEST(Challenges, AChallengeThatCannotBeSavedIsNotShownAsSent) {
   const std::filesystem::path root = FreshFolder("challenge-lost");
