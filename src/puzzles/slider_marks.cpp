@@ -16,7 +16,7 @@ class SliderMarks : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(sliders, marks, left, right, radius, wrongColor, rightColor, resetsWhenShown);
+    TOLV_FIELDS(sliders, marks, left, right, radius, wrongColor, rightColor, resetsWhenShown, snaps);
   }
 
   std::vector<Ref<Object>> sliders;
@@ -28,6 +28,8 @@ class SliderMarks : public Puzzle {
   Color wrongColor{1, 0.35f, 0.3f, 1};
   Color rightColor{0.4f, 1, 0.45f, 1};
   bool resetsWhenShown = true;
+  // A slider let go on its mark settles exactly on it.
+  bool snaps = false;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -64,6 +66,9 @@ class SliderMarks : public Puzzle {
   void Release() {
     if (!CanPlay()) return;
     Play("latch");
+    for (size_t i = 0; snaps && i < sliders.size(); ++i) {
+      if (SliderRules::OnMark(sliders[i]->position.x, marks[i], radius)) sliders[i]->position.x = marks[i];
+    }
     const std::vector<SliderRules::Verdict> verdicts = Rules().Judge(Positions());
     for (size_t i = 0; i < verdicts.size(); ++i) {
       if (verdicts[i] == SliderRules::Verdict::kUnjudged) continue;
