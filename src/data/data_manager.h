@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,24 @@ class DataManager : public BaseDataManager, public StoreEvents {
   void DisableMusic();
   void PlayWrongClickSound();
 
+  // ---- minigame_downloads.cpp
+  // The mini games that are not built in come as packs ("earnedcoins_p15"). Each download tries the first address,
+  // then the second once; the finished pack appears whole or not at all.
+  // A game of the catalogue: raises DownloadCompleted after each try.
+  void DownloadSpecificLevel(int level);
+  bool IsDownloading(int level) const { return activeDownloads.contains(level); }
+  // A game of its own file: raises DownloadCompleted once, when both tries are over. Asking again while it runs does
+  // nothing.
+  void DownloadCustomGamesContentPack(const std::string& bundleName, int gameIndex);
+  static bool IsMiniGameStored(const std::string& bundleName);
+  // False if it was not there.
+  static bool DeleteMiniGame(const std::string& bundleName);
+  Event<int, float> MiniGamesProgressUpdater;  // game, 0..1
+  Event<int, bool> DownloadCompleted;          // game, succeeded
+  Event<> MiniGamesDownloadStatusChecker;      // a download has ended, or a game was deleted
+  std::map<int, TaskHandle> activeDownloads;
+  std::set<std::string> downloadingBundles;
+
   void SetPortrait();
   void SetLandscape();
   void EnableMiniGameLoading();
@@ -311,6 +331,7 @@ class DataManager : public BaseDataManager, public StoreEvents {
  private:
   void LoadRecords();
   Routine RunStartSequence();
+  Routine DownloadMiniGamePack(std::string pack, int game, bool reportEachTry);
   void EnterRegion();
 
   void Credit(int& balance, int amount, int delayTime);

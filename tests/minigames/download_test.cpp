@@ -58,5 +58,104 @@ TEST(MiniGameDownloads, WithoutAHostTheDownloadFailsCleanly) {
   EXPECT_GT(World::Get().Root().size.x, World::Get().Root().size.y);
 }
 
+// The hub's list, pushed up until the entry of the tile match shows.
+void OpenHubAtTiles(Driver& driver) {
+  StartAtQuietMenu(driver);
+  driver.Tap("mini_games");
+  driver.Wait(0.5f);
+  for (int push = 0; push < 16 && !driver.PointOn("list.tiles.download") && !driver.PointOn("list.tiles.delete");
+       ++push) {
+    const Vec2 middle = driver.Reach("games");
+    driver.Drag(middle - Vec2{0, 80}, middle + Vec2{0, 80}, 0.8f);
+    driver.Wait(0.5f);
+  }
+}
+
+// Ahead of play: the entry's button asks, downloads from a host of its own with a bar, marks the game as on the device
+// and then offers to delete it, which takes the pack away again.
+TEST(MiniGameDownloads, TheHubDownloadsAndDeletesAGameAheadOfPlay) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("tolv-minigame-list-{}", getpid());
+  {
+    const host::HostProcess host(folder, fmt::format("--packs '{}'", app::PackFolder().string()));
+    Settings::Override("host", host.Address());
+    Driver driver;
+    OpenHubAtTiles(driver);
+    DataManager& store = DataManager::Get();
+    const engine::Lifetime listener;
+    std::vector<std::pair<int, bool>> ends;
+    float mostProgress = -1;
+    store.DownloadCompleted.Add(&listener, [&](int game, bool ok) { ends.emplace_back(game, ok); });
+    store.MiniGamesProgressUpdater.Add(&listener, [&](int game, float part) {
+      if (game == 15) mostProgress = std::max(mostProgress, part);
+    });
+
+    driver.Tap("list.tiles.download");
+    driver.Reach("offline_panel.confirm_download");
+    EXPECT_TRUE(driver.Shows("0.1 MB"));
+    EXPECT_EQ(driver.Find("offline_panel.confirm_delete"), nullptr);
+    driver.Tap("offline_panel.confirm_download");
+    driver.Reach("list.tiles.delete", 30);
+    EXPECT_TRUE(platform::Platform::Get().GetPacks().IsCached("earnedcoins_p15"));
+    EXPECT_NE(driver.Find("list.tiles.offline"), nullptr);
+    EXPECT_EQ(driver.Find("list.tiles.download"), nullptr);
+    EXPECT_EQ(driver.Find("list.tiles.progress"), nullptr);
+    EXPECT_GE(mostProgress, 0);
+    EXPECT_EQ(ends, (std::vector<std::pair<int, bool>>{{15, true}}));
+
+    // Tapped twice, the second download is refused while the first runs; here the pack is there, so delete.
+    driver.Tap("list.tiles.delete");
+    driver.Tap("offline_panel.confirm_delete");
+    driver.Reach("list.tiles.download");
+    EXPECT_FALSE(platform::Platform::Get().GetPacks().IsCached("earnedcoins_p15"));
+    EXPECT_EQ(driver.Find("list.tiles.offline"), nullptr);
+
+    // With the question switched off the button acts at once.
+    store.gameData.DontShowMiniGame = true;
+    driver.Tap("list.tiles.download");
+    driver.Reach("list.tiles.delete", 30);
+    EXPECT_EQ(driver.Find("offline_panel.confirm_download"), nullptr);
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(folder);
+}
+
+// A host that answers nobody: both tries fail, once reported, and the entry keeps its download button with no pack and
+// no part of one left behind. Offline, the button says so and asks nothing.
+TEST(MiniGameDownloads, WithoutAHostTheHubsDownloadFailsCleanly) {
+  Settings::Override("host", "http://127.0.0.1:9");
+  {
+    Driver driver;
+    OpenHubAtTiles(driver);
+    DataManager& store = DataManager::Get();
+    const engine::Lifetime listener;
+    std::vector<std::pair<int, bool>> ends;
+    store.DownloadCompleted.Add(&listener, [&](int game, bool ok) { ends.emplace_back(game, ok); });
+    driver.Tap("list.tiles.download");
+    driver.Tap("offline_panel.confirm_download");
+    store.DownloadCustomGamesContentPack("earnedcoins_p15", 15);  // already under way: starts nothing
+    driver.Expect(
+        "the download's end", [&] { return !ends.empty(); }, 60);
+    driver.Wait(1);
+    EXPECT_EQ(ends, (std::vector<std::pair<int, bool>>{{15, false}}));
+    EXPECT_TRUE(store.downloadingBundles.empty());
+    driver.Reach("list.tiles.download");
+    EXPECT_EQ(driver.Find("list.tiles.progress"), nullptr);
+    const auto& packs = platform::Platform::Get().GetPacks();
+    EXPECT_FALSE(packs.IsCached("earnedcoins_p15"));
+    EXPECT_TRUE(packs.Folders().empty());
+  }
+  Settings::ClearOverrides();
+  {
+    Driver::Options options;
+    options.offline = true;
+    Driver driver(options);
+    OpenHubAtTiles(driver);
+    driver.Tap("list.tiles.download");
+    driver.Wait(1);
+    EXPECT_EQ(driver.Find("offline_panel.confirm_download"), nullptr);
+    EXPECT_TRUE(DataManager::Get().downloadingBundles.empty());
+  }
+}
+
 }  // namespace
 }  // namespace tolv::playtest
