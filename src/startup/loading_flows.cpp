@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
 #include "data/utility/content_keys.h"
+#include "data/utility/content_link.h"
 #include "data/utility/device_tools.h"
 #include "platform/platform.h"
 #include "startup/downloads/content_cache.h"
@@ -99,6 +100,7 @@ Routine LoadingPage::DownloadLevel(int level, PackSource source, Attempt& outcom
   if (size.value == 0) co_return Log::Info("Download size is 0. No dependencies to download.");
 
   ContentCache::MarkDownloading(level);
+  data::ContentRewrite::ChangeContentLoadMethod(source == PackSource::kSecond);
   const auto download = packs.Download(pack, source);
   // Not in this routine: the download runs on after the home button, and must still be recorded.
   download.Then(this, [level, source](const auto& folder) { RecordDownload(level, source, folder); });
@@ -208,6 +210,7 @@ Routine LoadingPage::LoadCustomEarnedCoinsGame() {
 Routine LoadingPage::DownloadGamePack(std::string pack, PackSource source, Attempt& outcome) {
   const int bandStart = source == PackSource::kFirst ? 0 : kRetryStart;
   ShowProgress(bandStart);
+  data::ContentRewrite::ChangeContentEarndedCoinsLoadMethod(source == PackSource::kSecond);
   const auto download = Platform::Get().GetPacks().Download(pack, source);
   while (!download.IsDone()) {
     if (!UtilityClass::IsConnectedToInternet()) {

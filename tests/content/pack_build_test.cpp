@@ -55,13 +55,14 @@ TEST_F(PackBuildTest, SortsFilesIntoPacksAndListsThem) {
   EXPECT_THAT(Unpack("share/tolv/builtin.zip"),
               ElementsAre("kit/sounds/tap.ogg=TONE", "levels/1091/level.yaml=rooms: []",
                           "levels/1091/text.csv=key,English", "levels/index.txt=961\n1091\n", "settings.yaml=a: 1"));
-  EXPECT_THAT(Unpack("packs/level_961.zip"), ElementsAre("levels/961/level.yaml=rooms: []"));
+  EXPECT_THAT(Unpack("packs/tolv1level961_scenes.zip"), ElementsAre("levels/961/level.yaml=rooms: []"));
   EXPECT_THAT(Unpack("packs/localization_contentpack_level_961.zip"), ElementsAre("levels/961/text.csv=key,English"));
 
-  const std::string pack = ReadFile(root_ / "out/packs/level_961.zip");
-  EXPECT_THAT(ReadFile(root_ / "out/packs/catalogue.json"),
-              HasSubstr(fmt::format(R"("level_961": {{"file": "level_961.zip", "size": {}, "sha256": "{}"}})",
-                                    pack.size(), Sha256(pack))));
+  const std::string pack = ReadFile(root_ / "out/packs/tolv1level961_scenes.zip");
+  EXPECT_THAT(
+      ReadFile(root_ / "out/packs/catalogue.json"),
+      HasSubstr(fmt::format(R"("level_961": {{"file": "tolv1level961_scenes.zip", "size": {}, "sha256": "{}"}})",
+                            pack.size(), Sha256(pack))));
 }
 
 TEST_F(PackBuildTest, RepacksOnlyWhatChangedAndForgetsWhatIsGone) {
@@ -69,11 +70,11 @@ TEST_F(PackBuildTest, RepacksOnlyWhatChangedAndForgetsWhatIsGone) {
   EXPECT_THAT(Build().written, IsEmpty());
   Write("levels/961/level.yaml", "rooms: {}");
   EXPECT_THAT(Build().written, ElementsAre("level_961"));
-  EXPECT_THAT(Unpack("packs/level_961.zip"), ElementsAre("levels/961/level.yaml=rooms: {}"));
+  EXPECT_THAT(Unpack("packs/tolv1level961_scenes.zip"), ElementsAre("levels/961/level.yaml=rooms: {}"));
 
   fs::remove_all(root_ / "source/levels/961");
   EXPECT_THAT(Build().written, ElementsAre("builtin"));
-  EXPECT_FALSE(fs::exists(root_ / "out/packs/level_961.zip"));
+  EXPECT_FALSE(fs::exists(root_ / "out/packs/tolv1level961_scenes.zip"));
 }
 
 TEST_F(PackBuildTest, PacksBearNoTimeOfTheirMaking) {

@@ -176,7 +176,8 @@ class PackBuild {
   }
 
   fs::path FileOf(const Pack& pack) const {
-    return output_ / (pack.name == kBuiltIn ? "share/tolv" : "packs") / (pack.name + ".zip");
+    return pack.name == kBuiltIn ? output_ / "share/tolv" / (pack.name + ".zip")
+                                 : output_ / "packs" / data::UtilityClass::PackFile(pack.name);
   }
 
   void Zip(Pack& pack) const {
@@ -208,8 +209,8 @@ class PackBuild {
     for (const Pack& pack : packs) {
       if (pack.name == kBuiltIn) continue;
       const std::string bytes = ReadFile(FileOf(pack));
-      rows.push_back(fmt::format(R"(  "{0}": {{"file": "{0}.zip", "size": {1}, "sha256": "{2}"}})", pack.name,
-                                 bytes.size(), Sha256(bytes)));
+      rows.push_back(fmt::format(R"(  "{0}": {{"file": "{1}", "size": {2}, "sha256": "{3}"}})", pack.name,
+                                 FileOf(pack).filename().string(), bytes.size(), Sha256(bytes)));
     }
     WriteFile(output_ / "packs/catalogue.json", fmt::format("{{\"packs\": {{\n{}\n}}}}\n", fmt::join(rows, ",\n")));
   }

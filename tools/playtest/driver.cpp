@@ -77,7 +77,7 @@ std::vector<int> ContentLevels() {
 
 void MountLevel(int level) {
   for (const std::string& name : {data::UtilityClass::LevelPack(level), data::UtilityClass::TextPack(level)}) {
-    const fs::path pack = app::PackFolder() / (name + ".zip");
+    const fs::path pack = app::PackFolder() / data::UtilityClass::PackFile(name);
     std::string error;
     if (fs::exists(pack) && !Content::IsMounted(pack) && !Content::Mount(pack, &error)) throw Failure(error);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
+#include "data/utility/content_link.h"
 #include "platform/packs/pack_store.h"
 #include "platform/platform.h"
 
@@ -51,6 +52,7 @@ Routine DataManager::DownloadMiniGamePack(std::string pack, int game, bool repor
   bool succeeded = false;
   for (const PackSource source : kSources) {
     MiniGamesProgressUpdater.Raise(game, 0.0f);
+    ContentRewrite::ChangeContentEarndedCoinsLoadMethod(source == PackSource::kSecond);
     const auto download = Platform::Get().GetPacks().Download(pack, source);
     while (!download.IsDone()) {
       MiniGamesProgressUpdater.Raise(game, PartDone(download.Progress()));

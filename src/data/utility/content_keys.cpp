@@ -38,6 +38,14 @@ std::string LevelPack(int level) { return fmt::format("level_{}", level); }
 
 std::string TextPack(int level) { return UtilityData::LOCALIZATION_FILE_NAME + std::to_string(level); }
 
+std::string PackFile(const std::string& pack) {
+  constexpr std::string_view kLevel = "level_";
+  const std::string_view number = std::string_view(pack).substr(std::min(pack.size(), kLevel.size()));
+  const bool isLevel = pack.starts_with(kLevel) && !number.empty() &&
+                       std::ranges::all_of(number, [](unsigned char c) { return std::isdigit(c); });
+  return isLevel ? fmt::format("tolv1level{}_scenes.zip", number) : pack + ".zip";
+}
+
 std::vector<std::string> GenerateDecreasingAndFilteredLevelNames(int first) {
   std::vector<std::string> keys;
   for (int level = first; level > 0; --level) {

@@ -18,6 +18,9 @@ std::string GetCurrentSceneName(int level);
 // writes them and the catalogue lists them.
 std::string LevelPack(int level);
 std::string TextPack(int level);
+// The file of a pack in the content build's output and on the servers: a level's is named after its scenes'
+// ("tolv1level961_scenes.zip"), which the servers' choice reads; others are their own name and ".zip".
+std::string PackFile(const std::string& pack);
 // The keys of the levels from `first` down to 1, without the built-in ones.
 std::vector<std::string> GenerateDecreasingAndFilteredLevelNames(int first);
 // The 32-character name that ends a path, or nothing.

@@ -85,16 +85,19 @@ Pending<std::string> PackStore::Download(const std::string& pack, PackSource sou
     downloads_.erase({pack, source});
     if (!result.Ok()) catalogue_.Forget(source);
   });
-  FindNeed(pack, source).Then(this, [this, pack, download](const Need& need) {
+  FindNeed(pack, source).Then(this, [this, pack, download, rewrite = rewrite_](const Need& need) {
     if (!need.Ok()) return download.Complete(Status(need));
     if (need.value.size == 0) return download.Complete(pack);
-    Fetch(pack, need, download);
+    Fetch(pack, need, rewrite, download);
   });
   return download;
 }
 
-void PackStore::Fetch(const std::string& pack, const Need& need, Pending<std::string> download) {
-  WebRequest request{.address = need.value.address, .largestReply = static_cast<size_t>(need.value.size)};
+void PackStore::Fetch(const std::string& pack, const Need& need, const LocationRewrite& rewrite,
+                      Pending<std::string> download) {
+  const std::string& offered = need.value.address;
+  WebRequest request{.address = rewrite ? rewrite({true, offered}) : offered,
+                     .largestReply = static_cast<size_t>(need.value.size)};
   const auto body = request.into = std::make_shared<std::string>();
   request.timeoutSeconds += static_cast<double>(need.value.size) / kSlowestBytesPerSecond;
   request.onProgress = [download](float part) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,14 @@ class WebClient;
 
 // A download's first attempt goes to the first address and its retry to the second; retrying is the caller's choice.
 enum class PackSource { kFirst, kSecond };
+
+// Where something is to be fetched from, as the catalogue says, before the game chooses the server.
+struct PackLocation {
+  bool isPack = true;      // false for the catalogue itself and other descriptions
+  std::string internalId;  // the address
+};
+// Gives the address to fetch in place of the location's.
+using LocationRewrite = std::function<std::string(const PackLocation&)>;
 
 // Downloads packs by their names in the catalogue ("level_961"), keeps them and mounts them. Each pack has a folder of
 // its own name in the cache, which appears only when the pack is whole and has passed its checks.
@@ -42,6 +51,9 @@ class PackStore : public engine::Lifetime {
   Status Mount(const std::string& pack);
   void Unmount(const std::string& pack);
 
+  // The one rewrite of the process, in place of the last. A download keeps the one that stood when it began.
+  void SetLocationRewrite(LocationRewrite rewrite) { rewrite_ = std::move(rewrite); }
+
   const std::filesystem::path& CacheFolder() const { return cache_; }
   // Sorted.
   std::vector<std::string> Folders() const;
@@ -53,7 +65,7 @@ class PackStore : public engine::Lifetime {
   struct Need;
 
   engine::Operation<Need> FindNeed(const std::string& pack, PackSource source);
-  void Fetch(const std::string& pack, const Need& need, Pending<std::string> download);
+  void Fetch(const std::string& pack, const Need& need, const LocationRewrite& rewrite, Pending<std::string> download);
   Status Install(const std::string& pack, const std::filesystem::path& staged, const std::string& sha256);
   std::filesystem::path CachedFile(const std::string& pack) const;
 
@@ -65,6 +77,7 @@ class PackStore : public engine::Lifetime {
   int staged_ = 0;
   std::map<std::pair<std::string, PackSource>, Pending<std::string>> downloads_;
   std::map<std::string, std::filesystem::path> mounted_;
+  LocationRewrite rewrite_;
 };
 
 }  // namespace tolv::platform

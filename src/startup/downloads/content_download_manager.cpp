@@ -5,6 +5,7 @@
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
 #include "data/utility/content_keys.h"
+#include "data/utility/content_link.h"
 #include "platform/platform.h"
 #include "startup/downloads/content_cache.h"
 #include "startup/progress.h"
@@ -155,6 +156,7 @@ Routine ContentDownloadManager::DownloadLevel(int level, bool bLog, std::shared_
     folder = platform::Status(size);
     if (size.Ok()) {
       state->fetched = size.value > 0;
+      data::ContentRewrite::ChangeContentLoadMethod(source == PackSource::kSecond);
       const auto download = packs.Download(pack, source);
       while (!download.IsDone()) {
         state->percent = InBand(download, 0, 100);
