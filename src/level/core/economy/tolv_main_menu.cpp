@@ -1,6 +1,7 @@
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
 #include "data/utility/content_keys.h"
+#include "data/utility/content_link.h"
 #include "platform/packs/pack_store.h"
 #include "platform/platform.h"
 
@@ -28,6 +29,7 @@ class TolvMainMenu : public Component {
     if (!data::UtilityClass::CheckIsCurrentIsOfflineSendedData(level)) {
       platform::PackStore& packs = platform::Platform::Get().GetPacks();
       const std::string pack = data::UtilityClass::LevelPack(level);
+      data::ContentRewrite::ChangeContentLoadMethod(false);
       const auto download = packs.Download(pack, platform::PackSource::kFirst);
       co_await download;
       if (!packs.Mount(pack).Ok()) {
