@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "host/host_process.h"
 #include "host/store/database.h"
 #include "host/store/identity.h"
+#include "host/store/schema.h"
 
 namespace tolv::host {
 namespace {
@@ -74,6 +76,46 @@ TEST_F(HostTest, ADatabaseWithDamagedPagesIsMovedAsideAndSaidSo) {
   EXPECT_EQ(first.Get("/user/slots/Save").status, 401) << "a new database knows nobody";
   EXPECT_TRUE(std::filesystem::exists(folder_ / "host.db.unreadable-1"));
   EXPECT_THAT(Logged(), testing::HasSubstr("the database is damaged and was moved to"));
+}
+
+TEST_F(HostTest, ADatabaseOfAnOlderHostKeepsItsPlayersAndTakesEachStepOfTheSchemaOnce) {
+  host_.reset();
+  {
+    // As a host left it before it recorded its steps: a player, and a rating kept by player.
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ / "host.db").c_str(), &old), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(old,
+                           "CREATE TABLE users (id TEXT PRIMARY KEY, name TEXT NOT NULL, founder TEXT UNIQUE, key_hash "
+                           "TEXT UNIQUE);"
+                           "INSERT INTO users VALUES ('u1', 'Voss', 'f1', NULL);"
+                           "CREATE TABLE owners (player TEXT, installation TEXT, PRIMARY KEY (player, installation));"
+                           "INSERT INTO owners VALUES ('u1', 'f1');"
+                           "CREATE TABLE ratings (chapter INTEGER, player TEXT, stars INTEGER NOT NULL, PRIMARY KEY "
+                           "(chapter, player));"
+                           "INSERT INTO ratings VALUES (3, 'u1', 4);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(old);
+  }
+  for (int start = 0; start < 2; ++start) {
+    Database database(folder_ / "host.db", [](const std::string&) {});
+    Transaction transaction = database.Read();
+    EXPECT_EQ(transaction.Find("SELECT name FROM users WHERE id = 'u1'"), "Voss");
+    EXPECT_EQ(transaction.Find("SELECT stars FROM chapter_ratings WHERE chapter = 3 AND installation = 'f1'"), "4");
+    EXPECT_EQ(transaction.Find("SELECT count(*) || ' ' || max(number) FROM migrations"),
+              fmt::format("{0} {0}", std::size(kMigrations)));
+  }
+}
+
+TEST(HostOptions, TheDatabaseMayLieOutsideTheDataFolder) {
+  const std::filesystem::path folder = mkdtemp((testing::TempDir() + "tolv-host-XXXXXX").data());
+  {
+    Host host({.data = folder / "data", .database = folder / "elsewhere" / "players.db", .log = [](auto&) {}});
+    host.OpenDatabase();
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "elsewhere" / "players.db"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "data" / "host.db"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <ctime>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -35,6 +37,33 @@ bool IsWhole(sqlite3* connection) {
   }
   sqlite3_finalize(check);
   return whole;
+}
+
+// Takes every step of the schema that the database has not yet recorded, each with its record in one transaction, so
+// that a step is taken once even when two hosts open the same file at once.
+int Migrate(sqlite3* connection) {
+  int result = sqlite3_exec(connection, kMigrationRecord, nullptr, nullptr, nullptr);
+  int number = 0;
+  for (const char* step : kMigrations) {
+    ++number;
+    if (result != SQLITE_OK) break;
+    result = sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) break;
+    bool taken = false;
+    const std::string check = fmt::format("SELECT 1 FROM migrations WHERE number = {}", number);
+    result = sqlite3_exec(
+        connection, check.c_str(),
+        [](void* found, int, char**, char**) { return *static_cast<bool*>(found) = true, 0; }, &taken, nullptr);
+    if (result == SQLITE_OK && !taken) result = sqlite3_exec(connection, step, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK && !taken) {
+      const std::string record =
+          fmt::format("INSERT INTO migrations VALUES ({}, {})", number, static_cast<std::int64_t>(std::time(nullptr)));
+      result = sqlite3_exec(connection, record.c_str(), nullptr, nullptr, nullptr);
+    }
+    if (result == SQLITE_OK) result = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  return result;
 }
 
 struct Binder {
@@ -113,9 +142,8 @@ int Database::Connect() {
   constexpr char kPragmas[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -32768;";
   int result = sqlite3_open_v2(file_.c_str(), &connection_, kFlags, nullptr);
   if (result == SQLITE_OK) result = sqlite3_busy_timeout(connection_, kBusyMilliseconds);
-  for (const char* script : {kPragmas, kSchema}) {
-    if (result == SQLITE_OK) result = sqlite3_exec(connection_, script, nullptr, nullptr, nullptr);
-  }
+  if (result == SQLITE_OK) result = sqlite3_exec(connection_, kPragmas, nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK) result = Migrate(connection_);
   if (result != SQLITE_OK) Close();
   return result;
 }

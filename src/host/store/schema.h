@@ -2,10 +2,13 @@
 
 namespace tolv::host {
 
+// The schema, as the steps that made it: the store applies, in order and each in a transaction of its own, every step
+// that its `migrations` table does not yet record, and records it there. A change is a new step at the end; a step
+// that has shipped never changes. The first is written to find the tables of hosts older than the record in place.
+//
 // Secrets, keys and tokens are stored only as their SHA-256; an installation goes by the hash of its secret.
-inline constexpr char kSchema[] = R"(
-BEGIN;
-
+inline constexpr const char* kMigrations[] = {
+    R"(
 -- The game service's players. `founder` is the installation that gets this user when it gives no key.
 CREATE TABLE IF NOT EXISTS users (
   id TEXT PRIMARY KEY, name TEXT NOT NULL, founder TEXT UNIQUE, key_hash TEXT UNIQUE);
@@ -111,8 +114,11 @@ CREATE TABLE IF NOT EXISTS referral_nodes (
   device TEXT PRIMARY KEY, installation TEXT, coins INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS referral_credits (installation TEXT PRIMARY KEY, device TEXT NOT NULL) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS referral_takes (id TEXT PRIMARY KEY, device TEXT NOT NULL) WITHOUT ROWID;
+)",
+};
 
-COMMIT;
-)";
+// Which steps of kMigrations a database has taken, numbered from 1, and when.
+inline constexpr char kMigrationRecord[] =
+    "CREATE TABLE IF NOT EXISTS migrations (number INTEGER PRIMARY KEY, applied INTEGER NOT NULL);";
 
 }  // namespace tolv::host
