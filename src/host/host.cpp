@@ -21,7 +21,7 @@ struct Host::Parts {
       : options(WithDefaults(std::move(given))),
         database(options.database.empty() ? options.data / "host.db" : options.database, options.log),
         identity(database, options.now),
-        router([this](const Request& request, Access access) { return identity.Admit(request, access); },
+        router([this](const Request& request, Access access) { return identity.Admit(request, access); }, database,
                options.limits, options.now, options.log) {
     const Context context{options, database, identity};
     for (auto add : {AddPages, AddPacks, AddSignIn, AddSlots, AddBoards, AddAchievements, AddRatings, AddSocial,

@@ -25,6 +25,20 @@ TEST_F(HostTest, SignInsAndKeyGuessesFromOneAddressArePaced) {
   EXPECT_EQ(Installation('e').Post("/user/sign-in").status, 429);
 }
 
+TEST_F(HostTest, ThePaceOfSignInsIsSharedByEveryHostOnTheDatabaseAndOutlivesARestart) {
+  Restart({.signInsPerMinute = 2});
+  Host second({.data = folder_, .limits = {.signInsPerMinute = 2}, .now = [this] { return now_.load(); }});
+  EXPECT_EQ(Installation('a').Post("/user/sign-in").status, 200);
+  EXPECT_EQ((Visitor{second.Port(), std::string(64, 'b')}.Post("/user/sign-in").status), 200);
+  EXPECT_EQ((Visitor{second.Port(), std::string(64, 'c')}.Post("/user/sign-in").status), 429);
+  Restart({.signInsPerMinute = 2});
+  EXPECT_EQ(Installation('c').Post("/user/sign-in").status, 429);
+
+  now_ += 60;
+  EXPECT_EQ(Installation('c').Post("/user/sign-in").status, 200);
+  EXPECT_EQ((Visitor{second.Port(), std::string(64, 'd')}.Post("/user/sign-in").status), 200);
+}
+
 TEST_F(HostTest, AKeyThatNobodyGaveBeforeIsSaidToBeNew) {
   EXPECT_TRUE(Installation('a').Post("/user/sign-in", "key=ours").Json().value("newKey", false));
   EXPECT_FALSE(Installation('b').Post("/user/sign-in", "key=ours").Json().value("newKey", false));

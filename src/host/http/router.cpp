@@ -19,9 +19,11 @@ bool IsPlainName(std::string_view name) {
 
 }  // namespace
 
-Router::Router(Gate gate, const Limits& limits, std::function<std::time_t()> now,
+Router::Router(Gate gate, Database& database, const Limits& limits, std::function<std::time_t()> now,
                std::function<void(const std::string&)> log)
-    : gate_(std::move(gate)), sign_ins_(limits.signInsPerMinute, std::move(now)), log_(std::move(log)) {}
+    : gate_(std::move(gate)),
+      sign_ins_(database, "sign-in", limits.signInsPerMinute, std::move(now)),
+      log_(std::move(log)) {}
 
 void Router::Add(const std::string& method, const std::string& path, Access access, Handler handler, Pace pace) {
   routes_[path][method] = {access, std::move(handler), pace};

@@ -31,7 +31,8 @@ class Router {
   using Handler = std::function<Reply(const Request&)>;
   using Gate = std::function<Caller(const Request&, Access)>;
 
-  Router(Gate gate, const Limits& limits, std::function<std::time_t()> now,
+  // The pace of sign-ins is kept in `database`.
+  Router(Gate gate, Database& database, const Limits& limits, std::function<std::time_t()> now,
          std::function<void(const std::string&)> log);
 
   // A path that ends in "/*" takes one more component: letters, digits, '_', '-' and, after the first, '.'.

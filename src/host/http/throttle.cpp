@@ -1,33 +1,31 @@
 #include "host/http/throttle.h"
 
 #include <algorithm>
-#include <iterator>
+
+#include "host/store/database.h"
 
 namespace tolv::host {
-namespace {
-
-// Full buckets tell nothing, so they are dropped once this many addresses are known.
-constexpr size_t kMostBuckets = 1 << 16;
-
-}  // namespace
 
 bool Throttle::Admit(const std::string& address) {
   const std::time_t now = now_();
-  const std::lock_guard lock(mutex_);
-  const auto fill = [this, now](Bucket& bucket) {
-    bucket.tries = std::min(per_minute_, bucket.tries + per_minute_ * static_cast<double>(now - bucket.filled) / 60);
-    bucket.filled = now;
-  };
-  if (buckets_.size() >= kMostBuckets) {
-    for (auto each = buckets_.begin(); each != buckets_.end();) {
-      fill(each->second);
-      each = each->second.tries >= per_minute_ ? buckets_.erase(each) : std::next(each);
+  Transaction transaction = database_.Write();
+  double tries = per_minute_;
+  {
+    Rows bucket =
+        transaction.Query("SELECT tries, filled FROM throttles WHERE kind = ? AND address = ?", {kind_, address});
+    if (bucket.Next()) {
+      tries = std::min(per_minute_, bucket.Number(0) + per_minute_ * static_cast<double>(now - bucket.Integer(1)) / 60);
     }
   }
-  Bucket& bucket = buckets_.try_emplace(address, Bucket{per_minute_, now}).first->second;
-  fill(bucket);
-  if (bucket.tries < 1) return false;
-  bucket.tries -= 1;
+  // A refusal writes nothing: the bucket fills from where it was counted as it would from now.
+  if (tries < 1) return false;
+  // A bucket left alone for a minute is full again, and tells nothing.
+  transaction.Run("DELETE FROM throttles WHERE kind = ? AND filled <= ?", {kind_, static_cast<std::int64_t>(now - 60)});
+  transaction.Run(
+      "INSERT INTO throttles (kind, address, tries, filled) VALUES (?, ?, ?, ?) "
+      "ON CONFLICT (kind, address) DO UPDATE SET tries = excluded.tries, filled = excluded.filled",
+      {kind_, address, tries - 1, static_cast<std::int64_t>(now)});
+  transaction.Commit();
   return true;
 }
 

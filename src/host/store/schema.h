@@ -115,6 +115,12 @@ CREATE TABLE IF NOT EXISTS referral_nodes (
 CREATE TABLE IF NOT EXISTS referral_credits (installation TEXT PRIMARY KEY, device TEXT NOT NULL) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS referral_takes (id TEXT PRIMARY KEY, device TEXT NOT NULL) WITHOUT ROWID;
 )",
+    R"(
+-- What each address has left of a paced kind of request, when it was last counted.
+CREATE TABLE throttles (
+  kind TEXT, address TEXT, tries REAL NOT NULL, filled INTEGER NOT NULL, PRIMARY KEY (kind, address)) WITHOUT ROWID;
+CREATE INDEX throttles_by_age ON throttles (kind, filled);
+)",
 };
 
 // Which steps of kMigrations a database has taken, numbered from 1, and when.
