@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -72,6 +74,39 @@ TEST(Level965, ASparkAtTheCoilTooSoonStartsAgain) {
   EXPECT_TRUE(driver.Shows("every plug"));
   solver.Run("[{wait: 1.5}]");
   EXPECT_FALSE(solver.Hub().HasFlag("BG3_solvingcompleted"));
+  solver.Solve();
+}
+
+// The bulb, pressed in the room at each stage, points at what moves the level on: the bonnet, the back of the plank,
+// the barn, Greta's locker and hose, the stand's leads, the coil and, with both parts in hand, the way back to the
+// coupé.
+TEST(Level965, TheBulbLeadsThroughTheYardTheBarnAndTheKitchen) {
+  struct Stage {
+    const char* after;
+    int hint;
+  };
+  const Stage stages[] = {
+      {"", 452399},                        // the bonnet
+      {"BG1_clue1_solved", 4},             // the plates, to turn the plank over
+      {"BG1_puzzle_solved", 175416},       // the shutter into the barn
+      {"BG2_clueviewed", 247739},          // the locker
+      {"BG2_solvingcompleted", 556509},    // the hose in the open locker
+      {"EnginefixingClueViewed", 776057},  // the leads on the stand
+      {"BG3_solvingcompleted", 625215},    // the coil
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  for (const Stage& stage : stages) {
+    if (*stage.after) solver.PlayUntilFlag(stage.after);
+    solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    hints.HintIndex = level::kNoHint;
+    driver.Tap("hint_button");
+    driver.Wait(1);
+    EXPECT_EQ(hints.HintIndex, stage.hint) << "after " << stage.after;
+    EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible())
+        << "after " << stage.after;
+  }
   solver.Solve();
 }
 
