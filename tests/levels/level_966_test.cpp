@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -37,6 +40,36 @@ TEST(Level966, AWrongSixteenthLampPutsThemAllOut) {
       " {wait: 0.8}, l5, {wait: 0.8}, l6, {wait: 0.8}, l10, {wait: 0.8}]}, {tap: l0, pause: 1.5}]");
   EXPECT_FALSE(solver.Hub().HasFlag("puzzleManager"));
   for (const char* lamp : {"l0", "l6", "l10"}) EXPECT_FALSE(Lit(driver, lamp)) << lamp;
+  solver.Solve();
+}
+
+// Once the car is up the bulb sends the player to the street wheels; the first gravel wheel out of the machine goes to
+// the far side's bare hubs beside it, not through the machine again.
+TEST(Level966, TheBulbTakesTheWheelsOffAndPutsEachGravelWheelOnABareHub) {
+  constexpr int kNearFront = 689230;
+  constexpr int kFarWheels = 393789;
+  constexpr int kRallyWheel = 707583;
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  const auto pressInTheRoom = [&] {
+    solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    hints.HintIndex = level::kNoHint;
+    driver.Tap("hint_button");
+    driver.Wait(1);
+    EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible());
+  };
+
+  solver.PlayUntilFlag("LiftCarUp");
+  pressInTheRoom();
+  EXPECT_EQ(hints.HintIndex, kNearFront);
+
+  solver.PlayUntil("a gravel wheel", [&] {
+    return solver.Hub().inventoryObjectManager->FindInventoryObjectCollectable(kRallyWheel, 0)->IsCollected;
+  });
+  ASSERT_EQ(solver.Hub().CurrentBGIndex, 1) << "the machine stands behind the lift";
+  pressInTheRoom();
+  EXPECT_EQ(hints.HintIndex, kFarWheels);
   solver.Solve();
 }
 
