@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "host/host_fixture.h"
+#include "host/host_process.h"
 
 namespace tolv::host {
 namespace {
@@ -364,6 +367,35 @@ TEST_F(DocumentsTest, AChatIsReadAndWrittenByItsTwoPlayersAloneAsThemselves) {
   };
   EXPECT_GT(timeOf("m2"), timeOf("m1"));
   EXPECT_EQ(Call(anna, "delete", {{"path", chat}, {"id", "m2"}}).Json()["existed"], true);
+}
+
+// The host's clock runs behind the real one, which the second host's follows.
+TEST_F(DocumentsTest, AChatKeepsItsOrderThroughHostsWhoseClocksDiffer) {
+  const Player anna = Join('a', "Anna");
+  Player bob = Join('b', "Bob");
+  const auto [low, high] = std::minmax(anna.id, bob.id);
+  const std::string chat = "TolvChat/" + low + "_" + high + "/messages";
+  const auto add = [&](const Player& from, const Player& to, const std::string& id) {
+    const nlohmann::json fields = {{"message", "hi"},
+                                   {"senderId", from.id},
+                                   {"receiverId", to.id},
+                                   {"timestamp", {{"$serverTime", true}}},
+                                   {"seenBy", nlohmann::json::object()}};
+    return Call(from, "write", {{"path", chat}, {"id", id}, {"mode", "add"}, {"fields", fields}}).status;
+  };
+  {
+    const HostProcess other(folder_);
+    bob.visitor.port = other.Port();
+    EXPECT_EQ(add(bob, anna, "m1"), 200);
+  }
+  EXPECT_EQ(add(anna, bob, "m2"), 200);
+  std::map<std::string, std::int64_t> times;
+  const nlohmann::json read = Call(anna, "read", {{"path", chat}}).Json();
+  ASSERT_EQ(read["documents"].size(), 2u) << read;
+  for (const auto& document : read["documents"]) {
+    times[document["id"]] = document["fields"]["timestamp"];
+  }
+  EXPECT_GT(times["m2"], times["m1"]);
 }
 
 }  // namespace

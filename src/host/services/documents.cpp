@@ -169,16 +169,14 @@ std::string DocumentId(const json& body) {
   return id;
 }
 
-// A field {"$serverTime": true} becomes the host's time in milliseconds, later than any it gave before, so that the
-// messages of a chat keep the order in which they came even within one second.
-json Resolved(const Context& context, json value) {
-  static std::atomic<std::int64_t> last{0};
+// A field {"$serverTime": true} becomes the host's time in milliseconds, later than any that a host on this database
+// gave before, so that the messages of a chat keep the order in which they came even within one second, and even when
+// they came through different hosts whose clocks differ.
+json Resolved(Transaction& transaction, const Context& context, json value) {
   if (!value.is_object() || value.size() != 1 || !value.contains("$serverTime")) return value;
-  std::int64_t given = last.load();
-  std::int64_t next = 0;
-  do {
-    next = std::max(context.Now() * 1000, given + 1);
-  } while (!last.compare_exchange_weak(given, next));
+  const std::int64_t given = std::stoll(transaction.Find("SELECT given FROM server_time").value_or("0"));
+  const std::int64_t next = std::max(context.Now() * 1000, given + 1);
+  transaction.Run("UPDATE server_time SET given = ?", {next});
   return next;
 }
 
@@ -249,13 +247,13 @@ Reply Write(const Context& context, const Request& request) {
     fields = *before;
     const std::string field = TextOf(body, "field");
     if (field == place.rule->senderField || field == place.rule->partnerField) throw Refusal(Status::kForbidden, "");
-    fields[field] = Resolved(context, body.value("value", json()));
+    fields[field] = Resolved(transaction, context, body.value("value", json()));
   } else if (mode == "add" || mode == "set") {
     Allow(transaction, request, place, mode == "add" || !stored ? place.rule->adds : place.rule->changes, before);
     if (mode == "add" && stored) throw Refusal(Status::kConflict, "the document is there already");
     if (!body.contains("fields") || !body["fields"].is_object())
       throw Refusal(Status::kBadRequest, "'fields' is missing");
-    for (const auto& [name, value] : body["fields"].items()) fields[name] = Resolved(context, value);
+    for (const auto& [name, value] : body["fields"].items()) fields[name] = Resolved(transaction, context, value);
     CheckSender(transaction, request, place, fields);
   } else {
     throw Refusal(Status::kBadRequest, "'mode' is add, set or update");

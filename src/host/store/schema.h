@@ -121,6 +121,11 @@ CREATE TABLE throttles (
   kind TEXT, address TEXT, tries REAL NOT NULL, filled INTEGER NOT NULL, PRIMARY KEY (kind, address)) WITHOUT ROWID;
 CREATE INDEX throttles_by_age ON throttles (kind, filled);
 )",
+    R"(
+-- The latest time in milliseconds that a document was given for {"$serverTime": true}.
+CREATE TABLE server_time (given INTEGER NOT NULL);
+INSERT INTO server_time VALUES (0);
+)",
 };
 
 // Which steps of kMigrations a database has taken, numbered from 1, and when.
