@@ -2,6 +2,9 @@
 
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -55,6 +58,44 @@ TEST(Level967, TheDogIsNotPassedUnfed) {
   solver.Run("[{wait: 4}, {tap: [-560, -50]}, {wait: 1}]");
   EXPECT_TRUE(driver.Shows("teeth"));
   EXPECT_EQ(solver.Hub().CurrentBGIndex, 0);
+}
+
+// The bulb opens the van; with the biscuits in hand it shuts the van's close-ups and points at Bolt; in the store, with
+// the bolt gear open and the right half dark, it points at the switch that lights the plan.
+TEST(Level967, TheBulbLeadsFromTheVanToTheDogAndLightsTheHalfThatIsWanted) {
+  constexpr int kVanBack = 126182;
+  constexpr int kBiscuits = 446785;
+  constexpr int kFed = 339057;
+  constexpr int kBolts = 486122;
+  constexpr int kSwitch = 814024;
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  const auto press = [&] {
+    hints.HintIndex = level::kNoHint;
+    driver.Tap("hint_button");
+    EXPECT_TRUE(driver.WaitFor(
+        [&] { return hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible(); }, 3))
+        << "hint " << hints.HintIndex;
+  };
+
+  solver.Settle();
+  press();
+  EXPECT_EQ(hints.HintIndex, kVanBack);
+
+  solver.PlayUntil("the biscuits", [&] {
+    return solver.Hub().inventoryObjectManager->FindInventoryObjectCollectable(kBiscuits, 0)->IsCollected;
+  });
+  solver.Run("[{wait: 1}]");
+  press();
+  EXPECT_EQ(hints.HintIndex, kFed);
+  EXPECT_FALSE(driver.PointOn("zoom_close")) << "the van's close-ups are shut";
+
+  solver.PlayUntil("the bolt gear", [&] { return hints.GetHintClueObject(kBolts)->IsCompleted; });
+  solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+  press();
+  EXPECT_EQ(hints.HintIndex, kSwitch);
+  solver.Solve();
 }
 
 }  // namespace

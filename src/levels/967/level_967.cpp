@@ -1,9 +1,29 @@
+#include "level/script/hint_router.h"
 #include "level/script/level_script.h"
 
 namespace tolv::levels {
 namespace {
 
+using level::Condition;
 using level::Range;
+
+constexpr int kDepotYard = 0;
+constexpr int kVault = 1;
+constexpr int kStore = 2;
+constexpr int kSafeFront = 33;
+constexpr int kSafeCode = 35;
+
+// Hints made from the entries' names, which saves hold.
+constexpr int kVanBack = 126182;
+constexpr int kTinTop = 708506;
+constexpr int kVanDoor = 403489;
+constexpr int kTinLid = 703312;
+constexpr int kBiscuits = 903964;
+constexpr int kFed = 339057;
+constexpr int kBolts = 486122;
+constexpr int kSwitch = 814024;
+constexpr int kPlan = 627612;
+constexpr int kVaultIn = 697643;
 
 // What the progress bar counts up to the sealing of the vault.
 constexpr int kStepsBeforeTheVault = 5;
@@ -22,7 +42,36 @@ class LevelManager_967 : public level::LevelScript {
   }
 };
 
+// The bulb opens the van and its tin and, with the biscuits in hand, closes the van for Bolt; in the store it goes to
+// the switch whenever the half that is wanted next is dark: the bolt gear on the left, the plan and the vault on the
+// right.
+class HintManager_967 : public level::HintRouter {
+  void Declare() override {
+    const Condition leftDark = Shown("dark_left");
+    const Condition rightDark = Shown("dark_right");
+
+    InRoom(
+        kDepotYard,
+        {{!Opened(kVanBack), Point(kVanBack)}, {Done(kBiscuits) && Pending(kFed), Point(kFed)}, {Otherwise(), Base()}});
+    // In the van with the biscuits in hand: the close-ups shut, and the bulb points at the dog.
+    InZoomShot({kVanBack, kTinTop, kVanDoor, kTinLid, kBiscuits},
+               {{Done(kBiscuits) && Pending(kFed), {CloseAllZoomShots(), Select(kVanBack), Point(kFed)}}});
+
+    InRoom(kStore, {{Pending(kBolts) && leftDark, Point(kSwitch)},
+                    {Pending(kBolts), Redirect(kBolts)},
+                    {!Opened(kPlan) && rightDark, Point(kSwitch)},
+                    {!Opened(kPlan), Point(kPlan)},
+                    {Pending(kVaultIn) && rightDark, Point(kSwitch)},
+                    {Pending(kVaultIn), Point(kVaultIn)},
+                    {Otherwise(), Base()}});
+
+    InRoom(kVault, {{!Opened(kSafeFront), Point(kSafeFront)}, {Otherwise(), Base()}});
+    InZoomShot(kSafeCode, {{Pending(kSafeFront), Point(kSafeFront)}});
+  }
+};
+
 TOLV_COMPONENT(LevelManager_967);
+TOLV_COMPONENT(HintManager_967);
 
 }  // namespace
 }  // namespace tolv::levels
