@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "level/core/meta_game.h"
 #include "minigames/core/states.h"
+#include "services/walkthrough_link.h"
 
 namespace tolv::app {
 
@@ -13,6 +14,9 @@ void Wire(World& world) {
   world.sceneFile = SceneFile;
   data::DataManager::Create();
   level::MetaGame::Get().inLevelManager = "pages/settings/in_level";
+  level::MetaGame::Get().walkthroughLink = [](int number, data::EnumLevelCategory chapter) {
+    return services::GetLink(number, chapter).value_or("");
+  };
   Instantiate("pages/resident", world.Root()).KeepAcrossScenes();
 }
 

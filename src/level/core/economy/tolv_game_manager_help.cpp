@@ -114,7 +114,9 @@ void TolvGameManager::ShowLevelWalkthrough() {
   if (!link) return;
   const int level = data::DataManager::Get().gameData.CurrentLevel;
   const int number = data::UtilityClass::GetCurrentLevelNumberForWalkThrough(CurrentChapter(), level);
-  platform::Platform::Get().GetDevice().OpenAddress(link(number, CurrentChapter()));
+  // A level without a video opens nothing.
+  if (const std::string address = link(number, CurrentChapter()); !address.empty())
+    platform::Platform::Get().GetDevice().OpenAddress(address);
 }
 
 int TolvGameManager::DisplayPrice(Help help) const {
