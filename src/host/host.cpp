@@ -24,8 +24,8 @@ struct Host::Parts {
         router([this](const Request& request, Access access) { return identity.Admit(request, access); }, database,
                options.limits, options.now, options.log) {
     const Context context{options, database, identity};
-    for (auto add : {AddPages, AddPacks, AddSignIn, AddSlots, AddBoards, AddAchievements, AddRatings, AddSocial,
-                     AddChallenges, AddDocuments, AddPush, AddReferrals}) {
+    for (auto add : {AddPages, AddPacks, AddPromotion, AddSignIn, AddSlots, AddBoards, AddAchievements, AddRatings,
+                     AddSocial, AddChallenges, AddDocuments, AddPush, AddReferrals}) {
       add(router, context);
     }
     listener = std::make_unique<Listener>(options.address, options.port, options.limits, router);

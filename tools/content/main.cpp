@@ -8,6 +8,7 @@
 #include "content/contact_sheets.h"
 #include "content/icons.h"
 #include "content/pack_build.h"
+#include "content/promotion_build.h"
 #include "content/system.h"
 #include "minigames/block_placing/hexa_levels.h"
 #include "minigames/slide_path/slide_levels.h"
@@ -95,5 +96,7 @@ int main(int argc, char** argv) {
   if (const auto errors = WriteMiniGameLevels(options.generated); !errors.empty()) return Report(errors);
   const tolv::content::BuildResult result = tolv::content::BuildPacks(options);
   if (!result.written.empty()) fmt::print("Packed {}\n", fmt::join(result.written, ", "));
-  return Report(result.errors);
+  if (!result.errors.empty()) return Report(result.errors);
+  // What the host promotes of the maker's other games is not part of the game's own content.
+  return Report(tolv::content::BuildPromotion(options.source / "promotion", options.output / "packs" / "newpromo"));
 }

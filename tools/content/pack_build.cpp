@@ -98,6 +98,8 @@ class PackBuild {
         const fs::path& path = file.path();
         if (!file.is_regular_file() || path.extension() == ".md" || path.filename().string().starts_with('.')) continue;
         fs::path name = path.lexically_relative(root);
+        // The host offers these; the game has no copy of its own.
+        if (name.begin()->string() == "promotion") continue;
         if (IsSound(name)) name.replace_extension(".ogg");
         if (!names.insert(name).second) throw std::runtime_error(fmt::format("{} has two sources", name.string()));
         entries_.push_back({path, name.generic_string()});

@@ -44,11 +44,14 @@ void Collect(const std::string& folder, std::string_view ending, std::vector<std
 
 }  // namespace
 
-bool Content::Mount(const std::filesystem::path& pack, std::string* error) {
+bool Content::Mount(const std::filesystem::path& pack, std::string* error) { return MountAt(pack, {}, error); }
+
+bool Content::MountAt(const std::filesystem::path& pack, std::string_view at, std::string* error) {
   Start();
   const std::string name = MountName(pack);
+  const std::string point(at);
   const std::unique_lock lock(mounts);
-  if (!PHYSFS_mount(name.c_str(), nullptr, /*appendToPath=*/0)) {
+  if (!PHYSFS_mount(name.c_str(), point.empty() ? nullptr : point.c_str(), /*appendToPath=*/0)) {
     const char* reason = PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
     if (error) *error = fmt::format("cannot open the content pack {}: {}", name, reason);
     return false;

@@ -17,6 +17,9 @@ class Content {
 
   // Lays a zip file or a folder over what is mounted already. On failure `error`, if given, says why.
   [[nodiscard]] static bool Mount(const std::filesystem::path& pack, std::string* error = nullptr);
+  // The same, but its files appear under the folder `at` alone, so that it cannot stand in for anything else.
+  [[nodiscard]] static bool MountAt(const std::filesystem::path& pack, std::string_view at,
+                                    std::string* error = nullptr);
   // Mounts the pack at BuiltInPack().
   [[nodiscard]] static bool MountBuiltIn(std::string* error = nullptr);
   static void Unmount(const std::filesystem::path& pack);

@@ -19,6 +19,7 @@ struct Context {
 // Each adds the routes of one service; docs/host.md lists them.
 void AddPages(Router& router, Context context);
 void AddPacks(Router& router, Context context);
+void AddPromotion(Router& router, Context context);
 void AddSignIn(Router& router, Context context);
 void AddSlots(Router& router, Context context);
 void AddBoards(Router& router, Context context);

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/game.h"
+#include "data/data_manager.h"
+#include "engine/core/files.h"
+#include "engine/core/settings.h"
+#include "engine/render/image.h"
+#include "host/host.h"
+#include "platform/device/device.h"
+#include "platform/platform.h"
+#include "playtest/menu_steps.h"
+#include "services/promotion.h"
+
+namespace tolv::playtest {
+namespace {
+
+namespace fs = std::filesystem;
+using data::DataManager;
+using data::FullPromotionType;
+using platform::Platform;
+using services::AllPromotionManager;
+
+TEST(Promotion, ReadsOnlyAListOfGamesAndTakesTheFirstNewerId) {
+  const auto lists = services::ParseGameLists(
+      "<GameLists><Other/><LatestGames><Game><Link>https://a</Link><Name>a</Name></Game><Game><Name>b</Name></Game>"
+      "</LatestGames></GameLists>");
+  ASSERT_TRUE(lists);
+  ASSERT_EQ(lists->LatestGames.size(), 2u);
+  EXPECT_EQ(lists->LatestGames[0].Name, "a");
+  EXPECT_EQ(lists->LatestGames[0].Link, "https://a");
+  EXPECT_TRUE(lists->NewReleaseGames.empty() && lists->RecommendedGames.empty() && lists->TrendingGames.empty());
+  for (const char* broken : {"", "<GameLists><LatestGames>", "<apps/>", "not xml at all"}) {
+    EXPECT_FALSE(services::ParseGameLists(broken)) << broken;
+  }
+
+  struct Case {
+    const char* ids;
+    int stored;
+    std::optional<int> newer;
+  };
+  for (const Case& c :
+       {Case{"<app><promotiongameid>5</promotiongameid></app><app><promotiongameid>7</promotiongameid></app>", 4, 5},
+        Case{"<app><promotiongameid>4</promotiongameid></app>", 4, std::nullopt},
+        Case{"<app><promotiongameid>x</promotiongameid></app><app/><app><promotiongameid>9</promotiongameid></app>", 4,
+             9},
+        Case{"", 0, std::nullopt}}) {
+    EXPECT_EQ(services::NewerPromotionId(fmt::format("<apps>{}</apps>", c.ids), c.stored), c.newer) << c.ids;
+  }
+  EXPECT_EQ(services::NewerPromotionId("<GameLists/>", 0), std::nullopt);
+}
+
+// The game talks to a stand-alone host, whose packs folder may hold other promotion files than the content build's.
+class PromotionSlots : public testing::Test {
+ protected:
+  PromotionSlots() { Settings::Override("host", host_->BaseAddress()); }
+  ~PromotionSlots() override {
+    Settings::ClearOverrides();
+    host_.reset();
+    fs::remove_all(folder_);
+  }
+
+  // The content build's packs, with `lists` in place of its list of games.
+  void ServeLists(const std::string& lists) {
+    const fs::path packs = folder_ / "packs";
+    fs::create_directories(packs / "newpromo");
+    for (const fs::directory_entry& entry : fs::directory_iterator(app::PackFolder())) {
+      if (entry.path().filename() != "newpromo") fs::create_symlink(entry.path(), packs / entry.path().filename());
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(app::PackFolder() / "newpromo")) {
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), packs / "newpromo" / entry.path().filename());
+    }
+    ASSERT_TRUE(engine::ReplaceFile(packs / "newpromo" / "game_lists.xml", lists));
+    host_.reset();
+    host_ = std::make_unique<host::Host>(host::Options{.data = folder_ / "host", .packs = packs});
+    Settings::Override("host", host_->BaseAddress());
+  }
+
+  static void OpenLevelEnd(Driver& driver) {
+    StartAtQuietMenu(driver);
+    driver.Wait(4);  // The promotion looks for a new list three seconds after the game starts.
+    data::GameData& game = DataManager::Get().gameData;
+    game.CurrentLevelCategory = data::EnumLevelCategory::Tolv56;
+    game.CurrentLevel = 1092;
+    game.lastLevelCompletedTime = 300;
+    World::Get().LoadScene(data::UtilityData::congratulationPage);
+    driver.Tap("reward.close");
+    driver.Wait(2);
+  }
+
+  fs::path folder_ = fs::temp_directory_path() / fmt::format("tolv-promotion-{}", getpid());
+  std::unique_ptr<host::Host> host_ =
+      std::make_unique<host::Host>(host::Options{.data = folder_ / "host", .packs = app::PackFolder()});
+};
+
+TEST_F(PromotionSlots, TheLevelEndShowsTheLatestGameAndATapOpensItsPage) {
+  Driver driver;
+  OpenLevelEnd(driver);
+  ASSERT_TRUE(driver.Find("promo_card"));
+  EXPECT_TRUE(driver.Find("promo_picture")->Get<engine::Image>()->GetPicture());
+  EXPECT_TRUE(driver.Shows("Latest game"));
+  // The rotation goes on to the next category, and once the page has been left this game is not shown.
+  EXPECT_EQ(DataManager::Get().gameData.newAdvancedGamePromotion.currentType, FullPromotionType::NewReleaseGame);
+  std::string opened;
+  Platform::Get().GetDevice().onAddressOpened.Add(&World::Get().Root(), [&](const std::string& to) { opened = to; });
+  driver.Tap("promo_card");
+  EXPECT_EQ(opened, "https://games.tolv.example/lantern_keep");
+  EXPECT_TRUE(fs::exists(AllPromotionManager::Instance()->Folder() / "fullpromotionImages"));
+
+  World::Get().LoadScene(data::UtilityData::congratulationPage);
+  driver.Wait(2);
+  EXPECT_TRUE(driver.Shows("New release"));
+  driver.Tap("promo_card");
+  EXPECT_EQ(opened, "https://games.tolv.example/night_ferry");
+}
+
+TEST_F(PromotionSlots, OfflineThePageShowsNoSlotAndWorksAsEver) {
+  Settings::Override("offline", "true");
+  Driver driver;
+  OpenLevelEnd(driver);
+  EXPECT_FALSE(driver.Find("promo_card"));
+  EXPECT_TRUE(driver.Find("result.next"));
+  EXPECT_EQ(DataManager::Get().gameData.newAdvancedGamePromotion.currentType, FullPromotionType::LatestGame);
+}
+
+// Kept, it would fail at every later start.
+TEST_F(PromotionSlots, AListThatCannotBeReadIsNotKept) {
+  ServeLists("<GameLists><LatestGames><Game>");
+  Driver driver;
+  OpenLevelEnd(driver);
+  EXPECT_FALSE(driver.Find("promo_card"));
+  EXPECT_FALSE(fs::exists(AllPromotionManager::Instance()->Folder() / "game_lists.xml"));
+  EXPECT_TRUE(driver.Find("result.next"));
+}
+
+TEST(Promotion, OpensOnlyWebPages) {
+  Driver driver;
+  std::vector<std::string> opened;
+  Platform::Get().GetDevice().onAddressOpened.Add(&World::Get().Root(),
+                                                  [&](const std::string& to) { opened.push_back(to); });
+  for (const char* link : {"file:///etc/passwd", "mailto:a@b.example", "javascript:alert(1)", "", "tolv://x"}) {
+    EXPECT_FALSE(services::OpenPromotionLink(link)) << link;
+  }
+  EXPECT_TRUE(services::OpenPromotionLink("https://games.tolv.example/a"));
+  EXPECT_TRUE(services::OpenPromotionLink("HTTP://games.tolv.example/b"));
+  EXPECT_EQ(opened.size(), 2u);
+}
+
+// The host publishes the newest version; only a newer one than the game's own is an update.
+TEST(UpdateCheck, AVersionOneHigherOnTheHostIsAnUpdateAndAnEqualOneIsNot) {
+  for (const int ahead : {1, 0}) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("tolv-update-{}-{}", getpid(), ahead);
+    {
+      host::Host host(
+          {.data = folder, .packs = app::PackFolder(), .versionCode = platform::Device::VersionCode() + ahead});
+      Settings::Override("host", host.BaseAddress());
+      Driver driver;
+      StartAtQuietMenu(driver);
+      driver.Wait(2);
+      EXPECT_EQ(DataManager::Get().gameData.ischeckUpdate, ahead == 1) << ahead;
+    }
+    Settings::ClearOverrides();
+    fs::remove_all(folder);
+  }
+}
+
+}  // namespace
+}  // namespace tolv::playtest
