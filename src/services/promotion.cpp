@@ -150,8 +150,6 @@ void AllPromotionManager::MakeFolder() {
   localSpriteBundlePath_ = bundleDirectory_ / kArchiveFile;
 }
 
-void AllPromotionManager::OpenNewPromotion() { StartRoutine(DownloadPromoOnly()); }
-
 Routine AllPromotionManager::DownloadPromoOnly() {
   const std::optional<std::string> reply =
       co_await FetchWithFallback(Address("promotion_first", kIdFile), Address("promotion_second", kIdFile));
@@ -232,7 +230,6 @@ bool AllPromotionManager::LoadFromXmlText(const std::string& text) {
 
 Operation<bool> AllPromotionManager::LoadOrDownloadSprite(const std::string& spriteName, Ref<engine::Image> image) {
   Operation<bool> done;
-  if (isDownloading_) return done;
   StartRoutine(DownloadIfNeededAndLoad(spriteName, image, done));
   return done;
 }
@@ -243,9 +240,13 @@ Routine AllPromotionManager::DownloadIfNeededAndLoad(std::string spriteName, Ref
     done.Complete(false);
     co_return;
   }
-  if (!fs::exists(localSpriteBundlePath_) && !bundleOpen_) {
+  if (isDownloading_) {
+    // Every page that asks while the archive is on its way gets its picture once it is here.
+    co_await archiveDownload_;
+  } else if (!fs::exists(localSpriteBundlePath_) && !bundleOpen_) {
     Log::Info("ContentPack not found locally! Downloading...");
     isDownloading_ = true;
+    archiveDownload_ = {};
     const std::optional<std::string> bytes = co_await FetchWithFallback(Address("promotion_first", kArchiveRemote),
                                                                         Address("promotion_second", kArchiveRemote));
     isDownloading_ = false;
@@ -253,6 +254,7 @@ Routine AllPromotionManager::DownloadIfNeededAndLoad(std::string spriteName, Ref
       Log::Warning("Both URLs failed to download the ContentPack.");
     else if (!engine::ReplaceFile(localSpriteBundlePath_, *bytes))
       Log::Warning("Error saving file: {}", spriteName);
+    archiveDownload_.Complete();
   }
   if (!bundleOpen_) {
     if (!fs::exists(localSpriteBundlePath_)) {

@@ -48,13 +48,11 @@ class AllPromotionManager : public Component {
   // From the cache, or from the host's first address and then its second.
   Operation<bool> LoadGameLists();
   // Shows the archive's picture `spriteName` in `image`, fetching the archive first if there is none. A request
-  // made while the archive is being fetched never completes, and the image keeps what it shows.
+  // made while the archive is being fetched waits for it; the image keeps what it shows until a picture is found.
   Operation<bool> LoadOrDownloadSprite(const std::string& spriteName, Ref<engine::Image> image);
   // Empties the cache, so that the lists and the archive are fetched again.
   void ResetBundle();
   void StartLoadOnlyImagesBundle();
-  // Asks the host again whether a new promotion is out. Reached from the developer tools alone.
-  void OpenNewPromotion();
 
   // Fill `image` from the slot whose rotation is `record`; true once a picture is shown. They differ only in what
   // they remember after showing one.
@@ -103,6 +101,7 @@ class AllPromotionManager : public Component {
   std::filesystem::path localSpriteBundlePath_;  // empty until the start-up step has run
   GameLists lists_;
   bool isDownloading_ = false;
+  Operation<> archiveDownload_;
   bool bundleOpen_ = false;
 };
 

@@ -106,6 +106,13 @@ TEST_F(PromotionSlots, TheLevelEndShowsTheLatestGameAndATapOpensItsPage) {
   driver.Tap("promo_card");
   EXPECT_EQ(opened, "https://games.tolv.example/lantern_keep");
   EXPECT_TRUE(fs::exists(AllPromotionManager::Instance()->Folder() / "fullpromotionImages"));
+  // Beside it, the other games run latest, recommended and trending, and the newest release has a slot of its own.
+  driver.Tap("other_card");
+  EXPECT_EQ(opened, "https://games.tolv.example/lantern_keep");
+  driver.Tap("new_card");
+  EXPECT_EQ(opened, "https://games.tolv.example/night_ferry");
+  EXPECT_EQ(DataManager::Get().gameData.newAdvancedGamePromotionDailyGift.currentType,
+            FullPromotionType::RecommendedGame);
 
   World::Get().LoadScene(data::UtilityData::congratulationPage);
   driver.Wait(2);
@@ -118,7 +125,7 @@ TEST_F(PromotionSlots, OfflineThePageShowsNoSlotAndWorksAsEver) {
   Settings::Override("offline", "true");
   Driver driver;
   OpenLevelEnd(driver);
-  EXPECT_FALSE(driver.Find("promo_card"));
+  for (const char* card : {"promo_card", "other_card", "new_card"}) EXPECT_FALSE(driver.Find(card)) << card;
   EXPECT_TRUE(driver.Find("result.next"));
   EXPECT_EQ(DataManager::Get().gameData.newAdvancedGamePromotion.currentType, FullPromotionType::LatestGame);
 }
