@@ -121,6 +121,18 @@ TEST_F(PromotionSlots, TheLevelEndShowsTheLatestGameAndATapOpensItsPage) {
   EXPECT_EQ(opened, "https://games.tolv.example/night_ferry");
 }
 
+TEST_F(PromotionSlots, TheQuitPanelShowsAGameThatATapOpens) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  driver.Wait(4);
+  std::string opened;
+  Platform::Get().GetDevice().onAddressOpened.Add(&World::Get().Root(), [&](const std::string& to) { opened = to; });
+  driver.Key("Escape");
+  driver.Tap("quit_game.promo_card");
+  EXPECT_EQ(opened, "https://games.tolv.example/lantern_keep");
+  EXPECT_TRUE(driver.Find("quit_game.no"));
+}
+
 TEST_F(PromotionSlots, OfflineThePageShowsNoSlotAndWorksAsEver) {
   Settings::Override("offline", "true");
   Driver driver;

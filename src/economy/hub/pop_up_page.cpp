@@ -118,6 +118,13 @@ void PopUpPage::Show(std::string_view name) {
   found != Panels().end() ? Show(*found) : Log::Error("the hub has no panel '{}'", name);
 }
 
+// The quit panels promote the maker's other games, but not over the level end, which has promotion of its own.
+static bool Promotes(const Panel& panel) {
+  const std::string_view name = panel.name;
+  return (name == "quit_game" || name == "quit_level" || name == "nearly_there") &&
+         World::Get().SceneName() != data::UtilityData::congratulationPage;
+}
+
 void PopUpPage::Show(const Panel& panel) {
   Drop();
   const std::optional<Panel::Price> price = PriceOf(panel);
@@ -133,7 +140,8 @@ void PopUpPage::Show(const Panel& panel) {
                                                     {"priced", price.has_value()},
                                                     {"price", price ? price->amount : 0},
                                                     {"coin", IconOf(price ? price->currency : Currency::kGold)},
-                                                    {"dont_ask", panel.offersDontShowAgain}}));
+                                                    {"dont_ask", panel.offersDontShowAgain},
+                                                    {"promotes", Promotes(panel)}}));
   object_->name = panel.name;
   shown_ = &panel;
 }
