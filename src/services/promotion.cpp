@@ -396,7 +396,7 @@ Routine AllPromotionManager::Loading(Ref<engine::Image> image, Record record, Sl
       CurrentNewAdvancedNewReleaseLinkGift = entry.Link;
     }
     GamePromotion& rotation = Game().*record;
-    SetCurrentIndex(type, engine::Random::Get().Range(0, count), rotation);
+    SetCurrentIndex(type, random_.Range(0, count), rotation);
     rotation.currentType = GetNextType(type);
   }
   done.Complete(shown);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/records/game_data.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
 
 namespace tolv::engine {
@@ -102,6 +103,8 @@ class AllPromotionManager : public Component {
   GameLists lists_;
   bool isDownloading_ = false;
   Operation<> archiveDownload_;
+  // Its own, so that which game a slot shows next never changes what happens in a level.
+  engine::Random random_{0x70726f6d6f};
   bool bundleOpen_ = false;
 };
 
