@@ -8,18 +8,13 @@
 #include "playtest/menu_steps.h"
 #include "playtest/other_player.h"
 #include "social/player_row.h"
+#include "social/social_steps.h"
 
 namespace tolv::playtest {
 namespace {
 
 using data::DataManager;
 using testing::ElementsAre;
-
-std::filesystem::path Folder(const std::string& name) {
-  const std::filesystem::path folder = TemporaryPath(name);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 // The game of one installation, at its menu with nothing in the way.
 void OpenMenu(Driver& driver) {
@@ -40,7 +35,7 @@ std::vector<std::string> RowNames(Driver& driver, std::string_view list) {
 
 // Two players, each with a data folder of their own, on one stand-alone host, by taps alone.
 TEST(Friends, TwoInstallationsBefriendEachOtherThroughOneHost) {
-  const std::filesystem::path root = Folder("friends");
+  const std::filesystem::path root = FreshFolder("friends");
   const host::HostProcess host(root / "host", "--country Norway");
   Settings::Override("host", host.Address());
   std::string anna;
@@ -53,12 +48,7 @@ TEST(Friends, TwoInstallationsBefriendEachOtherThroughOneHost) {
     Driver second({.data = root / "bob"});
     OpenMenu(second);
     ASSERT_NE(DataManager::Get().userData.PlayerID, anna);
-    second.Tap("player_chip.friends");
-    second.Tap("friends_page.add_by_id");
-    second.Tap("add_by_id.id_field");
-    second.Type(anna);
-    second.Tap("add_by_id.send");
-    second.Expect("the request confirmed", [&] { return second.Shows("has your request"); });
+    AskToBefriend(second, anna);
   }
   {
     Driver first({.data = root / "anna"});
@@ -143,7 +133,7 @@ TEST(Friends, OfflineTheSocialButtonsSaySoAndChangeNothing) {
 }
 
 TEST(Friends, WithTheHostAwayTheButtonsSaySoAndTheAccountComesOnceItIsBack) {
-  const std::filesystem::path root = Folder("host-away");
+  const std::filesystem::path root = FreshFolder("host-away");
   auto away = std::make_unique<host::Host>(host::Options{.data = root / "host", .log = [](const std::string&) {}});
   const int port = away->Port();
   Settings::Override("host", away->BaseAddress());

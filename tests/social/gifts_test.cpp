@@ -9,6 +9,7 @@
 #include "playtest/menu_steps.h"
 #include "playtest/other_player.h"
 #include "social/sharing_manager.h"
+#include "social/social_steps.h"
 
 namespace tolv::playtest {
 namespace {
@@ -69,12 +70,7 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
     Game().GoldCoinCount = 10;
     Game().KeyCount = 3;
     DataManager::Get().SaveGameData();
-    second.Tap("player_chip.friends");
-    second.Tap("friends_page.add_by_id");
-    second.Tap("add_by_id.id_field");
-    second.Type(anna);
-    second.Tap("add_by_id.send");
-    second.Expect("the request confirmed", [&] { return second.Shows("has your request"); });
+    AskToBefriend(second, anna);
   }
   {
     Driver first({.data = root / "anna"});

@@ -28,4 +28,14 @@ inline void OpenSocialMenu(Driver& driver) {
   if (driver.Find("friends.close")) driver.Tap("friends.close");
 }
 
+// From the menu, asks the player with the given id to be a friend, by the friends page's add-by-id.
+inline void AskToBefriend(Driver& driver, const std::string& id) {
+  driver.Tap("player_chip.friends");
+  driver.Tap("friends_page.add_by_id");
+  driver.Tap("add_by_id.id_field");
+  driver.Type(id);
+  driver.Tap("add_by_id.send");
+  driver.Expect("the request confirmed", [&] { return driver.Shows("has your request"); });
+}
+
 }  // namespace tolv::playtest
