@@ -3,10 +3,12 @@
 #include <istream>
 #include <ostream>
 
+#include "data/utility_data.h"
 #include "engine/render/window.h"
 #include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "playtest/menu_steps.h"
 #include "playtest/minigames.h"
 #include "playtest/solver.h"
 
@@ -53,6 +55,11 @@ Value Perform(Driver& driver, const std::string& line) {
   } else if (is("drag", 4)) {
     driver.Drag(point(0), point(2));
   } else if (is("minigame", 1)) {
+    // Like a player, who first gets past whatever the start shows: the first-run page and the consent form.
+    if (World::Get().IsSceneLoaded(data::UtilityData::newMainMenuSceneName))
+      AnswerConsent(driver);
+    else
+      PassFirstRun(driver);
     EnterMiniGame(driver, rest);
   } else if (is("key", 1)) {
     driver.Key(rest);

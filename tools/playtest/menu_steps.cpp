@@ -11,6 +11,10 @@ using data::DataManager;
 
 void StartToMenu(Driver& driver) {
   driver.Start();
+  PassFirstRun(driver);
+}
+
+void PassFirstRun(Driver& driver) {
   const data::GameData& game = DataManager::Get().gameData;
   if (!game.PrivacyPolicyAccepted) {
     const int language = game.currentLanguage;

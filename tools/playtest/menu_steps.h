@@ -7,6 +7,8 @@ namespace tolv::playtest {
 // Starts the game and plays as far as the main menu. A new player accepts the privacy notice and picks the driver's
 // language on the way.
 void StartToMenu(Driver& driver);
+// From a game just started: the same way to the menu, through the first-run page if it shows.
+void PassFirstRun(Driver& driver);
 // Lets the menu come in, and says no to the consent form if that comes with it.
 void AnswerConsent(Driver& driver);
 // Starts the game and waits for the menu, as a player who has been through the first-run page.

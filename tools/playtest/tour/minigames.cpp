@@ -8,6 +8,10 @@ TOLV_TOUR_LEG(MiniGames) {
   StartAtQuietMenu(driver);
   driver.Tap("mini_games");
   tour.Stop("mini_games");
+  driver.Tap("all_games");
+  tour.Stop("mini_games_all");
+  driver.Tap("older_hub.close");
+  driver.Wait(0.5f);
   for (int push = 0; push < 16 && !driver.PointOn("list.tiles.download"); ++push) {
     const Vec2 middle = driver.Reach("games");
     driver.Drag(middle - Vec2{0, 80}, middle + Vec2{0, 80}, 0.8f);
