@@ -6,6 +6,8 @@
 #include "minigames/box_matching/box_solver.h"
 #include "minigames/core/bridge.h"
 #include "minigames/core/rewards.h"
+#include "platform/device/preferences.h"
+#include "platform/platform.h"
 #include "playtest/menu_steps.h"
 #include "playtest/minigames.h"
 
@@ -178,7 +180,7 @@ BoxMatching& EnterBoxes(Driver& driver, int storedLevel = -1) {
   StartAtQuietMenu(driver);
   EnterMiniGame(driver, "boxes");
   if (storedLevel < 0) return *FindByType<BoxMatching>();
-  FindByType<minigames::EarnedCoinsPuzzleManager>()->SaveCurrentEarnedCoinsPuzzleState(storedLevel);
+  platform::Platform::Get().GetPreferences().SetInt("levelEYE", storedLevel);
   driver.Tap("bar.home");
   driver.Wait(1);
   driver.Tap("mini_game_hub.close");
@@ -254,6 +256,21 @@ TEST(BoxMatching, TheLevelsWrapAfterTheFiftieth) {
   BoxMatching& game = EnterBoxes(driver, 57);
   EXPECT_EQ(game.LevelIndex(), 0);
   EXPECT_EQ(level::SaveManager::Get().earnedCoinsPuzzleManagerData.currentPuzzleState, 0);
+  EXPECT_EQ(platform::Platform::Get().GetPreferences().GetInt("levelEYE"), 0);
+}
+
+// A player from before the level was kept on the device goes on where the bridge's record says.
+TEST(BoxMatching, WithoutItsOwnKeyTheLevelComesFromTheBridge) {
+  Driver driver;
+  EnterBoxes(driver);
+  FindByType<minigames::EarnedCoinsPuzzleManager>()->SaveCurrentEarnedCoinsPuzzleState(6);
+  platform::Platform::Get().GetPreferences().Remove("levelEYE");
+  driver.Tap("bar.home");
+  driver.Wait(1);
+  driver.Tap("mini_game_hub.close");
+  EnterMiniGame(driver, "boxes");
+  EXPECT_EQ(FindByType<BoxMatching>()->LevelIndex(), 6);
+  EXPECT_EQ(platform::Platform::Get().GetPreferences().GetInt("levelEYE"), 6);
 }
 
 // A box blasted by a bomb while it is still falling must not leave the board waiting for it: play goes on.

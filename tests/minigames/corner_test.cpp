@@ -8,6 +8,10 @@
 #include "minigames/memory_pairs/memory_pairs.h"
 #include "minigames/pages/board.h"
 #include "minigames/pages/level_list.h"
+#include "minigames/slide_path/slide_path.h"
+#include "platform/device/device.h"
+#include "platform/device/preferences.h"
+#include "platform/platform.h"
 #include "playtest/menu_steps.h"
 #include "playtest/minigames.h"
 
@@ -221,6 +225,78 @@ TEST(MiniGameBoard, AResultIsAddedToItsGamesBoardAndShownWithThePlayersRow) {
   EXPECT_EQ(metadata->playerAvatar, DataManager::Get().userData.PlayerUserImage);
   EXPECT_FALSE(minigames::MinigameLeaderboard::GetScoreMetadata("not json"));
   EXPECT_EQ(minigames::MinigameLeaderboard::BoardOf(data::MiniGameName::BallGear), "BallGear_MiniGame");
+}
+
+}  // namespace
+}  // namespace tolv::playtest
+
+namespace tolv::playtest {
+namespace {
+
+// A level's walkthrough costs gold once and then opens free; with too little gold it opens nothing. The first two
+// levels of box matching are free from the start.
+TEST(MiniGameWalkthroughs, AreBoughtOnceALevelWithGold) {
+  struct Game {
+    std::string_view name, levelKey;  // The level's key on the device; empty: the bridge's record.
+  };
+  for (const Game& game : {Game{"falling", ""}, Game{"slide", "P11_Level"}, Game{"boxes", "levelEYE"}}) {
+    SCOPED_TRACE(game.name);
+    Driver driver;
+    StartAtQuietMenu(driver);
+    const auto enterAt = [&](int level) {
+      if (game.levelKey.empty())
+        FindByType<minigames::EarnedCoinsPuzzleManager>()->SaveCurrentEarnedCoinsPuzzleState(level);
+      else
+        platform::Platform::Get().GetPreferences().SetInt(game.levelKey, level);
+      driver.Tap("bar.home");
+      driver.Wait(1);
+      driver.Tap("mini_game_hub.close");
+      EnterMiniGame(driver, game.name);
+    };
+    std::vector<std::string> opened;
+    platform::Platform::Get().GetDevice().onAddressOpened.Add(
+        &World::Get().Root(), [&](const std::string& address) { opened.push_back(address); });
+    EnterMiniGame(driver, game.name);
+    if (game.name == "boxes") {
+      driver.Tap("hint.close");
+      driver.Tap("walkthrough");
+      EXPECT_EQ(opened.size(), 1u) << "the first level is free";
+      opened.clear();
+    }
+    data::GameData& gold = DataManager::Get().gameData;
+    gold.GoldCoinCount = 7;
+    enterAt(2);
+    driver.Tap("walkthrough");
+    driver.Tap("walkthrough");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], opened[1]);
+    EXPECT_THAT(opened[0], testing::EndsWith("/3"));
+    EXPECT_EQ(gold.GoldCoinCount, 2);
+    enterAt(3);
+    driver.Tap("walkthrough");
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(gold.GoldCoinCount, 2);
+  }
+}
+
+// The slide path's own sound switch is kept on the device and read at the next start.
+TEST(MiniGameSound, TheSlidePathsSwitchStopsItsMusicAndStaysOff) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  EnterMiniGame(driver, "slide");
+  driver.Tap("sound");
+  EXPECT_EQ(platform::Platform::Get().GetPreferences().GetInt("SoundSettings"), 0);
+  EXPECT_FALSE(FindByType<minigames::MainManager>()->SoundEnabled());
+  driver.Tap("bar.home");
+  driver.Wait(1);
+  driver.Tap("mini_game_hub.close");
+  EnterMiniGame(driver, "slide");
+  const auto& game = *FindByType<minigames::MainManager>();
+  EXPECT_FALSE(game.SoundEnabled());
+  EXPECT_FALSE(game.music->IsPlaying());
+  driver.Tap("sound");
+  EXPECT_TRUE(game.SoundEnabled());
+  EXPECT_EQ(platform::Platform::Get().GetPreferences().GetInt("SoundSettings"), 1);
 }
 
 }  // namespace

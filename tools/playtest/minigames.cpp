@@ -20,6 +20,8 @@
 #include "minigames/memory_pairs/memory_pairs.h"
 #include "minigames/slide_path/slide_levels.h"
 #include "minigames/slide_path/slide_path.h"
+#include "platform/device/preferences.h"
+#include "platform/platform.h"
 #include "playtest/menu_steps.h"
 
 namespace tolv::playtest {
@@ -578,7 +580,7 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     auto* boxes = FindByType<minigames::BoxMatching>();
     if (lose) {
       // The level that brings in lava: a box dragged off its ledge lands in it, and the level starts again.
-      FindByType<minigames::EarnedCoinsPuzzleManager>()->SaveCurrentEarnedCoinsPuzzleState(4);
+      platform::Platform::Get().GetPreferences().SetInt("levelEYE", 4);
       driver.Tap("bar.home");
       driver.Wait(1);
       driver.Tap("mini_game_hub.close");

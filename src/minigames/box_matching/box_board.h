@@ -103,6 +103,8 @@ class BoxBoard {
   // A laser's beam: the cells it passes, and the destroyable boxes in them before the first other piece.
   std::vector<int> LaserHits(int laser, int* endRow = nullptr, int* endColumn = nullptr) const;
   void Destroy(int piece, bool counts, Step& step);
+  // The box takes no drag until the level is set up again.
+  void Hold(int piece) { pieces_[piece].canClick = false; }
 
   // Everything settled as the game would, without its timing: passes, dissolving, magnets, lasers, until still.
   Failure Settle();

@@ -7,6 +7,9 @@
 #include "engine/render/label.h"
 #include "engine/render/line.h"
 #include "minigames/core/bridge.h"
+#include "minigames/core/walkthroughs.h"
+#include "platform/device/preferences.h"
+#include "platform/platform.h"
 
 namespace tolv::minigames {
 namespace {
@@ -20,6 +23,11 @@ constexpr float kNextLevelSeconds = 1;
 
 using Way = BoxBoard::Way;
 
+// The level, the plays of each level and the walkthroughs bought are the device's, not the save's.
+constexpr std::string_view kLevelKey = "levelEYE";
+platform::Preferences& Store() { return platform::Platform::Get().GetPreferences(); }
+std::string WalkKey(int level) { return fmt::format("{}_walk", level); }
+
 bool IsLaser(const BoxKind& kind) {
   return kind.isRightLaser || kind.isLeftLaser || kind.isUpLaser || kind.isDownLaser;
 }
@@ -32,9 +40,9 @@ TOLV_COMPONENT(BoxPiece);
 void BoxMatching::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(boxMatrixDatas, levelObjects, HowToPlayObjects, HintCanvas, earnedCoinsPuzzleManager, levelText,
-              howToText, piece, BlastEffect, beam, magnetOnSwitchSprite, magnetOffSwitchSprite, cellSize, movingSpeed,
-              thresholdDistance);
-  TOLV_OPERATIONS(canplay, resetGame, LoadLevel);
+              howToText, hintCountText, WalkThroughLinks, coinPerWalk, piece, BlastEffect, beam, magnetOnSwitchSprite,
+              magnetOffSwitchSprite, cellSize, movingSpeed, thresholdDistance);
+  TOLV_OPERATIONS(canplay, resetGame, LoadLevel, showWalk);
 }
 
 void BoxPiece::Describe(Description& d) {
@@ -53,8 +61,25 @@ void BoxMatching::OnLoad(Problems& problems) {
 }
 
 void BoxMatching::OnStart() {
-  levelIndex = earnedCoinsPuzzleManager->GetCurrentEarnedCoinsPuzzleState();
+  FillWalkthroughLinks(WalkThroughLinks, kGame, static_cast<int>(boxMatrixDatas.size()));
+  platform::Preferences& store = Store();
+  store.SetInt(WalkKey(0), 1);
+  store.SetInt(WalkKey(1), 1);
+  // A player from before the level was kept on the device goes on from the bridge's record.
+  levelIndex =
+      store.Has(kLevelKey) ? store.GetInt(kLevelKey) : earnedCoinsPuzzleManager->GetCurrentEarnedCoinsPuzzleState();
   LoadLevel();
+}
+
+void BoxMatching::setLevel(int level) {
+  earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(level);
+  Store().SetInt(kLevelKey, level);
+}
+
+// Written for the record; the game never reads it back.
+void BoxMatching::AddPlay() {
+  const std::string key = std::to_string(levelIndex);
+  Store().SetInt(key, Store().GetInt(key) + 1);
 }
 
 Vec2 BoxMatching::CellPlace(int row, int column) const {
@@ -69,10 +94,19 @@ void BoxMatching::LoadLevel() {
   if (levelIndex < 0) levelIndex = 0;
   if (levelIndex >= std::ssize(boxMatrixDatas)) {
     levelIndex = 0;
+    setLevel(0);
     earnedCoinsPuzzleManager->MiniGameLevelCompleted(static_cast<int>(boxMatrixDatas.size()), kGame);
+    // Over again from the first, and every walkthrough is to be bought again.
+    for (int level = 0; level < std::ssize(boxMatrixDatas); ++level) {
+      Store().SetInt(std::to_string(level), 0);
+      Store().SetInt(WalkKey(level), 0);
+    }
+  } else {
+    setLevel(levelIndex);
   }
-  earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(levelIndex);
   if (levelText) levelText->arguments = {std::to_string(levelIndex + 1)};
+  if (hintCountText) hintCountText->SetText(fmt::format("X{}", levelIndex <= 1 ? 0 : coinPerWalk));
+  AddPlay();
   draw();
 }
 
@@ -278,6 +312,10 @@ Routine BoxMatching::Laser(int index) {
     if (!board_.Pieces()[index].alive) co_return;
     int endRow = 0, endColumn = 0;
     const std::vector<int> hits = board_.LaserHits(index, &endRow, &endColumn);
+    // What the right-firing laser has in its sights can no longer be dragged out of them.
+    if (board_.KindOf(index).isRightLaser) {
+      for (const int hit : hits) board_.Hold(hit);
+    }
     Ref<Object> shot;
     if (!beam.IsEmpty()) {
       Object& made = beam.Make(*grid_);
@@ -318,6 +356,7 @@ void BoxMatching::Fail(float seconds) {
 void BoxMatching::resetGame() {
   if (isWin) return;
   ++resetCount;
+  AddPlay();
   Build();
   canPlay = true;
   Start();
@@ -340,6 +379,20 @@ Routine BoxMatching::Win() {
   earnedCoinsPuzzleManager->ShowCoinCollectEffect(stars, 2.0f);
   ++levelIndex;
   After(kNextLevelSeconds, [this] { LoadLevel(); });
+}
+
+void BoxMatching::showWalk() {
+  platform::Preferences& store = Store();
+  const std::string key = WalkKey(levelIndex);
+  Log::Info("the walkthrough of box matching's level {} was bought {} times", levelIndex + 1, store.GetInt(key));
+  if (store.GetInt(key) < 1) {
+    if (!earnedCoinsPuzzleManager->reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("open Store panel");
+    store.SetInt(key, store.GetInt(key) + 1);
+    Log::Info("not paid");
+  } else {
+    Log::Info("Paid");
+  }
+  if (levelIndex < std::ssize(WalkThroughLinks)) earnedCoinsPuzzleManager->LoadLink(WalkThroughLinks[levelIndex]);
 }
 
 bool BoxMatching::Busy() const {

@@ -28,6 +28,8 @@ class BoxMatching : public Component {
   void canplay(bool can);
   void resetGame();
   void LoadLevel();
+  // The level's walkthrough video, bought first with gold unless it was bought before; the first two are free.
+  void showWalk();
 
   bool CanPlay() const { return canPlay && movingObjects == 0 && !isWin; }
   // Something still falls, vanishes, melts or is pulled.
@@ -45,6 +47,9 @@ class BoxMatching : public Component {
   Ref<Object> HintCanvas;
   Ref<EarnedCoinsPuzzleManager> earnedCoinsPuzzleManager;
   Ref<Label> levelText, howToText;  // The second tells of the last piece brought in.
+  Ref<Label> hintCountText;         // The walkthrough's price.
+  std::vector<std::string> WalkThroughLinks;
+  int coinPerWalk = 5;
   Blueprint piece, BlastEffect, beam;
   std::string magnetOnSwitchSprite, magnetOffSwitchSprite;
   float cellSize = 80;
@@ -68,6 +73,8 @@ class BoxMatching : public Component {
   void Fail(float seconds);
   void Start();
   void ShowSwitches();
+  void setLevel(int level);
+  void AddPlay();
 
   int levelIndex = 0;
   int resetCount = 0;

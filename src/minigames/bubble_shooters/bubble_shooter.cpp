@@ -33,6 +33,8 @@ void BubbleShooter::Describe(Description& d) {
               particle, earnedCoins, cannon, holder, swapSlot, startButton, limitLine, currentLevelNumText,
               ballLeftNumtext, coinCountText);
   TOLV_OPERATIONS(Swap, StartButton, LoadNextLevel, StageReset, RestartBalls, SkipBalls, RestartBallShooter);
+  // The switch that the meta game turns: in the endless shooter the cannon's own, in the levelled one the levels'.
+  d.Operation("CanPlay", [this](bool can) { CanPlay = can; });
 }
 
 void BubbleAimArea::Describe(Description& d) {

@@ -6,6 +6,9 @@
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "minigames/core/bridge.h"
+#include "minigames/core/walkthroughs.h"
+#include "platform/device/preferences.h"
+#include "platform/platform.h"
 
 namespace tolv::minigames {
 namespace {
@@ -16,6 +19,10 @@ constexpr float kAwardDelay = 1;
 constexpr float kOutOfMovesDelay = 2;  // After the last move.
 constexpr float kEffectSeconds = 0.5f;
 constexpr float kBannerSeconds = 3;
+constexpr int kGame = 2;  // This game's number, for the bridge.
+
+// The walkthroughs bought and the hints given are the device's, not the save's.
+platform::Preferences& Store() { return platform::Platform::Get().GetPreferences(); }
 
 int Award(int resets) { return resets == 0 ? 3 : resets == 1 ? 2 : 1; }
 
@@ -27,8 +34,8 @@ TOLV_COMPONENT(DragTouch);
 void FallingColours::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(Levels, earnedCoinsManager, levelNumber, movesLeft, HighLetMoveCount, point, piece, block, Effect,
-              pictures, cellSize, duration, fallSpeed, fadeOutDuration);
-  TOLV_OPERATIONS(TurnLeft, TurnRight, TurnOver, nextLevel, resetGame, addMove);
+              pictures, cellSize, duration, fallSpeed, fadeOutDuration, walkThrough, coinPerWalk, walkPriceText);
+  TOLV_OPERATIONS(TurnLeft, TurnRight, TurnOver, nextLevel, resetGame, addMove, setHint, showWalk);
 }
 
 void DragTouch::Describe(Description& d) {
@@ -49,6 +56,8 @@ void FallingColours::OnLoad(Problems& problems) {
 
 // A stored level outside the thirty starts from the first.
 void FallingColours::OnStart() {
+  FillWalkthroughLinks(walkThrough, kGame, static_cast<int>(Levels.size()));
+  if (walkPriceText) walkPriceText->SetText(fmt::format("X{}", coinPerWalk));
   const int stored = earnedCoinsManager->GetCurrentEarnedCoinsPuzzleState();
   levelIndex = stored >= 0 && stored < std::ssize(Levels) ? stored : 0;
   std::optional<MadeLevel> made = MakeFallingLevel(Levels[levelIndex]);
@@ -229,6 +238,18 @@ void FallingColours::resetGame() {
 void FallingColours::addMove(int moveCount) {
   CurrentMove += moveCount;
   updateText();
+}
+
+void FallingColours::setHint(int hint) { Store().SetInt("P2_hint", hint); }
+
+void FallingColours::showWalk() {
+  platform::Preferences& store = Store();
+  const std::string key = fmt::format("P2_Walk{}", levelIndex);
+  if (store.GetInt(key) == 0) {
+    if (!earnedCoinsManager->reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("store open");
+    store.SetInt(key, store.GetInt("id") + 1);
+  }
+  if (levelIndex < std::ssize(walkThrough)) earnedCoinsManager->LoadLink(walkThrough[levelIndex]);
 }
 
 void DragTouch::OnTap(const PointerEvent& event) {

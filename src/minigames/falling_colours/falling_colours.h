@@ -31,6 +31,10 @@ class FallingColours : public Component {
   void resetGame();
   // Moves a watched advertisement gives, after the moves ran out.
   void addMove(int moveCount);
+  // Kept on the device as a record of the hints given; the game does not read it back.
+  void setHint(int hint);
+  // The level's walkthrough video, bought first with gold unless it was bought before.
+  void showWalk();
 
   bool isMoving() const { return busy_; }
   bool CanPlay() const { return canPlay && !busy_ && CurrentMove > 0; }
@@ -52,6 +56,9 @@ class FallingColours : public Component {
   float fallSpeed = 2200;
   float fadeOutDuration = 0.3f;
   int CurrentMove = 0;
+  std::vector<std::string> walkThrough;  // By level index.
+  int coinPerWalk = 5;
+  Ref<Label> walkPriceText;
 
  protected:
   void OnLoad(Problems& problems) override;

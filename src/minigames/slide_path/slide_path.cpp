@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "minigames/core/bridge.h"
+#include "minigames/core/walkthroughs.h"
 #include "platform/device/preferences.h"
 #include "platform/platform.h"
 
@@ -18,6 +19,7 @@ constexpr float kAwardSeconds = 2;
 constexpr float kHintStep = 0.1f;
 
 platform::Preferences& Store() { return platform::Platform::Get().GetPreferences(); }
+constexpr std::string_view kSoundKey = "SoundSettings";
 
 }  // namespace
 
@@ -27,8 +29,9 @@ TOLV_COMPONENT(PathTile);
 void MainManager::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(allLevels, earnedCoinsPuzzleManager, levelText, movecountText, hintCountText, board, cell, tile, star,
-              ball, hintMark, turnMark, kindPictures, boardSize, ballSpeed);
-  TOLV_OPERATIONS(SpawnLevel, resetLevel, nextLevel, ShowHint, addHint, addCoin);
+              ball, hintMark, turnMark, kindPictures, boardSize, ballSpeed, walkThroughLink, coinPerWalk, walkPriceText,
+              music, soundButton, soundButtonEnabled, soundButtonDisabled);
+  TOLV_OPERATIONS(SpawnLevel, resetLevel, nextLevel, ShowHint, addHint, addCoin, checkWalk, ToggleSoundButton);
 }
 
 void PathTile::Describe(Description& d) {
@@ -54,6 +57,12 @@ void MainManager::OnStart() {
   if (levelindex < 0 || levelindex >= std::ssize(allLevels)) levelindex = 0;
   if (store.GetInt("P11_Start") == 0) store.SetInt("P11_hint", 2);
   store.SetInt("P11_Start", 1);
+  if (!store.Has(kSoundKey)) store.SetInt(kSoundKey, 1);
+  soundEnabled_ = store.GetInt(kSoundKey) == 1;
+  if (!soundEnabled_ && music) music->Stop();
+  LoadSoundButtonImage();
+  FillWalkthroughLinks(walkThroughLink, kGame, static_cast<int>(allLevels.size()));
+  if (walkPriceText) walkPriceText->SetText(fmt::format("X{}", coinPerWalk));
   SpawnLevel();
   // The bridge takes calls a frame after the scene starts.
   After(0.1f, [this] { earnedCoinsPuzzleManager->ShowBannerAds(MiniGameBannerPos::Top); });
@@ -69,6 +78,32 @@ void MainManager::setLevel(int index) {
 void MainManager::addHint(int count) {
   Store().SetInt("P11_hint", getHint() + count);
   if (hintCountText) hintCountText->SetText(fmt::format("({})", getHint()));
+}
+
+void MainManager::PlaySound(std::string_view sound) const {
+  if (soundEnabled_) Audio::Get().Play(sound);
+}
+
+void MainManager::ToggleSoundButton() {
+  soundEnabled_ = !soundEnabled_;
+  Store().SetInt(kSoundKey, soundEnabled_ ? 1 : 0);
+  if (music && soundEnabled_) music->Play();
+  if (music && !soundEnabled_) music->Stop();
+  LoadSoundButtonImage();
+}
+
+void MainManager::LoadSoundButtonImage() {
+  if (soundButton) soundButton->SetPicture(soundEnabled_ ? soundButtonEnabled : soundButtonDisabled);
+}
+
+void MainManager::checkWalk() {
+  Log::Info("clicked");
+  const std::string key = fmt::format("P11_walk{}", levelindex);
+  if (Store().GetInt(key) == 0) {
+    if (!earnedCoinsPuzzleManager->reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("open Store");
+    Store().SetInt(key, Store().GetInt(key) + 1);
+  }
+  if (levelindex < std::ssize(walkThroughLink)) earnedCoinsPuzzleManager->LoadLink(walkThroughLink[levelindex]);
 }
 
 void MainManager::DestroyLevelObjects() {
@@ -182,12 +217,12 @@ void MainManager::DragOver(int id, Vec2 pointer) {
   const std::optional<PathBoard::Cell> from = CellOf(id), to = CellUnder(pointer);
   if (!from || !to || *from == *to || board_.At(*to)) return;
   if (board_.At(*from)->fixed) {
-    Audio::Get().Play("locked");
+    PlaySound("locked");
     return CheckPathCompleted();
   }
   if (!board_.Slide(*from, *to)) return;
   moving_ = true;
-  Audio::Get().Play("slide");
+  PlaySound("slide");
   tween::MoveInWorld(this, tiles_[id].Get(), CellPlace(*to), kSlideSeconds);
   After(kSlideSeconds, [this] {
     moving_ = false;
@@ -201,7 +236,7 @@ void MainManager::Tapped(int id) {
   const std::optional<PathBoard::Cell> at = CellOf(id);
   if (!CanPlay() || !at || !board_.Turn(*at)) return;
   moving_ = true;
-  Audio::Get().Play("switch");
+  PlaySound("switch");
   tween::RotateBy(this, tiles_[id].Get(), -90, kTurnSeconds);
   After(kTurnSeconds, [this, id, turns = board_.At(*at)->turns] {
     if (tiles_[id]) tiles_[id]->angle = -90.0f * static_cast<float>(turns);
@@ -213,7 +248,7 @@ void MainManager::Tapped(int id) {
 void MainManager::CheckPathCompleted() {
   if (isWin_ || !board_.IsComplete()) return;
   isWin_ = true;
-  Audio::Get().Play("unlock");
+  PlaySound("unlock");
   StartRoutine(Roll(board_.Walk()));
 }
 
@@ -227,14 +262,14 @@ Routine MainManager::Roll(std::vector<PathBoard::Cell> path) {
       for (Object* child : tiles_[at->id]->Children()) {
         if (child->name == "star" && child->IsActive()) {
           ++stars_;
-          Audio::Get().Play("star");
+          PlaySound("star");
           tween::Scale(this, child, 1.6f, 0.25f);
           tween::Fade(this, child, 0, 0.25f);
         }
       }
     }
   }
-  Audio::Get().Play("level_complete");
+  PlaySound("level_complete");
   for (int row = 0; row < board_.Rows(); ++row) {
     for (int col = 0; col < board_.Cols(); ++col) {
       const auto& at = board_.At({col, row});
@@ -261,7 +296,7 @@ void MainManager::ShowHint() {
     if (stock < 1) return earnedCoinsPuzzleManager->OpenStorePanel(kGame);
     Store().SetInt("P11_hint", stock - 1);
     hintPaid_ = true;
-    Audio::Get().Play("hint");
+    PlaySound("hint");
     if (hintCountText) hintCountText->SetText(fmt::format("({})", getHint()));
   }
   StartRoutine(Reveal());

@@ -5,8 +5,9 @@
 #include "minigames/slide_path/path_board.h"
 
 namespace tolv::engine {
+class Image;
 class Label;
-}
+}  // namespace tolv::engine
 
 namespace tolv::minigames {
 
@@ -25,6 +26,11 @@ class MainManager : public Component {
   void ShowHint();
   void addHint(int count);
   void addCoin(int count) { addHint(count); }
+  // The level's walkthrough video, bought first with gold unless it was bought before.
+  void checkWalk();
+  // The game's own sound switch, kept on the device: its sounds and its music.
+  void ToggleSoundButton();
+  bool SoundEnabled() const { return soundEnabled_; }
 
   // A tile was dragged from its cell over another, or tapped.
   void DragOver(int id, Vec2 pointer);
@@ -47,7 +53,13 @@ class MainManager : public Component {
   Blueprint cell, tile, star, ball, hintMark, turnMark;  // The last on tiles that turn when tapped.
   std::vector<std::string> kindPictures;                 // For S, G, I, L and X.
   float boardSize = 800;
-  float ballSpeed = 3;  // Cells a second.
+  float ballSpeed = 3;                       // Cells a second.
+  std::vector<std::string> walkThroughLink;  // By level index.
+  int coinPerWalk = 5;
+  Ref<Label> walkPriceText;
+  Ref<AudioSource> music;
+  Ref<Image> soundButton;
+  PictureName soundButtonEnabled, soundButtonDisabled;
 
  protected:
   void OnLoad(Problems& problems) override;
@@ -62,6 +74,8 @@ class MainManager : public Component {
   void CheckPathCompleted();
   Routine Roll(std::vector<PathBoard::Cell> path);
   Routine Reveal();
+  void PlaySound(std::string_view sound) const;
+  void LoadSoundButtonImage();
 
   PathBoard board_;
   std::vector<Ref<Object>> tiles_;  // By tile id.
@@ -72,6 +86,7 @@ class MainManager : public Component {
   int hintLit_ = 0;
   bool hintPaid_ = false;
   bool canPlay_ = false, isWin_ = false, moving_ = false;
+  bool soundEnabled_ = true;
 };
 
 // A tile of the board: dragged over the free cell beside it, it slides there; tapped, a turnable one turns.
