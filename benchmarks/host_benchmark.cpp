@@ -62,7 +62,7 @@ class FullHost {
     for (int i = 0; i < kScores; ++i) {
       const std::string player = fmt::format("{:024x}", i / boards);
       const double time = 1000.0 * (61 + random() % 3540);
-      transaction.Run("INSERT OR IGNORE INTO accounts (id, name) VALUES (?, 'Player 1234')", {player});
+      transaction.Run("INSERT INTO accounts (id, name) VALUES (?, 'Player 1234') ON CONFLICT DO NOTHING", {player});
       transaction.Run(
           "INSERT INTO scores (board, player, standing, score, metadata, updated) VALUES (?1, ?2, ?3, ?3, '', 0)",
           {fmt::format("/account/L{}", i % boards), player, time});

@@ -19,7 +19,7 @@ Options WithDefaults(Options options) {
 struct Host::Parts {
   explicit Parts(Options given)
       : options(WithDefaults(std::move(given))),
-        database(options.database.empty() ? options.data / "host.db" : options.database, options.log),
+        database(options.database.empty() ? (options.data / "host.db").string() : options.database, options.log),
         identity(database, options.now),
         router([this](const Request& request, Access access) { return identity.Admit(request, access); }, database,
                options.limits, options.now, options.log) {

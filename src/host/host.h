@@ -29,12 +29,14 @@ struct Limits {
 
 struct Options {
   std::string address = "127.0.0.1";
-  int port = 0;                    // 0 takes any free port
-  std::filesystem::path data;      // the folder of the database; made when first needed
-  std::filesystem::path database;  // the database file itself; empty is host.db in the data folder
-  std::filesystem::path packs;     // the folder of the packs and their catalogue
-  std::string country;             // what the region page answers
-  int versionCode = 1;             // the newest published version of the game
+  int port = 0;                // 0 takes any free port
+  std::filesystem::path data;  // the folder of the database; made when first needed
+  // The database: an SQLite file wherever it lies, empty for host.db in the data folder, or a postgresql:// address
+  // of a database that several hosts may share.
+  std::string database;
+  std::filesystem::path packs;  // the folder of the packs and their catalogue
+  std::string country;          // what the region page answers
+  int versionCode = 1;          // the newest published version of the game
   Limits limits;
   // These two are called on the host's threads. Unset, they are the system clock and standard error.
   std::function<std::time_t()> now;

@@ -51,8 +51,11 @@ int main(int argc, char** argv) {
   command.add_option("--data", options.data, "The folder of the database")
       ->type_name("DIR")
       ->default_str("$XDG_DATA_HOME/tolv-host");
-  command.add_option("--database", options.database, "The database file, if not host.db in the data folder")
-      ->type_name("FILE");
+  command
+      .add_option("--database", options.database,
+                  "The SQLite file, if not host.db in the data folder, or the postgresql:// address of a database "
+                  "that several hosts share")
+      ->type_name("FILE|ADDRESS");
   command.add_option("--packs", options.packs, "The folder of the packs")
       ->check(CLI::ExistingDirectory)
       ->default_str("../share/tolv-host/packs beside the program");
@@ -62,12 +65,6 @@ int main(int argc, char** argv) {
   CLI11_PARSE(command, argc, argv);
   if (!ReadListenAddress(listen, options)) {
     fmt::print(stderr, "tolv-host: --listen needs ADDRESS:PORT, not '{}'\n", listen);
-    return 2;
-  }
-
-  if (const std::string address = options.database.string();
-      address.starts_with("postgresql:") || address.starts_with("postgres:")) {
-    fmt::print(stderr, "tolv-host: --database takes the path of an SQLite file here, not the address '{}'\n", address);
     return 2;
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/host.h"
+#include "host/postgresql_server.h"
 
 namespace tolv::host {
 
@@ -47,12 +49,20 @@ struct Visitor {
   std::string CodeForm() const { return "code=" + Post("/user/code").Json().at("code").get<std::string>(); }
 };
 
+// The engine that the host's tests run on: SQLite, or with TOLV_TEST_ENGINE=postgresql a PostgreSQL server of their
+// own.
+inline bool OnPostgresql() {
+  const char* engine = std::getenv("TOLV_TEST_ENGINE");
+  return engine && std::string_view(engine) == "postgresql";
+}
+
 class HostTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = testing::TempDir() + "tolv-host-XXXXXX";
     folder_ = mkdtemp(pattern.data());
     std::filesystem::create_directory(folder_ / "packs");
+    if (OnPostgresql()) database_ = PostgresqlServer::Shared()->NewDatabase();
     Restart();
   }
   void TearDown() override {
@@ -63,6 +73,7 @@ class HostTest : public testing::Test {
   void Restart(Limits limits = {}) {
     host_.reset();
     host_ = std::make_unique<Host>(Options{.data = folder_,
+                                           .database = database_,
                                            .packs = folder_ / "packs",
                                            .country = "Norway",
                                            .versionCode = 58,
@@ -79,6 +90,9 @@ class HostTest : public testing::Test {
     return logged_;
   }
 
+  // What puts a stand-alone host on the same database.
+  std::string DatabaseOption() const { return database_.empty() ? "" : fmt::format("--database '{}'", database_); }
+
   Visitor Stranger() const { return {host_->Port()}; }
   Visitor Installation(char letter) const { return {host_->Port(), std::string(64, letter)}; }
   Visitor User(char letter, const std::string& form = "") const {
@@ -86,6 +100,7 @@ class HostTest : public testing::Test {
   }
 
   std::filesystem::path folder_;
+  std::string database_;                       // empty for host.db in `folder_`
   std::atomic<std::time_t> now_ = 1797586200;  // 18 December 2026, 09:30 UTC
   std::unique_ptr<Host> host_;
   std::mutex log_mutex_;

@@ -16,7 +16,7 @@ namespace tolv::host {
 namespace {
 
 TEST_F(HostTest, AKilledHostKeepsAllThatItAcknowledged) {
-  auto process = std::make_unique<HostProcess>(folder_ / "shared");
+  auto process = std::make_unique<HostProcess>(folder_ / "shared", DatabaseOption());
   Visitor user = Visitor{process->Port(), std::string(64, 'a')}.SignedIn();
 
   std::atomic<int> acknowledged = 0;
@@ -29,7 +29,7 @@ TEST_F(HostTest, AKilledHostKeepsAllThatItAcknowledged) {
   process.reset();
   writer.join();
 
-  process = std::make_unique<HostProcess>(folder_ / "shared");
+  process = std::make_unique<HostProcess>(folder_ / "shared", DatabaseOption());
   user.port = process->Port();
   EXPECT_GE(acknowledged, 25);
   EXPECT_GE(std::stoi(user.Get("/user/slots/Save").body), acknowledged);
@@ -47,12 +47,14 @@ TEST_F(HostTest, StopsAtAnyMomentAndDoesNotShareItsPort) {
 }
 
 TEST_F(HostTest, AnUnreadableDatabaseIsMovedAside) {
+  if (OnPostgresql()) GTEST_SKIP() << "damage to an SQLite file";
   std::ofstream(folder_ / "host.db") << std::string(5000, '?');
   EXPECT_EQ(Installation('a').Post("/user/sign-in").status, 200);
   EXPECT_EQ(std::filesystem::file_size(folder_ / "host.db.unreadable-1"), 5000u);
 }
 
 TEST_F(HostTest, ADatabaseWithDamagedPagesIsMovedAsideAndSaidSo) {
+  if (OnPostgresql()) GTEST_SKIP() << "damage to an SQLite file";
   Visitor first = User('a');
   host_.reset();
   {
@@ -79,6 +81,7 @@ TEST_F(HostTest, ADatabaseWithDamagedPagesIsMovedAsideAndSaidSo) {
 }
 
 TEST_F(HostTest, ADatabaseOfAnOlderHostKeepsItsPlayersAndTakesEachStepOfTheSchemaOnce) {
+  if (OnPostgresql()) GTEST_SKIP() << "no older host kept its players in PostgreSQL";
   host_.reset();
   {
     // As a host left it before it recorded its steps: a player, and a rating kept by player.
@@ -103,7 +106,7 @@ TEST_F(HostTest, ADatabaseOfAnOlderHostKeepsItsPlayersAndTakesEachStepOfTheSchem
     EXPECT_EQ(transaction.Find("SELECT name FROM users WHERE id = 'u1'"), "Voss");
     EXPECT_EQ(transaction.Find("SELECT stars FROM chapter_ratings WHERE chapter = 3 AND installation = 'f1'"), "4");
     EXPECT_EQ(transaction.Find("SELECT count(*) || ' ' || max(number) FROM migrations"),
-              fmt::format("{0} {0}", std::size(kMigrations)));
+              fmt::format("{0} {0}", std::size(kSqliteMigrations)));
   }
 }
 

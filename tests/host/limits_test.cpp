@@ -27,7 +27,9 @@ TEST_F(HostTest, SignInsAndKeyGuessesFromOneAddressArePaced) {
 
 TEST_F(HostTest, ThePaceOfSignInsIsSharedByEveryHostOnTheDatabaseAndOutlivesARestart) {
   Restart({.signInsPerMinute = 2});
-  Host second({.data = folder_, .limits = {.signInsPerMinute = 2}, .now = [this] { return now_.load(); }});
+  Host second({.data = folder_, .database = database_, .limits = {.signInsPerMinute = 2}, .now = [this] {
+                 return now_.load();
+               }});
   EXPECT_EQ(Installation('a').Post("/user/sign-in").status, 200);
   EXPECT_EQ((Visitor{second.Port(), std::string(64, 'b')}.Post("/user/sign-in").status), 200);
   EXPECT_EQ((Visitor{second.Port(), std::string(64, 'c')}.Post("/user/sign-in").status), 429);

@@ -105,7 +105,11 @@ TEST_F(HostTest, SecretsKeysAndTokensAreNotStored) {
   const Visitor user = User('a', "key=correct-horse");
   host_.reset();
   std::ostringstream stored;
-  stored << std::ifstream(folder_ / "host.db").rdbuf();
+  if (OnPostgresql()) {
+    stored << PostgresqlServer::Shared()->Dump(database_);
+  } else {
+    stored << std::ifstream(folder_ / "host.db").rdbuf();
+  }
   EXPECT_NE(stored.str().find(user.id), std::string::npos);
   for (const std::string& secret : {user.secret, user.session, std::string("correct-horse")}) {
     EXPECT_EQ(stored.str().find(secret), std::string::npos);

@@ -384,7 +384,7 @@ TEST_F(DocumentsTest, AChatKeepsItsOrderThroughHostsWhoseClocksDiffer) {
     return Call(from, "write", {{"path", chat}, {"id", id}, {"mode", "add"}, {"fields", fields}}).status;
   };
   {
-    const HostProcess other(folder_);
+    const HostProcess other(folder_, DatabaseOption());
     bob.visitor.port = other.Port();
     EXPECT_EQ(add(bob, anna, "m1"), 200);
   }

@@ -11,15 +11,16 @@ Reply Report(const Context& context, const Request& request) {
   const double percent = request.Number("percent");
   if (percent < 0 || percent > 100) throw Refusal(Status::kBadRequest, "'percent' must be from 0 to 100");
   Transaction transaction = context.database.Write();
-  if (!transaction.Find("SELECT 1 FROM achievements WHERE user = ? AND id = ?",
+  if (!transaction.Find(R"(SELECT 1 FROM achievements WHERE "user" = ? AND id = ?)",
                         {request.caller.player, request.name}) &&
-      transaction.Find("SELECT 1 FROM achievements WHERE user = ? LIMIT 1 OFFSET ?",
+      transaction.Find(R"(SELECT 1 FROM achievements WHERE "user" = ? LIMIT 1 OFFSET ?)",
                        {request.caller.player, std::int64_t{context.options.limits.achievementsPerUser - 1}})) {
     throw Refusal(Status::kConflict, "too many achievements");
   }
   transaction.Run(
-      "INSERT INTO achievements (user, id, percent) VALUES (?, ?, ?) "
-      "ON CONFLICT (user, id) DO UPDATE SET percent = max(percent, excluded.percent)",
+      R"(INSERT INTO achievements ("user", id, percent) VALUES (?, ?, ?)
+         ON CONFLICT ("user", id) DO UPDATE
+         SET percent = CASE WHEN excluded.percent > achievements.percent THEN excluded.percent ELSE achievements.percent END)",
       {request.caller.player, request.name, percent});
   transaction.Commit();
   return Reply::Empty();
@@ -28,7 +29,7 @@ Reply Report(const Context& context, const Request& request) {
 Reply List(const Context& context, const Request& request) {
   nlohmann::json progress = nlohmann::json::object();
   Transaction transaction = context.database.Read();
-  Rows rows = transaction.Query("SELECT id, percent FROM achievements WHERE user = ?", {request.caller.player});
+  Rows rows = transaction.Query(R"(SELECT id, percent FROM achievements WHERE "user" = ?)", {request.caller.player});
   while (rows.Next()) progress[rows.Text(0)] = rows.Number(1);
   return Reply::Json(nlohmann::json{{"achievements", progress}}.dump());
 }

@@ -55,7 +55,8 @@ class Board {
   // Null if the player has no score.
   json EntryOf(const std::string& player) {
     Rows own = transaction_.Query(
-        "SELECT serial, (SELECT total(players) FROM standings WHERE board = ?1 AND standing < own.standing) + "
+        "SELECT serial, (SELECT coalesce(sum(players), 0) FROM standings WHERE board = ?1 AND standing < own.standing) "
+        "+ "
         "(SELECT count(*) FROM scores WHERE board = ?1 AND standing = own.standing AND serial < own.serial) "
         "FROM scores AS own WHERE board = ?1 AND player = ?2",
         {key_, player});

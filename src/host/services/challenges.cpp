@@ -53,7 +53,7 @@ Reply AddChallenge(const Context& context, const Request& request) {
   transaction.Run(
       "INSERT INTO social_challenges (id, receiver, challenger, level, target_name, target_timer, target_type, "
       "description, status, serial) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Pending', "
-      "(SELECT ifnull(max(serial), 0) + 1 FROM social_challenges))",
+      "(SELECT coalesce(max(serial), 0) + 1 FROM social_challenges))",
       {id, receiver, challenger, level, target, seconds, type, description});
   transaction.Commit();
   return Text("Successful");
@@ -131,7 +131,8 @@ Reply UpdateClaimCount(const Context& context, const Request& request) {
     if (!challenge) throw Refusal(Status::kForbidden, "");
     transaction.Run("UPDATE social_challenges SET credited = 1 WHERE id = ?", {*challenge});
     transaction.Run(
-        "INSERT INTO social_claims (player, count) VALUES (?, 1) ON CONFLICT (player) DO UPDATE SET count = count + 1",
+        "INSERT INTO social_claims (player, count) VALUES (?, 1) ON CONFLICT (player) DO UPDATE SET count = "
+        "social_claims.count + 1",
         {player});
   } else {
     throw Refusal(Status::kBadRequest, "'SetCount' is Add or Reset");

@@ -202,7 +202,8 @@ void CheckSender(Transaction& transaction, const Request& request, const Place& 
 
 std::int64_t Touch(Transaction& transaction, const std::string& path) {
   transaction.Run(
-      "REPLACE INTO collections (path, revision) VALUES (?, (SELECT ifnull(max(revision), 0) + 1 FROM collections))",
+      "INSERT INTO collections (path, revision) VALUES (?, (SELECT coalesce(max(revision), 0) + 1 FROM collections)) "
+      "ON CONFLICT (path) DO UPDATE SET revision = excluded.revision",
       {path});
   return std::stoll(transaction.Find("SELECT revision FROM collections WHERE path = ?", {path}).value());
 }
@@ -260,7 +261,10 @@ Reply Write(const Context& context, const Request& request) {
   }
   const std::string text = fields.dump();
   if (text.size() > kLargestDocument) throw Refusal(Status::kBadRequest, "the document is too large");
-  transaction.Run("REPLACE INTO documents (collection, id, fields) VALUES (?, ?, ?)", {place.path, id, text});
+  transaction.Run(
+      "INSERT INTO documents (collection, id, fields) VALUES (?, ?, ?) "
+      "ON CONFLICT (collection, id) DO UPDATE SET fields = excluded.fields",
+      {place.path, id, text});
   const std::int64_t revision = Touch(transaction, place.path);
   transaction.Commit();
   return Reply::Json(json{{"existed", stored.has_value()}, {"revision", revision}}.dump());

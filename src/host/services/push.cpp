@@ -65,7 +65,10 @@ Reply AddUser(const Context& context, const Request& request) {
   Transaction transaction = context.database.Write();
   Identity::RequireOwner(transaction, request.caller.installation, player);
   if (token != TokenOf(transaction, request.caller.installation)) throw Refusal(Status::kForbidden, "");
-  transaction.Run("REPLACE INTO push_players (player, token) VALUES (?, ?)", {player, token});
+  transaction.Run(
+      "INSERT INTO push_players (player, token) VALUES (?, ?) ON CONFLICT (player) DO UPDATE SET token = "
+      "excluded.token",
+      {player, token});
   transaction.Commit();
   return Text("Successful");
 }

@@ -22,8 +22,10 @@ Reply Submit(const Context& context, std::int64_t first_chapter, const Request& 
   }
   Transaction transaction = context.database.Write();
   Identity::RequireOwner(transaction, request.caller.installation, player);
-  transaction.Run("REPLACE INTO chapter_ratings (chapter, installation, stars) VALUES (?, ?, ?)",
-                  {first_chapter + position, request.caller.installation, std::int64_t{ratings[position] - '0'}});
+  transaction.Run(
+      "INSERT INTO chapter_ratings (chapter, installation, stars) VALUES (?, ?, ?) "
+      "ON CONFLICT (chapter, installation) DO UPDATE SET stars = excluded.stars",
+      {first_chapter + position, request.caller.installation, std::int64_t{ratings[position] - '0'}});
   transaction.Commit();
   return {.body = "Rating saved"};
 }
@@ -31,7 +33,7 @@ Reply Submit(const Context& context, std::int64_t first_chapter, const Request& 
 Reply Average(const Context& context, const Request& request) {
   const std::int64_t chapter = request.Integer("chapter_id", 0, kChapters - 1);
   Transaction transaction = context.database.Read();
-  Rows row = transaction.Query("SELECT ifnull(avg(stars), 0) FROM chapter_ratings WHERE chapter = ?", {chapter});
+  Rows row = transaction.Query("SELECT coalesce(avg(stars), 0) FROM chapter_ratings WHERE chapter = ?", {chapter});
   row.Next();
   return Reply::Json(nlohmann::json{{"average", row.Number(0)}}.dump());
 }

@@ -35,7 +35,7 @@ std::optional<std::string> OwnerOf(Transaction& transaction, const std::string& 
 
 // The node of the caller's device, claimed if nobody has it yet.
 void RequireOwnNode(Transaction& transaction, const Request& request, const std::string& device) {
-  transaction.Run("INSERT OR IGNORE INTO referral_nodes (device) VALUES (?)", {device});
+  transaction.Run("INSERT INTO referral_nodes (device) VALUES (?) ON CONFLICT DO NOTHING", {device});
   transaction.Run("UPDATE referral_nodes SET installation = ? WHERE device = ? AND installation IS NULL",
                   {request.caller.installation, device});
   if (OwnerOf(transaction, device) != request.caller.installation) throw Refusal(Status::kForbidden, "");
@@ -63,9 +63,10 @@ Reply Credit(const Context& context, const Request& request) {
   }
   transaction.Run("INSERT INTO referral_credits (installation, device) VALUES (?, ?)",
                   {request.caller.installation, device});
-  transaction.Run("INSERT OR IGNORE INTO referral_nodes (device) VALUES (?)", {device});
-  transaction.Run("UPDATE referral_nodes SET coins = min(coins + ?, ?) WHERE device = ?",
-                  {kCoinsPerReferral, kMostCoins, device});
+  transaction.Run("INSERT INTO referral_nodes (device) VALUES (?) ON CONFLICT DO NOTHING", {device});
+  transaction.Run(
+      "UPDATE referral_nodes SET coins = CASE WHEN coins + ?1 < ?2 THEN coins + ?1 ELSE ?2 END WHERE device = ?3",
+      {kCoinsPerReferral, kMostCoins, device});
   transaction.Commit();
   return Reply::Json(json{{"credited", true}}.dump());
 }
@@ -79,7 +80,9 @@ Reply Take(const Context& context, const Request& request) {
   RequireOwnNode(transaction, request, device);
   if (!transaction.Find("SELECT 1 FROM referral_takes WHERE id = ?", {id})) {
     transaction.Run("INSERT INTO referral_takes (id, device) VALUES (?, ?)", {id, device});
-    transaction.Run("UPDATE referral_nodes SET coins = max(coins - ?, 0) WHERE device = ?", {amount, device});
+    transaction.Run(
+        "UPDATE referral_nodes SET coins = CASE WHEN coins > ?1 THEN coins - ?1 ELSE 0 END WHERE device = ?2",
+        {amount, device});
   }
   transaction.Commit();
   return Reply::Json(json{{"coins", CoinsOf(transaction, device)}}.dump());

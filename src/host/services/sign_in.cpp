@@ -29,8 +29,10 @@ std::string KeyedUser(Transaction& transaction, const std::string& installation,
   const std::string key_hash = Hash(key);
   is_new = !transaction.Find("SELECT 1 FROM users WHERE key_hash = ?", {key_hash});
   // A new key goes to the user that the installation has played as so far, who thereby keeps slots and scores.
-  transaction.Run("UPDATE OR IGNORE users SET key_hash = ? WHERE founder = ? AND key_hash IS NULL",
-                  {key_hash, installation});
+  transaction.Run(
+      "UPDATE users SET key_hash = ?1 WHERE founder = ?2 AND key_hash IS NULL "
+      "AND NOT EXISTS (SELECT 1 FROM users WHERE key_hash = ?1)",
+      {key_hash, installation});
   if (auto user = transaction.Find("SELECT id FROM users WHERE key_hash = ?", {key_hash})) return *user;
   const NewPlayer user;
   transaction.Run("INSERT INTO users (id, name, key_hash) VALUES (?, ?, ?)", {user.id, user.name, key_hash});
@@ -73,9 +75,10 @@ Reply SignInWithCode(const Context& context, const Request& request) {
   Transaction transaction = context.database.Write();
   const std::string user =
       context.identity.Redeem(transaction, request.caller.installation, request.Text("code", kLongestKey));
-  transaction.Run("INSERT OR IGNORE INTO accounts (id, name, user) SELECT ?, name, id FROM users WHERE id = ?",
-                  {RandomHex(kIdBytes), user});
-  const std::string account = transaction.Find("SELECT id FROM accounts WHERE user = ?", {user}).value();
+  transaction.Run(
+      R"(INSERT INTO accounts (id, name, "user") SELECT ?, name, id FROM users WHERE id = ? ON CONFLICT DO NOTHING)",
+      {RandomHex(kIdBytes), user});
+  const std::string account = transaction.Find(R"(SELECT id FROM accounts WHERE "user" = ?)", {user}).value();
   return OpenSession(context, transaction, request, Grant::kAccountSession, account);
 }
 
@@ -83,7 +86,7 @@ Reply SignInAnonymously(const Context& context, const Request& request) {
   const std::string& installation = request.caller.installation;
   const NewPlayer fresh;
   Transaction transaction = context.database.Write();
-  transaction.Run("INSERT OR IGNORE INTO accounts (id, name, founder) VALUES (?, ?, ?)",
+  transaction.Run("INSERT INTO accounts (id, name, founder) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
                   {fresh.id, fresh.name, installation});
   const std::string account = transaction.Find("SELECT id FROM accounts WHERE founder = ?", {installation}).value();
   return OpenSession(context, transaction, request, Grant::kAccountSession, account);
@@ -94,11 +97,11 @@ Reply LinkAccount(const Context& context, const Request& request) {
   Transaction transaction = context.database.Write();
   const std::string user =
       context.identity.Redeem(transaction, request.caller.installation, request.Text("code", kLongestKey));
-  if (transaction.Find("SELECT 1 FROM accounts WHERE (user = ?1 AND id != ?2) OR (id = ?2 AND user != ?1)",
+  if (transaction.Find(R"(SELECT 1 FROM accounts WHERE ("user" = ?1 AND id != ?2) OR (id = ?2 AND "user" != ?1))",
                        {user, account})) {
     throw Refusal(Status::kConflict, "already linked");
   }
-  transaction.Run("UPDATE accounts SET user = ? WHERE id = ?", {user, account});
+  transaction.Run(R"(UPDATE accounts SET "user" = ? WHERE id = ?)", {user, account});
   transaction.Commit();
   return Reply::Empty();
 }

@@ -10,7 +10,7 @@ constexpr size_t kLongestDescription = 256;
 
 // A slot that was never written reads as empty.
 Reply ReadSlot(const Context& context, const Request& request) {
-  const auto bytes = context.database.Read().Find("SELECT bytes FROM slots WHERE user = ? AND name = ?",
+  const auto bytes = context.database.Read().Find(R"(SELECT bytes FROM slots WHERE "user" = ? AND name = ?)",
                                                   {request.caller.player, request.name});
   return {.type = "application/octet-stream", .body = bytes.value_or("")};
 }
@@ -19,12 +19,14 @@ Reply CommitSlot(const Context& context, const Request& request) {
   const std::string description = request.Text("description", kLongestDescription);
   const std::string& user = request.caller.player;
   Transaction transaction = context.database.Write();
-  transaction.Run("REPLACE INTO slots (user, name, bytes, description, updated) VALUES (?, ?, ?, ?, ?)",
+  transaction.Run(R"(INSERT INTO slots ("user", name, bytes, description, updated) VALUES (?, ?, ?, ?, ?)
+                     ON CONFLICT ("user", name) DO UPDATE
+                     SET bytes = excluded.bytes, description = excluded.description, updated = excluded.updated)",
                   {user, request.name, Blob{request.body}, description, context.Now()});
-  if (transaction.Find("SELECT 1 FROM slots WHERE user = ? LIMIT 1 OFFSET ?", {user, kMostSlots})) {
+  if (transaction.Find(R"(SELECT 1 FROM slots WHERE "user" = ? LIMIT 1 OFFSET ?)", {user, kMostSlots})) {
     throw Refusal(Status::kConflict, "too many slots");
   }
-  if (Rows stored = transaction.Query("SELECT total(length(bytes)) FROM slots WHERE user = ?", {user});
+  if (Rows stored = transaction.Query(R"(SELECT coalesce(sum(length(bytes)), 0) FROM slots WHERE "user" = ?)", {user});
       stored.Next() && stored.Number(0) > static_cast<double>(context.options.limits.slotBytesPerUser)) {
     throw Refusal(Status::kConflict, "the slots are full");
   }
@@ -34,7 +36,7 @@ Reply CommitSlot(const Context& context, const Request& request) {
 
 Reply DeleteSlot(const Context& context, const Request& request) {
   Transaction transaction = context.database.Write();
-  transaction.Run("DELETE FROM slots WHERE user = ? AND name = ?", {request.caller.player, request.name});
+  transaction.Run(R"(DELETE FROM slots WHERE "user" = ? AND name = ?)", {request.caller.player, request.name});
   transaction.Commit();
   return Reply::Empty();
 }

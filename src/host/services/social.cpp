@@ -52,8 +52,8 @@ struct Scope {
 // The location that others see of a player who hides it is empty.
 constexpr Sql kFriendRecords = R"(
   SELECT id, name, avatar, user_id, stars, levels,
-    CASE WHEN shows_country THEN country ELSE '' END, CASE WHEN shows_country THEN state ELSE '' END,
-    CASE WHEN shows_country THEN city ELSE '' END
+    CASE WHEN shows_country != 0 THEN country ELSE '' END, CASE WHEN shows_country != 0 THEN state ELSE '' END,
+    CASE WHEN shows_country != 0 THEN city ELSE '' END
   FROM social_players WHERE id IN (SELECT friend FROM social_friends WHERE player = ?) ORDER BY name, id)";
 
 Reply AddPlayer(const Context& context, const Request& request) {
@@ -82,8 +82,10 @@ Reply CheckDevice(const Context& context, const Request& request) {
 Reply AddDevice(const Context& context, const Request& request) {
   Transaction transaction = context.database.Write();
   const std::string player = Owned(transaction, request, "PlayerID");
-  transaction.Run("REPLACE INTO social_devices (installation, device, player) VALUES (?, ?, ?)",
-                  {request.caller.installation, request.Text("DeviceID", kLongestPlace), player});
+  transaction.Run(
+      "INSERT INTO social_devices (installation, device, player) VALUES (?, ?, ?) "
+      "ON CONFLICT (installation, device) DO UPDATE SET player = excluded.player",
+      {request.caller.installation, request.Text("DeviceID", kLongestPlace), player});
   transaction.Commit();
   return Text("Successful");
 }
@@ -96,11 +98,12 @@ Reply GetPlayer(const Context& context, const Request& request) {
       transaction
           .Find("SELECT 1 FROM owners WHERE player = ? AND installation = ?", {player, request.caller.installation})
           .has_value();
-  const std::vector<std::string> records = Records(
-      transaction.Query("SELECT id, name, avatar, user_id, stars, levels, admin, "
-                        "CASE WHEN shows_country OR ? THEN country ELSE '' END FROM social_players WHERE id = ?",
-                        {std::int64_t{own}, player}),
-      8);
+  const std::vector<std::string> records =
+      Records(transaction.Query(
+                  "SELECT id, name, avatar, user_id, stars, levels, admin, "
+                  "CASE WHEN shows_country != 0 OR ? != 0 THEN country ELSE '' END FROM social_players WHERE id = ?",
+                  {std::int64_t{own}, player}),
+              8);
   return Text(records.empty() ? "Player does not exist" : records.front());
 }
 
@@ -163,8 +166,8 @@ Reply UpdateAdBlock(const Context& context, const Request& request) {
 // The players of a scope, best first: by stars, then levels, then id. `named` narrows them to names that hold it.
 constexpr Sql kInScope = R"(
   SELECT id, name, avatar, user_id, stars, levels,
-    CASE WHEN shows_country THEN country ELSE '' END, CASE WHEN shows_country THEN state ELSE '' END,
-    CASE WHEN shows_country THEN city ELSE '' END
+    CASE WHEN shows_country != 0 THEN country ELSE '' END, CASE WHEN shows_country != 0 THEN state ELSE '' END,
+    CASE WHEN shows_country != 0 THEN city ELSE '' END
   FROM social_players
   WHERE (?1 < 1 OR country = ?2) AND (?1 < 2 OR state = ?3) AND (?1 < 3 OR city = ?4)
     AND (?5 = '' OR instr(lower(name), lower(?5)) > 0)
@@ -240,8 +243,10 @@ Reply AddFriendRequest(const Context& context, const Request& request) {
     throw Refusal(Status::kForbidden, "");
   }
   transaction.Run(
-      "REPLACE INTO social_requests (id, sender, receiver, status, serial) "
-      "VALUES (?, ?, ?, 'Pending', (SELECT ifnull(max(serial), 0) + 1 FROM social_requests))",
+      "INSERT INTO social_requests (id, sender, receiver, status, serial) "
+      "VALUES (?, ?, ?, 'Pending', (SELECT coalesce(max(serial), 0) + 1 FROM social_requests)) "
+      "ON CONFLICT (id) DO UPDATE SET sender = excluded.sender, receiver = excluded.receiver, "
+      "status = excluded.status, serial = excluded.serial",
       {id, sender, receiver});
   transaction.Commit();
   return Text("Added Friend Request");
@@ -291,9 +296,9 @@ Reply GetRank(const Context& context, const Request& request) {
 
 constexpr Sql kRanks = R"(
   SELECT id, name, avatar, user_id, stars, levels, row_number() OVER (ORDER BY stars DESC, levels DESC, id),
-    CASE WHEN shows_country OR id = ?5 THEN country ELSE '' END,
-    CASE WHEN shows_country OR id = ?5 THEN state ELSE '' END,
-    CASE WHEN shows_country OR id = ?5 THEN city ELSE '' END
+    CASE WHEN shows_country != 0 OR id = ?5 THEN country ELSE '' END,
+    CASE WHEN shows_country != 0 OR id = ?5 THEN state ELSE '' END,
+    CASE WHEN shows_country != 0 OR id = ?5 THEN city ELSE '' END
   FROM social_players
   WHERE (?1 < 1 OR country = ?2) AND (?1 < 2 OR state = ?3) AND (?1 < 3 OR city = ?4)
     AND (?6 = 0 OR id = ?5 OR id IN (SELECT friend FROM social_friends WHERE player = ?5))

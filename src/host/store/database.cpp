@@ -1,203 +1,28 @@
 #include "host/store/database.h"
 
-#include <fmt/format.h>
-#include <sqlite3.h>
-
-#include <ctime>
-#include <stdexcept>
-#include <string>
-#include <string_view>
 #include <utility>
 
-#include "host/store/schema.h"
+#include "host/store/engines.h"
 
 namespace tolv::host {
-namespace {
 
-constexpr int kBusyMilliseconds = 5000;
-
-// Set where SQLite reports damage, and seen by the transaction that ends on this thread.
-thread_local bool damage_seen = false;
-
-bool IsDamage(int result) { return (result & 0xff) == SQLITE_CORRUPT || (result & 0xff) == SQLITE_NOTADB; }
-
-[[noreturn]] void Fail(sqlite3* connection) {
-  if (IsDamage(sqlite3_extended_errcode(connection))) damage_seen = true;
-  throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(connection)));
+bool Database::IsServerAddress(std::string_view address) {
+  return address.starts_with("postgresql://") || address.starts_with("postgres://");
 }
 
-// Whether every page can be read and every tree is whole. This reads the whole file, once per start.
-bool IsWhole(sqlite3* connection) {
-  sqlite3_stmt* check = nullptr;
-  bool whole = sqlite3_prepare_v2(connection, "PRAGMA quick_check(1)", -1, &check, nullptr) == SQLITE_OK &&
-               sqlite3_step(check) == SQLITE_ROW;
-  if (whole) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    whole = text && std::string_view(text) == "ok";
-  }
-  sqlite3_finalize(check);
-  return whole;
-}
+Database::Database(const std::string& address, std::function<void(const std::string&)> log)
+    : engine_(IsServerAddress(address) ? PostgresqlEngine(address, std::move(log))
+                                       : SqliteEngine(address, std::move(log))) {}
 
-// Takes every step of the schema that the database has not yet recorded, each with its record in one transaction, so
-// that a step is taken once even when two hosts open the same file at once.
-int Migrate(sqlite3* connection) {
-  int result = sqlite3_exec(connection, kMigrationRecord, nullptr, nullptr, nullptr);
-  int number = 0;
-  for (const char* step : kMigrations) {
-    ++number;
-    if (result != SQLITE_OK) break;
-    result = sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) break;
-    bool taken = false;
-    const std::string check = fmt::format("SELECT 1 FROM migrations WHERE number = {}", number);
-    result = sqlite3_exec(
-        connection, check.c_str(),
-        [](void* found, int, char**, char**) { return *static_cast<bool*>(found) = true, 0; }, &taken, nullptr);
-    if (result == SQLITE_OK && !taken) result = sqlite3_exec(connection, step, nullptr, nullptr, nullptr);
-    if (result == SQLITE_OK && !taken) {
-      const std::string record =
-          fmt::format("INSERT INTO migrations VALUES ({}, {})", number, static_cast<std::int64_t>(std::time(nullptr)));
-      result = sqlite3_exec(connection, record.c_str(), nullptr, nullptr, nullptr);
-    }
-    if (result == SQLITE_OK) result = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-  return result;
-}
+Database::~Database() = default;
 
-struct Binder {
-  // SQLite takes a null pointer for NULL, which an empty view may hold.
-  static const char* Data(std::string_view text) { return text.empty() ? "" : text.data(); }
+void Database::Open() { engine_->Open(); }
 
-  int operator()(std::int64_t value) const { return sqlite3_bind_int64(statement, index, value); }
-  int operator()(double value) const { return sqlite3_bind_double(statement, index, value); }
-  int operator()(std::string_view text) const {
-    return sqlite3_bind_text64(statement, index, Data(text), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  }
-  int operator()(Blob blob) const {
-    return sqlite3_bind_blob64(statement, index, Data(blob.bytes), blob.bytes.size(), SQLITE_TRANSIENT);
-  }
+Transaction Database::Read() { return Transaction(engine_->Begin(false)); }
 
-  sqlite3_stmt* statement;
-  int index;
-};
+Transaction Database::Write() { return Transaction(engine_->Begin(true)); }
 
-}  // namespace
-
-Rows::~Rows() {
-  sqlite3_reset(statement_);
-  sqlite3_clear_bindings(statement_);
-}
-
-bool Rows::Next() {
-  const int result = sqlite3_step(statement_);
-  if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(sqlite3_db_handle(statement_));
-  return result == SQLITE_ROW;
-}
-
-std::int64_t Rows::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
-
-double Rows::Number(int column) const { return sqlite3_column_double(statement_, column); }
-
-std::string Rows::Text(int column) const {
-  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
-  return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
-}
-
-Database::Database(std::filesystem::path file, std::function<void(const std::string&)> log)
-    : file_(std::move(file)), log_(std::move(log)) {}
-
-Database::~Database() { Close(); }
-
-void Database::Open() {
-  const std::lock_guard lock(mutex_);
-  EnsureOpen();
-}
-
-Transaction Database::Read() { return Transaction(*this, "BEGIN"); }
-
-Transaction Database::Write() { return Transaction(*this, "BEGIN IMMEDIATE"); }
-
-void Database::EnsureOpen() {
-  if (connection_) return;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
-  int result = Connect();
-  if (result == SQLITE_OK && !IsWhole(connection_)) {
-    Close();
-    result = SQLITE_CORRUPT;
-  }
-  if (IsDamage(result)) {
-    MoveAside();
-    result = Connect();
-  }
-  if (result != SQLITE_OK) {
-    throw std::runtime_error(fmt::format("cannot open {}: {}", file_.string(), sqlite3_errstr(result)));
-  }
-}
-
-int Database::Connect() {
-  constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  // FULL syncs the log at every commit: nothing is acknowledged that a power cut could take back.
-  constexpr char kPragmas[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -32768;";
-  int result = sqlite3_open_v2(file_.c_str(), &connection_, kFlags, nullptr);
-  if (result == SQLITE_OK) result = sqlite3_busy_timeout(connection_, kBusyMilliseconds);
-  if (result == SQLITE_OK) result = sqlite3_exec(connection_, kPragmas, nullptr, nullptr, nullptr);
-  if (result == SQLITE_OK) result = Migrate(connection_);
-  if (result != SQLITE_OK) Close();
-  return result;
-}
-
-void Database::Close() {
-  for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
-  statements_.clear();
-  sqlite3_close(connection_);
-  connection_ = nullptr;
-}
-
-void Database::MoveAside() {
-  std::string aside;
-  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
-    aside = fmt::format("{}.unreadable-{}", file_.string(), number);
-  }
-  for (const char* ending : {"", "-wal", "-shm"}) {
-    std::error_code absent;
-    std::filesystem::rename(file_.string() + ending, aside + ending, absent);
-  }
-  log_(fmt::format("the database is damaged and was moved to {}; a new one begins", aside));
-}
-
-sqlite3_stmt* Database::Prepare(Sql sql) {
-  sqlite3_stmt*& statement = statements_[sql.text];
-  if (!statement && sqlite3_prepare_v2(connection_, sql.text, -1, &statement, nullptr) != SQLITE_OK) Fail(connection_);
-  return statement;
-}
-
-Transaction::Transaction(Database& database, Sql begin) : database_(database), lock_(database.mutex_) {
-  damage_seen = false;
-  database_.EnsureOpen();
-  Run(begin);
-}
-
-Transaction::~Transaction() {
-  if (!sqlite3_get_autocommit(database_.connection_)) {
-    sqlite3_exec(database_.connection_, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-  // Damage found in use: the next transaction begins on a new file, and the damaged one is kept for repair.
-  if (std::exchange(damage_seen, false)) {
-    database_.Close();
-    database_.MoveAside();
-  }
-}
-
-Rows Transaction::Query(Sql sql, Arguments arguments) {
-  sqlite3_stmt* statement = database_.Prepare(sql);
-  int index = 0;
-  for (const auto& argument : arguments) {
-    if (std::visit(Binder{statement, ++index}, argument) != SQLITE_OK) Fail(database_.connection_);
-  }
-  return Rows(statement);
-}
+Rows Transaction::Query(Sql sql, Arguments arguments) { return Rows(session_->Query(sql, arguments)); }
 
 std::optional<std::string> Transaction::Find(Sql sql, Arguments arguments) {
   Rows rows = Query(sql, arguments);
@@ -207,6 +32,6 @@ std::optional<std::string> Transaction::Find(Sql sql, Arguments arguments) {
 
 void Transaction::Run(Sql sql, Arguments arguments) { Query(sql, arguments).Next(); }
 
-void Transaction::Commit() { Run("COMMIT"); }
+void Transaction::Commit() { session_->Commit(); }
 
 }  // namespace tolv::host

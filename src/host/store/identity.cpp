@@ -55,8 +55,8 @@ std::string Identity::Issue(Transaction& transaction, Grant kind, const std::str
   transaction.Run("INSERT INTO grants (token_hash, kind, installation, player, issued) VALUES (?, ?, ?, ?, ?)",
                   {Hash(token), NameOf(kind), installation, player, std::int64_t{now_()}});
   transaction.Run(
-      "DELETE FROM grants WHERE serial IN "
-      "(SELECT serial FROM grants WHERE installation = ? AND kind = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+      "DELETE FROM grants WHERE installation = ?1 AND kind = ?2 AND serial <= "
+      "(SELECT serial FROM grants WHERE installation = ?1 AND kind = ?2 ORDER BY serial DESC LIMIT 1 OFFSET ?3)",
       {installation, NameOf(kind), kGrantsKept});
   return token;
 }
@@ -79,7 +79,8 @@ std::string Identity::Holder(Transaction& transaction, Grant kind, const std::st
 }
 
 void Identity::AddOwner(Transaction& transaction, const std::string& installation, const std::string& player) {
-  transaction.Run("INSERT OR IGNORE INTO owners (player, installation) VALUES (?, ?)", {player, installation});
+  transaction.Run("INSERT INTO owners (player, installation) VALUES (?, ?) ON CONFLICT DO NOTHING",
+                  {player, installation});
 }
 
 void Identity::RequireOwner(Transaction& transaction, const std::string& installation, const std::string& player) {

@@ -1,0 +1,325 @@
+// The store on a PostgreSQL server. Several hosts share one database: each keeps a few connections, every write takes
+// one lock of the database for its transaction, as SQLite's writes take its file, and every read sees the database
+// as one moment left it.
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+#include <array>
+#include <charconv>
+#include <condition_variable>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "host/store/engines.h"
+#include "host/store/schema.h"
+
+namespace tolv::host {
+namespace {
+
+// The types that arguments are sent as, by the number that PostgreSQL gives each.
+constexpr Oid kBigint = 20;
+constexpr Oid kDouble = 701;
+constexpr Oid kText = 25;
+constexpr Oid kBytes = 17;
+
+// The lock that a write holds until it ends, and the one that taking the steps of the schema holds.
+constexpr std::int64_t kWriteLock = 0x746f6c7601;
+constexpr std::int64_t kMigrationLock = 0x746f6c7602;
+
+// Connections that one host keeps. Writes wait for each other in any case, so more would only wait longer.
+constexpr int kMostConnections = 16;
+
+std::string Trimmed(std::string message) {
+  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+  return message;
+}
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// A result that is not a success becomes an error.
+Result Checked(PGconn* connection, PGresult* raw) {
+  Result result(raw, PQclear);
+  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    throw std::runtime_error(
+        fmt::format("database: {}", Trimmed(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection))));
+  }
+  return result;
+}
+
+Result Execute(PGconn* connection, const std::string& sql) {
+  return Checked(connection, PQexec(connection, sql.c_str()));
+}
+
+// SQL written for SQLite, in PostgreSQL's words: "?" and "?N" become "$N", and instr() is strpos(), with the same
+// arguments. Nothing inside quotes changes.
+std::string Translated(std::string_view sql) {
+  std::string translated;
+  int next = 0;
+  char quote = 0;
+  for (size_t at = 0; at < sql.size(); ++at) {
+    const char c = sql[at];
+    if (c == quote) {
+      quote = 0;
+    } else if (!quote && (c == '\'' || c == '"')) {
+      quote = c;
+    }
+    const bool quoted = quote != 0;
+    if (!quoted && c == '?') {
+      const bool numbered = at + 1 < sql.size() && sql[at + 1] >= '0' && sql[at + 1] <= '9';
+      translated += numbered ? std::string("$") : fmt::format("${}", ++next);
+      continue;
+    }
+    const bool word_start = at == 0 || !(std::isalnum(static_cast<unsigned char>(sql[at - 1])) || sql[at - 1] == '_');
+    if (!quoted && word_start && sql.substr(at).starts_with("instr(")) {
+      translated += "strpos(";
+      at += 5;
+      continue;
+    }
+    translated += c;
+  }
+  return translated;
+}
+
+// One connection, and the statements prepared on it.
+struct Connection {
+  explicit Connection(PGconn* handle) : handle(handle) {}
+  Connection(const Connection&) = delete;
+  ~Connection() { PQfinish(handle); }
+
+  PGconn* handle;
+  std::map<std::pair<const char*, std::string>, std::string> statements;  // by SQL and the types of its arguments
+};
+
+class PostgresqlCursor final : public Cursor {
+ public:
+  explicit PostgresqlCursor(Result result) : result_(std::move(result)) {}
+
+  bool Next() override { return ++row_ < PQntuples(result_.get()); }
+  std::int64_t Integer(int column) const override {
+    const std::string_view text = Raw(column);
+    std::int64_t value = 0;
+    if (const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        error == std::errc() && end == text.data() + text.size()) {
+      return value;
+    }
+    return static_cast<std::int64_t>(Number(column));
+  }
+  double Number(int column) const override { return std::strtod(std::string(Raw(column)).c_str(), nullptr); }
+  std::string Text(int column) const override {
+    if (PQftype(result_.get(), column) != kBytes) return std::string(Raw(column));
+    size_t length = 0;
+    unsigned char* bytes =
+        PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(result_.get(), row_, column)), &length);
+    if (!bytes) throw std::runtime_error("database: out of memory");
+    std::string text(reinterpret_cast<const char*>(bytes), length);
+    PQfreemem(bytes);
+    return text;
+  }
+
+ private:
+  std::string_view Raw(int column) const {
+    return {PQgetvalue(result_.get(), row_, column), static_cast<size_t>(PQgetlength(result_.get(), row_, column))};
+  }
+
+  Result result_;
+  int row_ = -1;
+};
+
+class Postgresql final : public Engine {
+ public:
+  Postgresql(std::string address, std::function<void(const std::string&)> log)
+      : address_(std::move(address)), log_(std::move(log)) {}
+  ~Postgresql() override = default;
+
+  void Open() override { Give(Take()); }
+  std::unique_ptr<Session> Begin(bool write) override;
+
+  std::unique_ptr<Connection> Take();
+  // A connection that broke is dropped, and the next one asked for is made anew.
+  void Give(std::unique_ptr<Connection> connection);
+
+ private:
+  std::unique_ptr<Connection> Connect();
+  void Migrate(PGconn* connection);
+
+  std::string address_;
+  std::function<void(const std::string&)> log_;
+  std::mutex mutex_;
+  std::condition_variable given_;
+  std::vector<std::unique_ptr<Connection>> idle_;
+  int open_ = 0;
+  bool migrated_ = false;
+};
+
+class PostgresqlSession final : public Session {
+ public:
+  PostgresqlSession(Postgresql& engine, std::unique_ptr<Connection> connection, bool write)
+      : engine_(engine), connection_(std::move(connection)) {
+    if (write) {
+      Execute(connection_->handle, "BEGIN ISOLATION LEVEL READ COMMITTED");
+      Execute(connection_->handle, fmt::format("SELECT pg_advisory_xact_lock({})", kWriteLock));
+    } else {
+      Execute(connection_->handle, "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+    }
+  }
+  ~PostgresqlSession() override {
+    if (PQtransactionStatus(connection_->handle) != PQTRANS_IDLE) PQclear(PQexec(connection_->handle, "ROLLBACK"));
+    engine_.Give(std::move(connection_));
+  }
+
+  std::unique_ptr<Cursor> Query(Sql sql, Arguments arguments) override {
+    std::string types_key;
+    std::vector<Oid> types;
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    texts.reserve(arguments.size());
+    for (const Argument& argument : arguments) {
+      const auto add = [&](Oid type, std::string_view bytes, int format) {
+        types.push_back(type);
+        types_key += std::to_string(type) + ',';
+        values.push_back(bytes.data() ? bytes.data() : "");
+        lengths.push_back(static_cast<int>(bytes.size()));
+        formats.push_back(format);
+      };
+      // Numbers go as text; text and bytes go as they are, so that nothing in them is taken for an end or a quote.
+      if (const auto* integer = std::get_if<std::int64_t>(&argument)) {
+        add(kBigint, texts.emplace_back(std::to_string(*integer)), 0);
+      } else if (const auto* number = std::get_if<double>(&argument)) {
+        add(kDouble, texts.emplace_back(fmt::format("{}", *number)), 0);
+      } else if (const auto* text = std::get_if<std::string_view>(&argument)) {
+        add(kText, *text, 1);
+      } else {
+        add(kBytes, std::get<Blob>(argument).bytes, 1);
+      }
+    }
+    const std::string& name = Prepared(sql, types_key, types);
+    return std::make_unique<PostgresqlCursor>(
+        Checked(connection_->handle, PQexecPrepared(connection_->handle, name.c_str(), static_cast<int>(values.size()),
+                                                    values.data(), lengths.data(), formats.data(), 0)));
+  }
+
+  void Commit() override {
+    const Result result = Execute(connection_->handle, "COMMIT");
+    // A transaction that failed part way ends in a rollback, which COMMIT reports as its outcome.
+    if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") {
+      throw std::runtime_error("database: the transaction was undone");
+    }
+  }
+
+ private:
+  const std::string& Prepared(Sql sql, const std::string& types_key, const std::vector<Oid>& types) {
+    auto [statement, added] = connection_->statements.try_emplace({sql.text, types_key});
+    if (added) {
+      const std::string name = fmt::format("s{}", connection_->statements.size());
+      try {
+        Checked(connection_->handle, PQprepare(connection_->handle, name.c_str(), Translated(sql.text).c_str(),
+                                               static_cast<int>(types.size()), types.data()));
+      } catch (...) {
+        connection_->statements.erase(statement);
+        throw;
+      }
+      statement->second = name;
+    }
+    return statement->second;
+  }
+
+  Postgresql& engine_;
+  std::unique_ptr<Connection> connection_;
+};
+
+std::unique_ptr<Session> Postgresql::Begin(bool write) {
+  return std::make_unique<PostgresqlSession>(*this, Take(), write);
+}
+
+std::unique_ptr<Connection> Postgresql::Take() {
+  std::unique_lock lock(mutex_);
+  given_.wait(lock, [this] { return !idle_.empty() || open_ < kMostConnections; });
+  if (!idle_.empty()) {
+    std::unique_ptr<Connection> connection = std::move(idle_.back());
+    idle_.pop_back();
+    return connection;
+  }
+  ++open_;
+  lock.unlock();
+  try {
+    std::unique_ptr<Connection> connection = Connect();
+    lock.lock();
+    if (!migrated_) {
+      Migrate(connection->handle);
+      migrated_ = true;
+    }
+    return connection;
+  } catch (...) {
+    if (!lock.owns_lock()) lock.lock();
+    --open_;
+    given_.notify_one();
+    throw;
+  }
+}
+
+void Postgresql::Give(std::unique_ptr<Connection> connection) {
+  const std::lock_guard lock(mutex_);
+  if (PQstatus(connection->handle) == CONNECTION_OK && PQtransactionStatus(connection->handle) == PQTRANS_IDLE) {
+    idle_.push_back(std::move(connection));
+  } else {
+    if (PQstatus(connection->handle) != CONNECTION_OK)
+      log_("a connection to the database broke; the next is made anew");
+    connection.reset();
+    --open_;
+  }
+  given_.notify_one();
+}
+
+std::unique_ptr<Connection> Postgresql::Connect() {
+  auto connection = std::make_unique<Connection>(PQconnectdb(address_.c_str()));
+  if (PQstatus(connection->handle) != CONNECTION_OK) {
+    // The address may hold a password, so only the server's answer is told.
+    throw std::runtime_error(fmt::format("cannot reach the database: {}", Trimmed(PQerrorMessage(connection->handle))));
+  }
+  Execute(connection->handle, "SET client_min_messages = warning");
+  return connection;
+}
+
+// Takes every step of the schema that the database has not yet recorded, each with its record in one transaction,
+// while no other host does so.
+void Postgresql::Migrate(PGconn* connection) {
+  Execute(connection, fmt::format("SELECT pg_advisory_lock({})", kMigrationLock));
+  try {
+    Execute(connection, kPostgresqlMigrationRecord);
+    int number = 0;
+    for (const char* step : kPostgresqlMigrations) {
+      ++number;
+      Execute(connection, "BEGIN");
+      const Result taken = Execute(connection, fmt::format("SELECT 1 FROM migrations WHERE number = {}", number));
+      if (PQntuples(taken.get()) == 0) {
+        Execute(connection, step);
+        Execute(connection, fmt::format("INSERT INTO migrations VALUES ({}, {})", number,
+                                        static_cast<std::int64_t>(std::time(nullptr))));
+      }
+      Execute(connection, "COMMIT");
+    }
+  } catch (...) {
+    PQclear(PQexec(connection, "ROLLBACK"));
+    PQclear(PQexec(connection, fmt::format("SELECT pg_advisory_unlock({})", kMigrationLock).c_str()));
+    throw;
+  }
+  Execute(connection, fmt::format("SELECT pg_advisory_unlock({})", kMigrationLock));
+}
+
+}  // namespace
+
+std::unique_ptr<Engine> PostgresqlEngine(std::string address, std::function<void(const std::string&)> log) {
+  return std::make_unique<Postgresql>(std::move(address), std::move(log));
+}
+
+}  // namespace tolv::host
