@@ -92,6 +92,28 @@ TEST_F(LevelFormat, AnItemDroppedOnWhatHasACloseUpOpensThatAndGoesOnThere) {
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
+TEST_F(LevelFormat, AnItemThatNothingInACloseUpTakesIsRefusedThereAndOpensNothing) {
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  // The refusal is the level's own where a step on that thing gives one, else the frame's.
+  for (const auto& [wrong, refusal] : {std::pair{"", "That doesn't fit here."}, {", wrong: locked", "Locked"}}) {
+    Play(fmt::format(R"(
+  - {{drop: key, on: desk.door, clip: open{}}}
+  - {{drop: coin, on: exit}}
+items: {{key: {{held: true}}, coin: {{picture: mug, held: true}}}}
+)",
+                     wrong));
+    Drag("slot_coin", "drawers_trigger");
+    Run(0.1f);
+    EXPECT_TRUE(isShown(refusal)) << refusal;
+    EXPECT_FALSE(isShown("Coin"));
+    Run(2.5f);
+    EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
+    EXPECT_EQ(TextOf("hud_percent"), "0%");
+  }
+}
+
 TEST_F(LevelFormat, APickupHoldsUpTheCloseButtonOnlyUntilATapSendsTheItemOn) {
   Play("  - {take: key, from: desk.top}\n  - {drop: key, on: exit}\n");
   TapAndWait("drawers_trigger");

@@ -303,7 +303,8 @@ void Walkthrough::OnTap(const Hotspot& spot) {
 }
 
 // The step that has taken the item is playing by now. Otherwise the player hears why not: the right item too early
-// is told what is still missing, a close-up that takes it opens and takes it there, and anything else does not fit.
+// is told what is still missing, a close-up that takes it opens and takes it there, and anything else does not fit,
+// in the words of a step on that thing where it has some. A close-up that has no use for the item stays shut.
 void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   if (Hub().animationManager->IsPlaying()) return;
   const int item = slot ? slot->InventoryObject->UniqueID : kNone;
@@ -316,19 +317,32 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
     return Hub().ShowAlphaText(waiting->early.empty() ? TextKey(kNotYet) : waiting->early);
   }
   for (size_t i = 0; i < places.size(); ++i) {
+    const int place = static_cast<int>(i);
     const Button* button = places[i].trigger ? places[i].trigger->Self().Get<Button>() : nullptr;
     if (places[i].trigger.Get() != &spot || !button || !button->clickable || !spot.IsOffered()) continue;
+    if (!slot || !DropFor(item, [&](const Beat& beat) { return IsWithin(beat.place, place); })) break;
     if (!IsQuiet()) return;
     button->onClick.Raise();
-    if (slot && DropFor(item, [&](const Beat& beat) { return beat.place == static_cast<int>(i); })) {
-      StartRoutine(CarryingInto(static_cast<int>(i), slot));
-    }
+    if (DropFor(item, [&](const Beat& beat) { return beat.place == place; })) StartRoutine(CarryingInto(place, slot));
     return;
   }
-  for (const Beat& beat : beats) {
-    if (beat.spot.Get() == &spot && IsArmed(beat) && !beat.wrong.empty()) return Hub().ShowAlphaText(beat.wrong);
+  const auto refuses = [&](const Beat& beat, bool here) {
+    return beat.state != State::kDone && !beat.wrong.empty() && beat.spot &&
+           (here ? beat.spot.Get() == &spot : ThingUnder(*beat.spot) == ThingUnder(spot));
+  };
+  for (const bool here : {true, false}) {
+    for (const Beat& beat : beats) {
+      if (refuses(beat, here)) return Hub().ShowAlphaText(beat.wrong);
+    }
   }
   Hub().ShowAlphaText(kWrongItem);
+}
+
+bool Walkthrough::IsWithin(int place, int outer) const {
+  for (int at = place; at != kNone; at = places[at].parent) {
+    if (at == outer) return true;
+  }
+  return false;
 }
 
 // The object of the room or close-up that the spot's subject is, or is a part of.

@@ -168,6 +168,8 @@ class Walkthrough : public LevelComponent, public HintGuide {
   static const Object* ThingUnder(const Hotspot& spot);
   // The way into the close-up, or into one around it, is not open yet.
   bool IsShut(int place) const;
+  // The place is `outer`, or a close-up that opens from within it.
+  bool IsWithin(int place, int outer) const;
   void RemarkEarly(const Hotspot& spot);
 
   // In walkthrough_guide.cpp.
