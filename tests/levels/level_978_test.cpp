@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/window.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "playtest/menu_steps.h"
@@ -71,6 +72,30 @@ TEST(Level978, TheCarAboardAndTheGateOpenFinishTheSecondTask) {
   driver.Wait(1);
   const bool secondTask = solver.Hub().HasFlag("SecondTaskCompleted");
   EXPECT_TRUE(secondTask);
+}
+
+// Once the suit is on, the lead dropped on the power box in the road brings up the door and its box close, and goes in
+// there; a doorway opened up close leads through.
+TEST(Level978, TheLeadOnThePowerBoxInTheRoadBringsItUpClose) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("MidVideoCutsceneCompleted");
+  solver.Settle();
+  driver.Tap("store_to_road_trigger");
+  solver.Settle();
+  // The power box, where a 1280 by 720 screen shows it beside the control room's door.
+  const Vec2 box = driver.GetWindow().ToView({547, 413});
+  driver.Drag(driver.Reach("slot_wire"), box);
+  driver.Expect("the door's close-up", [&] { return solver.Hub().HasFlag("DialogueID1"); });
+  driver.Tap("dialogue_close");
+  driver.Wait(1);
+  // A lead that the door's remark held up on its way in is dropped again, up close.
+  if (driver.PointOn("slot_wire")) driver.Drag(driver.Reach("slot_wire"), box);
+  driver.Expect("the door to open", [&] { return solver.Hub().HasFlag("BG1BG4DoorOpenCompleted"); });
+  driver.Wait(3);
+  driver.Tap("control_door_inside_spot");
+  driver.Expect("the control room", [&] { return solver.Hub().CurrentBGIndex == 3; });
+  solver.Solve();
 }
 
 // Live Water finished, the map offers The Hot Road.

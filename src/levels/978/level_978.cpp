@@ -121,8 +121,9 @@ class LevelManager_978 : public level::LevelScript {
     Handler("BG1DoorZoomText", SayOnce(1));
     Handler("BG4_allFolderOpendText", SayOnce(2));
     Handler("BG1_BG4andBG3DoorTextNew", If(!StepDone(5, 1), SayOnce(3)));
-    Handler("BG1_BattreyRemoveBeforeText", SayOnce(4));
-    Handler("BG4_BattreySeeText", SayOnce(5));
+    // Pip frets over the lead only once there is a lead, and the box's line waits for one that reaches it.
+    Handler("BG1_BattreyRemoveBeforeText", If(Collected(kLead, 0), SayOnce(4)));
+    Handler("BG4_BattreySeeText", If(StepDone(6, 0), SayOnce(5)));
     Handler("BG1_EnterText", SayOnce(6));
   }
 };
