@@ -25,6 +25,7 @@ struct Limits {
   std::int64_t slotBytesPerUser = 8 << 20;
   int pushesPerMinute = 60;  // that one installation sends
   int pushesQueued = 100;    // waiting for one installation; the oldest go first
+  int waitingPolls = 32;     // document polls that wait for a change at once; more answer at once
 };
 
 struct Options {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
 #include <map>
 
 #include "host/host_fixture.h"
@@ -396,6 +398,74 @@ TEST_F(DocumentsTest, AChatKeepsItsOrderThroughHostsWhoseClocksDiffer) {
     times[document["id"]] = document["fields"]["timestamp"];
   }
   EXPECT_GT(times["m2"], times["m1"]);
+}
+
+// Bob waits on the second host for the chat that Anna writes to through the first; on PostgreSQL the second hears of
+// each commit from the server, and on one SQLite file looks again four times a second.
+TEST_F(DocumentsTest, APollThatWaitsOnOneHostHearsEachChangeMadeThroughAnotherInItsOrder) {
+  const Player anna = Join('a', "Anna");
+  Player bob = Join('b', "Bob");
+  const auto [low, high] = std::minmax(anna.id, bob.id);
+  const std::string chat = "TolvChat/" + low + "_" + high + "/messages";
+  const auto say = [&](const std::string& id) {
+    const nlohmann::json fields = {{"message", id},
+                                   {"senderId", anna.id},
+                                   {"receiverId", bob.id},
+                                   {"timestamp", {{"$serverTime", true}}},
+                                   {"seenBy", nlohmann::json::object()}};
+    return Call(anna, "write", {{"path", chat}, {"id", id}, {"mode", "add"}, {"fields", fields}}).status;
+  };
+  Host second(
+      {.data = folder_, .database = database_, .packs = folder_ / "packs", .now = [this] { return now_.load(); }});
+  bob.visitor.port = second.Port();
+  const auto wait = [&](std::int64_t revision) {
+    return std::async(std::launch::async, [&, revision] {
+      const auto asked = std::chrono::steady_clock::now();
+      const nlohmann::json reply = Call(bob, "poll", {{"watch", {{chat, revision}}}, {"wait", 20000}}).Json();
+      return std::pair{reply, std::chrono::steady_clock::now() - asked};
+    });
+  };
+
+  std::int64_t known = Call(bob, "read", {{"path", chat}}).Json()["revision"];
+  auto first = wait(known);
+  ASSERT_EQ(first.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "nothing has changed";
+  ASSERT_EQ(say("m1"), 200);
+  const auto [heard, took] = first.get();
+  EXPECT_LT(took, std::chrono::seconds(10)) << "woken by the change, long before its wait was over";
+  ASSERT_EQ(heard["changes"][chat]["documents"].size(), 1u) << heard;
+  known = heard["changes"][chat]["revision"];
+
+  // Whatever a poll brings, a later message never comes without the earlier ones.
+  for (const char* id : {"m2", "m3", "m4"}) ASSERT_EQ(say(id), 200);
+  const std::vector<std::string> said = {"m1", "m2", "m3", "m4"};
+  for (size_t seen = 1; seen < said.size();) {
+    const auto [reply, took_too] = wait(known).get();
+    ASSERT_TRUE(reply["changes"].contains(chat)) << reply;
+    const nlohmann::json& snapshot = reply["changes"][chat];
+    EXPECT_GT(snapshot["revision"], known);
+    known = snapshot["revision"];
+    const nlohmann::json& documents = snapshot["documents"];
+    ASSERT_GE(documents.size(), seen) << snapshot;
+    seen = documents.size();
+    for (size_t i = 0; i < seen; ++i) {
+      EXPECT_EQ(documents[i]["id"], said[i]) << snapshot;
+      if (i > 0) {
+        EXPECT_GT(documents[i]["fields"]["timestamp"], documents[i - 1]["fields"]["timestamp"]);
+      }
+    }
+  }
+}
+
+TEST_F(DocumentsTest, OnlySoManyPollsWaitAndTheRestAnswerAtOnce) {
+  Restart({.waitingPolls = 0});
+  const Player bob = Join('b', "Bob");
+  const auto asked = std::chrono::steady_clock::now();
+  const Answer answer = Call(bob, "poll", {{"watch", {{Requests(bob), 0}}}, {"wait", 20000}});
+  EXPECT_EQ(answer.body, R"({"changes":{}})");
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10));
+  for (const nlohmann::json& wait : {nlohmann::json(-1), nlohmann::json(25001), nlohmann::json("soon")}) {
+    EXPECT_EQ(Call(bob, "poll", {{"watch", {{Requests(bob), 0}}}, {"wait", wait}}).status, 400) << wait;
+  }
 }
 
 }  // namespace

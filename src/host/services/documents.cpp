@@ -20,6 +20,7 @@ constexpr size_t kLongestSegment = 128;
 constexpr size_t kLargestDocument = 64 << 10;
 constexpr size_t kMostWatched = 256;
 constexpr std::int64_t kMostDocuments = 500;
+constexpr std::int64_t kLongestWaitMilliseconds = 25'000;
 
 // Who a rule lets do something. A caller is the installation's players.
 enum class Who {
@@ -201,6 +202,7 @@ void CheckSender(Transaction& transaction, const Request& request, const Place& 
 }
 
 std::int64_t Touch(Transaction& transaction, const std::string& path) {
+  transaction.Announce(path);
   transaction.Run(
       "INSERT INTO collections (path, revision) VALUES (?, (SELECT coalesce(max(revision), 0) + 1 FROM collections)) "
       "ON CONFLICT (path) DO UPDATE SET revision = excluded.revision",
@@ -291,24 +293,51 @@ Reply Read(const Context& context, const Request& request) {
   return Reply::Json(Snapshot(transaction, request, place).dump());
 }
 
-// {"watch": {PATH: REVISION}} gives {"changes": {PATH: snapshot}} for the paths that have moved on. It answers at
-// once; the client asks again on a clock of its own.
-Reply Poll(const Context& context, const Request& request) {
+// {"watch": {PATH: REVISION}} gives {"changes": {PATH: snapshot}} for the paths that have moved on. With "wait" (in
+// milliseconds), a poll that finds nothing new waits that long for a change to one of them, made through any host of
+// the database, and answers as soon as one commits; without, it answers at once. Only so many polls wait at once, so
+// that they never take every worker; the others answer at once.
+Reply Poll(const Context& context, std::atomic<int>& waiting, const Request& request) {
   const json body = Body(request);
   const auto watch = body.find("watch");
   if (watch == body.end() || !watch->is_object() || watch->size() > kMostWatched) {
     throw Refusal(Status::kBadRequest, "'watch' must map paths to revisions");
   }
-  Transaction transaction = context.database.Read();
-  json changes = json::object();
-  for (const auto& [path, known] : watch->items()) {
-    const Place place = PlaceOf(path);
-    Allow(transaction, request, place, place.rule->reads);
-    if (!known.is_number_integer() || RevisionOf(transaction, path) > known.get<std::int64_t>()) {
-      changes[path] = Snapshot(transaction, request, place);
-    }
+  const json wait = body.value("wait", json(0));
+  if (!wait.is_number_integer() || wait.get<std::int64_t>() < 0 ||
+      wait.get<std::int64_t>() > kLongestWaitMilliseconds) {
+    throw Refusal(Status::kBadRequest, fmt::format("'wait' is 0 to {} milliseconds", kLongestWaitMilliseconds));
   }
-  return Reply::Json(json{{"changes", std::move(changes)}}.dump());
+  const auto changes = [&] {
+    Transaction transaction = context.database.Read();
+    json changed = json::object();
+    for (const auto& [path, known] : watch->items()) {
+      const Place place = PlaceOf(path);
+      Allow(transaction, request, place, place.rule->reads);
+      if (!known.is_number_integer() || RevisionOf(transaction, path) > known.get<std::int64_t>()) {
+        changed[path] = Snapshot(transaction, request, place);
+      }
+    }
+    return changed;
+  };
+
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait.get<std::int64_t>());
+  // A seat among the polls that wait, given back however the poll ends.
+  const std::unique_ptr<std::atomic<int>, void (*)(std::atomic<int>*)> seat(
+      wait.get<std::int64_t>() > 0 ? &waiting : nullptr, [](std::atomic<int>* taken) { --*taken; });
+  std::unique_ptr<Notices::Subscription> heard;
+  if (seat && ++waiting <= context.options.limits.waitingPolls) {
+    std::vector<std::string> paths;
+    for (const auto& [path, known] : watch->items()) paths.push_back(path);
+    // Before the first look, so that nothing committed after it goes unheard.
+    heard = context.database.Subscribe(std::move(paths));
+  }
+  json changed = changes();
+  while (heard && changed.empty() && std::chrono::steady_clock::now() < until) {
+    heard->Wait(std::min(until, std::chrono::steady_clock::now() + context.database.Recheck()));
+    changed = changes();
+  }
+  return Reply::Json(json{{"changes", std::move(changed)}}.dump());
 }
 
 }  // namespace
@@ -317,7 +346,9 @@ void AddDocuments(Router& router, Context context) {
   router.Add("POST", "/documents/write", Access::kInstallation, std::bind_front(Write, context));
   router.Add("POST", "/documents/delete", Access::kInstallation, std::bind_front(Remove, context));
   router.Add("POST", "/documents/read", Access::kInstallation, std::bind_front(Read, context));
-  router.Add("POST", "/documents/poll", Access::kInstallation, std::bind_front(Poll, context));
+  auto waiting = std::make_shared<std::atomic<int>>(0);
+  router.Add("POST", "/documents/poll", Access::kInstallation,
+             [context, waiting](const Request& request) { return Poll(context, *waiting, request); });
 }
 
 }  // namespace tolv::host

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tolv::host {
 
@@ -53,11 +59,46 @@ class Rows {
   std::unique_ptr<Cursor> cursor_;
 };
 
+// What the hosts of a database have said has changed, by topic (a document store's path, say), handed to the requests
+// of this host that wait for some of them.
+class Notices {
+ public:
+  // Hears `topics` from when it is made; one request holds it.
+  class Subscription {
+   public:
+    Subscription(Notices& notices, std::vector<std::string> topics);
+    Subscription(const Subscription&) = delete;
+    ~Subscription();
+
+    // Whether one of the topics was announced, or every topic may have been, before `until`. Each announcement is
+    // heard once.
+    bool Wait(std::chrono::steady_clock::time_point until);
+
+   private:
+    friend class Notices;
+    Notices& notices_;
+    std::vector<std::multimap<std::string, Subscription*>::iterator> entries_;
+    bool heard_ = false;
+  };
+
+  void Announce(const std::string& topic);
+  // After a time in which announcements may have been missed.
+  void AnnounceAll();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable announced_;
+  std::multimap<std::string, Subscription*> subscribers_;  // by topic
+  std::set<Subscription*> all_;
+};
+
 // One transaction on a connection that it holds alone. Ending it undoes what was not committed.
 class Session {
  public:
   virtual ~Session() = default;
   virtual std::unique_ptr<Cursor> Query(Sql sql, Arguments arguments) = 0;
+  // Every host of the database hears the topic once the transaction commits, after what was committed before it.
+  virtual void Announce(const std::string& topic) = 0;
   virtual void Commit() = 0;
 };
 
@@ -69,6 +110,10 @@ class Engine {
   virtual void Open() = 0;
   // A write waits for every other write, on every host of the database, so that each sees the one before it whole.
   virtual std::unique_ptr<Session> Begin(bool write) = 0;
+  // From now on, hands the notices that it was made with what every host announces, as well as it can; a waiter looks
+  // again after `Recheck` in any case, which covers what this engine cannot hear.
+  virtual void Hear() = 0;
+  virtual std::chrono::milliseconds Recheck() const = 0;
 };
 
 class Transaction;
@@ -88,8 +133,15 @@ class Database {
   Transaction Read();
   Transaction Write();
 
+  // Waits for announcements of `topics`, from now on.
+  std::unique_ptr<Notices::Subscription> Subscribe(std::vector<std::string> topics);
+  // How long a waiter may rely on hearing an announcement before it should look for itself.
+  std::chrono::milliseconds Recheck() const { return engine_->Recheck(); }
+
  private:
+  Notices notices_;
   std::unique_ptr<Engine> engine_;
+  std::once_flag hearing_;
 };
 
 // Sole use of a connection. What it wrote is durable when Commit returns, and undone if Commit is never called.
@@ -101,6 +153,8 @@ class Transaction {
   // The first column of the first row.
   std::optional<std::string> Find(Sql sql, Arguments arguments = {});
   void Run(Sql sql, Arguments arguments = {});
+  // Tells the waiters of `topic`, on every host, once this commits.
+  void Announce(const std::string& topic) { session_->Announce(topic); }
   void Commit();
 
  private:

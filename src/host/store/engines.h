@@ -10,9 +10,13 @@
 namespace tolv::host {
 
 // One file that one process at a time writes; it is checked as it opens, and set aside when it is found damaged.
-std::unique_ptr<Engine> SqliteEngine(std::filesystem::path file, std::function<void(const std::string&)> log);
+// Its announcements reach the hosts of the same process at once, and those of other processes at their next look.
+std::unique_ptr<Engine> SqliteEngine(std::filesystem::path file, std::function<void(const std::string&)> log,
+                                     Notices& notices);
 
 // A server that any number of hosts share, through a few connections from each.
-std::unique_ptr<Engine> PostgresqlEngine(std::string address, std::function<void(const std::string&)> log);
+// Its announcements reach every host through the server, in the order of their commits.
+std::unique_ptr<Engine> PostgresqlEngine(std::string address, std::function<void(const std::string&)> log,
+                                         Notices& notices);
 
 }  // namespace tolv::host

@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,6 +35,9 @@ constexpr Oid kBytes = 17;
 // The lock that a write holds until it ends, and the one that taking the steps of the schema holds.
 constexpr std::int64_t kWriteLock = 0x746f6c7601;
 constexpr std::int64_t kMigrationLock = 0x746f6c7602;
+
+// The channel of announcements.
+constexpr char kChannel[] = "tolv_changes";
 
 // Connections that one host keeps. Writes wait for each other in any case, so more would only wait longer.
 constexpr int kMostConnections = 16;
@@ -135,12 +141,20 @@ class PostgresqlCursor final : public Cursor {
 
 class Postgresql final : public Engine {
  public:
-  Postgresql(std::string address, std::function<void(const std::string&)> log)
-      : address_(std::move(address)), log_(std::move(log)) {}
-  ~Postgresql() override = default;
+  Postgresql(std::string address, std::function<void(const std::string&)> log, Notices& notices)
+      : address_(std::move(address)), log_(std::move(log)), notices_(notices) {}
+  ~Postgresql() override {
+    stopping_ = true;
+    if (hearer_.joinable()) hearer_.join();
+  }
 
   void Open() override { Give(Take()); }
   std::unique_ptr<Session> Begin(bool write) override;
+  void Hear() override {
+    hearer_ = std::thread([this] { Listen(); });
+  }
+  // Only while the hearing connection is being made again can an announcement be missed.
+  std::chrono::milliseconds Recheck() const override { return std::chrono::milliseconds(2000); }
 
   std::unique_ptr<Connection> Take();
   // A connection that broke is dropped, and the next one asked for is made anew.
@@ -149,9 +163,13 @@ class Postgresql final : public Engine {
  private:
   std::unique_ptr<Connection> Connect();
   void Migrate(PGconn* connection);
+  void Listen();
 
   std::string address_;
   std::function<void(const std::string&)> log_;
+  Notices& notices_;
+  std::thread hearer_;
+  std::atomic<bool> stopping_ = false;
   std::mutex mutex_;
   std::condition_variable given_;
   std::vector<std::unique_ptr<Connection>> idle_;
@@ -207,6 +225,9 @@ class PostgresqlSession final : public Session {
         Checked(connection_->handle, PQexecPrepared(connection_->handle, name.c_str(), static_cast<int>(values.size()),
                                                     values.data(), lengths.data(), formats.data(), 0)));
   }
+
+  // PostgreSQL hands it to every listening connection at the commit, in the order of commits.
+  void Announce(const std::string& topic) override { Query("SELECT pg_notify('tolv_changes', ?)", {topic})->Next(); }
 
   void Commit() override {
     const Result result = Execute(connection_->handle, "COMMIT");
@@ -290,6 +311,37 @@ std::unique_ptr<Connection> Postgresql::Connect() {
   return connection;
 }
 
+// Hears the announcements of every host on a connection of its own, made again whenever it breaks.
+void Postgresql::Listen() {
+  constexpr int kSliceMilliseconds = 250;
+  bool told = false;
+  while (!stopping_) {
+    std::unique_ptr<Connection> connection;
+    try {
+      connection = Connect();
+      Execute(connection->handle, fmt::format("LISTEN {}", kChannel));
+    } catch (const std::exception& failure) {
+      if (!std::exchange(told, true)) log_(fmt::format("cannot hear other hosts' changes yet: {}", failure.what()));
+      for (int slice = 0; slice < 4 && !stopping_; ++slice) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMilliseconds));
+      }
+      continue;
+    }
+    told = false;
+    // Whatever was announced while nobody listened.
+    notices_.AnnounceAll();
+    while (!stopping_) {
+      pollfd waiting{.fd = PQsocket(connection->handle), .events = POLLIN};
+      ::poll(&waiting, 1, kSliceMilliseconds);
+      if (!PQconsumeInput(connection->handle)) break;
+      while (PGnotify* notice = PQnotifies(connection->handle)) {
+        notices_.Announce(notice->extra);
+        PQfreemem(notice);
+      }
+    }
+  }
+}
+
 // Takes every step of the schema that the database has not yet recorded, each with its record in one transaction,
 // while no other host does so.
 void Postgresql::Migrate(PGconn* connection) {
@@ -318,8 +370,9 @@ void Postgresql::Migrate(PGconn* connection) {
 
 }  // namespace
 
-std::unique_ptr<Engine> PostgresqlEngine(std::string address, std::function<void(const std::string&)> log) {
-  return std::make_unique<Postgresql>(std::move(address), std::move(log));
+std::unique_ptr<Engine> PostgresqlEngine(std::string address, std::function<void(const std::string&)> log,
+                                         Notices& notices) {
+  return std::make_unique<Postgresql>(std::move(address), std::move(log), notices);
 }
 
 }  // namespace tolv::host

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/store/engines.h"
 #include "host/store/schema.h"
@@ -111,8 +112,8 @@ class SqliteCursor final : public Cursor {
 // The file and its one connection, which one transaction at a time holds.
 class Sqlite final : public Engine {
  public:
-  Sqlite(std::filesystem::path file, std::function<void(const std::string&)> log)
-      : file_(std::move(file)), log_(std::move(log)) {}
+  Sqlite(std::filesystem::path file, std::function<void(const std::string&)> log, Notices& notices)
+      : file_(std::move(file)), log_(std::move(log)), notices_(notices) {}
   ~Sqlite() override { Close(); }
 
   void Open() override {
@@ -120,6 +121,9 @@ class Sqlite final : public Engine {
     EnsureOpen();
   }
   std::unique_ptr<Session> Begin(bool write) override;
+  void Hear() override {}
+  // Other processes on the file announce nothing here, and reads are cheap.
+  std::chrono::milliseconds Recheck() const override { return std::chrono::milliseconds(250); }
 
  private:
   friend class SqliteSession;
@@ -132,6 +136,7 @@ class Sqlite final : public Engine {
 
   std::filesystem::path file_;
   std::function<void(const std::string&)> log_;
+  Notices& notices_;
   std::mutex mutex_;
   sqlite3* connection_ = nullptr;
   std::map<const char*, sqlite3_stmt*> statements_;
@@ -163,11 +168,16 @@ class SqliteSession final : public Session {
     }
     return std::make_unique<SqliteCursor>(statement);
   }
-  void Commit() override { Query("COMMIT", {})->Next(); }
+  void Announce(const std::string& topic) override { announced_.push_back(topic); }
+  void Commit() override {
+    Query("COMMIT", {})->Next();
+    for (const std::string& topic : std::exchange(announced_, {})) database_.notices_.Announce(topic);
+  }
 
  private:
   Sqlite& database_;
   std::unique_lock<std::mutex> lock_;
+  std::vector<std::string> announced_;
 };
 
 std::unique_ptr<Session> Sqlite::Begin(bool write) {
@@ -230,8 +240,9 @@ sqlite3_stmt* Sqlite::Prepare(Sql sql) {
 
 }  // namespace
 
-std::unique_ptr<Engine> SqliteEngine(std::filesystem::path file, std::function<void(const std::string&)> log) {
-  return std::make_unique<Sqlite>(std::move(file), std::move(log));
+std::unique_ptr<Engine> SqliteEngine(std::filesystem::path file, std::function<void(const std::string&)> log,
+                                     Notices& notices) {
+  return std::make_unique<Sqlite>(std::move(file), std::move(log), notices);
 }
 
 }  // namespace tolv::host
