@@ -4,6 +4,10 @@
 function(tolv_sources out folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  # The developers' tools are only in a development build.
+  if(NOT TOLV_DEVELOPER)
+    list(FILTER sources EXCLUDE REGEX "/developer/")
+  endif()
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 

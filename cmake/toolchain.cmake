@@ -7,6 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(TOLV_ENGINE_OPTIMISATION -O2 CACHE STRING "Optimisation of the code that runs every frame")
 set(TOLV_GAME_OPTIMISATION -O1 CACHE STRING "Optimisation of the game code")
 option(TOLV_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TOLV_DEVELOPER "Offer the developers' tools over the main menu" OFF)
 option(TOLV_FUZZ "Build the libFuzzer programs of tests/fuzz (needs Clang)" OFF)
 
 # Contraction is off so that a seed plays the same game on every processor.

@@ -31,6 +31,10 @@ std::string SceneFile(const std::string& name) {
       {"MinigameCongratulationPage", "pages/minigames/result"},
       {"ChatSystem", "pages/social/chat"},
   };
+#ifdef TOLV_DEVELOPER
+  // The same menu, with the developers' tools over it.
+  if (name == UtilityData::newMainMenuSceneName) return "developer/menu";
+#endif
   for (const auto& [scene, file] : kPages) {
     if (scene == name) return file;
   }

@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/core/settings.h"
 #include "engine/render/image.h"
+#include "engine/render/label.h"
 #include "host/host.h"
 #include "platform/device/device.h"
 #include "platform/platform.h"
@@ -133,13 +134,72 @@ TEST_F(PromotionSlots, TheQuitPanelShowsAGameThatATapOpens) {
   EXPECT_TRUE(driver.Find("quit_game.no"));
 }
 
-TEST_F(PromotionSlots, OfflineThePageShowsNoSlotAndWorksAsEver) {
+TEST_F(PromotionSlots, OfflineThePageShowsGamesOfItsOwnAndWorksAsEver) {
   Settings::Override("offline", "true");
   Driver driver;
   OpenLevelEnd(driver);
-  for (const char* card : {"promo_card", "other_card", "new_card"}) EXPECT_FALSE(driver.Find(card)) << card;
+  std::string opened;
+  Platform::Get().GetDevice().onAddressOpened.Add(&World::Get().Root(), [&](const std::string& to) { opened = to; });
+  const std::pair<const char*, const char*> cards[] = {{"promo_card", "https://games.tolv.example/lantern_keep"},
+                                                       {"other_card", "https://games.tolv.example/ember_street"},
+                                                       {"new_card", "https://games.tolv.example/night_ferry"}};
+  for (const auto& [card, link] : cards) {
+    driver.Tap(card);
+    EXPECT_EQ(opened, link) << card;
+  }
+  // Both gift slots then name the newest release.
+  EXPECT_EQ(driver.Find("other_label")->Get<engine::Label>()->PlainText(), "New release");
+  EXPECT_EQ(driver.Find("new_label")->Get<engine::Label>()->PlainText(), "New release");
   EXPECT_TRUE(driver.Find("result.next"));
   EXPECT_EQ(DataManager::Get().gameData.newAdvancedGamePromotion.currentType, FullPromotionType::LatestGame);
+}
+
+TEST_F(PromotionSlots, TheDailyGiftShowsTheOtherGamesAndTheNewestRelease) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  driver.Wait(4);
+  std::string opened;
+  Platform::Get().GetDevice().onAddressOpened.Add(&World::Get().Root(), [&](const std::string& to) { opened = to; });
+  driver.Find("home")->Parent()->At("daily_gift").Show();
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("Latest game"));
+  driver.Tap("daily_gift.new_card");
+  EXPECT_EQ(opened, "https://games.tolv.example/night_ferry");
+  driver.Tap("daily_gift.other_card");
+  EXPECT_EQ(opened, "https://games.tolv.example/lantern_keep");
+}
+
+TEST(NewsPage, OpensOnTheNewReleaseAndEachTabsGamesOpenTheirPages) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  std::string opened;
+  Platform::Get().GetDevice().onAddressOpened.Add(&World::Get().Root(), [&](const std::string& to) { opened = to; });
+  driver.Tap("right_rail.news");
+  EXPECT_FALSE(driver.Find("recommended.games_1"));
+  driver.Tap("newReleaseImg");
+  EXPECT_EQ(opened, "https://games.tolv.example/night_ferry");
+  driver.Tap("tab_row.trending_tab");
+  EXPECT_FALSE(driver.Find("newReleaseImg"));
+  driver.Tap("trending.games_5");
+  EXPECT_EQ(opened, "https://games.tolv.example/ember_street");
+  driver.Tap("tab_row.recommended_tab");
+  driver.Tap("recommended.games_1");
+  EXPECT_EQ(opened, "https://games.tolv.example/the_quiet_mine");
+}
+
+// Once the player has asked for it, the menu's offer of the newest game is over.
+TEST(NewsPage, InstallingTheNewReleaseEndsItsOffer) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  std::string opened;
+  Platform::Get().GetDevice().onAddressOpened.Add(&World::Get().Root(), [&](const std::string& to) { opened = to; });
+  driver.Find("home")->Parent()->At("new_release").Show();
+  EXPECT_TRUE(driver.Find("beta_heading"));
+  EXPECT_FALSE(driver.Find("release_heading"));
+  driver.Tap("new_release.install");
+  EXPECT_EQ(opened, "https://games.tolv.example/night_ferry");
+  EXPECT_EQ(DataManager::Get().gameData.newPromotionIndex, data::UtilityData::lastPromotionIndex);
+  EXPECT_FALSE(driver.Find("new_release.install"));
 }
 
 // Kept, it would fail at every later start.
@@ -147,7 +207,7 @@ TEST_F(PromotionSlots, AListThatCannotBeReadIsNotKept) {
   ServeLists("<GameLists><LatestGames><Game>");
   Driver driver;
   OpenLevelEnd(driver);
-  EXPECT_FALSE(driver.Find("promo_card"));
+  EXPECT_EQ(driver.Find("promo_picture")->Get<engine::Image>()->picture, "kit/ui/promotion/woods");
   EXPECT_FALSE(fs::exists(AllPromotionManager::Instance()->Folder() / "game_lists.xml"));
   EXPECT_TRUE(driver.Find("result.next"));
 }
