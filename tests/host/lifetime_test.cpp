@@ -35,6 +35,17 @@ TEST_F(HostTest, AKilledHostKeepsAllThatItAcknowledged) {
   EXPECT_GE(std::stoi(user.Get("/user/slots/Save").body), acknowledged);
 }
 
+// The operator restarts PostgreSQL under a running host, whose idle connections it thereby ends.
+TEST_F(HostTest, AHostOutlivesARestartOfItsDatabaseServer) {
+  if (!OnPostgresql()) GTEST_SKIP() << "a database server";
+  const Visitor user = User('a');
+  ASSERT_EQ(user.Send("PUT", "/user/slots/Save", "before").status, 204);
+  PostgresqlServer::Shared()->Restart();
+  EXPECT_EQ(user.Get("/user/slots/Save").body, "before");
+  EXPECT_EQ(user.Send("PUT", "/user/slots/Save", "after").status, 204);
+  EXPECT_EQ(user.Get("/user/slots/Save").body, "after");
+}
+
 TEST_F(HostTest, StopsAtAnyMomentAndDoesNotShareItsPort) {
   for (int i = 0; i < 50; ++i) Restart();
   EXPECT_THROW(Host({.port = host_->Port()}), std::runtime_error);

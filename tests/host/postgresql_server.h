@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,13 @@ class PostgresqlServer {
     return fmt::format("postgresql://tolv@127.0.0.1:{}/{}", port_, database);
   }
 
+  // Stops the server as its operator would, and starts it again on the same port.
+  void Restart() {
+    kill(server_, SIGINT);
+    waitpid(server_, nullptr, 0);
+    Serve();
+  }
+
   ~PostgresqlServer() {
     if (server_ > 0) {
       kill(server_, SIGQUIT);
@@ -84,19 +92,23 @@ class PostgresqlServer {
     std::string pattern = (std::filesystem::temp_directory_path() / "tolv-postgresql-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
     std::atexit([] { delete Shared(); });
-    const passwd* user = geteuid() == 0 ? Unprivileged() : nullptr;
-    if (user && chown(folder_.c_str(), user->pw_uid, user->pw_gid) != 0) {
-      throw std::runtime_error("cannot hand the server's folder to " + std::string(user->pw_name));
+    if (geteuid() == 0) user_ = *Unprivileged();
+    if (user_ && chown(folder_.c_str(), user_->pw_uid, user_->pw_gid) != 0) {
+      throw std::runtime_error("cannot hand the server's folder to " + std::string(user_->pw_name));
     }
     const std::string data = (folder_ / "data").string();
-    const int made = Wait(Start(user, {(programs / "initdb").string(), "--pgdata=" + data, "--username=tolv",
-                                       "--auth=trust", "--locale=C", "--encoding=UTF8", "--no-sync"}));
+    const int made = Wait(Start({(programs / "initdb").string(), "--pgdata=" + data, "--username=tolv", "--auth=trust",
+                                 "--locale=C", "--encoding=UTF8", "--no-sync"}));
     if (made != 0) throw std::runtime_error("initdb failed:\n" + Log());
     port_ = FreePort();
+    Serve();
+  }
+
+  void Serve() {
     // Thrown away at the end, so nothing is synced.
-    server_ = Start(user, {(programs / "postgres").string(), "-D", data, "-p", std::to_string(port_), "-k",
-                           folder_.string(), "-c", "listen_addresses=127.0.0.1", "-c", "fsync=off", "-c",
-                           "synchronous_commit=off", "-c", "full_page_writes=off", "-c", "max_connections=300"});
+    server_ = Start({(programs_ / "postgres").string(), "-D", (folder_ / "data").string(), "-p", std::to_string(port_),
+                     "-k", folder_.string(), "-c", "listen_addresses=127.0.0.1", "-c", "fsync=off", "-c",
+                     "synchronous_commit=off", "-c", "full_page_writes=off", "-c", "max_connections=300"});
     for (int tries = 0; PQping(Address("postgres").c_str()) != PQPING_OK; ++tries) {
       if (tries == 300 || waitpid(server_, nullptr, WNOHANG) != 0) {
         server_ = 0;
@@ -147,15 +159,15 @@ class PostgresqlServer {
     return text.str();
   }
 
-  // Runs a program as `user` (or as this process's user), its output going to the log, and ended with this process.
-  pid_t Start(const passwd* user, const std::vector<std::string>& arguments) const {
+  // Runs a program as the server's user, its output going to the log, and ended with this process.
+  pid_t Start(const std::vector<std::string>& arguments) const {
     const std::string log = (folder_ / "log").string();
     const pid_t child = fork();
     if (child != 0) return child;
     const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
-    if (user && (setgroups(0, nullptr) != 0 || setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0)) _exit(126);
+    if (user_ && (setgroups(0, nullptr) != 0 || setgid(user_->pw_gid) != 0 || setuid(user_->pw_uid) != 0)) _exit(126);
     prctl(PR_SET_PDEATHSIG, SIGQUIT);
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -171,6 +183,7 @@ class PostgresqlServer {
   }
 
   std::filesystem::path programs_;
+  std::optional<passwd> user_;  // whom the server runs as, when not this process's user
   std::filesystem::path folder_;
   pid_t server_ = 0;
   int port_ = 0;

@@ -181,17 +181,20 @@ class PostgresqlSession final : public Session {
  public:
   PostgresqlSession(Postgresql& engine, std::unique_ptr<Connection> connection, bool write)
       : engine_(engine), connection_(std::move(connection)) {
-    if (write) {
-      Execute(connection_->handle, "BEGIN ISOLATION LEVEL READ COMMITTED");
-      Execute(connection_->handle, fmt::format("SELECT pg_advisory_xact_lock({})", kWriteLock));
-    } else {
-      Execute(connection_->handle, "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+    try {
+      if (write) {
+        Execute(connection_->handle, "BEGIN ISOLATION LEVEL READ COMMITTED");
+        Execute(connection_->handle, fmt::format("SELECT pg_advisory_xact_lock({})", kWriteLock));
+      } else {
+        Execute(connection_->handle, "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+      }
+    } catch (...) {
+      // A connection that broke while it was idle: it goes, and the next transaction makes another.
+      End();
+      throw;
     }
   }
-  ~PostgresqlSession() override {
-    if (PQtransactionStatus(connection_->handle) != PQTRANS_IDLE) PQclear(PQexec(connection_->handle, "ROLLBACK"));
-    engine_.Give(std::move(connection_));
-  }
+  ~PostgresqlSession() override { End(); }
 
   std::unique_ptr<Cursor> Query(Sql sql, Arguments arguments) override {
     std::string types_key;
@@ -254,21 +257,34 @@ class PostgresqlSession final : public Session {
     return statement->second;
   }
 
+  void End() {
+    if (PQtransactionStatus(connection_->handle) != PQTRANS_IDLE) PQclear(PQexec(connection_->handle, "ROLLBACK"));
+    engine_.Give(std::move(connection_));
+  }
+
   Postgresql& engine_;
   std::unique_ptr<Connection> connection_;
 };
 
+// Nothing is done before the transaction has begun, so a beginning that fails is tried once more, on a new connection
+// if the old one broke.
 std::unique_ptr<Session> Postgresql::Begin(bool write) {
-  return std::make_unique<PostgresqlSession>(*this, Take(), write);
+  try {
+    return std::make_unique<PostgresqlSession>(*this, Take(), write);
+  } catch (const std::runtime_error&) {
+    return std::make_unique<PostgresqlSession>(*this, Take(), write);
+  }
 }
 
 std::unique_ptr<Connection> Postgresql::Take() {
   std::unique_lock lock(mutex_);
   given_.wait(lock, [this] { return !idle_.empty() || open_ < kMostConnections; });
-  if (!idle_.empty()) {
+  while (!idle_.empty()) {
     std::unique_ptr<Connection> connection = std::move(idle_.back());
     idle_.pop_back();
-    return connection;
+    // What the server said while the connection was idle: if it went away, this reads its goodbye.
+    if (PQconsumeInput(connection->handle) && PQstatus(connection->handle) == CONNECTION_OK) return connection;
+    --open_;
   }
   ++open_;
   lock.unlock();
