@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/button.h"
 #include "level/core/save/save_manager.h"
 #include "minigames/block_placing/block_placing.h"
+#include "minigames/block_placing/dialogs.h"
 #include "minigames/block_placing/hexa_levels.h"
+#include "minigames/block_placing/hexa_menu.h"
 #include "minigames/block_placing/scrambled_prefs.h"
 #include "minigames/block_placing/tile_region.h"
 #include "minigames/core/bridge.h"
@@ -146,6 +149,84 @@ MainController& Reenter(Driver& driver) {
   driver.Tap("mini_game_hub.close");
   EnterMiniGame(driver, "hexa");
   return *FindByType<MainController>();
+}
+
+// The puzzle's own menu names the worlds with how far the player is in each, and opens a level only once reached.
+TEST(BlockPlacing, TheMenuShowsEachWorldAndPlaysOnlyTheLevelsReached) {
+  Driver driver;
+  PlayMiniGame(driver, "hexa", false, {});  // Level 1 solved: level 2 is in play.
+  MainController& game = *FindByType<MainController>();
+  driver.Tap("levels_button");
+  EXPECT_TRUE(driver.Shows("Beginner"));
+  EXPECT_TRUE(driver.Shows("Expert"));
+  EXPECT_TRUE(driver.Shows("1/60"));
+  driver.Tap("w1");
+  EXPECT_TRUE(driver.Shows("Beginner"));
+  EXPECT_EQ(driver.Find("level_3")->Get<Button>()->clickable, false);
+  EXPECT_EQ(driver.Find("level_2")->Get<Button>()->clickable, true);
+  driver.Tap("level_1");
+  driver.Wait(0.5f);
+  EXPECT_EQ(std::tuple(game.World(), game.Level()), std::tuple(1, 1));
+  EXPECT_TRUE(game.CanPlay());
+  EXPECT_FALSE(FindByType<minigames::HexaMenu>()->levelsPanel->IsActive());
+
+  // A world not begun opens at its first level, and its first page.
+  driver.Tap("levels_button");
+  driver.Tap("w3");
+  driver.Tap("next");
+  EXPECT_TRUE(driver.Shows("2/3"));
+  driver.Tap("previous");
+  driver.Tap("level_1");
+  driver.Wait(0.5f);
+  EXPECT_EQ(std::tuple(game.World(), game.Level()), std::tuple(3, 1));
+  EXPECT_EQ(Prefs().GetInt("world"), 3);
+}
+
+// The clock stops under the pause dialog, and its restart takes what is on the board back to the tray.
+TEST(BlockPlacing, ThePauseDialogStopsTheClockAndItsRestartEmptiesTheBoard) {
+  Driver driver;
+  MainController& game = EnterHexa(driver);
+  const auto cover = minigames::SolveRegion(game.Region());
+  ASSERT_TRUE(cover);
+  const auto [id, cell] = *cover->begin();
+  const Vec2 from = game.PiecePlace(id);
+  driver.DragAlong({from, from + Vec2{0, 30}, game.SlotPlace(cell) - game.Grab(id)}, 0.25f);
+  driver.Wait(0.5f);
+  ASSERT_TRUE(game.Region().PlaceOf(id));
+  driver.Tap("pause");
+  const float paused = game.CurrentTime();
+  driver.Wait(2);
+  EXPECT_FLOAT_EQ(game.CurrentTime(), paused);
+  driver.Tap("replay");
+  driver.Wait(0.5f);
+  EXPECT_FALSE(driver.Find("pause_dialog"));
+  EXPECT_FALSE(game.Region().PlaceOf(id));
+  EXPECT_TRUE(game.IsResting(id));
+  EXPECT_EQ(game.MoveCount(), 0);
+  driver.Wait(1);
+  EXPECT_GT(game.CurrentTime(), paused);
+}
+
+// Coming to the third level brings its gift once, and the hints its box shows are the player's.
+TEST(BlockPlacing, TheGiftOfTheThirdLevelGivesTheHintsItShowsOnce) {
+  Driver driver;
+  EnterHexa(driver);
+  Prefs().SetInt("level", 2);
+  MainController& game = Reenter(driver);
+  CoverHexaLevel(driver);
+  driver.Tap(driver.Reach("win.collect", 10));
+  driver.Reach("gift_dialog.open", 5);
+  ASSERT_EQ(game.Level(), 3);
+  const int before = game.HintCount();
+  driver.Tap("gift_dialog.open");
+  driver.Tap(driver.Reach("gift_dialog.done", 5));
+  const int got = FindByType<minigames::GiftDialog>()->Count();
+  EXPECT_EQ(game.HintCount(), before + got);
+  EXPECT_TRUE(got == 0 || got >= 2);
+  EXPECT_FALSE(driver.Find("gift_dialog"));
+  game.ProcessLevelGift();  // As the next award collected on this level would.
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Find("gift_dialog"));
 }
 
 TEST(BlockPlacing, AFirstRunStartsAtTheFirstLevelWithTwoHintsAndAWinPaysByTheTime) {

@@ -392,6 +392,14 @@ void EnterMiniGame(Driver& driver, std::string_view name) {
   driver.Wait(1);  // The bridge's template comes a frame late, and the cards deal.
 }
 
+int CoverHexaLevel(Driver& driver) {
+  driver.Expect("a level of hexa blocks in play", [] {
+    const auto* game = FindByType<minigames::MainController>();
+    return game && game->CanPlay();
+  });
+  return WinHexa(driver);
+}
+
 int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::filesystem::path& shots) {
   StartAtQuietMenu(driver);
   EnterMiniGame(driver, name);

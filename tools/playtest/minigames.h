@@ -15,5 +15,7 @@ bool InMiniGame(std::string_view name);
 // Starts the game, reaches the mini game by taps, and plays it by taps to a win, collects the award and reaches the
 // result page or the game's next round. With `lose` it plays to a loss and starts again instead. Returns the taps.
 int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::filesystem::path& shots);
+// In hexa blocks: covers the level in play piece by piece from the tray, as the solver finds. Returns the drags.
+int CoverHexaLevel(Driver& driver);
 
 }  // namespace tolv::playtest

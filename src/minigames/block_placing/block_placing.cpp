@@ -5,6 +5,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/label.h"
+#include "minigames/block_placing/dialogs.h"
 #include "minigames/block_placing/scrambled_prefs.h"
 #include "minigames/core/bridge.h"
 #include "platform/device/preferences.h"
@@ -33,8 +34,9 @@ TOLV_COMPONENT(HexaTile);
 void MainController::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(world1, world2, world3, world4, seconds, tileColors, earnedCoinsPuzzleManager, levelText, hintText,
-              moveText, timeText, board, tray, slot, stone, tile, trayBackground, highlight, boardScale, trayArea);
-  TOLV_OPERATIONS(ShowHint, Replay, addCoin, addHint);
+              moveText, timeText, board, tray, slot, stone, tile, trayBackground, highlight, boardScale, trayArea,
+              dialogs);
+  TOLV_OPERATIONS(ShowHint, Replay, addCoin, addHint, Pause, Resume, PauseReplay, ProcessLevelGift);
 }
 
 void HexaTile::Describe(Description& d) {
@@ -61,7 +63,7 @@ void MainController::OnStart() {
 }
 
 void MainController::OnUpdate() {
-  if (paused_) return;
+  if (paused_ || held_ || (dialogs && dialogs->IsShowing())) return;
   currentTime = std::max(currentTime + Time::Delta(), 0.0f);
   if (timeText) {
     const int whole = static_cast<int>(currentTime);
@@ -407,6 +409,43 @@ void MainController::Replay() {
   paused_ = false;
   ShowTexts();
   Audio::Get().Play("whoosh");
+}
+
+void MainController::Pause() {
+  if (canPlay_ && dialogs) dialogs->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+}
+
+void MainController::Resume() {
+  if (dialogs && dialogs->IsShowing(DialogType::Pause)) dialogs->CloseCurrent();
+}
+
+void MainController::PauseReplay() {
+  Resume();
+  Audio::Get().Play("tap");
+  Replay();
+}
+
+void MainController::PauseTimer(bool paused) { held_ = paused; }
+
+void MainController::PlayLevel(int world, int level) {
+  if (!canPlay_ || world < 1 || world > 4 || level < 1 || level > kLevels) return;
+  StopRoutines();
+  platform::Preferences& store = Store();
+  store.SetInt("world", world);
+  store.SetInt("level", level);
+  currentTime = 0;
+  moveCount = 0;
+  startCalls();
+}
+
+void MainController::ProcessLevelGift() {
+  ScrambledPrefs prefs(Store());
+  const std::string key = LevelKey("received_gift_", world, level);
+  if (level % 4 != 3 || prefs.GetBool(key)) return;
+  prefs.SetBool(key, true);
+  After(0.5f, [this] {
+    if (dialogs) dialogs->ShowDialog(DialogType::LevelGift, DialogShow::STACK);
+  });
 }
 
 bool HexaTile::WantsDrag(const PointerEvent&) const { return game && game->CanPlay() && game->IsResting(piece); }

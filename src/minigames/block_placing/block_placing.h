@@ -10,6 +10,7 @@ class Label;
 
 namespace tolv::minigames {
 
+class DialogController;
 class EarnedCoinsPuzzleManager;
 
 // The block-placing puzzle: drag every piece from the tray onto the hexagon board until each free cell is covered.
@@ -22,6 +23,16 @@ class MainController : public Component {
   void Replay();
   void addCoin(int hints);
   void addHint(int hints) { addCoin(hints); }
+  // The pause button: the clock stops under the pause dialog, whose replay takes every piece back to the tray.
+  void Pause();
+  void Resume();
+  void PauseReplay();
+  // The clock stops while the player looks at the puzzle's own menu.
+  void PauseTimer(bool paused);
+  // A level chosen in the puzzle's menu, from its start.
+  void PlayLevel(int world, int level);
+  // On every fourth level from the third, once: the gift dialog.
+  void ProcessLevelGift();
 
   // A piece tile was pressed and moved, dragged or let go.
   void BeginDrag(int id, Vec2 pointer);
@@ -48,6 +59,7 @@ class MainController : public Component {
   std::vector<float> seconds;  // A reference time for each world.
   std::vector<Color> tileColors;
   Ref<EarnedCoinsPuzzleManager> earnedCoinsPuzzleManager;
+  Ref<DialogController> dialogs;
   Ref<Label> levelText, hintText, moveText, timeText;
   Ref<Object> board, tray;
   Blueprint slot, stone, tile, trayBackground, highlight;
@@ -85,6 +97,7 @@ class MainController : public Component {
   int moveCount = 0;
   float currentTime = 0;
   bool paused_ = true;
+  bool held_ = false;  // By the menu.
   bool canPlay_ = false;
   TileRegion region_;
   std::vector<PieceView> pieces_;

@@ -1,3 +1,4 @@
+#include "playtest/minigames.h"
 #include "playtest/menu_steps.h"
 #include "playtest/tour/tour.h"
 
@@ -26,6 +27,31 @@ TOLV_TOUR_LEG(MiniGames) {
   tour.Stop("mini_games_delete");
   driver.Tap("offline_panel.confirm_delete");
   driver.Reach("list.tiles.download");
+}
+
+// Hexa blocks' own menu, its pause dialog, and the gift of its third level.
+TOLV_TOUR_LEG(HexaBlocks) {
+  StartAtQuietMenu(driver);
+  EnterMiniGame(driver, "hexa");
+  driver.Tap("levels_button");
+  tour.Stop("hexa_worlds");
+  driver.Tap("w1");
+  tour.Stop("hexa_levels");
+  driver.Tap("levels.close");
+  driver.Tap("pause");
+  tour.Stop("hexa_pause");
+  driver.Tap("resume");
+  for (int level = 1; level <= 2; ++level) {
+    CoverHexaLevel(driver);
+    driver.Tap(driver.Reach("win.collect", 10));
+    driver.Expect("the award collected", [&] { return !driver.Find("win.collect"); });
+  }
+  driver.Reach("gift_dialog.open", 5);
+  tour.Stop("hexa_gift");
+  driver.Tap("gift_dialog.open");
+  driver.Reach("gift_dialog.done", 5);
+  tour.Stop("hexa_gift_open");
+  driver.Tap("gift_dialog.done");
 }
 
 }  // namespace tolv::playtest
