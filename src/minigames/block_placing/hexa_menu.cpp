@@ -73,8 +73,8 @@ void HexaMenu::ShowWorlds() {
 
 void HexaMenu::OpenWorld(int world) {
   if (world < 1 || world > kWorlds) return;
+  // Stored with the level chosen, not before: a player who turns back keeps the place in play.
   world_ = world;
-  platform::Platform::Get().GetPreferences().SetInt("world", world);
   if (worldTitle) worldTitle->SetKey(WorldName(world));
   if (worldsPanel) worldsPanel->Hide();
   if (levelsPanel) levelsPanel->Show();
