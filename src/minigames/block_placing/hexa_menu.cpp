@@ -33,14 +33,11 @@ void HexaMenu::OnStart() {
     if (Button* button = worldButtons[index]->Get<Button>())
       button->onClick.Set(this, [this, world = index + 1] { OpenWorld(world); });
   }
-  for (int level = 1; level <= kPerPage && levelGrid; ++level) {
+  for (int index = 0; index < kPerPage && levelGrid; ++index) {
     Object& made = levelButton.Make(*levelGrid);
-    made.name = fmt::format("level_{}", level);
+    made.name = fmt::format("level_{}", index + 1);
     if (Button* button = made.Get<Button>())
-      button->onClick.Set(this, [this, &made] {
-        const auto at = std::ranges::find(buttons_, &made, [](const Ref<Object>& shown) { return shown.Get(); });
-        OpenLevel(page_ * kPerPage + static_cast<int>(at - buttons_.begin()) + 1);
-      });
+      button->onClick.Set(this, [this, index] { OpenLevel(page_ * kPerPage + index + 1); });
     buttons_.push_back(&made);
   }
   if (worldsPanel) worldsPanel->Hide();
