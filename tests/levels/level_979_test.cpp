@@ -65,6 +65,17 @@ TEST(Level979, TheWrongRoomStartsTheHallOverAfterSevenSeconds) {
   solver.Solve();
 }
 
+// Up close, the trainer's left screen starts its game, as its remark says.
+TEST(Level979, TheTrainersScreenUpCloseStartsItsGame) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("MidVideoCutsceneCompleted");
+  solver.Settle();
+  driver.Tap("hatch_close_trigger");
+  driver.Tap("trainer_screen_spot");
+  driver.Expect("the trainer's game", [&] { return driver.PointOn("t0").has_value(); });
+  solver.Solve();
+}
 // The Hot Road finished, the map offers The Shortest Way.
 TEST(Level979, OpensFromTheMapOnceTheHotRoadIsFinished) {
   Driver driver;

@@ -136,10 +136,11 @@ class LevelManager_979 : public level::LevelScript {
     Handler("ShowTask", ShowTask());
 
     Handler("BG1_EnterTextCall", SayOnce(0));
-    Handler("Text_BG1TeleportSeeText", SayOnce(1));
+    // The teleport's and the gun's first remarks are for a player who has not yet fed it the voice, or found flares.
+    Handler("Text_BG1TeleportSeeText", If(!StepDone(3, 0), SayOnce(1)));
     Handler("Text_BG2WaltSeeText", SayOnce(2));
     Handler("Text_BG4GunSeeText", SayOnce(3));
-    Handler("Text_BG4NoBullets", SayOnce(4));
+    Handler("Text_BG4NoBullets", If(!Collected(kFlares), SayOnce(4)));
   }
 };
 
