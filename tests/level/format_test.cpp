@@ -1,6 +1,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/stage.h"
 #include "engine/ui/button.h"
+#include "level/core/hud/task_manager.h"
 #include "level/format/level_plan.h"
 #include "level/format/walkthrough.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
@@ -112,6 +113,32 @@ items: {{key: {{held: true}}, coin: {{picture: mug, held: true}}}}
     EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
     EXPECT_EQ(TextOf("hud_percent"), "0%");
   }
+}
+
+TEST_F(LevelFormat, ATapThatClosesTheLastLineOrSendsTheTaskCardDownReachesNothingBehind) {
+  OpenScene(std::string(kRooms) + R"(  - {say: [juno: Tolv_L1_Dia_later]}
+  - {tap: exit, clip: open, show: cat}
+tasks: [{text: later, picture: door_wood}]
+)",
+            "Tolv_L1_Dia_later,Later\nTolv_L1_later,Later\n");
+  Run(1);
+  // Where the phone's card stands over the way out.
+  const Rect card = At("phone_canvas.handset").WorldBounds();
+  const Vec2 behind = card.Intersection(At("exit_spot").WorldBounds()).Center();
+  ASSERT_TRUE(At("dialogue_box").IsVisible());
+  Touch(behind, behind);
+  Run(1);
+  EXPECT_FALSE(At("dialogue_box").IsVisible());
+  EXPECT_FALSE(At("cat").IsActive());
+
+  Hub().taskManager->JustShowTask();
+  Run(1);
+  ASSERT_TRUE(At("phone_canvas").IsVisible());
+  Touch(behind, behind);
+  Run(1);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+  EXPECT_FALSE(At("cat").IsActive());
+  EXPECT_EQ(Pointer::Get().TargetAt(behind), &At("exit_spot"));
 }
 
 TEST_F(LevelFormat, APickupHoldsUpTheCloseButtonOnlyUntilATapSendsTheItemOn) {

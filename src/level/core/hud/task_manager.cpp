@@ -29,8 +29,8 @@ void TaskManager::Describe(Description& d) {
   TOLV_FIELDS(startEndTextPanel, levelPhone, SpotDiffSprite, TaskCompletedText, NextText, NextSprite, TaskTexts,
               TaskStartSprites, TaskEndSprites, HasStartingText, onTaskAnnounced, OnAllTaskShown, OnStartTextShown,
               OnEndTextShown);
-  TOLV_OPERATIONS(ShowTaskCompleted, JustShowTask, ShowPhoneUp, SetCurrentTaskIndex, ShowStartingText, ShowEndingText,
-                  CloseStartEndText, HideStartEndText, OpenSpotDifference);
+  TOLV_OPERATIONS(ShowTaskCompleted, JustShowTask, ShowPhoneUp, OnCardTapped, SetCurrentTaskIndex, ShowStartingText,
+                  ShowEndingText, CloseStartEndText, HideStartEndText, OpenSpotDifference);
 }
 
 void TaskManager::OnLoad(Problems& problems) {
@@ -173,11 +173,13 @@ Routine TaskManager::Flashing(bool up) {
     co_await WaitFrame();
     for (bool interrupted = true; interrupted;) {
       co_await WaitUntil([this] { return !SomeoneIsTalking() && !CloseUpIsOpen(); });
+      dismissed_ = false;
       levelPhone->Raise();
       ShowCurrentTask();
       const double end = Time::Now() + kFlashSeconds - Time::kTolerance;
-      co_await WaitUntil([this, end] { return Time::Now() >= end || SomeoneIsTalking() || CloseUpIsOpen(); });
-      interrupted = SomeoneIsTalking();
+      co_await WaitUntil(
+          [this, end] { return Time::Now() >= end || SomeoneIsTalking() || CloseUpIsOpen() || dismissed_; });
+      interrupted = !dismissed_ && SomeoneIsTalking();
       if (interrupted) levelPhone->Lower();
     }
   }
@@ -185,6 +187,10 @@ Routine TaskManager::Flashing(bool up) {
   levelPhone->Lower();
   co_await WaitSeconds(kLowerSeconds);
   levelPhone->SetLevelPhoneCanvasState(false);
+}
+
+void TaskManager::OnCardTapped() {
+  if (flashUp_) dismissed_ = true;
 }
 
 void TaskManager::OpenSpotDifference() {

@@ -37,6 +37,8 @@ class TaskManager : public LevelComponent {
   // Raises the phone with the current task for five seconds.
   void JustShowTask();
   void ShowPhoneUp() { JustShowTask(); }
+  // A tap on the card: the task that was only shown goes down, a completion is seen to its end.
+  void OnCardTapped();
   void ShowCurrentTask();
   void OpenSpotDifference();
   // Saves it, too.
@@ -96,6 +98,7 @@ class TaskManager : public LevelComponent {
   TaskHandle flashing_;
   std::vector<Ref<DialogueBox>> dialogues_;
   bool flashUp_ = false;
+  bool dismissed_ = false;
 };
 
 }  // namespace tolv::level
