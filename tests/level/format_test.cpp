@@ -292,6 +292,31 @@ items: {key: {held: true}}
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
+TEST_F(LevelFormat, AStepTappedTooEarlySpeaksOfTheFirstThingItStillWaitsFor) {
+  Play(R"(
+  - {tap: desk.door, clip: open, after: []}
+  - {tap: desk.drawer1, clip: open_1, after: []}
+  - {tap: exit, after: [desk.door, desk.drawer1], early: {desk.door: locked, desk.drawer1: later}, show: cat}
+)");
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  TapAndWait("exit_spot");
+  EXPECT_TRUE(isShown("Locked"));
+  TapAndWait("drawers_trigger");
+  TapAndWait("desk_door_spot");
+  TapAndWait("zoom_close");
+  Tap("exit_spot");
+  EXPECT_TRUE(isShown("Later"));
+  EXPECT_FALSE(isShown("Locked"));
+  Run(2.5f);
+  TapAndWait("drawers_trigger");
+  TapAndWait("desk_drawer1_spot");
+  TapAndWait("zoom_close");
+  TapAndWait("exit_spot");
+  EXPECT_TRUE(At("cat").IsActive());
+}
+
 TEST_F(LevelFormat, TheRightItemOnWhatHasACloseUpThatCannotOpenYetIsToldWhatIsMissing) {
   std::string rooms = kRooms;
   rooms = ReplaceAll(rooms, "drawers: {of: desk}", "drawers: {of: desk, after: exit}");
@@ -531,6 +556,7 @@ TEST_F(LevelFormat, FaultsAreReportedAtTheirLine) {
       {"{drop: key, on: exit}", "nothing gives the player 'key'"},
       {"{drop: key, on: exit}\n  - {take: key, from: exit.inside}", "can never be done"},
       {"{tap: shed}\n  - {door: yard, on: exit, after: shed}", "'yard' cannot be reached"},
+      {"{tap: exit, after: [], early: {desk.door: locked}}\n  - {tap: desk.door}", "which this step does not wait for"},
   };
   for (const auto& [steps, message] : kCases) {
     Problems problems;

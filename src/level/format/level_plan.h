@@ -123,6 +123,8 @@ struct Entry {
   std::vector<Need> after;
   std::vector<Need> until;
   std::vector<Need> clues;
+  // `early` as a map: what to say while each of the things that it names, in its order, is still missing.
+  std::vector<std::pair<std::vector<Need>, Value>> earlyFor;
   bool scripted = false;
   bool optional = false;
   int hint = kNowhere;

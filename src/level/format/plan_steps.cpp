@@ -353,6 +353,21 @@ void LevelPlan::LinkEntry(int index) {
   entry.after = entry.source.Has("after") ? readEarlier(after) : DefaultNeeds(index);
   entry.until = ReadNeeds(entry.source["until"]);
   entry.clues = readEarlier(entry.source["clues"]);
+  const Value& early = entry.source["early"];
+  if (!early.IsMap()) return;
+  const auto isAwaited = [&](const Need& need) {
+    return std::ranges::any_of(entry.after, [&](const Need& after) {
+      return after.entry == need.entry && after.flag == need.flag && after.hint == need.hint;
+    });
+  };
+  for (const auto& [name, text] : early.Members()) {
+    std::vector<Need> needs = readEarlier(Value::List({Value(name).Locate(text.where)}));
+    if (needs.empty()) continue;
+    if (!std::ranges::all_of(needs, isAwaited)) {
+      Fault(text, fmt::format("`early` speaks of '{}', which this step does not wait for: name it in `after`", name));
+    }
+    entry.earlyFor.emplace_back(std::move(needs), text);
+  }
 }
 
 std::vector<Need> LevelPlan::DefaultNeeds(int index) const {

@@ -231,7 +231,7 @@ void Walkthrough::OfferHotspots() {
   const auto wantsTaps = [this](const Beat& beat) {
     const AnimationType* step = StepOf(beat);
     const bool isDrop = step && step->animationTriggerType == AnimationTriggerType::kDragDrop;
-    return IsArmed(beat) || (beat.state != State::kDone && !beat.early.empty() && !isDrop);
+    return IsArmed(beat) || (beat.state != State::kDone && HasEarly(beat) && !isDrop);
   };
   for (const Beat& beat : beats) {
     if (beat.spot) beat.spot->open = false;
@@ -314,7 +314,8 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
            (beat.spot.Get() == &spot || ThingUnder(*beat.spot) == ThingUnder(spot));
   };
   if (const Beat* waiting = DropFor(item, tooEarlyHere)) {
-    return Hub().ShowAlphaText(waiting->early.empty() ? TextKey(kNotYet) : waiting->early);
+    const TextKey early = EarlyOf(*waiting);
+    return Hub().ShowAlphaText(early.empty() ? TextKey(kNotYet) : early);
   }
   for (size_t i = 0; i < places.size(); ++i) {
     const int place = static_cast<int>(i);
@@ -378,7 +379,10 @@ Routine Walkthrough::CarryingInto(int place, Ref<InventorySlot> slot) {
   const Beat* beat =
       DropFor(slot ? slot->InventoryObject->UniqueID : kNone, [&](const Beat& each) { return each.place == place; });
   if (!slot || !beat || CurrentPlace() != place || !IsQuiet()) co_return;
-  if (!IsArmed(*beat)) co_return Hub().ShowAlphaText(beat->early.empty() ? TextKey(kNotYet) : beat->early);
+  if (!IsArmed(*beat)) {
+    const TextKey early = EarlyOf(*beat);
+    co_return Hub().ShowAlphaText(early.empty() ? TextKey(kNotYet) : early);
+  }
   AnimationType& step = *StepOf(*beat);
   if (Animations* object = Hub().animationManager->FindAnimations(beat->ids[0]); object && step.CanDragDrop) {
     Hub().animationManager->OnAnimationPlayed(*object, step, slot.Get());
@@ -389,8 +393,15 @@ void Walkthrough::RemarkEarly(const Hotspot& spot) {
   for (const Beat& beat : beats) {
     if (beat.spot.Get() != &spot || beat.state == State::kDone) continue;
     if (IsArmed(beat)) return;
-    if (!beat.early.empty()) return Hub().ShowAlphaText(beat.early);
+    if (const TextKey early = EarlyOf(beat); !early.empty()) return Hub().ShowAlphaText(early);
   }
+}
+
+TextKey Walkthrough::EarlyOf(const Beat& beat) const {
+  for (const EarlyRemark& remark : beat.earlyFor) {
+    if (!Holds(remark.missing)) return remark.text;
+  }
+  return beat.early;
 }
 
 bool Walkthrough::IsQuiet() const {

@@ -60,6 +60,13 @@ struct UngivenId {
   TOLV_RECORD(family, id, key)
 };
 
+// What a step says when it comes before one of the things it waits for.
+struct EarlyRemark {
+  std::vector<Prerequisite> missing;
+  TextKey text;
+  TOLV_RECORD(missing, text)
+};
+
 enum class BeatKind { kStep, kTake, kDoor, kSee, kSolve, kLook, kToggle, kPoint, kEvent, kTask };
 TOLV_ENUM_WORDS(BeatKind, "step take door see solve look toggle point event task")
 
@@ -93,6 +100,8 @@ struct Beat {
   TextKey remark;
   TextKey early;
   TextKey wrong;
+  // Spoken in place of `early` by the first whose condition does not hold yet.
+  std::vector<EarlyRemark> earlyFor;
 
   // Applied when it is done, and again each time the level is opened.
   InteractionState change;
@@ -106,7 +115,7 @@ struct Beat {
   // A toggle's taps, in turn.
   Event<> onOpened, onClosed;
   TOLV_RECORD(name, kind, place, spot, after, until, scripted, optional, ids, hint, flag, game, clues, sideHint, remark,
-              early, wrong, change, onSettled, onReady, onStart, then, onOpened, onClosed)
+              early, wrong, earlyFor, change, onSettled, onReady, onStart, then, onOpened, onClosed)
 
   State state = State::kWaiting;
   // Of a toggle. It is not saved: a level opens with its drawers shut.
@@ -171,6 +180,10 @@ class Walkthrough : public LevelComponent, public HintGuide {
   // The place is `outer`, or a close-up that opens from within it.
   bool IsWithin(int place, int outer) const;
   void RemarkEarly(const Hotspot& spot);
+  // What the beat says when it comes too early: for the first thing still missing that has words, or else its
+  // `early`, which may be empty.
+  TextKey EarlyOf(const Beat& beat) const;
+  static bool HasEarly(const Beat& beat) { return !beat.early.empty() || !beat.earlyFor.empty(); }
 
   // In walkthrough_guide.cpp.
   int CurrentPlace() const;

@@ -18,7 +18,7 @@ constexpr float kFollowUpSeconds = 0.4f;
 
 void CopyRemarks(const LevelPlan& plan, const Value& source, Value& beat) {
   for (const char* key : {"remark", "early", "wrong"}) {
-    if (source.Has(key)) beat.Set(key, plan.KeyOf(source[key]));
+    if (source.Has(key) && !source[key].IsMap()) beat.Set(key, plan.KeyOf(source[key]));
   }
 }
 
@@ -42,6 +42,9 @@ void SceneWriter::WriteEntry(int index) {
                            {"onSettled", CallsOf(source["always"])},
                            {"then", CallsOf(source["then"])}});
   CopyRemarks(plan_, source, beat);
+  for (const auto& [needs, text] : entry.earlyFor) {
+    beat.At("earlyFor").Push(Value::Map({{"missing", ConditionsOf(needs)}, {"text", plan_.KeyOf(text)}}));
+  }
   // Steps and takes are in the save record anyway.
   const bool savedElsewhere = entry.IsAnimated() || entry.verb == Verb::kTake;
   if (source.Has("flag") || !savedElsewhere) beat.Set("flag", source.Has("flag") ? source["flag"] : Value(label));
