@@ -41,6 +41,12 @@ class SeamScript : public LevelScript {
 };
 TOLV_COMPONENT(SeamScript);
 
+// Takes the key back as soon as it has been taken, while it is still on its way to the bar.
+class TakingScript : public LevelScript {
+  void Declare() override { Handler("TakeKey", TakeAway(3)); }
+};
+TOLV_COMPONENT(TakingScript);
+
 class LevelFormat : public LevelFixture {
  protected:
   void Play(const std::string& steps) {
@@ -151,6 +157,22 @@ TEST_F(LevelFormat, APickupHoldsUpTheCloseButtonOnlyUntilATapSendsTheItemOn) {
   Tap("zoom_close");
   Run(0.6f);
   EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
+}
+
+TEST_F(LevelFormat, AnItemTakenAwayOnItsWayToTheBarNeverArrives) {
+  OpenScene(std::string(kRooms) + R"(  - {take: key, from: desk.top, then: script.TakeKey}
+  - {drop: key, on: exit}
+items: {key: {id: 3}}
+script: {TakingScript: }
+)",
+            "Tolv_L1_item_key,Key\n");
+  TapAndWait("drawers_trigger");
+  Tap("key_spot");
+  Run(3);
+  EXPECT_FALSE(Hub().inventoryObjectManager->IsCollecting());
+  EXPECT_FALSE(Hub().inventoryObjectManager->SlotHolding(3));
+  Reopen();
+  EXPECT_FALSE(Hub().inventoryObjectManager->SlotHolding(3));
 }
 
 TEST_F(LevelFormat, HintsOpenAToggledDrawerAsOftenAsItIsShut) {

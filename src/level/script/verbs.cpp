@@ -108,9 +108,11 @@ Effect LevelLogic::Rename(int item, std::string textKey, Ids collectables) {
 
 Effect LevelLogic::TakeAway(int item, Ids collectables, bool slide) {
   NeedItem(item, collectables);
+  // One that is still on its way to the bar goes too: it vanishes as it arrives.
   return Verb([=, this] {
+    InventoryObjectManager& items = *Hub().inventoryObjectManager;
     for (const int id : collectables) {
-      if (InBar(item)) Hub().inventoryObjectManager->RemoveInventoryObject(item, id, slide);
+      if (items.SlotHolding(item) || items.IsOnItsWay(item, id)) items.RemoveInventoryObject(item, id, slide);
     }
   });
 }

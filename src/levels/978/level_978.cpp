@@ -102,16 +102,13 @@ class LevelManager_978 : public level::LevelScript {
 
     // The suit's four parts: once the last is in hand, Juno puts them on.
     Handler("BG3_HelmetandSuitCollected", Later(5, Run("BG3_HelmetandSuitCollecteddelay")));
-    // A part that is still being shown or on its way to the bar is waited for.
-    const Condition suitInHand = [this] { return !Hub().inventoryObjectManager->IsCollecting(); };
+    // A part that is still on its way to the bar is taken as it arrives.
     const Condition suitTaken =
         Collected(kSuit, 0) && Collected(kSuit, 1) && Collected(kSuit, 2) && Collected(kSuit, 3);
     Handler("BG3_HelmetandSuitCollecteddelay",
             If(suitTaken && !Flag("BG3HelmetandSuitCollectedAndRemoved"),
-               If(suitInHand,
-                  {Record("BG3HelmetandSuitCollectedAndRemoved"), TakeAway(kSuit, {0, 1, 2, 3}, true),
-                   Show(DrawZoomEnable), Run("MidVideoCutsceneCall")},
-                  Later(1, Run("BG3_HelmetandSuitCollecteddelay")))));
+               {Record("BG3HelmetandSuitCollectedAndRemoved"), TakeAway(kSuit, {0, 1, 2, 3}, true),
+                Show(DrawZoomEnable), Run("MidVideoCutsceneCall")}));
     Handler("MidVideoCutsceneCall", PlayCutScene("cutscenes.suit_up"));
     Handler("EndVideoCutsceneCall", PlayCutScene("cutscenes.departure"));
     Handler("Onlevel18Compelted", CompleteLevel());

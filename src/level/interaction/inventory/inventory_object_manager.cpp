@@ -235,12 +235,18 @@ void InventoryObjectManager::RemoveInventoryObject(int inventoryID, int collecta
   if (!restored_) {
     // Asked for by a step that is being replayed, and the bar is still empty.
     removals_.push_back({wanted, canMove});
-  } else if (Contains(onTheirWay_, wanted)) {
+  } else if (IsOnItsWay(inventoryID, collectableID)) {
     removals_.push_back({wanted, canMove});
     OnCollectableDropped(*wanted);
   } else if (InventoryItem* item = KindOf(*wanted).inventorySlot->TakeOut(wanted->inventoryItem, canMove)) {
     OnCollectableDropped(*item->collectable);
   }
+}
+
+bool InventoryObjectManager::IsOnItsWay(int inventoryID, int collectableID) {
+  InventoryObjectCollectable* wanted = FindInventoryObjectCollectable(inventoryID, collectableID);
+  const auto waiting = std::ranges::find(queue_, wanted, &Ref<InventoryObjectCollectable>::Get);
+  return wanted && (Contains(onTheirWay_, wanted) || waiting != queue_.end());
 }
 
 void InventoryObjectManager::SetBlocked(bool blocked) {

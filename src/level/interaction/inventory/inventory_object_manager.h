@@ -57,6 +57,8 @@ class InventoryObjectManager : public LevelComponent {
 
   // An item is being presented or is on its way to the bar.
   bool IsCollecting() const { return !onTheirWay_.empty(); }
+  // This one has been taken, and waits its turn, is being presented or is on its way to the bar.
+  bool IsOnItsWay(int inventoryID, int collectableID);
 
   Ref<InventoryManager> inventoryManager;
   std::vector<InventoryObjects> InventoryObject;
