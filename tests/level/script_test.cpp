@@ -1,3 +1,4 @@
+#include "level/core/hud/progress_manager.h"
 #include "level/core/hud/task_manager.h"
 #include "level/core/main_container_level_manager.h"
 #include "level/cutscenes/sequencers/base_cutscene_manager.h"
@@ -188,6 +189,26 @@ TEST_F(Script, ACaseLevelShowsEachTaskAndWordOnceAndEndsAgainWhenItOpensEnded) {
   Hub().AddCustomStringToSaveData("L1_LevelComplete");
   Reopen();
   EXPECT_NE(World::Get().SceneName(), kSceneName) << "the level has not ended";
+}
+
+TEST_F(Script, ACaseFillsItsProgressBarOnlyWhenItEnds) {
+  OpenLevel(std::string(kHintLevel) + R"(
+  script: {TestCaseScript: , TestWords: }
+  end: {use: thing, at: [200, -300], Button: {onClick: script.LevelComplete}}
+)",
+            "first,A\nsecond,B\nTolv_L1_TObj_1,clue\n");
+  ProgressManager& progress = *Hub().progressManager;
+  progress.totalObjectCount = 2;
+  // More than the count made by hand: a remark that it left out.
+  for (int step = 0; step < 3; ++step) progress.SetProgressPercent();
+  Run(0.5f);
+  EXPECT_EQ(progress.progressText->Text(), "99%");
+  Reopen();
+  EXPECT_EQ(Hub().progressManager->progressText->Text(), "99%");
+  float atTheEnd = 0;
+  Hub().OnLevelCompleted.Add(&Hub(), [&] { atTheEnd = Hub().progressManager->ProgressBarValue(); });
+  Tap("end");
+  EXPECT_EQ(atTheEnd, 100);
 }
 
 using HintTables = HintFixture;

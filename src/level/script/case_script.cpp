@@ -76,6 +76,11 @@ void CaseScript::LevelEnd() {
   Handler("gameend", CompleteLevel());
 }
 
+void CaseScript::OnStart() {
+  if (Hub().progressManager) Hub().progressManager->KeepFullForTheEnd();
+  LevelScript::OnStart();
+}
+
 void CaseScript::SwitchDia(const StoryRemark& remark) {
   const bool heard = Hub().HasFlag(PlayedFlag(remark.step));
   if (heard && remark.guard == kOnce) return;

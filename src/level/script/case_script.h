@@ -57,6 +57,11 @@ class CaseScript : public LevelScript {
 
   void OnUpdate() override;
 
+ protected:
+  // The count of a case's progress is made by hand, and remarks that a player may leave unheard still count, so only
+  // the case's end fills the bar.
+  void OnStart() override;
+
  private:
   void SwitchDia(const StoryRemark& remark);
   std::string Key(std::string_view role, int number) const {

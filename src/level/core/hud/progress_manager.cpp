@@ -12,6 +12,8 @@ namespace tolv::level {
 namespace {
 
 constexpr float kFull = 100;
+// What the bar shows at most while a level that keeps full for its end is still being played.
+constexpr float kNearlyFull = 99;
 constexpr float kFillSeconds = 0.4f;
 
 }  // namespace
@@ -24,9 +26,28 @@ void ProgressManager::Describe(Description& d) {
   TOLV_OPERATIONS(SetProgressPercent, ResetProgressBar);
 }
 
+void ProgressManager::OnCreate() {
+  Hub().OnLevelCompleted.Add(this, [this] {
+    levelDone_ = true;
+    progressValue_ = kFull;
+    Report();
+    Show(true);
+  });
+}
+
+void ProgressManager::KeepFullForTheEnd() {
+  keepsFullForTheEnd_ = true;
+  progressValue_ = Held(progressValue_);
+  Show(false);
+}
+
+float ProgressManager::Held(float percent) const {
+  return keepsFullForTheEnd_ && !levelDone_ ? std::min(percent, kNearlyFull) : percent;
+}
+
 void ProgressManager::InitLevelProgress() {
   currentObjectCount_ = Hub().Record().currentObjectCount;
-  progressValue_ = std::clamp(Hub().Record().currentLevelProgress, 0.0f, kFull);
+  progressValue_ = Held(std::clamp(Hub().Record().currentLevelProgress, 0.0f, kFull));
   Report();
   Show(false);
 }
@@ -36,7 +57,7 @@ void ProgressManager::SetProgressPercent() {
   const float share = kFull / static_cast<float>(totalObjectCount);
   data::AddToCount(currentObjectCount_, 1);
   // The shares need not add up exactly.
-  progressValue_ = currentObjectCount_ == totalObjectCount ? kFull : std::min(progressValue_ + share, kFull);
+  progressValue_ = Held(currentObjectCount_ == totalObjectCount ? kFull : std::min(progressValue_ + share, kFull));
   Hub().Record().currentObjectCount = currentObjectCount_;
   Hub().Record().currentLevelProgress = progressValue_;
   Hub().SaveLevelData();

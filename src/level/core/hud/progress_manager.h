@@ -18,6 +18,9 @@ class ProgressManager : public LevelComponent {
   void InitLevelProgress();
   // Counts one more step.
   void SetProgressPercent();
+  // From now on the bar stops short of full until the level is done. For levels whose count of steps is made by
+  // hand, and may miss some that a player can take or leave.
+  void KeepFullForTheEnd();
   // Stores `resetValue` as both count and percentage. The bar follows when the level is reloaded.
   void ResetProgressBar(int resetValue);
   // The same, but the saved percentage is the share that so many steps make up.
@@ -30,10 +33,16 @@ class ProgressManager : public LevelComponent {
   int totalObjectCount = 0;
   Event<> onStep;
 
+ protected:
+  void OnCreate() override;
+
  private:
   void Show(bool animate);
   void Report();
+  float Held(float percent) const;
 
+  bool keepsFullForTheEnd_ = false;
+  bool levelDone_ = false;
   float progressValue_ = 0;
   int currentObjectCount_ = 0;
   int lastReportedProgress_ = -1;
