@@ -57,13 +57,7 @@ TEST(Friends, TwoInstallationsBefriendEachOtherThroughOneHost) {
       const Object* badge = first.Find("player_chip.friends.badge");
       return badge && badge->At("count").Get<Label>()->PlainText() == "1";
     });
-    // A request that waits opens its page at the menu's start.
-    first.Expect("the requests page", [&] { return first.Find("requests_page.rows.request.accept") != nullptr; });
-    first.Tap("requests_page.rows.request.accept");
-    first.Expect("the request answered", [&] { return first.Shows("No friend requests."); });
-    first.Tap("friends.tabs.friends_tab");
-    first.Tap("friends_page.refresh");
-    first.Expect("one friend", [&] { return first.Shows("(1)"); });
+    AcceptTheRequest(first);
     first.Tap("friends.close");
     first.Tap("player_chip.ranks");
     first.Tap("ranks.friends_only");

@@ -63,23 +63,13 @@ TEST(SharedHosts, TwoInstallationsOnTwoHostsOfOneDatabaseBefriendEachOtherAndCha
     Driver second({.data = root / "bob"});
     OpenMenu(second);
     bobName = User().PlayerUserName;
-    second.Tap("player_chip.friends");
-    second.Tap("friends_page.add_by_id");
-    second.Tap("add_by_id.id_field");
-    second.Type(anna);
-    second.Tap("add_by_id.send");
-    second.Expect("the request confirmed", [&] { return second.Shows("has your request"); });
+    AskToBefriend(second, anna);
   }
   Settings::Override("host", annas.Address());
   {
     Driver first({.data = root / "anna"});
     OpenMenu(first);
-    first.Expect("the requests page", [&] { return first.Find("requests_page.rows.request.accept") != nullptr; });
-    first.Tap("requests_page.rows.request.accept");
-    first.Expect("the request answered", [&] { return first.Shows("No friend requests."); });
-    first.Tap("friends.tabs.friends_tab");
-    first.Tap("friends_page.refresh");
-    first.Expect("one friend", [&] { return first.Shows("(1)"); });
+    AcceptTheRequest(first);
     OpenChat(first, bobName);
     Say(first, "Hello Bob");
     first.Wait(2);

@@ -38,4 +38,14 @@ inline void AskToBefriend(Driver& driver, const std::string& id) {
   driver.Expect("the request confirmed", [&] { return driver.Shows("has your request"); });
 }
 
+// The one friend request that waits, accepted on the page that it opens at the menu's start, and the friend it makes.
+inline void AcceptTheRequest(Driver& driver) {
+  driver.Expect("the requests page", [&] { return driver.Find("requests_page.rows.request.accept") != nullptr; });
+  driver.Tap("requests_page.rows.request.accept");
+  driver.Expect("the request answered", [&] { return driver.Shows("No friend requests."); });
+  driver.Tap("friends.tabs.friends_tab");
+  driver.Tap("friends_page.refresh");
+  driver.Expect("one friend", [&] { return driver.Shows("(1)"); });
+}
+
 }  // namespace tolv::playtest
