@@ -224,6 +224,32 @@ TEST(Level1102, ADuelWonJustBeforeQuittingStillOpensTheCellar) {
   EXPECT_TRUE(solver.IsCompleted());
 }
 
+// Dag's words at the hatch open the close-up of the club's door, and its handle answers there and then: the door
+// opens without the player having to step back into the street first.
+TEST(Level1102, TheDoorOpensFromTheCloseUpThatDagsWordsOpen) {
+  Driver driver;
+  Solver solver(driver, 1102);
+  solver.PlayUntilFlag("Zoom5Solved");
+  solver.Settle();
+  driver.Tap("club_door_door_spot");
+  solver.Settle();
+  EXPECT_TRUE(solver.Hub().HasFlag("Zoom8Solved"));
+}
+
+// A solved case book no longer says that it waits for the file.
+TEST(Level1102, TheSolvedBookNoLongerAsksForTheFile) {
+  Driver driver;
+  Solver solver(driver, 1102);
+  solver.PlayUntilFlag("BookSolved_1102");
+  solver.Settle();
+  driver.Wait(3);  // the book puts itself away
+  driver.Tap("book_button");
+  driver.Wait(0.5f);
+  const std::vector<std::string> texts = driver.Texts();
+  for (const std::string& text : texts) EXPECT_EQ(text.find("Not yet"), std::string::npos) << text;
+  EXPECT_NE(std::ranges::find(texts, "The book is done: the file named the hearts' designer, Osk Tiede."), texts.end());
+}
+
 // In the back corridor a house man steps towards Voss only once he sees her along his row or column, and one who
 // reaches her sends her back to the start.
 TEST(Level1102, TheHouseMenStepTowardsHerWhenTheySeeHerAndSendHerBack) {

@@ -1,6 +1,7 @@
 // The House Hand.
 
 #include "level/script/case_script.h"
+#include "puzzles/case_book.h"
 
 namespace tolv::levels {
 namespace {
@@ -91,8 +92,11 @@ class LevelManager_1102 : public CaseScript {
     SceneFlag("Zoom19Solved", UnlockBook());
     Handler("BookActivate", UnlockBook());
     Handler("BookDeActivate", LockBook());
-    Handler("BooKSolvingCompleted", {ShowTrigger(20), Complete(kBookHint), LockBook()});
-    SceneFlag("BookSolved_1102", {LockBook(), ShowTrigger(20), Complete(kBookHint)});
+    // A solved book no longer says that it waits for the file.
+    const level::Effect bookDone =
+        Verb([this] { Scene().FindBelow<puzzles::CaseBook>()->lockedText = "Tolv_L1102_Book_done"; });
+    Handler("BooKSolvingCompleted", {ShowTrigger(20), Complete(kBookHint), LockBook(), bookDone});
+    SceneFlag("BookSolved_1102", {LockBook(), ShowTrigger(20), Complete(kBookHint), bookDone});
     Handler("zm20solved", {OpenZoomShot(kCall, false), LockBook()});
     LevelEnd();
   }
