@@ -269,6 +269,8 @@ class DataManager : public BaseDataManager, public StoreEvents {
   void CallIfGamePaused();
   void CloseGamePause();
   void CloseGamePauseCongratulations();
+  // Once per installation, removes the picture archive that an earlier way of promoting left in "CustomSprites".
+  void StartLoadOnlyImagesBundle();
 
   float GetMusicVolume() const override { return gameData.MusicVolume; }
   float GetSFXVolume() const override { return gameData.SFXVolume; }

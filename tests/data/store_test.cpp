@@ -1,4 +1,5 @@
 #include "data/store_fixture.h"
+#include "engine/core/files.h"
 #include "engine/ui/keys.h"
 #include "host/host.h"
 
@@ -237,4 +238,21 @@ TEST_F(StoreTest, BackKeyOpensOneQuitPopUpInLandscape) {
 }
 
 }  // namespace
+}  // namespace tolv::data
+
+namespace tolv::data {
+
+// The first version of the promotion kept its pictures in a folder that nothing reads now.
+TEST_F(StoreTest, TheOldPromotionArchiveIsRemovedOnceAndOnlyOnce) {
+  const std::filesystem::path archive = folder_ / "CustomSprites" / "fullpromotionImages";
+  EXPECT_TRUE(std::filesystem::is_directory(archive.parent_path()));
+  EXPECT_FALSE(DataManager::Get().versionData.IsCurrentFullpromotion);
+  for (const bool removed : {true, false}) {
+    ASSERT_TRUE(engine::ReplaceFile(archive, "pictures"));
+    Restart();
+    EXPECT_EQ(std::filesystem::exists(archive), !removed);
+    EXPECT_TRUE(DataManager::Get().versionData.IsCurrentFullpromotion);
+  }
+}
+
 }  // namespace tolv::data

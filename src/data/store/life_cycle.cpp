@@ -47,6 +47,7 @@ void DataManager::OnCreate() {
   LoadRecords();
   // Only now: a store whose loading failed must never save.
   Live() = this;
+  StartLoadOnlyImagesBundle();
 
   // At once, so that even the first scene's labels have their texts.
   const int language = IsLanguageCode(gameData.currentLanguage) ? gameData.currentLanguage : kEnglishCode;

@@ -158,7 +158,7 @@ int MadeUpTime(engine::Random& random) {
 
 void DeveloperTools::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(leaderboardId, NewReleasePanel);
+  TOLV_FIELDS(leaderboardId, NewReleasePanel, panel);
   TOLV_OPERATIONS(ZeroGold, ZeroKey, Test, Delete, Hack, CloudHack_Tolv9, CloudHack_Tolv10, CloudHack_Tolv11,
                   CloudHack_Tolv12, SaveScore, SaveScore2, GetTime, TestAds, TestAdsRewared, LevelCompleted, GetCode,
                   ListFriends, PromotionCheckButton, NewPromotionAddonButton, NewPromotionAddonIOSButton);
@@ -301,6 +301,7 @@ void DeveloperTools::ShowPoster(PosterShowing showing) {
   DataManager::Get().SaveGameData();
   if (showing == PosterShowing::kNone) return;
   data::analytics::AnalyticsNewRelease();
+  if (panel) panel->Hide();
   if (showing == PosterShowing::kAtOnce) {
     if (NewReleasePanel) NewReleasePanel->Show();
     return;

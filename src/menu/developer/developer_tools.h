@@ -57,6 +57,8 @@ class DeveloperTools : public Component {
 
   std::string leaderboardId = "Tolv1_Level_1";
   Ref<Object> NewReleasePanel;
+  // Hidden when the poster comes up, which it would cover.
+  Ref<Object> panel;
 
  private:
   static data::GameData& Game();
