@@ -154,19 +154,28 @@ TEST_F(PromotionSlots, OfflineThePageShowsGamesOfItsOwnAndWorksAsEver) {
   EXPECT_EQ(DataManager::Get().gameData.newAdvancedGamePromotion.currentType, FullPromotionType::LatestGame);
 }
 
-TEST_F(PromotionSlots, TheDailyGiftShowsTheOtherGamesAndTheNewestRelease) {
-  Driver driver;
-  StartAtQuietMenu(driver);
-  driver.Wait(4);
-  std::string opened;
-  Platform::Get().GetDevice().onAddressOpened.Add(&World::Get().Root(), [&](const std::string& to) { opened = to; });
-  driver.Find("home")->Parent()->At("daily_gift").Show();
-  driver.Wait(1);
-  EXPECT_TRUE(driver.Shows("Latest game"));
-  driver.Tap("daily_gift.new_card");
-  EXPECT_EQ(opened, "https://games.tolv.example/night_ferry");
-  driver.Tap("daily_gift.other_card");
-  EXPECT_EQ(opened, "https://games.tolv.example/lantern_keep");
+TEST_F(PromotionSlots, TheDailyGiftShowsTheOtherGamesAndTheNewestReleaseOnlineOrOff) {
+  struct Case {
+    bool offline;
+    const char* label;
+    const char* otherLink;
+  };
+  for (const Case& c : {Case{false, "Latest game", "https://games.tolv.example/lantern_keep"},
+                        Case{true, "New release", "https://games.tolv.example/clockmakers_yard"}}) {
+    Settings::Override("offline", c.offline ? "true" : "false");
+    Driver driver;
+    StartAtQuietMenu(driver);
+    driver.Wait(4);
+    std::string opened;
+    Platform::Get().GetDevice().onAddressOpened.Add(&World::Get().Root(), [&](const std::string& to) { opened = to; });
+    driver.Find("home")->Parent()->At("daily_gift").Show();
+    driver.Wait(1);
+    EXPECT_EQ(driver.Find("daily_gift.other_label")->Get<engine::Label>()->PlainText(), c.label) << c.offline;
+    driver.Tap("daily_gift.new_card");
+    EXPECT_EQ(opened, "https://games.tolv.example/night_ferry") << c.offline;
+    driver.Tap("daily_gift.other_card");
+    EXPECT_EQ(opened, c.otherLink) << c.offline;
+  }
 }
 
 TEST(NewsPage, OpensOnTheNewReleaseAndEachTabsGamesOpenTheirPages) {
