@@ -129,6 +129,12 @@ CREATE INDEX throttles_by_age ON throttles (kind, filled);
 CREATE TABLE server_time (given INTEGER NOT NULL);
 INSERT INTO server_time VALUES (0);
 )",
+    R"(
+-- The latest revision and serials, which each write takes the next of, found without reading every row.
+CREATE INDEX collections_by_revision ON collections (revision);
+CREATE INDEX social_requests_by_serial ON social_requests (serial);
+CREATE INDEX social_challenges_by_serial ON social_challenges (serial);
+)",
 };
 
 // The same tables in PostgreSQL. Integers are 64 bits and numbers doubles, as in SQLite; text compares byte by byte,
@@ -236,6 +242,11 @@ CREATE INDEX throttles_by_age ON throttles (kind, filled);
     R"(
 CREATE TABLE server_time (given BIGINT NOT NULL);
 INSERT INTO server_time VALUES (0);
+)",
+    R"(
+CREATE INDEX collections_by_revision ON collections (revision);
+CREATE INDEX social_requests_by_serial ON social_requests (serial);
+CREATE INDEX social_challenges_by_serial ON social_challenges (serial);
 )",
 };
 
