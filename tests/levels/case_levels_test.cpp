@@ -4,6 +4,7 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
+#include "level/interaction/frames/mini_game_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
@@ -56,6 +57,9 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
   Driver driver;
   Solver solver(driver, GetParam());
   solver.Settle();
+  // The Night Drive opens on its drive, which covers the hint button.
+  if (auto* drive = FindByType<level::MiniGameManager>(); drive && drive->IsOpen()) drive->Close();
+  driver.Wait(1);
   level::BaseHintManager& hints = *solver.Hub().baseHintManager;
   for (level::HintClueObjects& hint : hints.hintClueObjects) hint.IsCompleted = true;
   ASSERT_EQ(hints.GetCurrentHintInOrder(), nullptr);
@@ -66,7 +70,7 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel,
                          testing::Values(1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100, 1101, 1102, 1103,
-                                         1104, 1105, 1106, 1107, 1109, 1110));
+                                         1104, 1105, 1106, 1107, 1108, 1109, 1110));
 
 // The headline's word brings the two that follow from it, each once; the month comes with the page's date.
 TEST(Level1094, AWordBringsItsFollowUpsInTurn) {
@@ -383,6 +387,37 @@ TEST(Level1107, TheDoorWaitsForBothWiresAndStaysOpenOnReopening) {
   EXPECT_EQ(openCloseUp(), -1) << "a close-up of the door opened again";
   solver.Solve();
   EXPECT_TRUE(solver.IsCompleted());
+}
+
+// The drive starts by itself after the opening, and again on reopening until it is won; a drive won just before the
+// game was left still brings the car to the relay house's yard, and a level reopened there stays there.
+TEST(Level1108, TheDriveIsPlayedOnceAndAlwaysArrives) {
+  Driver driver;
+  Solver solver(driver, 1108);
+  const auto room = [&] { return solver.Hub().CurrentBGIndex; };
+  const auto driving = [] { return FindByType<level::MiniGameManager>()->IsOpen(); };
+  solver.PlayUntilFlag("opemnini");
+  solver.Reopen();
+  driver.Expect("the drive", driving);
+  solver.PlayUntilFlag("ShowFirstTask");
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_EQ(room(), 1);
+  EXPECT_TRUE(solver.Hub().HasFlag("firsttaskshown"));
+  EXPECT_FALSE(driving());
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_EQ(room(), 1);
+  EXPECT_FALSE(driving());
+}
+
+TEST(Level1108, ALevelLeftAsTheCarArrivesOpensInTheYard) {
+  Driver driver;
+  Solver solver(driver, 1108);
+  solver.PlayUntilFlag("navibg");
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, 1);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_P(LevelIds, StayWhenAStepIsAddedBeforeAllOthers) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelIds,
                          testing::Values(961, 962, 963, 964, 965, 966, 967, 968, 969, 970, 971, 972, 973, 974, 975, 976,
                                          977, 978, 979, 980, 1014, 1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099,
-                                         1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1109, 1110));
+                                         1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110));
 
 }  // namespace
 }  // namespace tolv::playtest

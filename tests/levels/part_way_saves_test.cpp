@@ -56,7 +56,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {1107, 0, "BG3_PipeSolvingCompleted"},
                                {976, 0, "BG4FaseSolvingCompleted"},
                                {1110, 0, "objectdraging"},
-                               {1104, 0, "L1104_Puzzle1Completed"}};
+                               {1104, 0, "L1104_Puzzle1Completed"},
+                               {1108, 0, "solving1Completed"}};
 
 std::string Name(const PartWay& partWay) {
   return partWay.flag ? fmt::format("{}_at_{}", partWay.level, partWay.flag)
