@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
@@ -9,6 +10,7 @@
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "playtest/menu_steps.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
@@ -418,6 +420,38 @@ TEST(Level1108, ALevelLeftAsTheCarArrivesOpensInTheYard) {
   solver.Reopen();
   solver.Settle();
   EXPECT_EQ(solver.Hub().CurrentBGIndex, 1);
+}
+
+// The Night Drive opens from the chapter's map once Under the City is finished, and when it is finished The Rope does.
+TEST(Level1108, OpensFromTheMapAfterUnderTheCityAndLeadsToTheRope) {
+  for (const auto& [before, after] : {std::pair(1107, 1108), {1108, 1109}}) {
+    Driver driver;
+    FinishThenOpen(driver, before, after);
+    EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, fmt::format("Tolv_{}", after));
+  }
+}
+
+// Brandt's login: four wrong digits are refused at once and lock the keys for a second; the right four wait for the
+// tick, and the login completes 0.4 s after it.
+TEST(Level1108, AWrongLoginLocksTheKeysAndTheRightOneWaitsForTheTick) {
+  Driver driver;
+  Solver solver(driver, 1108);
+  solver.PlayUntil("the login", [&] { return driver.PointOn("k4").has_value(); });
+  const auto shown = [&] { return driver.Find("digits")->Get<engine::Label>()->text; };
+  for (int i = 0; i < 4; ++i) driver.Tap("k1");
+  EXPECT_EQ(shown(), "");
+  driver.Tap("k4");
+  EXPECT_EQ(shown(), "") << "the keys are locked";
+  driver.Wait(1.1f);
+  for (const char* key : {"k4", "k0", "k7", "k2"}) driver.Tap(key);
+  EXPECT_EQ(shown(), "4072");
+  driver.Wait(1);
+  EXPECT_FALSE(solver.Hub().HasFlag("solving2Completed"));
+  driver.Tap("enter");
+  driver.Wait(0.2f);
+  EXPECT_FALSE(solver.Hub().HasFlag("solving2Completed"));
+  driver.Wait(0.5f);
+  EXPECT_TRUE(solver.Hub().HasFlag("solving2Completed"));
 }
 
 }  // namespace
