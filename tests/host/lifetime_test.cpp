@@ -121,6 +121,27 @@ TEST_F(HostTest, ADatabaseOfAnOlderHostKeepsItsPlayersAndTakesEachStepOfTheSchem
   }
 }
 
+// Hosts that start together on a new database, as after a deployment, take each step of the schema once between them.
+TEST_F(HostTest, HostsThatStartTogetherTakeEachStepOfTheSchemaOnce) {
+  const std::string address =
+      OnPostgresql() ? PostgresqlServer::Shared()->NewDatabase() : (folder_ / "together.db").string();
+  std::atomic<int> failed = 0;
+  std::vector<std::thread> starts;
+  for (int i = 0; i < 8; ++i) {
+    starts.emplace_back([&] {
+      try {
+        Database(address, [](const std::string&) {}).Open();
+      } catch (const std::exception&) {
+        ++failed;
+      }
+    });
+  }
+  for (std::thread& start : starts) start.join();
+  EXPECT_EQ(failed, 0);
+  Database database(address, [](const std::string&) {});
+  EXPECT_EQ(database.Read().Find("SELECT count(*) FROM migrations"), std::to_string(std::size(kSqliteMigrations)));
+}
+
 TEST(HostOptions, TheDatabaseMayLieOutsideTheDataFolder) {
   const std::filesystem::path folder = mkdtemp((testing::TempDir() + "tolv-host-XXXXXX").data());
   {
