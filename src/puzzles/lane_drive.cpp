@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/tween.h"
 #include "engine/render/image.h"
 #include "engine/ui/pointer_events.h"
 
@@ -134,7 +135,10 @@ void LaneDrive::OnUpdate() {
   const bool changing = rules_.Changing();
   switch (rules_.Step(Time::Delta())) {
     case LaneDriveRules::Event::kCarDue: rules_.Send(Random::Get().Range(-1, 2)); break;
-    case LaneDriveRules::Event::kCrash: Play("crash"); break;
+    case LaneDriveRules::Event::kCrash:
+      Play("crash");
+      tween::Punch(this, car.Get(), 0.15f, 0.5f);
+      break;
     case LaneDriveRules::Event::kWon: Lay(); return Win();
     case LaneDriveRules::Event::kNone: break;
   }

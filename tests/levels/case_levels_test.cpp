@@ -454,5 +454,25 @@ TEST(Level1108, AWrongLoginLocksTheKeysAndTheRightOneWaitsForTheTick) {
   EXPECT_TRUE(solver.Hub().HasFlag("solving2Completed"));
 }
 
+// Once its discs are set the music box's comb is put away, and a level opened again neither lays it bare once more nor
+// forgets the drawer that it slid out.
+TEST(Level1108, TheSetDiscsStayPutAwayOnReopening) {
+  Driver driver;
+  Solver solver(driver, 1108);
+  constexpr int kDrawer = 7;
+  solver.PlayUntilFlag("swapsolving");
+  driver.Wait(2);
+  solver.Settle();
+  EXPECT_EQ(driver.Find("music_box.comb"), nullptr);
+  const bool drawerOut = solver.Hub().animationManager->FindAnimationTypes(kDrawer, 0)->IsDone;
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_EQ(driver.Find("music_box.comb"), nullptr);
+  EXPECT_TRUE(solver.Hub().HasFlag("toydrag"));
+  EXPECT_EQ(solver.Hub().animationManager->FindAnimationTypes(kDrawer, 0)->IsDone, drawerOut);
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
 }  // namespace
 }  // namespace tolv::playtest
