@@ -38,5 +38,33 @@ TEST(Level977, TheFishIsTeasedAgainAfterAQuitPartWay) {
   solver.Solve();
 }
 
+// The valve board set, the sea door's close-up comes up with its button, and that button opens the door.
+TEST(Level977, TheSeaDoorsButtonUpCloseOpensIt) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("PuzzleCompleted");
+  solver.Settle();
+  driver.Tap("gate_control.spots.gate_button_button_spot");
+  driver.Expect("the sea door to open", [&] { return solver.Hub().HasFlag("BG2BGDoorOpend"); });
+  solver.Solve();
+}
+
+// The reef search skipped and the level left before its prize is collected: the figure is there when it reopens.
+TEST(Level977, ASearchLeftBeforeItsPrizeStillGivesTheFigure) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("DialogueID1");
+  solver.Settle();
+  driver.Tap("chest_close_trigger");
+  driver.Tap("reef_inside_spot");
+  driver.Tap("reef_search.view.tools.skip");
+  driver.Expect("the search won", [&] { return solver.Hub().HasFlag("Won:solve reef_search 0"); });
+  ASSERT_FALSE(solver.Hub().HasFlag("BG3HiddenGameCompleted"));
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(solver.Hub().HasFlag("BG3HiddenGameCompleted"));
+  solver.Solve();
+}
+
 }  // namespace
 }  // namespace tolv::playtest

@@ -15,6 +15,8 @@ constexpr int kPanda = 13;
 constexpr int kNoTask = -1;
 constexpr int kFinds = 10;
 constexpr int kGroup = 5;
+// The reef search's own record that it was won, as saves hold it.
+constexpr const char* kSearchWon = "Won:solve reef_search 0";
 
 // Live Water: the electric fish, the coin machine and its valve board, the reef tank's chest, the panda door, the
 // winch, Rusk and the sea gate.
@@ -34,8 +36,10 @@ class LevelManager_977 : public level::LevelScript {
     Handler("Text_BG1FishTankText", SayOnce(3));
     // The discharge lights the tank; the pumps come on two seconds later and the tank's close-up stays open.
     Handler("FishDischarged", Later(2, {Run("BG1_FishPowerConsume"), OpenZoomShot(kFishZoomShot, false)}));
-    Step({"BG1_FishPowerConsume", "BG1FishPowerConsumeCompleted"}, Live{Complete(12), Arm(2, 1), Run("Task1Completed")},
-         Replay{Complete(12), ArmUnlessDone(2, 1)});
+    // Spent, the fish no longer asks to be teased.
+    Step({"BG1_FishPowerConsume", "BG1FishPowerConsumeCompleted"},
+         Live{Complete(12), Arm(2, 1), Hide("fish.say"), Run("Task1Completed")},
+         Replay{Complete(12), ArmUnlessDone(2, 1), Hide("fish.say")});
   }
 
   void DeclareCoinHall() {
@@ -66,6 +70,9 @@ class LevelManager_977 : public level::LevelScript {
     Step({"BG3_HiddenGameCompleted", "BG3HiddenGameCompleted"}, reward);
     ReplayIf(Flags(secondGroup) && !Flag("BG3HiddenGameCompleted"),
              {Record("BG3HiddenGameCompleted"), reward, Call("reef_search:HiddenGameManager.Complete")});
+    // A search that was won, or skipped, and left before its prize was handed over still gives the figure.
+    Records({kSearchWon});
+    ReplayIf(Flag(kSearchWon) && !Flag("BG3HiddenGameCompleted"), {Record("BG3HiddenGameCompleted"), reward});
     Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask(0, 1));
     Step({"Task2Completed", "SecondTaskCompleted"}, CompleteTask(1, 2));
     Step({"Task3Completed", "ThirdTaskCompleted"}, CompleteTask(2, kNoTask));
