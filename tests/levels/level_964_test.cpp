@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
 #include "playtest/solver.h"
 #include "puzzles/escape_drive.h"
 
@@ -79,6 +82,57 @@ TEST(Level964, TheHutScreenIsTooBrightToReadUntilTheWatchmansSunglassesAreOn) {
   solver.Run("[{wait: 3}, sunglasses_spot, {wait: 1}]");
   EXPECT_TRUE(solver.Hub().HasFlag("BG2SunGlassCollected"));
   EXPECT_EQ(driver.Find("glare"), nullptr);
+  solver.Solve();
+}
+
+// The bulb, pressed at each stage, leads through the checkpoint, the hut and the control room in the order of the
+// story: the watchman's sunglasses before his screen, the paper's second half once the fuse box is on, and the map,
+// once in hand, straight to the car.
+TEST(Level964, TheBulbLeadsFromTheRosterToTheCarInTheOrderOfTheStory) {
+  constexpr int kTablet = 964185;
+  struct Stage {
+    const char* after;  // a flag, or "hut" once the player stands in it, or "map" once it is in hand
+    int hint;
+  };
+  const Stage stages[] = {
+      {"", 961277},                              // the roster
+      {"BG1MetalSolvingClueViewed", 625605},     // the hut's lock
+      {"BG1MetalDoorSolvingCompleted", 760738},  // into the hut
+      {"hut", 589332},                           // the sunglasses, before the screen or the drone
+      {"BG2SunGlassCollected", 269005},          // the screen, now readable
+      {"BG2ManFallAnimation", 518407},           // the crate the drone fell into
+      {"BG2DroneFlyBoxAnim", 496909},            // the fuse in it
+      {"BG2BoxCollected", 391720},               // the back door
+      {"currentTextBool0", 849016},              // the fuse into its box
+      {"BG3FusezoomEnabled", 151907},            // the paper's second half
+      {"currentTextBool1", 573272},              // the lever
+      {"BG1ElectricOffAnimPlay", 596812},        // the console's lines
+      {"BG3AIshowed", 883974},                   // the targets
+      {"BG3TarGetMiniGameCompleted", 705045},    // the fallen box
+      {"map", 339520},                           // the map into the car, two rooms away
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  for (const Stage& stage : stages) {
+    const std::string after = stage.after;
+    if (after == "hut") {
+      solver.PlayUntil("the hut", [&] { return solver.Hub().CurrentBGIndex == 1; });
+    } else if (after == "map") {
+      solver.PlayUntil("the map", [&] {
+        return solver.Hub().inventoryObjectManager->FindInventoryObjectCollectable(kTablet, 0)->IsCollected;
+      });
+    } else if (!after.empty()) {
+      solver.PlayUntilFlag(after);
+    }
+    solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    hints.HintIndex = level::kNoHint;
+    driver.Tap("hint_button");
+    driver.Wait(1);
+    EXPECT_EQ(hints.HintIndex, stage.hint) << "after " << after;
+    EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible())
+        << "after " << after;
+  }
   solver.Solve();
 }
 
