@@ -191,6 +191,20 @@ TEST(Level1103, TheSecondThingOnTheCounterLowersTheGunAlsoAfterAQuit) {
   EXPECT_TRUE(driver.PointOn("bg1tobg2_trigger"));
 }
 
+// Once Osk has told his story in the workshop, a tap on him says what he is waiting for; his story does not leave
+// him silent.
+TEST(Level1103, OskAnswersATapOnceHeHasToldHisStory) {
+  Driver driver;
+  Solver solver(driver, 1103);
+  solver.PlayUntilFlag("Dialogue_3_Played");
+  solver.Settle();
+  driver.Tap("osk_spot");
+  driver.Wait(0.5f);
+  const std::vector<std::string> texts = driver.Texts();
+  EXPECT_NE(std::ranges::find(texts, "Osk keeps a hand over his heart. He is waiting for the brass case."),
+            texts.end());
+}
+
 // Dropped the moment the book was solved, before its last scene began, the level opens with the book locked and still
 // goes on to that scene and its end.
 TEST(Level1103, ASolvedBookStillLeadsToTheEndAfterAQuit) {
