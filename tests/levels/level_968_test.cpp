@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
 #include "puzzles/alert_meter.h"
 #include "puzzles/dance_sneak.h"
@@ -69,6 +71,47 @@ TEST(Level968, ALostDuelOpensTheLevelAgainBeforeTheShotAndItIsFinished) {
   solver.Settle();
   EXPECT_TRUE(solver.Hub().HasFlag("BG1DoorGurdShock"));
   EXPECT_FALSE(solver.Hub().HasFlag("BG1PlayerWinShoot"));
+  solver.Solve();
+}
+
+// The bulb, pressed at each stage, leads to the flyer before the locker room's screen, wakes the screen before its
+// keys, goes through the kitchen in turn, and once Juno is in uniform takes the drink to the door guard.
+TEST(Level968, TheBulbLeadsThroughTheLockerRoomAndTheKitchenToTheDoorGuard) {
+  constexpr int kDressed = 922201;
+  struct Stage {
+    const char* after;  // a flag, "lockers" once the player stands in the locker room, "dressed" once in uniform
+    int hint;
+  };
+  const Stage stages[] = {
+      {"lockers", 585479},                    // the flyer with the code
+      {"BG2FlyerSeen", 720671},               // the screen
+      {"BG2ScreenSovlingCompleted", 907320},  // the uniform in the open locker
+      {"BG2GlassDcEnabled", 254380},          // the glass in the cupboard
+      {"BG3KnifeAgainCollected", 237496},     // the pills in the cut box
+      {"BG3PunchDosed", 562429},              // the glass into the punch
+      {"dressed", 742516},                    // the drink for the door guard, out in the yard
+      {"BG1DoorGurdShock", 316872},           // the cork gun the guard dropped
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  for (const Stage& stage : stages) {
+    if (std::string_view(stage.after) == "lockers") {
+      solver.PlayUntil("the locker room", [&] { return solver.Hub().CurrentBGIndex == 1; });
+    } else if (std::string_view(stage.after) == "dressed") {
+      solver.PlayUntil("the uniform", [&] { return hints.GetHintClueObject(kDressed)->IsCompleted; });
+    } else {
+      solver.PlayUntilFlag(stage.after);
+    }
+    solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    solver.Settle();
+    hints.HintIndex = level::kNoHint;
+    driver.Tap("hint_button");
+    driver.Wait(1);
+    EXPECT_EQ(hints.HintIndex, stage.hint) << "after " << stage.after;
+    EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible())
+        << "after " << stage.after;
+  }
   solver.Solve();
 }
 

@@ -1,5 +1,6 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/main_container_level_manager.h"
+#include "level/script/hint_router.h"
 #include "level/script/level_script.h"
 
 namespace tolv::levels {
@@ -68,7 +69,51 @@ class LevelManager_968 : public level::LevelScript {
   }
 };
 
+// The bulb at the staff party: in the locker room the flyer before the screen that wants its code, and the screen
+// woken before its keys; in the kitchen the knife, the cook's cabinet, his pills and the punch; and once Juno is in
+// uniform, the drink for the door guard wherever she stands.
+class HintManager_968 : public level::HintRouter {
+  // The locker room.
+  static constexpr int kFlyer = 585479;
+  static constexpr int kSeeFlyer = 413616;
+  static constexpr int kScreen = 720671;
+  static constexpr int kWoken = 891188;
+  static constexpr int kScreenCode = 222674;
+  static constexpr int kGlass = 254380;
+  static constexpr int kDressed = 922201;
+  // The kitchen.
+  static constexpr int kKnife = 409193;
+  static constexpr int kCabinetDoor = 773682;
+  static constexpr int kPillBox = 264199;
+  static constexpr int kPills = 237496;
+  static constexpr int kPunch = 921282;
+  static constexpr int kPoured = 562429;
+  // The yard.
+  static constexpr int kDrinkForTheGuard = 742516;
+
+  void Declare() override {
+    InAnyRoom({{Done(kDressed) && Pending(kDrinkForTheGuard), Redirect(kDrinkForTheGuard)}});
+
+    InRoom(1, {{!Opened(kFlyer), Redirect(kFlyer)},
+               {!Opened(kScreen), Redirect(kScreen)},
+               {Pending(kWoken), Redirect(kWoken)},
+               {Pending(kScreenCode), Redirect(kScreen)}});
+    InRoom(2, {{Pending(kKnife), Redirect(kKnife)},
+               {Pending(kCabinetDoor), Redirect(kCabinetDoor)},
+               {Pending(kPillBox), Redirect(kPillBox)},
+               {Pending(kPills), Redirect(kPills)},
+               {Pending(kPunch), Redirect(kPunch)},
+               {Done(kGlass) && Pending(kPoured), Redirect(kPoured)}});
+
+    // The screen: woken first, then its code; once it is open, out to the lockers.
+    InZoomShot(kScreen,
+               {{Pending(kWoken), Point(kWoken)}, {Pending(kScreenCode), Base()}, {Otherwise(), PointAtClose()}});
+    ReturnTo(kScreen, {kWoken});
+  }
+};
+
 TOLV_COMPONENT(LevelManager_968);
+TOLV_COMPONENT(HintManager_968);
 
 }  // namespace
 }  // namespace tolv::levels
