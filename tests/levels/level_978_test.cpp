@@ -98,6 +98,29 @@ TEST(Level978, TheLeadOnThePowerBoxInTheRoadBringsItUpClose) {
   solver.Solve();
 }
 
+// The gate console's lock turns both ways, up close over the console: 1207 set with its up and down arrows opens it.
+TEST(Level978, TheGateLockTurnsBothWaysOverTheConsole) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG4BookClueViewed");
+  solver.Settle();
+  if (driver.PointOn("zoom_close")) driver.Tap("zoom_close");
+  driver.Wait(1);
+  driver.Tap("console_close_trigger");
+  const auto turn = [&](std::string_view arrow, int times) {
+    for (int i = 0; i < times; ++i) {
+      driver.Tap(fmt::format("gate_lock.board.plate.{}", arrow));
+      driver.Wait(0.5f);
+    }
+  };
+  turn("wheel1.up", 1);
+  turn("wheel2.up", 2);
+  turn("wheel4.down", 3);
+  driver.Tap("gate_lock.board.try_code");
+  driver.Expect("the lock to open", [&] { return solver.Hub().HasFlag("BG4NumberSolvingCompelted"); });
+  solver.Solve();
+}
+
 // Live Water finished, the map offers The Hot Road.
 TEST(Level978, OpensFromTheMapOnceLiveWaterIsFinished) {
   Driver driver;
