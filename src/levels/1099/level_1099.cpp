@@ -7,11 +7,34 @@ namespace {
 
 using level::CaseHints;
 using level::CaseScript;
+using level::Rules;
 
 constexpr int kScreen = 5;  // The attendant's computer.
 constexpr int kServiceGate = 9;
 constexpr int kRecordsHint = 50;
 constexpr int kCageHint = 43;
+constexpr int kBookHint = 46;
+
+// Hints made from the entries' names, which saves hold.
+constexpr int kScreenHint = 720671;
+constexpr int kRecordsShown = 666708;
+constexpr int kScreenSeen = 782374;
+constexpr int kDrawer = 154103;
+constexpr int kDeskKey = 217569;
+constexpr int kCupboard = 416322;
+constexpr int kLockerKeys = 444353;
+constexpr int kStaffKey = 440810;
+constexpr int kStaffDoor = 292117;
+constexpr int kLockerRow = 294760;
+constexpr int kLockerDoor1 = 325818;
+constexpr int kLockerDoor2 = 818927;
+constexpr int kLockerDoor3 = 318020;
+constexpr int kMedicalSeen = 866305;
+constexpr int kPenDrive = 682988;
+constexpr int kPenDriveIn = 350344;
+constexpr int kCopiedShown = 233514;
+constexpr int kPenDriveOut = 906602;
+constexpr int kTelephone = 342808;
 
 class LevelManager_1099 : public CaseScript {
  public:
@@ -61,8 +84,33 @@ class LevelManager_1099 : public CaseScript {
   }
 };
 
+// In the rooms the bulb takes the first step that can be done, in the order below, and finds the way there through
+// the doors. Up close at the attendant's screen it points past what the screen holds to what the level wants next:
+// the desk's drawer and key, the cupboard and its keys, the staff door, the changing room's lockers for the pen drive,
+// the pen drive into the terminal and out, then the telephone and the luggage cage. The row of lockers is looked at
+// again after each find in it and closed once all of it is done.
 class HintManager_1099 : public CaseHints {
-  void Declare() override { LeadThroughBook(46, 2); }
+  void Declare() override {
+    LeadThroughBook(kBookHint, 2);
+
+    const Rules fromTheScreen = {
+        {Pending(kDrawer), Redirect(kDrawer)},
+        {Pending(kDeskKey), Redirect(kDeskKey)},
+        {Pending(kCupboard), Redirect(kCupboard)},
+        {Pending(kLockerKeys), Redirect(kLockerKeys)},
+        {Pending(kStaffKey), Redirect(kStaffKey)},
+        {Pending(kStaffDoor), Redirect(kStaffDoor)},
+        {Pending({kMedicalSeen, kPenDrive}), Redirect(kLockerRow)},
+        {Pending(kPenDriveIn), Point(kPenDriveIn)},
+        {Pending(kPenDriveOut), Point(kPenDriveOut)},
+        {Pending(kTelephone), Redirect(kTelephone)},
+        {Pending(kCageHint), Redirect(kCageHint)},
+    };
+    InZoomShot({kScreenHint, kRecordsShown, kScreenSeen, kPenDriveIn, kCopiedShown, kPenDriveOut}, fromTheScreen);
+
+    const level::Ids inTheRow = {kLockerDoor1, kLockerDoor2, kLockerDoor3, kMedicalSeen, kPenDrive};
+    ReturnTo(kLockerRow, inTheRow, inTheRow);
+  }
 };
 
 TOLV_COMPONENT(LevelManager_1099);
