@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
 #include "puzzles/line_placement.h"
 #include "puzzles/tap_gauge.h"
@@ -49,6 +51,53 @@ TEST(Level969, TheWinchNeedleSlipsBackWhenThePullingStops) {
   solver.Run("[{wait: 3}]");
   EXPECT_LT(gauge.Rules().value, pulled / 2);
   EXPECT_FALSE(solver.Hub().HasFlag("PullCar"));
+  solver.Solve();
+}
+
+int Bulb(Driver& driver, Solver& solver) {
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  hints.HintIndex = level::kNoHint;
+  driver.Tap("hint_button");
+  driver.Wait(1);
+  EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible());
+  return hints.HintIndex;
+}
+
+// The bulb, pressed at each stage, leads from the radio to the tool box, the cabinet's rope, the shed's battery and the
+// truck, and back to the car with the rope.
+TEST(Level969, TheBulbLeadsFromTheRadioToTheWinch) {
+  struct Stage {
+    const char* after;
+    int hint;
+  };
+  const Stage stages[] = {
+      {"OffDrone", 557813},        // the radio, now that the drone is down
+      {"Plank", 484814},           // the tool box's screw
+      {"ToolPannelBox", 696440},   // the cutters in it
+      {"CutLasser0", 411931},      // the shed, once the fence is cut
+      {"CanDragBattery", 806690},  // the rope for the car
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  for (const Stage& stage : stages) {
+    solver.PlayUntilFlag(stage.after);
+    solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    solver.Settle();
+    EXPECT_EQ(Bulb(driver, solver), stage.hint) << "after " << stage.after;
+  }
+  solver.Solve();
+}
+
+// At the cabinet's lock before the tally board is read, the bulb sends the player to the board.
+TEST(Level969, TheBulbAtTheLockSendsAPlayerToTheTallyBoardFirst) {
+  constexpr int kTallyBoard = 258457;
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("WireText");
+  solver.Settle();
+  ASSERT_EQ(solver.Hub().CurrentBGIndex, 1);
+  solver.Run("[lock_trigger, {wait: 1}]");
+  EXPECT_EQ(Bulb(driver, solver), kTallyBoard);
   solver.Solve();
 }
 
