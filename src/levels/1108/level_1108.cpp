@@ -10,9 +10,12 @@ using level::CaseScript;
 
 constexpr int kStreet = 0;
 constexpr int kYard = 1;
-constexpr int kDoor = 2;     // The relay house's door, once its drive runs.
-constexpr int kBrick = 7;    // The fireplace, its loose brick found.
-constexpr int kDrawer = 10;  // The music box's drawer.
+constexpr int kDoor = 2;       // The relay house's door, once its drive runs.
+constexpr int kBrick = 7;      // The fireplace, its loose brick found.
+constexpr int kDrawer = 10;    // The music box's drawer.
+constexpr int kGift = 889047;  // The present under the tree, and the tin inside it: they leave the bar once
+constexpr int kTin = 849368;   // emptied, as their panels close.
+constexpr int kBird = 125018;
 constexpr int kWheelsHint = 3;
 constexpr int kDoorHint = 7;
 constexpr int kDiscsHint = 33;
@@ -60,6 +63,9 @@ class LevelManager_1108 : public CaseScript {
 
     // The fireplace's loose brick.
     Step("hidden", Live{OpenZoomShot(kBrick), Arm(2, 0)}, Replay(ArmUnlessDone(2, 0)));
+    // The present and its tin, emptied, are put by.
+    Handler("giftEmptied", If(Collected(kTin), TakeAway(kGift, 0, true)));
+    Handler("tinEmptied", If(Collected(kBird), TakeAway(kTin, 0, true)));
     // The two toys on the music box's pegs, in either order, lay bare its comb of discs.
     Step("toy1", Live(Run("toydrag")), Replay());
     Step("toy2", Live(Run("toydrag")), Replay());
