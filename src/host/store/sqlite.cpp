@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -207,8 +209,15 @@ int Sqlite::Connect() {
   constexpr char kPragmas[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -32768;";
   int result = sqlite3_open_v2(file_.c_str(), &connection_, kFlags, nullptr);
   if (result == SQLITE_OK) result = sqlite3_busy_timeout(connection_, kBusyMilliseconds);
-  if (result == SQLITE_OK) result = sqlite3_exec(connection_, kPragmas, nullptr, nullptr, nullptr);
-  if (result == SQLITE_OK) result = Migrate(connection_);
+  // Where hosts start together on one file, SQLite refuses the switch to the write-ahead log, or a schema step that
+  // was read before it is written, at once rather than waiting, since waiting could deadlock: both are tried again.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+  for (bool opened = result == SQLITE_OK; opened;) {
+    result = sqlite3_exec(connection_, kPragmas, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) result = Migrate(connection_);
+    if ((result & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() > deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   if (result != SQLITE_OK) Close();
   return result;
 }
