@@ -12,6 +12,25 @@ constexpr int kJunctionBox = 14;  // The box on Voss's wall that works Amir's lo
 constexpr int kCellDoor = 3;      // Voss's own door, which Amir's side of it opens.
 constexpr int kWiresHint = 24;
 constexpr int kTilesHint = 33;
+constexpr int kBookHint = 28;
+
+// What Voss and Amir say through the wall, in the order the hints give them.
+constexpr int kGrating = 1;
+constexpr int kCellDoorLook = 2;
+constexpr int kWiresLook = 3;
+constexpr int kAmirFree = 4;
+constexpr int kTileLock = 5;
+constexpr int kAmirOutside = 6;
+constexpr int kTheLock = 7;
+constexpr int kAmirReads = 8;
+
+// Hints made from the entries' names, which saves hold.
+constexpr int kBoxCloseUp = 358806;
+constexpr int kBoxSeen = 605127;
+constexpr int kBoxSpark = 610214;
+constexpr int kLockCloseUp = 254894;
+constexpr int kLockSeen = 956037;
+constexpr int kDoorOpens = 608949;
 
 class LevelManager_1100 : public CaseScript {
  public:
@@ -60,8 +79,24 @@ class LevelManager_1100 : public CaseScript {
   }
 };
 
+// Up close at the junction box, once its wires have sparked, the bulb takes what the two say next through the wall -
+// Amir free, the wires looked at again, the tile lock, Amir outside her door - and at the tile lock it goes back to
+// whatever of that is still unsaid before the lock itself. Once the tile lock and Amir outside have been spoken of, the
+// cell door's remark is closed.
 class HintManager_1100 : public CaseHints {
-  void Declare() override { LeadThroughBook(28, 3); }
+  void Declare() override {
+    LeadThroughBook(kBookHint, 3);
+
+    InZoomShot(
+        {kCellDoorLook, kWiresLook, kAmirFree, kTileLock, kAmirOutside, kBoxCloseUp, kBoxSeen, kWiresHint, kBoxSpark},
+        {Chain(Done(kBoxSpark), {FirstPending({kAmirFree, kWiresLook, kTileLock, kAmirOutside})})});
+    InZoomShot({kTheLock, kTilesHint, kLockCloseUp, kLockSeen, kDoorOpens},
+               {{Pending(kGrating), Redirect(kGrating)},
+                {Pending(kTileLock), Redirect(kCellDoorLook)},
+                {Pending(kAmirReads), Point(kAmirReads)},
+                {Pending(kTilesHint), Point(kTilesHint)}});
+    AfterUsing({kCellDoorLook, kTileLock, kAmirOutside}, If(Done({kTileLock, kAmirOutside}), Close(kCellDoorLook)));
+  }
 };
 
 TOLV_COMPONENT(LevelManager_1100);
