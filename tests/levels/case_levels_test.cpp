@@ -205,6 +205,55 @@ TEST(Level1103, OskAnswersATapOnceHeHasToldHisStory) {
             texts.end());
 }
 
+// The closed case book says what is still missing as the case goes on, and says it again when the level reopens.
+TEST(Level1103, TheClosedBookSaysWhatIsStillMissing) {
+  const struct {
+    const char* flag;
+    const char* text;
+  } stages[] = {
+      {"cutscene2off", "Not yet. Osk has put his gun away, but I still don't know how the hearts are stopped."},
+      {"cutscene4off",
+       "Not yet. I know how the hearts are called and how brass keeps the call out. I still need to know who holds "
+       "the master key: Osk's notes are in his trunk."},
+  };
+  for (const auto& stage : stages) {
+    SCOPED_TRACE(stage.flag);
+    Driver driver;
+    Solver solver(driver, 1103);
+    solver.PlayUntilFlag(stage.flag);
+    for (const bool reopened : {false, true}) {
+      if (reopened) solver.Reopen();
+      solver.Settle();
+      driver.Tap("book_button");
+      driver.Wait(0.5f);
+      const std::vector<std::string> texts = driver.Texts();
+      EXPECT_NE(std::ranges::find(texts, stage.text), texts.end()) << (reopened ? "after reopening" : "");
+    }
+  }
+}
+
+// The window case's key dropped on the case's glass points at its keyhole, and in the keyhole it opens the case.
+TEST(Level1103, TheWindowCaseKeyOnTheGlassPointsAtTheKeyhole) {
+  Driver driver;
+  Solver solver(driver, 1103);
+  solver.PlayUntil("the window case's key", [&] { return driver.Find("slot_small_key") != nullptr; });
+  solver.Settle();
+  driver.Tap("attic_to_workshop_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("workshop_to_shop_trigger");
+  driver.Wait(1.5f);
+  driver.Drag("slot_small_key", "display_case_spot");
+  driver.Wait(0.5f);
+  const std::vector<std::string> texts = driver.Texts();
+  EXPECT_NE(std::ranges::find(texts,
+                              "Not there. The window case opens at the keyhole in the cabinet below the glass, "
+                              "with its own small key."),
+            texts.end());
+  driver.Drag("slot_small_key", "display_case_lock_spot");
+  driver.Wait(1.5f);
+  EXPECT_TRUE(solver.Hub().HasFlag("Letter8"));
+}
+
 // Dropped the moment the book was solved, before its last scene began, the level opens with the book locked and still
 // goes on to that scene and its end.
 TEST(Level1103, ASolvedBookStillLeadsToTheEndAfterAQuit) {

@@ -1,6 +1,7 @@
 // The Watchmaker.
 
 #include "level/script/case_script.h"
+#include "puzzles/case_book.h"
 
 namespace tolv::levels {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kBadge = 1;
 constexpr int kList = 2;
 constexpr int kBrassCase = 10;
 constexpr int kCablesHint = 43;
+constexpr float kNotesReading = 4;
 constexpr const char* kLowers = "cutscenes.lowers";
 constexpr const char* kShield = "cutscenes.shield";
 
@@ -26,6 +28,11 @@ class LevelManager_1103 : public CaseScript {
 
  private:
   bool BothDropped() const { return CountFlags({"bg1object1", "bg1object2"}) == 2; }
+
+  // What the closed book says it still waits for, as the case goes on.
+  Effect BookWaitsFor(const char* text) {
+    return Verb([this, text] { Scene().FindBelow<puzzles::CaseBook>()->lockedText = text; });
+  }
 
   void Declare() override {
     const Condition bothDropped = [this] { return BothDropped(); };
@@ -44,7 +51,9 @@ class LevelManager_1103 : public CaseScript {
          Replay{CompleteTask(1, 2), Later(2, Run("letter10fun"))});
     Handler("ShowTaskTwoCompleted",
             {Record("ShowTaskTwoCompleted"), CompleteTask(1, 2), Later(3.5f, Run("letter10fun"))});
-    Step({"task3", "ShowTaskThreeCompleted"}, Live{CloseInnerPanel(), Later(1, Run("ShowTaskThreeCompleted"))},
+    // The notes are read as they open: they stay open a while to be read before the task is shown done.
+    Step({"task3", "ShowTaskThreeCompleted"},
+         Live{Later(kNotesReading, CloseInnerPanel()), Later(kNotesReading + 1, Run("ShowTaskThreeCompleted"))},
          Replay(CompleteTask(2, -1)));
     Handler("ShowTaskThreeCompleted", {Record("ShowTaskThreeCompleted"), CompleteTask(2, -1)});
     Words(15);
@@ -61,17 +70,22 @@ class LevelManager_1103 : public CaseScript {
     Handler("ChangeAnimation", If(bothDropped, {CloseZoomShot(), Later(2.5f, Run("cutscene2on"))}));
     Step("cutscene2on", Live{Show("bg1tobg2_trigger"), PlayCutScene(kLowers)},
          Replay{Show("bg1tobg2_trigger"), PlayCutScene(kLowers)});
-    const Effect oskGoesThrough = {
-        Hide("oldman"),           Hide("osk_gun"),       Show("osk"), TakeAway(kBadge, 0, true),
-        TakeAway(kList, 0, true), Later(1, Run("task1"))};
+    const Effect oskGoesThrough = {Hide("oldman"),
+                                   Hide("osk_gun"),
+                                   Show("osk"),
+                                   TakeAway(kBadge, 0, true),
+                                   TakeAway(kList, 0, true),
+                                   Later(1, Run("task1")),
+                                   BookWaitsFor("Tolv_L1103_Book_hearts")};
     SceneStep("cutscene2off", oskGoesThrough);
     SceneStep("cutscene3off", Live(Later(1, Run("letter5fun"))), Replay());
     const Effect downToTheCellar = {Hide("osk"), Show("osk_cellar"), Show("osk_case"), Show("cellar_trigger")};
     Step("cutscene4on", Live{CloseZoomShot(), Later(2, Run("cutscene4ing"))},
          Replay{downToTheCellar, GoToRoom(kCellar), PlayCutScene(kShield)});
     Handler("cutscene4ing", {GoToRoom(kCellar), TakeAway(kBrassCase, 0, true), downToTheCellar, PlayCutScene(kShield)});
-    SceneStep("cutscene4off", Live(Later(0.5f, Run("task2"))),
-              Replay{TakeAway(kBrassCase, 0, true), downToTheCellar, Later(2, Run("task2"))});
+    SceneStep("cutscene4off", Live{Later(0.5f, Run("task2")), BookWaitsFor("Tolv_L1103_Book_key")},
+              Replay{TakeAway(kBrassCase, 0, true), downToTheCellar, Later(2, Run("task2")),
+                     BookWaitsFor("Tolv_L1103_Book_key")});
   }
 };
 
