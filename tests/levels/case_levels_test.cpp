@@ -201,8 +201,10 @@ TEST(Level1103, OskAnswersATapOnceHeHasToldHisStory) {
   driver.Tap("osk_spot");
   driver.Wait(0.5f);
   const std::vector<std::string> texts = driver.Texts();
-  EXPECT_NE(std::ranges::find(texts, "Osk keeps a hand over his heart. He is waiting for the brass case."),
-            texts.end());
+  EXPECT_NE(
+      std::ranges::find(
+          texts, "Osk stands by the stairs and keeps looking down at his chest. He is waiting for the brass case."),
+      texts.end());
 }
 
 // The closed case book says what is still missing as the case goes on, and says it again when the level reopens.
