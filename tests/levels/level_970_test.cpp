@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -32,6 +34,61 @@ TEST(Level970, TheBrassKeyDoesNotFitTheFrontDoor) {
       "[{wait: 3}, {do: [{if: zoom_close, then: [zoom_close, {wait: 1}]}], times: 2},"
       " {drag: slot_brass_key, to: door}, {wait: 1}]");
   EXPECT_TRUE(driver.Shows("doesn't even go in"));
+  solver.Solve();
+}
+
+int Bulb(Driver& driver, Solver& solver) {
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  hints.HintIndex = level::kNoHint;
+  driver.Tap("hint_button");
+  driver.Wait(1);
+  EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible());
+  return hints.HintIndex;
+}
+
+// At the door's dead wires the bulb leads to the magnifier, and with it in hand to the plate it reads.
+TEST(Level970, TheBulbAtTheDeadWiresLeadsToTheMagnifierAndThePlate) {
+  constexpr int kMagnifier = 252464;
+  constexpr int kPlate = 963828;
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the keys", [&] { return driver.PointOn("key_board_trigger").has_value(); });
+  solver.Run("[{wait: 2}, door_lock_trigger, {wait: 1}]");
+  EXPECT_EQ(Bulb(driver, solver), kMagnifier);
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+
+  solver.PlayUntil("the magnifier",
+                   [&] { return solver.Hub().baseHintManager->GetHintClueObject(kMagnifier)->IsCompleted; });
+  solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, door_lock_trigger, {wait: 1}]");
+  EXPECT_EQ(Bulb(driver, solver), kPlate);
+  solver.Solve();
+}
+
+// The bulb, pressed at each stage, leads from the key board to the plate's wiring, and in the store wakes Tally and
+// reads his scanner.
+TEST(Level970, TheBulbLeadsFromTheKeyBoardToTallysScanner) {
+  struct Stage {
+    const char* after;  // a flag, or "store" once the player stands in it
+    int hint;
+  };
+  const Stage stages[] = {
+      {"", 468157},                // the key board
+      {"store", 699980},           // Tally
+      {"Robo_On", 936339},         // his scanner
+      {"BG2_keyrre_add", 625215},  // the coil in the open locker
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  for (const Stage& stage : stages) {
+    if (std::string_view(stage.after) == "store") {
+      solver.PlayUntil("the store", [&] { return solver.Hub().CurrentBGIndex == 1; });
+    } else if (*stage.after) {
+      solver.PlayUntilFlag(stage.after);
+    }
+    solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    solver.Settle();
+    EXPECT_EQ(Bulb(driver, solver), stage.hint) << "after " << stage.after;
+  }
   solver.Solve();
 }
 
