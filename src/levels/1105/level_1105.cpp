@@ -7,12 +7,34 @@ namespace {
 
 using level::CaseHints;
 using level::CaseScript;
+using level::Ids;
 
 constexpr int kJewelBox = 4;  // Clara's jewel box, in her cabinet in the hall.
 constexpr int kDresser = 11;  // The dresser's drawer in her room, which the music box's watches open.
 constexpr int kDialsHint = 14;
 constexpr int kRingsHint = 10;
 constexpr int kWatchesHint = 35;
+constexpr int kBookHint = 46;
+
+constexpr int kHall = 1;
+constexpr int kClaraRoom = 2;
+constexpr int kStudy = 3;
+
+constexpr int kHallKey = 6;
+constexpr int kKeyInCabinet = 8;
+constexpr int kPendant = 12;
+constexpr int kMusicBox = 16;
+constexpr int kDiaryOpen = 36;
+constexpr int kDiaryRead = 37;
+constexpr int kLedgerOpen = 41;
+constexpr int kLedgerRead = 42;
+
+// Hints made from the entries' names, which saves hold.
+constexpr int kPortraitCloseUp = 797350;
+constexpr int kPortraitSeen = 908241;
+constexpr int kCabinetCloseUp = 306793;
+constexpr int kDresserCloseUp = 472193;
+constexpr int kSafeCloseUp = 325752;
 
 class LevelManager_1105 : public CaseScript {
  public:
@@ -49,8 +71,29 @@ class LevelManager_1105 : public CaseScript {
   }
 };
 
+// In each room the bulb goes to the first of the room's steps that is not done, bringing it into view: in the hall the
+// key, the cabinet, the portrait that its dials want, the dials, the jewel box's rings and the pendant; in Clara's room
+// the music box, the watches, the diary and its page; in the study the safe and the ledger. The dresser's close-up is
+// looked at again after each thing done in it, and closed once all of it is done.
 class HintManager_1105 : public CaseHints {
-  void Declare() override { LeadThroughBook(46, 3); }
+  void Declare() override {
+    LeadThroughBook(kBookHint, 3);
+
+    InRoom(kHall, {{Pending(kHallKey), Redirect(kHallKey)},
+                   {Pending(kKeyInCabinet), Redirect(kCabinetCloseUp)},
+                   {Pending(kDialsHint) && Pending(kPortraitSeen), Redirect(kPortraitCloseUp)},
+                   {Pending(kDialsHint), Redirect(kDialsHint)},
+                   {Pending(kRingsHint), Redirect(kRingsHint)},
+                   {Pending(kPendant), Redirect(kPendant)}});
+    InRoom(kClaraRoom, {{Pending(kMusicBox), Redirect(kMusicBox)},
+                        {Pending(kWatchesHint), Redirect(kDresserCloseUp)},
+                        {Pending(kDiaryOpen), Redirect(kDiaryOpen)},
+                        {Pending(kDiaryRead), Redirect(kDiaryRead)}});
+    InRoom(kStudy, {{Pending(kLedgerOpen), Redirect(kSafeCloseUp)}, {Pending(kLedgerRead), Redirect(kLedgerRead)}});
+
+    const Ids inTheDresser = {kMusicBox, kWatchesHint, kDiaryOpen, kDiaryRead};
+    ReturnTo(kDresserCloseUp, inTheDresser, inTheDresser);
+  }
 };
 
 TOLV_COMPONENT(LevelManager_1105);
