@@ -9,6 +9,16 @@ using level::CaseHints;
 using level::CaseScript;
 
 constexpr int kResult = 5;  // The analyser's screen, once the sample has reached its reader.
+constexpr int kBookHint = 43;
+
+constexpr int kSampleIn = 11;
+constexpr int kTray = 12;
+constexpr int kResultRead = 13;
+constexpr int kLinAfter = 14;
+
+// Hints made from the entries' names, which saves hold.
+constexpr int kResultCloseUp = 731956;
+constexpr int kResultSeen = 932707;
 
 class LevelManager_1106 : public CaseScript {
  public:
@@ -28,8 +38,16 @@ class LevelManager_1106 : public CaseScript {
   }
 };
 
+// Up close at the analyser, once its screen has been read, the bulb goes back to the tray and from there out to Dr Lin,
+// who says where the blood leads.
 class HintManager_1106 : public CaseHints {
-  void Declare() override { LeadThroughBook(43, 3); }
+  void Declare() override {
+    LeadThroughBook(kBookHint, 3);
+
+    AfterUsing(kResultRead, Select(kTray));
+    InZoomShot({kResultCloseUp, kResultSeen, kSampleIn, kTray, kResultRead},
+               {{Done(kResultRead) && Pending(kLinAfter), Redirect(kLinAfter)}});
+  }
 };
 
 TOLV_COMPONENT(LevelManager_1106);
