@@ -308,12 +308,19 @@ void Walkthrough::OnTap(const Hotspot& spot) {
 void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   if (Hub().animationManager->IsPlaying()) return;
   const int item = slot ? slot->InventoryObject->UniqueID : kNone;
+  // An item that is wanted now somewhere on this thing is not too early, even if a later drop of it there still waits
+  // for this one: on the thing's own close-up it goes to that spot, and from the room its close-up takes it there.
+  const auto wantedOnThing = [&](const Beat& beat) {
+    return beat.spot && IsArmed(beat) && !IsShut(beat.place) && ThingUnder(*beat.spot) == ThingUnder(spot);
+  };
+  const Beat* wanted = DropFor(item, wantedOnThing);
+  if (wanted && wanted->place == CurrentPlace() && IsQuiet()) return PlayDrop(*wanted, slot);
   // A drop in a close-up that cannot be opened yet comes as early as one that waits itself.
   const auto tooEarlyHere = [&](const Beat& beat) {
     return beat.spot && (!IsArmed(beat) || IsShut(beat.place)) &&
            (beat.spot.Get() == &spot || ThingUnder(*beat.spot) == ThingUnder(spot));
   };
-  if (const Beat* waiting = DropFor(item, tooEarlyHere)) {
+  if (const Beat* waiting = wanted ? nullptr : DropFor(item, tooEarlyHere)) {
     const TextKey early = EarlyOf(*waiting);
     return Hub().ShowAlphaText(early.empty() ? TextKey(kNotYet) : early);
   }
@@ -383,9 +390,13 @@ Routine Walkthrough::CarryingInto(int place, Ref<InventorySlot> slot) {
     const TextKey early = EarlyOf(*beat);
     co_return Hub().ShowAlphaText(early.empty() ? TextKey(kNotYet) : early);
   }
-  AnimationType& step = *StepOf(*beat);
-  if (Animations* object = Hub().animationManager->FindAnimations(beat->ids[0]); object && step.CanDragDrop) {
-    Hub().animationManager->OnAnimationPlayed(*object, step, slot.Get());
+  PlayDrop(*beat, slot.Get());
+}
+
+void Walkthrough::PlayDrop(const Beat& beat, InventorySlot* slot) {
+  AnimationType& step = *StepOf(beat);
+  if (Animations* object = Hub().animationManager->FindAnimations(beat.ids[0]); object && step.CanDragDrop) {
+    Hub().animationManager->OnAnimationPlayed(*object, step, slot);
   }
 }
 

@@ -174,6 +174,7 @@ class Walkthrough : public LevelComponent, public HintGuide {
   // The first drop of this item that is still to be done, among those `where` picks.
   const Beat* DropFor(int item, const std::function<bool(const Beat&)>& where) const;
   Routine CarryingInto(int place, Ref<InventorySlot> slot);
+  void PlayDrop(const Beat& beat, InventorySlot* slot);
   static const Object* ThingUnder(const Hotspot& spot);
   // The way into the close-up, or into one around it, is not open yet.
   bool IsShut(int place) const;
