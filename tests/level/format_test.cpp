@@ -363,6 +363,27 @@ items: {key: {held: true}}
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
+TEST_F(LevelFormat, AnItemWantedNowInACloseUpIsNotTooEarlyForALaterDropOfItThere) {
+  // The second drop waits for the first: the item dropped on the close-up's trigger goes in to the first.
+  Play(R"(
+  - {drop: key, on: desk.door, in: drawers, name: paid, early: later}
+  - {drop: key, on: desk.door, in: drawers, name: paid_up, after: paid, early: later}
+items: {key: {held: true}}
+)");
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  Drag("slot_key", "drawers_trigger");
+  Run(0.1f);
+  EXPECT_FALSE(isShown("Later"));
+  Run(3);
+  EXPECT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+  EXPECT_EQ(TextOf("hud_percent"), "50%");
+  Drag("slot_key", "desk_door_spot");
+  Run(3);
+  EXPECT_EQ(TextOf("hud_percent"), "100%");
+}
+
 TEST_F(LevelFormat, AThingBesideWhatACloseUpEnlargesSaysItsRemarkThereToo) {
   std::string rooms = kRooms;
   rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");
