@@ -234,8 +234,8 @@ TEST(Level1103, TheClosedBookSaysWhatIsStillMissing) {
   }
 }
 
-// The window case's key dropped on the case's glass points at its keyhole, and in the keyhole it opens the case.
-TEST(Level1103, TheWindowCaseKeyOnTheGlassPointsAtTheKeyhole) {
+// The window case's key dropped on the case's glass goes to the keyhole in the cabinet below and opens the case.
+TEST(Level1103, TheWindowCaseKeyOnTheGlassOpensTheCase) {
   Driver driver;
   Solver solver(driver, 1103);
   solver.PlayUntil("the window case's key", [&] { return driver.Find("slot_small_key") != nullptr; });
@@ -244,16 +244,11 @@ TEST(Level1103, TheWindowCaseKeyOnTheGlassPointsAtTheKeyhole) {
   driver.Wait(1.5f);
   driver.Tap("workshop_to_shop_trigger");
   driver.Wait(1.5f);
+  ASSERT_FALSE(solver.Hub().HasFlag("Letter8"));
   driver.Drag("slot_small_key", "display_case_spot");
-  driver.Wait(0.5f);
-  const std::vector<std::string> texts = driver.Texts();
-  EXPECT_NE(std::ranges::find(texts,
-                              "Not there. The window case opens at the keyhole in the cabinet below the glass, "
-                              "with its own small key."),
-            texts.end());
-  driver.Drag("slot_small_key", "display_case_lock_spot");
   driver.Wait(1.5f);
   EXPECT_TRUE(solver.Hub().HasFlag("Letter8"));
+  EXPECT_EQ(driver.Find("slot_small_key"), nullptr);
 }
 
 // Dropped the moment the book was solved, before its last scene began, the level opens with the book locked and still
