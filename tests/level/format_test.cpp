@@ -384,6 +384,23 @@ items: {key: {held: true}}
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
+TEST_F(LevelFormat, AnItemDroppedOnAThingThatIsOnlyToBeLookedAtIsRefused) {
+  std::string rooms = kRooms;
+  rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, 300, 250, 0.5, {remark: later}]\n      cat:");
+  OpenScene(rooms + R"(
+  - {drop: coin, on: exit, clip: open}
+items: {coin: {picture: mug, held: true}}
+)",
+            "Tolv_L1_item_coin,Coin\nTolv_L1_later,Later\n");
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  Drag("slot_coin", "cup_remark");
+  Run(0.1f);
+  EXPECT_TRUE(isShown("That doesn't fit here."));
+  EXPECT_FALSE(isShown("Coin"));
+}
+
 TEST_F(LevelFormat, AThingBesideWhatACloseUpEnlargesSaysItsRemarkThereToo) {
   std::string rooms = kRooms;
   rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");

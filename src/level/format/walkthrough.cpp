@@ -10,6 +10,7 @@
 #include "level/cutscenes/cutscene.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/format/hotspot.h"
+#include "level/format/remark.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/frames/game_frame.h"
@@ -81,6 +82,10 @@ void Walkthrough::OnCreate() {
   }
   for (const Place& place : places) {
     if (place.trigger) spots.insert(place.trigger.Get());
+  }
+  // A thing that is only to be looked at still answers an item dropped on it, as a step on it would.
+  for (Hotspot* spot : Self().FindAllBelow<Hotspot>()) {
+    if (spot->Self().Get<Remark>()) spots.insert(spot);
   }
   for (Hotspot* spot : spots) {
     spot->onDrop.Add(this, [this, spot](InventorySlot* slot) {
