@@ -78,6 +78,19 @@ TEST_F(NumberLockTest, ThePaidHintPausesAndLeavesTheAutoSolveButton) {
   EXPECT_TRUE(At("prize").IsActive());
 }
 
+TEST_F(NumberLockTest, TheRulesAndThePaidHintComeUnderTheirOwnHeadings) {
+  SeeClues();
+  SolvingManager& frame = The<SolvingManager>("safe");
+  Tap("safe.rules");
+  Run(0.4f);
+  EXPECT_TRUE(At("rules_page").IsVisible());
+  EXPECT_EQ(TextOf("solving_hints.title"), "How to play");
+  Tap("solving_hints.close");
+  frame.ShowSolvingPaidHint();
+  Run(0.4f);
+  EXPECT_EQ(TextOf("solving_hints.title"), "Hint");
+}
+
 TEST_F(NumberLockTest, ShownAgainAndAgainItHearsEachPauseOnce) {
   SeeClues();
   int stops = 0;

@@ -2,16 +2,23 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/image.h"
+#include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 
 namespace tolv::level {
 
+namespace {
+
+constexpr char kHintHeading[] = "Frame_Hint";
+
+}  // namespace
+
 TOLV_COMPONENT(SolvingHintPanelManager);
 
 void SolvingHintPanelManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(SolvingHintCanvas, pages, SolvingHints, phoneSolvingClue, OnCloseSolving);
+  TOLV_FIELDS(SolvingHintCanvas, title, pages, SolvingHints, phoneSolvingClue, OnCloseSolving);
   TOLV_OPERATIONS(ShowSolvingHints, ShowPicture, OnClickCloseSolvingButton, ShowSolvingClueScanning, ShowClue);
 }
 
@@ -33,7 +40,10 @@ void SolvingHintPanelManager::ShowSolvingHints(int index) {
   ShowPicture(index >= 0 && index < std::ssize(SolvingHints) ? SolvingHints[index].Get() : nullptr);
 }
 
-void SolvingHintPanelManager::ShowPicture(Object* picture) {
+void SolvingHintPanelManager::ShowPicture(Object* picture) { ShowHeaded(picture, kHintHeading); }
+
+void SolvingHintPanelManager::ShowHeaded(Object* picture, const TextKey& heading) {
+  if (title) title->SetKey(heading);
   if (picture && picture->Parent() != pages) picture->SetParent(*pages, Object::Keep::kLocal);
   for (Object* page : pages->Children()) page->SetActive(page == picture);
   SolvingHintCanvas->Show();

@@ -5,6 +5,7 @@
 namespace tolv::engine {
 class Animator;
 class Image;
+class Label;
 }  // namespace tolv::engine
 
 namespace tolv::level {
@@ -24,14 +25,18 @@ class SolvingHintPanelManager : public LevelComponent {
   void Describe(Description& d) override;
 
   void ShowSolvingHints(int index);
-  // Any object, which moves onto the panel.
+  // Any object, which moves onto the panel, under the heading "Frame_Hint".
   void ShowPicture(Object* picture);
+  // The same under a heading of its own, such as a frame's rules.
+  void ShowHeaded(Object* picture, const TextKey& heading);
   void OnClickCloseSolvingButton();
   // Holds up clue `spriteIndex` on the phone; -1 for the one shown last.
   void ShowSolvingClueScanning(int spriteIndex, bool canShow);
   void ShowClue(const PictureName& picture);
 
   Ref<Object> SolvingHintCanvas;
+  // Optional: the panel's heading.
+  Ref<Label> title;
   // Holds the pictures.
   Ref<Object> pages;
   // By default the children of `pages`.

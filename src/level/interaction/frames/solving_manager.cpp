@@ -64,7 +64,7 @@ void SolvingManager::Continue() {
 
 void SolvingManager::SolvingFreeHint() {
   OnSolvingFreeHint.Raise();
-  ShowPicture(FreeHintPanelIndex, freeHint);
+  ShowPicture(FreeHintPanelIndex, freeHint, "Frame_HowTo");
 }
 
 void SolvingManager::SolvingPaidHint() {
@@ -76,19 +76,19 @@ void SolvingManager::ShowSolvingPaidHint() {
   ShowSolvingSideHint();
   if (!flag.empty() && SolvingSideHint) Hub().AddCustomStringToSaveData(SideHintFlag());
   OnSolvingSideHint.Raise();
-  ShowPicture(PaidHintPanelIndex, paidHint);
+  ShowPicture(PaidHintPanelIndex, paidHint, "Frame_Hint");
 }
 
 void SolvingManager::ShowSolvingSideHint() {
   if (SolvingSideHint && !isCompleted) SolvingSideHint->Show();
 }
 
-void SolvingManager::ShowPicture(int index, Object* own) {
+void SolvingManager::ShowPicture(int index, Object* own, const TextKey& heading) {
   SolvingHintPanelManager* panel = Hub().solvingHintPanelManager;
   if (!panel) return;
   Stop();
   if (index == -1) {
-    panel->ShowPicture(own);
+    panel->ShowHeaded(own, heading);
   } else {
     panel->ShowSolvingHints(index);
   }

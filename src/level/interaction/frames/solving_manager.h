@@ -53,7 +53,7 @@ class SolvingManager : public Frame {
   void Finish() override;
 
  private:
-  void ShowPicture(int index, Object* own);
+  void ShowPicture(int index, Object* own, const TextKey& heading);
   std::string SideHintFlag() const { return flag + "_SideHint"; }
 
   bool shown_ = false;
