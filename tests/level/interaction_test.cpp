@@ -170,6 +170,19 @@ TEST_F(InteractionTest, AnItemsNameStaysAfterAWrongDropAndGoesWithAUseOrAnOpened
   EXPECT_TRUE(Hub().GetIsInInnerPanel());
 }
 
+TEST_F(InteractionTest, AnItemDroppedWhereNothingTakesItemsIsRefusedInWords) {
+  OpenLevel(kStudy, "Coin,A coin\n");
+  Items().FindInventoryObject(kCoin)->LocalizationText = "Coin";
+  Give(kCoin);
+  const Vec2 bare{900, 900};
+  ASSERT_FALSE(Pointer::Get().HandlerAt(bare, PointerKind::kDrop));
+  Touch(SlotOf(kCoin), bare);
+  Run(0.1f);
+  EXPECT_EQ(TextOf("remark_words"), "That doesn't fit here.");
+  Settle();
+  EXPECT_THAT(InHand(), ElementsAre(kCoin));
+}
+
 TEST_F(InteractionTest, AnItemReturnsUntilItsUsesAreSpent) {
   Give(kDoorKey);
   // The finger decides, not the item that floats above it: aimed with the item alone, it comes back.

@@ -25,7 +25,6 @@ namespace {
 
 using State = Beat::State;
 
-constexpr char kWrongItem[] = "Level_WrongItem";
 constexpr char kNotYet[] = "Level_NotYet";
 // How long a close-up that a drop opened may take to open before the drop is given up.
 constexpr float kCarrySeconds = 3;
@@ -348,7 +347,7 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
       if (refuses(beat, here)) return Hub().ShowAlphaText(beat.wrong);
     }
   }
-  Hub().ShowAlphaText(kWrongItem);
+  Hub().ShowAlphaText(InventorySlot::kWrongItem);
 }
 
 bool Walkthrough::IsWithin(int place, int outer) const {

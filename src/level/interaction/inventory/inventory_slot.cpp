@@ -130,6 +130,8 @@ void InventorySlot::OnDrag(const PointerEvent& event) {
 void InventorySlot::OnEndDrag(const PointerEvent& event) {
   bar_->scrollView->OnEndDrag(event);
   if (carrying_) {
+    // Else the item would seem never to have been dropped: the name shown at the press is all there was to read.
+    if (!Pointer::Get().HandlerAt(event.position, PointerKind::kDrop)) Hub().ShowAlphaText(kWrongItem);
     ReturnItem();
   } else if (dragged_ && !returning_) {
     LetGo();

@@ -21,6 +21,8 @@ class InventorySlot : public LevelComponent, public PressHandler, public DragHan
   static constexpr float kPullOutDistance = 192;
   // A carried item floats this far above the finger.
   static constexpr float kCarryHeight = 100;
+  // What an item dropped where nothing takes items hears; steps that refuse it may have words of their own.
+  static constexpr char kWrongItem[] = "Level_WrongItem";
 
   void Describe(Description& d) override;
   void SetUp(InventoryManager& bar, InventoryObjects& kind);
