@@ -38,7 +38,8 @@ class TabOrder : public Puzzle {
   // Optional: one picture for each count of right presses, the last serving for all above it.
   std::vector<Ref<Object>> progress;
   bool CanPlaySolving = true;
-  // Optional: a pointer that turns to each tab pressed, to its angle in `angles`, before the press counts.
+  // Optional: a pointer that turns to each tab pressed, to its angle in `angles`, before the press counts. Presses
+  // made while it turns are taken in their turn.
   Ref<Object> pointer;
   std::vector<float> angles;
   float turnSeconds = 1;
@@ -66,17 +67,21 @@ class TabOrder : public Puzzle {
     if (pointer) pointer->angle = startAngle;
     ResetLevel();
   }
-  void ResetBoard() override { ShowPressed(0); }
+  void ResetBoard() override {
+    queued_.clear();
+    ShowPressed(0);
+  }
   bool IsSolved() const override { return pressed_ == WinOrder.size(); }
   void ShowSolution() override { ShowPressed(WinOrder.size()); }
 
   void Press(int tab) {
-    if (!CanPlay() || !CanPlaySolving) return;
+    if (!IsRunning() || !CanPlaySolving) return;
     if (pointer) {
-      Play("wheel_tick");
-      tween::Rotate(this, &*pointer, angles[tab], turnSeconds);
-      return Busy(turnSeconds, [this, tab] { Judge(tab); });
+      if (CanPlay()) return Turn(tab);
+      if (queued_.size() < WinOrder.size()) queued_.push_back(tab);
+      return;
     }
+    if (!CanPlay()) return;
     if (firstFlashSeconds <= 0 || std::exchange(flashed_, true)) return Judge(tab);
     Play("power_on");
     for (const OrderedTab& each : tabs) each.right->Show();
@@ -86,14 +91,34 @@ class TabOrder : public Puzzle {
     });
   }
 
+  void Turn(int tab) {
+    Play("wheel_tick");
+    tween::Rotate(this, &*pointer, angles[tab], turnSeconds);
+    Busy(turnSeconds, [this, tab] { Judge(tab); });
+  }
+
+  // The next press that came while the pointer turned.
+  void TurnOn() {
+    if (queued_.empty() || !CanPlay()) return;
+    const int tab = queued_.front();
+    queued_.erase(queued_.begin());
+    Turn(tab);
+  }
+
   void Judge(int tab) {
     if (tab == WinOrder[pressed_]) {
       Play("beep");
       ShowPressed(pressed_ + 1);
-      if (lightSeconds <= 0) return EndMove();
+      if (lightSeconds <= 0) {
+        EndMove();
+        return TurnOn();
+      }
       tabs[tab].right->alpha = 0;
       tween::Fade(this, tabs[tab].right, 1, lightSeconds);
-      return Busy(lightSeconds, [this] { EndMove(); });
+      return Busy(lightSeconds, [this] {
+        EndMove();
+        TurnOn();
+      });
     }
     Play("wrong");
     if (wrongMarksAll) ResetBoard();
@@ -118,6 +143,7 @@ class TabOrder : public Puzzle {
 
   size_t pressed_ = 0;
   bool flashed_ = false;
+  std::vector<int> queued_;
 };
 
 TOLV_COMPONENT(TabOrder);

@@ -97,6 +97,27 @@ TEST_F(Variants, OfTheOrderLock) {
   }
 }
 
+// Presses made while the pointer turns are taken in their turn, and a wrong one drops those still waiting. A win is
+// saved, so it comes last.
+TEST_F(Variants, OfTheOrderLockWithAPointer) {
+  const struct {
+    const char *keys, *lit;
+    bool won = false;
+  } cases[] = {
+      {"b", ""}, {"b.", "two "}, {"ba.", "two "}, {"aab...", ""}, {"ba..", "one two ", true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.keys);
+    OpenBoard(
+        "TabOrder: {tabs: [{button: a, right: one, wrong: red}, {button: b, right: two}], pointer: digits, "
+        "angles: [0, 90], WinOrder: [1, 0]}",
+        false);
+    Press(each.keys);
+    EXPECT_EQ(Lit(), each.lit);
+    EXPECT_EQ(Hub().HasFlag("Won"), each.won);
+  }
+}
+
 TEST_F(Variants, ACountdownThatIsNotSavedStartsAfreshEachTimeItIsShown) {
   OpenLevel(R"(
 children:

@@ -13,6 +13,7 @@ constexpr int kFilterDoor = 4;  // The door to the filter hall, whose lock dies 
 constexpr int kDrawer = 6;      // The console's drawer, open once the mimic board is set.
 constexpr int kSump = 9;        // The filter hall's sump, drained.
 constexpr int kShadow = 14;     // The passage behind the filter door, where someone walks ahead.
+constexpr int kCistern = 3;     // The room of Morrow's relay.
 constexpr int kGateBoardHint = 8;
 constexpr int kConsoleHint = 18;
 constexpr int kKeyHint = 22;
@@ -54,7 +55,8 @@ class LevelManager_1107 : public CaseScript {
 
     // The pump hall. The dial opens the console, whose mimic board opens its drawer.
     SceneStep("BG2_RotateSolvingCompleted",
-              Live{Arm(5, 1), Complete(kDialHint), SetNext(kConsoleHint, kKeyHint), Select(kConsoleHint)},
+              Live{Arm(5, 1), Complete(kDialHint), SetNext(kConsoleHint, kKeyHint), Select(kConsoleHint),
+                   Remark("Tolv_L1107_dial_set")},
               Replay{ArmUnlessDone(5, 1), Complete(kDialHint), SetNext(kConsoleHint, kKeyHint)});
     SceneStep("BG2_PuzzleCompleted",
               Live{Arm(5, 2), OpenZoomShot(kDrawer), Complete(kMimicHint), SetNext(kConsoleHint, kKeyHint),
@@ -71,6 +73,9 @@ class LevelManager_1107 : public CaseScript {
            Live{CloseZoomShot(), Arm(13, 0)},
            Replay(If(!StepDone(13, 0), Arm(13, 0), If(!StepDone(14, 0), Arm(14, 0)))));
     Handler("BG3_DoorOpen", {});
+    // Pulled, the lever lets the cistern's water out, and Voss goes down to it.
+    Handler("SluiceLeverPulled",
+            {Remark("Tolv_L1107_lever_down"), Later(1.5f, {CloseAllZoomShots(), GoToRoom(kCistern)})});
 
     // The cistern: Morrow's relay burnt out.
     SceneStep("BG4_PuzzleCompleted", Complete(kRelayHint));
