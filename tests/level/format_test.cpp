@@ -401,6 +401,22 @@ items: {coin: {picture: mug, held: true}}
   EXPECT_FALSE(isShown("Coin"));
 }
 
+TEST_F(LevelFormat, AThingSeenInACloseUpOfItsRoomTakesTheItemItsStepThereWants) {
+  std::string rooms = kRooms;
+  rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");
+  OpenScene(rooms + R"(
+  - {drop: coin, on: cup, in: hall, show: cat}
+items: {coin: {picture: mug, held: true}}
+)",
+            "Tolv_L1_item_coin,Coin\nTolv_L1_later,Later\n");
+  TapAndWait("drawers_trigger");
+  ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+  Drag("slot_coin", "zoom_shots.drawers.spots.cup_remark");
+  Run(2);
+  EXPECT_TRUE(At("cat").IsActive());
+  EXPECT_EQ(TextOf("hud_percent"), "100%");
+}
+
 TEST_F(LevelFormat, AThingBesideWhatACloseUpEnlargesSaysItsRemarkThereToo) {
   std::string rooms = kRooms;
   rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");

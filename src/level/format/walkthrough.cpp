@@ -10,6 +10,7 @@
 #include "level/cutscenes/cutscene.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/format/hotspot.h"
+#include "level/format/lens.h"
 #include "level/format/remark.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
@@ -319,6 +320,8 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   };
   const Beat* wanted = DropFor(item, wantedOnThing);
   if (wanted && wanted->place == CurrentPlace() && IsQuiet()) return PlayDrop(*wanted, slot);
+  // A close-up that enlarges the room shows its things as they are: one seen there takes what its step wants.
+  if (wanted && spot.lens && IsWithin(CurrentPlace(), wanted->place) && IsQuiet()) return PlayDrop(*wanted, slot);
   // A drop in a close-up that cannot be opened yet comes as early as one that waits itself.
   const auto tooEarlyHere = [&](const Beat& beat) {
     return beat.spot && (!IsArmed(beat) || IsShut(beat.place)) &&
