@@ -514,6 +514,23 @@ TEST(Level1108, AWrongLoginLocksTheKeysAndTheRightOneWaitsForTheTick) {
   EXPECT_TRUE(solver.Hub().HasFlag("solving2Completed"));
 }
 
+// The bar waits at 99 % while the case is open, and is full once the book is solved, before the closing scene.
+TEST(Level1108, TheBarFillsWhenTheCaseBookIsSolved) {
+  Driver driver;
+  Solver solver(driver, 1108);
+  const auto percent = [&] { return solver.Hub().progressManager->ProgressBarValue(); };
+  solver.PlayUntil("the open book", [&] { return driver.PointOn("word9").has_value(); });
+  EXPECT_LT(percent(), 100);
+  // Each gap's word is taken out, and the right one put in; the last brings the closing scene.
+  solver.Run(R"([{drag: [-173, 30], to: [362, -82]}, {drag: word4, to: [-173, 30]},
+                 {drag: [-173, -82], to: [362, -82]}, {drag: word8, to: [-173, -82]},
+                 {drag: [-173, -194], to: [362, -82]}, {drag: word9, to: [-173, -194]}])");
+  driver.Wait(1);
+  EXPECT_TRUE(solver.Hub().HasFlag("endinng"));
+  EXPECT_FALSE(solver.IsCompleted());
+  EXPECT_EQ(percent(), 100);
+}
+
 // Once its discs are set the music box's comb is put away, and a level opened again neither lays it bare once more nor
 // forgets the drawer that it slid out.
 TEST(Level1108, TheSetDiscsStayPutAwayOnReopening) {

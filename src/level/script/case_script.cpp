@@ -35,6 +35,12 @@ Effect CaseScript::UnlockBook() { return Call("case_book.ActivatetheGlowingObjec
 
 Effect CaseScript::LockBook() { return Call("case_book.DeactivatetheGlowingObject"); }
 
+Effect CaseScript::FillProgress() {
+  return Verb([this] {
+    if (Hub().progressManager) Hub().progressManager->FillForTheEnd();
+  });
+}
+
 Effect CaseScript::ShowWord(int word) {
   const std::string key = Key("TObj", word);
   Need("the text " + key, [key] { return data::LocalizationManager::HasKey(key); });

@@ -33,6 +33,8 @@ class CaseScript : public LevelScript {
   Effect LockBook();
   // The clue word "Tolv_L<level>_TObj_<word>" grows and flies to the book.
   Effect ShowWord(int word);
+  // The bar, held at 99 % while the case is open, fills: for the case's last step, which the player sees.
+  Effect FillProgress();
 
   // The rest of the frame, each a set of rows that a level declares if its scene calls them.
   //

@@ -87,8 +87,8 @@ class LevelManager_1108 : public CaseScript {
                                     Show("plan_screen.plan"),   Hide("login_screen"),
                                     Hide("terminal.note"),      Complete({kLoginHint, kLoginSolvedHint})};
     Step("solving2Completed", Live{CloseZoomShot(), loggedIn, Arm(11, 1)}, Replay{loggedIn, ArmUnlessDone(11, 1)});
-    // The solved book's last word plays the ending.
-    Step("endinng", {});
+    // The solved book's last word fills the bar and plays the ending.
+    Step("endinng", Live(FillProgress()), Replay());
   }
 };
 

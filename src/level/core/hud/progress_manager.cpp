@@ -41,6 +41,13 @@ void ProgressManager::KeepFullForTheEnd() {
   Show(false);
 }
 
+void ProgressManager::FillForTheEnd() {
+  levelDone_ = true;
+  progressValue_ = kFull;
+  Report();
+  Show(true);
+}
+
 float ProgressManager::Held(float percent) const {
   return keepsFullForTheEnd_ && !levelDone_ ? std::min(percent, kNearlyFull) : percent;
 }

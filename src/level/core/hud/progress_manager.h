@@ -21,6 +21,8 @@ class ProgressManager : public LevelComponent {
   // From now on the bar stops short of full until the level is done. For levels whose count of steps is made by
   // hand, and may miss some that a player can take or leave.
   void KeepFullForTheEnd();
+  // The case is closed: the bar fills now, before the closing scene and the level's end.
+  void FillForTheEnd();
   // Stores `resetValue` as both count and percentage. The bar follows when the level is reloaded.
   void ResetProgressBar(int resetValue);
   // The same, but the saved percentage is the share that so many steps make up.
