@@ -50,7 +50,7 @@ class LevelManager_1107 : public CaseScript {
            Replay{Hide("junction.sparks"), If(!StepDone(4, 2), doorFree)});
     Handler("OpenDoorAnimation", {Hide("junction.sparks"), doorFree});
     // Beyond the door someone walks away down the passage.
-    Handler("ShowShadow", {OpenZoomShot(kShadow), Arm(11, 0)});
+    Handler("ShowShadow", {OpenZoomShot(kShadow), Arm(11, 0), Remark("Tolv_L1107_passage")});
     SceneFlag("ManShadowAppears", If(!StepDone(11, 0), {OpenZoomShot(kShadow), Arm(11, 0)}));
 
     // The pump hall. The dial opens the console, whose mimic board opens its drawer.
