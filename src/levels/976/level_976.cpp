@@ -19,6 +19,7 @@ constexpr int kFirstPart = 5;
 constexpr int kLastPart = 13;
 constexpr int kJammerStep = 22;
 constexpr int kTablet = 13;
+constexpr int kBattery = 5;
 constexpr int kTunedJammer = 14;
 constexpr int kLeverHandle = 17;
 constexpr int kDiskCopy = 24;
@@ -244,6 +245,8 @@ class HintManager_976 : public level::HintRouter {
   Condition FaceOpen() {
     return [this] { return levelManager->FaceTapProcess; };
   }
+  // The battery still in the tunnel's toolbox, with the jammer yet to be built.
+  Condition BatteryLeft() { return !Collected(kBattery) && Pending(53); }
 
   void Declare() override {
     const level::Ids rooms = {0, 1, 2, 3, 4, 5, 6};
@@ -262,6 +265,7 @@ class HintManager_976 : public level::HintRouter {
            {{Pending(35), Point(31)},
             {Pending(57), Point(54)},
             {Pending(58), Point(58)},
+            {BatteryLeft(), Point(1)},
             {Done({64, 68, 72}), Base()},
             {Otherwise(), Point(60)}});
     InRoom(rooms, 61, {{Done(35), Base()}, {Otherwise(), Point(73)}});
@@ -272,7 +276,8 @@ class HintManager_976 : public level::HintRouter {
                               {InBar(10) && Pending(42), Point(42)}, {InBar(11) && Pending(43), Point(43)},
                               {InBar(2) && Pending(44), Point(44)}};
     const Rules elsewhere = {{Pending(57), Redirect(54)}, {Pending(58), Redirect(58)}, {Pending(64), Redirect(61)},
-                             {Pending(66), Redirect(65)}, {Pending(68), Redirect(67)}, {Pending(72), Redirect(69)}};
+                             {Pending(66), Redirect(65)}, {Pending(68), Redirect(67)}, {Pending(72), Redirect(69)},
+                             {BatteryLeft(), Redirect(1)}};
     InZoomShot(31, {{Pending(35), Point(35)}, Chain(partsInBar), Chain(elsewhere), {Otherwise(), Base()}});
     InZoomShot(61, {{(FaceOpen() || Done(63)) && Pending(63), Point(63)},
                     {(FaceOpen() || Done(63)) && Pending(64), Point(64)},
