@@ -79,14 +79,17 @@ class HintManager_975 : public level::HintRouter {
     InRoom(rooms, 10, {{!Opened(10), Point(10)}, {Pending(12), Point(12)}});
     InRoom(rooms, 14, {{Opened(30), Base()}, {Otherwise(), Point(24)}});
     InRoom(rooms, 18, {{Pending(39), Point(24)}, {BonnetOpen(), Point(19)}, {Otherwise(), Point(18)}});
-    InRoom(rooms, 27,
-           {{!Opened(27), Point(27)}, {!Opened(30), Point(30)}, {Pending(17), Point(40)}, {Pending(30), Point(30)}});
+    // The post's close-up holds its socket and card slot, and its screen's own close-up inside.
+    InRoom(rooms, 27, {{!Opened(30), Point(30)}, {Pending(17), Point(40)}, {Pending(30), Point(30)}});
     InRoom(rooms, 33, {{Pending(9), Point(40)}});
 
     // In the close-ups, by the cursor.
     InZoomShot(4, {{!Opened(0), Redirect(0)}, {Pending(2), Redirect(2)}, {Pending(0), Redirect(0)}});
-    const Rules toTheBreakers = {{Pending(7), Redirect(7)},   {!Opened(27), Redirect(27)}, {!Opened(30), Redirect(30)},
-                                 {Pending(14), Redirect(14)}, {Pending(30), Redirect(30)}, {Pending(27), Redirect(27)}};
+    const Rules toTheBreakers = {{Pending(7), Redirect(7)},
+                                 {!Opened(30), Redirect(30)},
+                                 {Pending(14), Redirect(14)},
+                                 {Pending(30), Redirect(30)},
+                                 {Pending(28), Redirect(28)}};
     InZoomShot(33, {{Pending(34), Point(34)},
                     {InBar(kFuses) && Pending(35), Point(35)},
                     {InBar(kFuses) && Pending(36), Point(36)},
@@ -99,11 +102,10 @@ class HintManager_975 : public level::HintRouter {
                         {!Opened(10), Redirect(10)},
                         {Pending(12), Redirect(12)},
                         {Pending(10), Redirect(10)},
-                        {!Opened(27), Redirect(27)},
                         {!Opened(30), Redirect(30)},
                         {Pending(14), Redirect(14)},
                         {Pending(30), Redirect(30)},
-                        {Pending(27), Redirect(27)},
+                        {Pending(28), Redirect(28)},
                         {Pending(33), Redirect(33)}});
     OnShowSolving(0, {Call("flap_lock.ShowSolvingPaidHint"), Record("BG2CarSlideSolvingSidePanelViewed")});
 
