@@ -83,9 +83,8 @@ class LevelManager_1108 : public CaseScript {
          Replay{ArmUnlessDone(7, 0), Complete(kDiscsHint), Select(kDrawerHint)});
     // Brandt's login: the screen, and his desktop with Morrow's order once it is in.
     Step("loginnn", {Show("login_screen"), Show("terminal.screen_on")});
-    const level::Effect loggedIn = {Show("terminal.screen_on"), Show("files"),
-                                    Show("plan_screen.plan"),   Hide("login_screen"),
-                                    Hide("terminal.note"),      Complete({kLoginHint, kLoginSolvedHint})};
+    const level::Effect loggedIn = {Show("terminal.screen_on"), Show("files"), Show("plan_screen.plan"),
+                                    Hide("login_screen"), Complete({kLoginHint, kLoginSolvedHint})};
     Step("solving2Completed", Live{CloseZoomShot(), loggedIn, Arm(11, 1)}, Replay{loggedIn, ArmUnlessDone(11, 1)});
     // The solved book's last word fills the bar and plays the ending.
     Step("endinng", Live(FillProgress()), Replay());
