@@ -514,6 +514,29 @@ TEST(Level1108, AWrongLoginLocksTheKeysAndTheRightOneWaitsForTheTick) {
   EXPECT_TRUE(solver.Hub().HasFlag("solving2Completed"));
 }
 
+// The music box's stand takes the robot and its perch the bird, in either order, and a toy held to the other one goes
+// to its own.
+TEST(Level1108, EitherToyGoesOnFirstAndOnItsOwnPeg) {
+  Driver driver;
+  Solver solver(driver, 1108);
+  solver.PlayUntil("both toys", [&] { return driver.Find("slot_robot") && driver.Find("slot_bird"); });
+  solver.Settle();
+  if (driver.PointOn("inner_close")) driver.Tap("inner_close");
+  driver.Wait(1);
+  driver.Tap("music_zs_trigger");
+  driver.Wait(1.5f);
+  driver.Drag("slot_bird", "music_box_left_peg_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(solver.Hub().HasFlag("toy2"));
+  EXPECT_FALSE(solver.Hub().HasFlag("toy1"));
+  EXPECT_EQ(driver.Find("slot_bird"), nullptr);
+  driver.Drag("slot_robot", "music_box_right_peg_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(solver.Hub().HasFlag("toydrag"));
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
 // The bar waits at 99 % while the case is open, and is full once the book is solved, before the closing scene.
 TEST(Level1108, TheBarFillsWhenTheCaseBookIsSolved) {
   Driver driver;
