@@ -17,6 +17,9 @@ constexpr int kPatrolCard = 20;
 constexpr int kRobotZoomShot = 17;
 constexpr int kDepot = 1;
 constexpr int kNoTask = -1;
+constexpr int kRobotScanned = 5;
+constexpr int kTankScanned = 6;
+constexpr int kCardWritten = 7;
 constexpr float kWrongRoomSeconds = 7;
 constexpr float kFadeSeconds = 1;
 
@@ -108,10 +111,14 @@ class LevelManager_979 : public level::LevelScript {
     Step({"BG3_ChargingPlacePowerOn", "bg3ChargingPlacePowerOn"}, Live(Arm(13, 0)), Replay(ArmUnlessDone(13, 0)));
     SceneStep({"BG3_PuzzleCOmpleted", "BG3PuzzleCompleteted"},
               Live{Complete(71), Arm(15, 0), OpenZoomShot(kRobotZoomShot)}, Replay{ArmUnlessDone(15, 0), Complete(71)});
-    // Both scans together write the robot's patrol card.
-    const Effect card = If(StepDone(18, 0) && StepDone(19, 0) && !Collected(kPatrolCard), GiveWithFrame(kPatrolCard));
+    // Both scans together write the robot's patrol card. After the first, Juno says which plate is still wanted; after
+    // the second, where the card goes.
+    const Condition robotScanned = StepDone(18, 0);
+    const Condition tankScanned = StepDone(19, 0);
+    const Effect card = If(robotScanned && tankScanned && !Collected(kPatrolCard), GiveWithFrame(kPatrolCard));
     Handler("BGs_ScanCompleted", Later(0.5f, Run("BGsScanDelayCheck")));
-    Handler("BGsScanDelayCheck", card);
+    Handler("BGsScanDelayCheck", If(robotScanned && tankScanned, {card, SayOnce(kCardWritten)},
+                                    If(robotScanned, SayOnce(kRobotScanned), SayOnce(kTankScanned))));
     ReplayIf(Flags({"RoboatScanCompleted", "TankScanCompleted"}), card);
 
     // The robot's patrol: out of the bay, through the depot, to the yard for the tank, and back to the depot.
