@@ -418,6 +418,22 @@ TEST(CaseBook, AWrongReportChangesNothingAndARightOneEndsTheLevelEvenAfterQuitti
   driver.Expect("the closing scene", [&] { return driver.Find("verdict") != nullptr; });
 }
 
+// The last two cases end at once when opened again after their books were written, as the case before them does.
+TEST(LastCases, AreOverWhenOpenedAgainAfterTheirBooks) {
+  for (const int level : {1109, 1110}) {
+    Driver driver;
+    Solver solver(driver, level);
+    solver.PlayUntil("the book's pages", [&] { return driver.Find("book_pages") != nullptr; });
+    // What the book records as it closes goes in; the game is dropped before the closing scene is over.
+    solver.Hub().AddCustomStringToSaveData(fmt::format("BookSolved_{}", level));
+    solver.Hub().AddCustomStringToSaveData(fmt::format("Level_{}_Book_Completed", level));
+    driver.Wait(0.5f);
+    solver.Reopen();
+    driver.Wait(2);
+    EXPECT_EQ(FindByType<level::BaseLevelManager>(), nullptr) << level << " has been left for its end";
+  }
+}
+
 // The filter hall's door comes free with the second wire only, and a level opened again after it neither closes the
 // door nor opens its close-ups once more.
 TEST(Level1107, TheDoorWaitsForBothWiresAndStaysOpenOnReopening) {

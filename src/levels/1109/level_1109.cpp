@@ -50,6 +50,8 @@ class LevelManager_1109 : public CaseScript {
     Handler("SwitchDia4Call", Later(1, Run("SwitchDia4")));
     Words(10);
     Book("BookSolved_1109");
+    // Reopened once the book is solved, the level ends at once.
+    SceneFlag("Level_1109_Book_Completed", CompleteLevel());
     LevelEnd();
 
     // The lock-up's key locker, and the square's alley gate.

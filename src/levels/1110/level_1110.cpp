@@ -65,6 +65,8 @@ class LevelManager_1110 : public CaseScript {
     Tasks({.next = {1, -1}, .delay = 1, .allShown = UnlockBook()});
     Words(11);
     Book("BookSolved_1110");
+    // Reopened once the book is solved, the level ends at once.
+    SceneFlag("Level_1110_Book_Completed", CompleteLevel());
     LevelEnd();
 
     // The cut scenes: the lift, the guards, the door, Morrow's voice, Morrow himself.
