@@ -42,7 +42,7 @@ class LevelManager_1107 : public CaseScript {
     // The gallery. The sluice board lights the gate's reader.
     SceneStep("BG1_PuzzleCompleted", Live{OpenZoomShot(kReader), Arm(2, 0), Complete(kGateBoardHint)},
               Replay{ArmUnlessDone(2, 0), Complete(kGateBoardHint)});
-    // The small wire, then the big one: with the second the junction box sparks, the cable is cut off from the city's
+    // The blue wire, then the red one: with the second the junction box sparks, the cable is cut off from the city's
     // current, and the filter hall's door comes free.
     const level::Effect doorFree = {OpenZoomShot(kFilterDoor), Arm(4, 2)};
     StepIf("BG1_WireCuttingProcess", Flags({"SmallWireCut", "BigWireCut"}),
