@@ -363,6 +363,37 @@ items: {key: {held: true}}
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
+TEST_F(LevelFormat, TheRightItemOnWhatALaterCloseUpOfItsOwnOpensFromIsToldWhatIsMissing) {
+  // The drop lies in a picture of its own, two close-ups in from the desk, and waits for the desk's door.
+  std::string rooms = kRooms;
+  rooms = ReplaceAll(rooms, "drawers: {of: desk}",
+                     "drawers: {of: desk}\n  letter: {on: desk.inside, in: drawers, after: desk.door, "
+                     "objects: {paper: [note, 0, 0, 2]}}");
+  OpenScene(rooms + R"(
+  - {tap: desk.door, clip: open}
+  - {drop: key, on: paper, in: letter, early: later}
+items: {key: {held: true}}
+)",
+            "Tolv_L1_item_key,Key\nTolv_L1_later,Later\n");
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  Drag("slot_key", "drawers_trigger");
+  Run(0.1f);
+  EXPECT_TRUE(isShown("Later"));
+  EXPECT_FALSE(isShown("That doesn't fit here."));
+  Run(4);
+  TapAndWait("drawers_trigger");
+  Drag("slot_key", "desk_door_spot");
+  Run(0.1f);
+  EXPECT_TRUE(isShown("Later"));
+  Run(4);
+  TapAndWait("desk_door_spot");
+  Drag("slot_key", "letter_trigger");
+  Run(3);
+  EXPECT_EQ(TextOf("hud_percent"), "100%");
+}
+
 TEST_F(LevelFormat, AnItemWantedNowInACloseUpIsNotTooEarlyForALaterDropOfItThere) {
   // The second drop waits for the first: the item dropped on the close-up's trigger goes in to the first.
   Play(R"(

@@ -322,10 +322,12 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   if (wanted && wanted->place == CurrentPlace() && IsQuiet()) return PlayDrop(*wanted, slot);
   // A close-up that enlarges the room shows its things as they are: one seen there takes what its step wants.
   if (wanted && spot.lens && IsWithin(CurrentPlace(), wanted->place) && IsQuiet()) return PlayDrop(*wanted, slot);
-  // A drop in a close-up that cannot be opened yet comes as early as one that waits itself.
+  // A drop in a close-up that cannot be opened yet comes as early as one that waits itself, and so does one in a
+  // close-up of its own that opens, however deep, from this thing.
   const auto tooEarlyHere = [&](const Beat& beat) {
     return beat.spot && (!IsArmed(beat) || IsShut(beat.place)) &&
-           (beat.spot.Get() == &spot || ThingUnder(*beat.spot) == ThingUnder(spot));
+           (beat.spot.Get() == &spot || ThingUnder(*beat.spot) == ThingUnder(spot) ||
+            OpensFrom(beat.place, ThingUnder(spot)));
   };
   if (const Beat* waiting = wanted ? nullptr : DropFor(item, tooEarlyHere)) {
     const TextKey early = EarlyOf(*waiting);
@@ -351,6 +353,13 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
     }
   }
   Hub().ShowAlphaText(InventorySlot::kWrongItem);
+}
+
+bool Walkthrough::OpensFrom(int place, const Object* thing) const {
+  for (int at = place; at != kNone; at = places[at].parent) {
+    if (thing && places[at].trigger && ThingUnder(*places[at].trigger) == thing) return true;
+  }
+  return false;
 }
 
 bool Walkthrough::IsWithin(int place, int outer) const {

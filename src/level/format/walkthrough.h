@@ -180,6 +180,8 @@ class Walkthrough : public LevelComponent, public HintGuide {
   bool IsShut(int place) const;
   // The place is `outer`, or a close-up that opens from within it.
   bool IsWithin(int place, int outer) const;
+  // Some close-up on the way to the place opens from a trigger on this thing.
+  bool OpensFrom(int place, const Object* thing) const;
   void RemarkEarly(const Hotspot& spot);
   // What the beat says when it comes too early: for the first thing still missing that has words, or else its
   // `early`, which may be empty.
