@@ -10,7 +10,8 @@ namespace tolv::puzzles {
 namespace {
 
 // Plays TwinBarsRules in a close-up: `leftButton` and `rightButton` fill `leftBar` and `rightBar` (images by their
-// fill) in `stepSeconds`, and one press is heard at a time, until the button's PressEffect has ended. The drawer
+// fill) in `stepSeconds`, each button turning clockwise a step's share of a full turn as it does, and one press is
+// heard at a time, until the button's PressEffect has ended. The drawer
 // opens after that press: `flag` is recorded, `animator` plays `opening`, and `onOpen` is raised `openDelay` later.
 // It starts empty whenever it comes into view, and open once the flag is recorded.
 class TwinBars : public level::LevelComponent {
@@ -52,7 +53,11 @@ class TwinBars : public level::LevelComponent {
     }
     leftBar->fillAmount = rules_.Fill(false);
     rightBar->fillAmount = rules_.Fill(true);
+    leftButton->Self().angle = TurnOf(rules_.leftCount);
+    rightButton->Self().angle = TurnOf(rules_.rightCount);
   }
+
+  float TurnOf(int count) const { return -360.0f * static_cast<float>(count) / static_cast<float>(steps); }
 
   void Press(bool right) {
     if (busy_ || rules_.open) return;
@@ -64,6 +69,8 @@ class TwinBars : public level::LevelComponent {
     Audio::Get().Play(sound);
     Image& bar = right ? *rightBar : *leftBar;
     tween::To(this, &bar.Self(), bar.fillAmount, rules_.Fill(right), stepSeconds).SetEase(Ease::kLinear);
+    Object& knob = button.Self();
+    tween::Rotate(this, &knob, TurnOf(right ? rules_.rightCount : rules_.leftCount), stepSeconds);
     const auto settle = [this] {
       busy_ = false;
       if (rules_.open) Open();
