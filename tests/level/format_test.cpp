@@ -416,20 +416,34 @@ items: {key: {held: true}}
 }
 
 TEST_F(LevelFormat, AnItemDroppedOnAThingThatIsOnlyToBeLookedAtIsRefused) {
-  std::string rooms = kRooms;
-  rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, 300, 250, 0.5, {remark: later}]\n      cat:");
-  OpenScene(rooms + R"(
-  - {drop: coin, on: exit, clip: open}
-items: {coin: {picture: mug, held: true}}
-)",
-            "Tolv_L1_item_coin,Coin\nTolv_L1_later,Later\n");
   const auto isShown = [](std::string_view text) {
     return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
   };
-  Drag("slot_coin", "cup_remark");
-  Run(0.1f);
-  EXPECT_TRUE(isShown("That doesn't fit here."));
-  EXPECT_FALSE(isShown("Coin"));
+  // In the thing's own `wrong` words where it has them, else in the frame's; in the room and in a close-up that
+  // shows it alike.
+  for (const auto& [wrong, refusal] : {std::pair{"", "That doesn't fit here."}, {", wrong: locked", "Locked"}}) {
+    std::string rooms = kRooms;
+    rooms = ReplaceAll(rooms, "      cat:",
+                       fmt::format("      cup: [mug, 300, 250, 0.5, {{remark: later{0}}}]\n"
+                                   "      jar: [mug, -130, -40, 0.5, {{remark: later{0}}}]\n      cat:",
+                                   wrong));
+    OpenScene(rooms + R"(
+  - {drop: coin, on: exit, clip: open}
+items: {coin: {picture: mug, held: true}}
+)",
+              "Tolv_L1_item_coin,Coin\nTolv_L1_later,Later\nTolv_L1_locked,Locked\n");
+    Drag("slot_coin", "rooms.hall.spots.cup_remark");
+    Run(0.1f);
+    EXPECT_TRUE(isShown(refusal)) << refusal;
+    EXPECT_FALSE(isShown("Coin"));
+    Run(2);
+    TapAndWait("drawers_trigger");
+    ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+    Drag("slot_coin", "zoom_shots.drawers.spots.jar_remark");
+    Run(0.1f);
+    EXPECT_TRUE(isShown(refusal)) << refusal;
+    EXPECT_EQ(TextOf("hud_percent"), "0%");
+  }
 }
 
 TEST_F(LevelFormat, AThingSeenInACloseUpOfItsRoomTakesTheItemItsStepThereWants) {

@@ -36,6 +36,8 @@ struct Thing {
   // What a tap on it says and sounds, when no step answers there; or that it is plainly part of the wall.
   Value remark;
   Value sound;
+  // What an item dropped on it hears, where no step on it has words of its own.
+  Value wrong;
   bool wall = false;
 };
 

@@ -70,6 +70,7 @@ Target LevelPlan::AddThing(std::string name, Value description, int place) {
   if (description.Take("hidden").AsBool()) description.Set("active", false);
   thing.remark = description.Take("remark");
   thing.sound = description.Take("sound");
+  thing.wrong = description.Take("wrong");
   thing.wall = description.Take("wall").AsBool();
   if (description.Take("on_top").AsBool()) description.Set("Canvas", Value::Map({{"order", 1}, {"relative", true}}));
   for (const Value& piece : description.Take("without").AsList()) {

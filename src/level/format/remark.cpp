@@ -8,7 +8,7 @@ TOLV_COMPONENT(Remark);
 
 void Remark::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(text, sound, hitPadding);
+  TOLV_FIELDS(text, sound, wrong, hitPadding);
 }
 
 void Remark::OnTap(const PointerEvent&) {

@@ -14,6 +14,8 @@ class Remark : public LevelComponent, public TapHandler {
 
   TextKey text;
   SoundName sound;
+  // What an item dropped on the thing hears, in place of the frame's refusal.
+  TextKey wrong;
 };
 
 }  // namespace tolv::level

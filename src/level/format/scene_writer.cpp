@@ -74,6 +74,7 @@ void SceneWriter::WriteRemarks() {
     Value remark = Value::Map();
     if (!thing.remark.IsNull()) remark.Set("text", plan_.KeyOf(thing.remark));
     if (!thing.sound.IsNull()) remark.Set("sound", thing.sound);
+    if (!thing.wrong.IsNull()) remark.Set("wrong", plan_.KeyOf(thing.wrong));
     const Target target{i, ""};
     for (int place = 0; place < std::ssize(plan_.places); ++place) {
       // A close-up that enlarges the room shows whatever of it falls within its picture, not only what it is of.

@@ -85,7 +85,10 @@ void Walkthrough::OnCreate() {
   }
   // A thing that is only to be looked at still answers an item dropped on it, as a step on it would.
   for (Hotspot* spot : Self().FindAllBelow<Hotspot>()) {
-    if (spot->Self().Get<Remark>()) spots.insert(spot);
+    if (spot->Self().Get<Remark>()) {
+      spots.insert(spot);
+      remarked_.push_back(spot);
+    }
   }
   for (Hotspot* spot : spots) {
     spot->onDrop.Add(this, [this, spot](InventorySlot* slot) {
@@ -350,6 +353,13 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   for (const bool here : {true, false}) {
     for (const Beat& beat : beats) {
       if (refuses(beat, here)) return Hub().ShowAlphaText(beat.wrong);
+    }
+  }
+  // Or in the thing's own words, wherever it is seen.
+  for (const Ref<Hotspot>& remarked : remarked_) {
+    const Remark* remark = remarked ? remarked->Self().Get<Remark>() : nullptr;
+    if (remark && !remark->wrong.empty() && (remarked.Get() == &spot || ThingUnder(*remarked) == ThingUnder(spot))) {
+      return Hub().ShowAlphaText(remark->wrong);
     }
   }
   Hub().ShowAlphaText(InventorySlot::kWrongItem);

@@ -200,6 +200,8 @@ class Walkthrough : public LevelComponent, public HintGuide {
   std::vector<Ref<GameFrame>> frames_;
   std::vector<Ref<Cutscene>> cutscenes_;
   std::vector<Ref<DialogueBox>> dialogueBoxes_;
+  // The spots of things that are only to be looked at, which may refuse items in words of their own.
+  std::vector<Ref<Hotspot>> remarked_;
   std::vector<bool> seen_;  // By place.
   bool resumed_ = false;
 };
