@@ -148,6 +148,19 @@ children:
   EXPECT_EQ(resets, "game");
 }
 
+TEST_F(EconomyTest, AGameOpensClearOfTheRemarkBeforeIt) {
+  Open(R"yaml(
+children:
+  puzzle: {use: kit/templates/level/puzzle, with: {instruction: Frame_Rules}}
+)yaml");
+  Hub().ShowAlphaText("Frame_Rules");
+  Run(0.1f);
+  ASSERT_TRUE(At("remark_line").IsActive());
+  Container().FindPuzzleManager(1)->Open();
+  Run(0.5f);
+  EXPECT_FALSE(At("remark_line").IsActive());
+}
+
 TEST_F(EconomyTest, ALevelEndsOnceAndLeavesNothingOfItself) {
   Open(R"yaml(
 SilverManager: {SilverCoins: [{ID: 3, button: coin, amount: 2}]}

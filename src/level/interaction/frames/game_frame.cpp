@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/alpha_text_manager.h"
 #include "level/core/main_container_level_manager.h"
 
 namespace tolv::level {
@@ -33,6 +34,8 @@ void GameFrame::Open() {
   isOpen = true;
   Block(false);
   ShowBalance();
+  // What the tap that opened it said would stay over the game.
+  if (Hub().alphaTextManager) Hub().alphaTextManager->Withdraw();
   view->Show();
   Hub().ChangeBGAudioVolume(true);
   HideLevelHint();
