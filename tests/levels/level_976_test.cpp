@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/steps/animation_manager.h"
 #include "playtest/menu_steps.h"
 #include "playtest/monkey.h"
@@ -65,6 +66,43 @@ TEST(Level976, AWalkUnderTheGateIsKeptThoughTheGameIsDropped) {
   solver.Settle();
   EXPECT_FALSE(solver.Hub().HasFlag("BG1ResetProcessCalled"));
   solver.Solve();
+}
+
+// A player who walks past the tunnel's toolbox and opens the bookcase is led by the bulb back out of the workshop for
+// the battery, the part still missing, rather than on into the canteen.
+TEST(Level976, TheBulbLeadsBackToTheBatteryLeftInTheToolbox) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("StartCutsceneHasEnded");
+  solver.Run(R"([
+    {wait: 2},
+    {tap: Tolv_976.rooms.tunnel.spots.lay_by_trigger},
+    {tap: Tolv_976.rooms.lay_by.spots.bolt_cutters_spot},
+    {drag: Tolv_976.interaction.item_bar.item_bar_view.item_bar_column.slot_bolt_cutters,
+     to: Tolv_976.rooms.lay_by.spots.padlock_spot},
+    {tap: Tolv_976.rooms.lay_by.spots.workshop_trigger},
+    {tap: Tolv_976.rooms.workshop.spots.bench_view_trigger},
+    {tap: Tolv_976.zoom_shots.bench_view.spots.blueprint_view_trigger},
+    {tap: Tolv_976.interaction.zoom_frame.zoom_border.zoom_close},
+    {tap: Tolv_976.interaction.zoom_frame.zoom_border.zoom_close},
+    {tap: Tolv_976.rooms.workshop.spots.note_view_trigger},
+    {tap: Tolv_976.interaction.zoom_frame.zoom_border.zoom_close},
+    {tap: Tolv_976.rooms.workshop.spots.bookcase_view_trigger},
+    {tap: Tolv_976.zoom_shots.bookcase_view.stage.door_order.board.yellow},
+    {tap: Tolv_976.zoom_shots.bookcase_view.stage.door_order.board.red},
+    {tap: Tolv_976.zoom_shots.bookcase_view.stage.door_order.board.grey},
+    {tap: Tolv_976.zoom_shots.bookcase_view.stage.door_order.board.green},
+    {tap: Tolv_976.zoom_shots.bookcase_view.stage.door_order.board.blue},
+    {until: Tolv_976.rooms.workshop.spots.aerial_spot},
+    {tap: Tolv_976.rooms.workshop.spots.aerial_spot},
+    {tap: Tolv_976.hints.hint_corner.hint_button, pause: 2}
+  ])");
+  const auto* hints = FindByType<level::HintPointer>();
+  const Object* marker = hints ? hints->HintGameObject.Get() : nullptr;
+  ASSERT_TRUE(marker && marker->IsVisible()) << "the bulb shows nothing";
+  const Object* way = driver.Find("Tolv_976.rooms.workshop.spots.workshop_to_lay_by_trigger");
+  ASSERT_TRUE(way);
+  EXPECT_TRUE(way->WorldBounds().Contains(marker->WorldPosition())) << "the bulb does not lead out to the lay-by";
 }
 
 // Running on Empty, finished from the chapter's map, opens the tunnel there by a tap.
