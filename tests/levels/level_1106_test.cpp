@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "level/core/base_level_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
@@ -10,6 +13,54 @@ namespace tolv::playtest {
 namespace {
 
 constexpr int kLevel = 1106;
+constexpr int kResultCloseUp = 5;
+constexpr int kReagentsHint = 18;
+
+int OpenCloseUp(Solver& solver) {
+  const Ref<level::ZoomShots>& open = solver.Hub().zoomShotManager->OpenedZoomShot;
+  return open ? open->UniqueID : -1;
+}
+
+// The analyser's close-up stays shut until the reagents stand in their rings; their last turn opens it, and a level
+// opened again after them neither asks for them again nor opens the close-up by itself.
+TEST(Level1106, TheReagentsOpenTheAnalyserOnceAndStaySet) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  solver.PlayUntil("the reagent cabinet", [&] { return driver.PointOn("reagent_rack.right_switch").has_value(); });
+  EXPECT_NE(OpenCloseUp(solver), kResultCloseUp);
+  // Four presses of a switch put its vials back: the board is unchanged, and not solved.
+  solver.Run("[{tap: left_switch, times: 4, pause: 0.7}, {wait: 1.5}]");
+  EXPECT_FALSE(solver.Hub().HasFlag("puzzlecompleted"));
+  solver.Run("[{tap: right_switch, times: 3, pause: 0.7}, {tap: left_switch, times: 3, pause: 0.7}]");
+  driver.Wait(2.5f);
+  EXPECT_TRUE(solver.Hub().HasFlag("puzzlecompleted"));
+  EXPECT_TRUE(hints.GetHintClueObject(kReagentsHint)->IsCompleted);
+  EXPECT_EQ(OpenCloseUp(solver), kResultCloseUp);
+
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_NE(OpenCloseUp(solver), kResultCloseUp);
+  EXPECT_TRUE(solver.Hub().baseHintManager->GetHintClueObject(kReagentsHint)->IsCompleted);
+  solver.Solve();
+}
+
+// A save from before the cabinet had its vials, with the sample already through the tray, counts them as set.
+TEST(Level1106, ASaveFromBeforeTheReagentsCountsThemAsSet) {
+  namespace fs = std::filesystem;
+  const fs::path data = TemporaryPath("before-reagents");
+  fs::create_directories(data);
+  fs::copy(fs::path(TOLV_SAVES) / "1106_at_SOLVINGCOMPLETE", data, fs::copy_options::recursive);
+  {
+    Driver driver({.data = data});
+    Solver solver(driver, kLevel);
+    solver.Settle();
+    EXPECT_TRUE(solver.Hub().HasFlag("puzzlecompleted"));
+    EXPECT_TRUE(solver.Hub().baseHintManager->GetHintClueObject(kReagentsHint)->IsCompleted);
+    solver.Solve();
+  }
+  fs::remove_all(data);
+}
 
 // The bulb, pressed where the solver stands at each stage, leads on: up close at the analyser once its screen has been
 // read out to Dr Lin, and once the book takes words to its button.

@@ -11,6 +11,7 @@ using level::CaseScript;
 constexpr int kResult = 5;  // The analyser's screen, once the sample has reached its reader.
 constexpr int kBookHint = 43;
 
+constexpr int kReagents = 18;
 constexpr int kSampleIn = 11;
 constexpr int kTray = 12;
 constexpr int kResultRead = 13;
@@ -28,6 +29,12 @@ class LevelManager_1106 : public CaseScript {
   void Declare() override {
     // The phone: the test, then Morrow's office; once both were shown the book takes its words.
     Tasks({.next = {1, -1}, .delay = 1, .allShown = UnlockBook()});
+
+    // The reagents in their rings start the analyser, and its screen comes up close. A save from before the cabinet
+    // had its vials, with the sample already in, counts them as set.
+    ReplayIf(!Flag("puzzlecompleted") && (Done(kSampleIn) || Flag("SOLVINGCOMPLETE")),
+             {Record("puzzlecompleted"), Call("reagent_rack:PuzzleManager.Restore")});
+    SceneStep("puzzlecompleted", Live{Complete(kReagents), OpenZoomShot(kResult, false)}, Replay());
 
     // The analyser's tray brings the sample to its reader, and the screen shows whose blood it is.
     SceneStep({"TrayCompleted", "SOLVINGCOMPLETE"}, Live(OpenZoomShot(kResult)), Replay());

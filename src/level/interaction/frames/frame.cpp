@@ -45,6 +45,7 @@ void Frame::Describe(Description& d) {
   TOLV_FIELDS(HintUniqueID, flag, FullBlockCanvas, instruction, completionAnimation, onRestored);
   TOLV_OPERATIONS(Ask, Stop, Continue);
   d.Operation("Complete", [this] { Complete(); });
+  d.Operation("Restore", [this] { Restore(); });
 }
 
 void Frame::OnLoad(Problems& problems) {
