@@ -30,6 +30,7 @@ CardDuelRules::Trick CardDuelRules::Play(size_t playerCard, size_t dealerCard) {
 void CardDuel::Describe(Description& d) {
   Puzzle::Describe(d);
   TOLV_FIELDS(deck, ranks, handSize, playerHand, dealerHand, playerShow, dealerShow, playerScore, dealerScore);
+  TOLV_FIELDS(deal, openDealer);
   TOLV_FIELDS(verdicts, lostObject, spacing, raiseHeight, showSeconds, judgeSeconds, verdictSeconds, lostSeconds);
   TOLV_OPERATIONS(Press);
 }
@@ -43,11 +44,22 @@ void CardDuel::OnLoad(Problems& problems) {
                         "a card duel needs a rank for each card of its deck, at least two hands of cards, both hands, "
                         "both show places and three verdicts");
   }
+  std::vector<int> dealt = deal;
+  std::ranges::sort(dealt);
+  const bool fair = std::ranges::adjacent_find(dealt) == dealt.end() &&
+                    std::ranges::all_of(dealt, [this](int card) { return card >= 0 && card < std::ssize(deck); });
+  if (!deal.empty() && (std::ssize(deal) != 2 * handSize || !fair)) {
+    problems.Add(Self().where, "a card duel's deal names as many distinct cards of its deck as both hands hold");
+  }
 }
 
 void CardDuel::ResetBoard() {
   rules_ = CardDuelRules(ranks, handSize);
   rules_.Deal();
+  if (!deal.empty()) {
+    rules_.player.assign(deal.begin(), deal.begin() + handSize);
+    rules_.dealer.assign(deal.begin() + handSize, deal.end());
+  }
   raised_ = -1;
   for (Ref<Object>& verdict : verdicts) verdict->Hide();
   if (lostObject) lostObject->Hide();
@@ -68,7 +80,7 @@ void CardDuel::LayOut() {
     }
   };
   layOut(rules_.player, *playerHand, true);
-  layOut(rules_.dealer, *dealerHand, false);
+  layOut(rules_.dealer, *dealerHand, openDealer);
 }
 
 void CardDuel::ShowFace(int card, bool up) {
@@ -97,7 +109,8 @@ void CardDuel::Press(int card) {
   raised_ = -1;
   Play("card_flip");
   const size_t playerCard = static_cast<size_t>(mine - rules_.player.begin());
-  const size_t dealerCard = static_cast<size_t>(Random::Get().Range(0, static_cast<int>(rules_.dealer.size())));
+  const size_t dealerCard =
+      openDealer ? 0 : static_cast<size_t>(Random::Get().Range(0, static_cast<int>(rules_.dealer.size())));
   const int theirs = rules_.dealer[dealerCard];
   ShowFace(theirs, true);
   MovePiece(*deck[card], playerShow->position, showSeconds);

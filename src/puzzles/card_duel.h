@@ -39,6 +39,8 @@ class CardDuelRules {
 // with a card of its own at random. `playerHand` and `dealerHand` are where the hands are laid out, `playerShow` and
 // `dealerShow` where the played cards go; `playerScore` and `dealerScore` are labels, and `verdicts` three objects
 // shown after a trick (the player's, the dealer's, even). A lost duel is dealt anew after `lostObject` is shown.
+// A `deal` (the player's cards, then the dealer's, by their places in the deck) takes the place of chance, and an
+// `openDealer` lays the dealer's hand face up and has him answer with its cards from left to right.
 class CardDuel : public Puzzle {
  public:
   void Describe(Description& d) override;
@@ -50,6 +52,8 @@ class CardDuel : public Puzzle {
   std::vector<Ref<Object>> deck;
   std::vector<int> ranks;
   int handSize = 3;
+  std::vector<int> deal;
+  bool openDealer = false;
   Ref<Object> playerHand, dealerHand, playerShow, dealerShow;
   Ref<Object> playerScore, dealerScore;
   std::vector<Ref<Object>> verdicts;

@@ -57,6 +57,7 @@ class LevelManager_1102 : public CaseScript {
     Handler("SwitchDia6Call", Later(0.5f, Tell(6)));
     Handler("SwitchDia11Call", Later(0.5f, Tell(11)));
     // Dag's file is read only once it lies on his table.
+    Handler("CorridorPassed", Remark("Tolv_L1102_corridor_done"));
     Handler("SwitchDia12Call", If(Flag("Zoom18Solved"), Later(0.5f, Tell(12)), Remark("Tolv_L1102_no_file")));
 
     Tasks({.next = {1, -1}, .delay = 1});
