@@ -1,6 +1,6 @@
-// `tricks` plays a card duel: it raises a card and plays it, trick after trick, and deals again after a lost duel. Against
-// a hidden hand it plays its highest card, since the dealer's answer is left to chance; against an open one it beats the
-// dealer's next card with its lowest card that does, and throws its lowest card away where none does.
+// `tricks` plays a card duel: it raises a card and plays it, trick after trick, and deals again after a lost duel.
+// Against a hidden hand it plays its highest card, since the dealer's answer is left to chance; against an open one it
+// beats the dealer's next card with its lowest card that does, and throws its lowest card away where none does.
 
 #include <algorithm>
 #include <iterator>
