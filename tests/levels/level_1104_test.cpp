@@ -39,6 +39,70 @@ TEST(Level1104, EachCluePairCountsTwoSpotsNotOneSpotTwice) {
   EXPECT_TRUE(Shows(driver, "photo_b_zs_trigger"));
 }
 
+bool Says(Driver& driver, std::string_view text) {
+  const std::vector<std::string> texts = driver.Texts();
+  return std::ranges::find(texts, text) != texts.end();
+}
+
+// Amir speaks of two of everything only once both bags lie on the light table, whichever of them goes on first; and
+// the same man in both stills is named once, not again each time a still is looked at.
+TEST(Level1104, TheTwinsAndTheSameManAreSpokenOfOnceWhatTheyNameIsThere) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Letter2");
+  solver.Settle();
+  driver.Tap("zoom_close");
+  driver.Wait(1);
+  driver.Tap("lab_trigger");
+  driver.Wait(1.5f);
+  driver.Drag("slot_clara_bag", "comparison_table_top_spot");
+  driver.Wait(2);
+  EXPECT_FALSE(solver.Hub().HasFlag("Text1Played")) << "her own bag alone is not two of everything";
+  driver.Drag("slot_planted_bag", "comparison_table_top_spot");
+  driver.Wait(2);
+  EXPECT_TRUE(solver.Hub().HasFlag("Text1Played"));
+
+  solver.PlayUntilFlag("Text2Played");
+  solver.Settle();
+  if (driver.PointOn("zoom_close")) driver.Tap("zoom_close");
+  driver.Wait(1);
+  driver.Tap("photo_b_zs_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("face_b_spot");
+  driver.Wait(1.5f);
+  EXPECT_TRUE(Says(driver, "The same grey coat, the same hat, the same way of standing. The same man."));
+  EXPECT_FALSE(Says(driver, "The concert hall and the station: the same man in both, in a grey coat, hat low."));
+}
+
+// The closed case book names the next thing still to do as the case goes on, and again when the level reopens.
+TEST(Level1104, TheClosedBookSaysWhatIsStillToDo) {
+  const struct {
+    const char* flag;
+    const char* text;
+  } stages[] = {
+      {"L1104_Puzzle1Completed",
+       "Not yet. The false clues came in after the clerk had gone: the evidence ledger on Brandt's desk will say under "
+       "whose stamp. Read its every entry."},
+      {"Text4Played",
+       "Not yet. Badge 0412 let them in: the records terminal and the duty roster in the personnel cabinet will say "
+       "whose badge it is, and where he was."},
+      {"1104_Cutscene3", "Not yet. Brandt's office is still to be searched: his chess board stands all askew."},
+  };
+  for (const auto& stage : stages) {
+    SCOPED_TRACE(stage.flag);
+    Driver driver;
+    Solver solver(driver, kLevel);
+    solver.PlayUntilFlag(stage.flag);
+    for (const bool reopened : {false, true}) {
+      if (reopened) solver.Reopen();
+      solver.Settle();
+      driver.Tap("book_button");
+      driver.Wait(0.5f);
+      EXPECT_TRUE(Says(driver, stage.text)) << (reopened ? "after reopening" : "");
+    }
+  }
+}
+
 // Dropped the moment the book was solved, before it had closed and said so, the level does not open on a locked book
 // with nothing left to do: the case is written, and the level ends.
 TEST(Level1104, ASolvedBookEndsTheLevelAlsoAfterAQuitBeforeItClosed) {

@@ -2,6 +2,7 @@
 
 #include "level/interaction/hints/hint_records.h"
 #include "level/script/case_script.h"
+#include "puzzles/case_book.h"
 
 namespace tolv::levels {
 namespace {
@@ -31,14 +32,34 @@ class LevelManager_1104 : public CaseScript {
   LevelManager_1104() : CaseScript(1104) { dialogueFlag = DialogueFlag::kTextPlayed; }
 
  private:
+  // What the closed book says it still waits for: the next thing on the case's way that is not yet done.
+  Effect BookWaitsFor() {
+    return Verb([this] {
+      const auto saved = [this](const char* flag) { return CountFlags({flag}) > 0; };
+      const char* text = !saved("L1104_Puzzle1Completed") ? "Tolv_L1104_Book"
+                         : !saved("Text4Played")          ? "Tolv_L1104_Book_ledger"
+                         : !saved("Text5Played")          ? "Tolv_L1104_Book_roster"
+                         : !saved("1104_Cutscene3")       ? "Tolv_L1104_Book_logins"
+                                                          : "Tolv_L1104_Book_chess";
+      Scene().FindBelow<puzzles::CaseBook>()->lockedText = text;
+    });
+  }
+
   void Declare() override {
     // The seven dialogues: the first and the last once, the others whenever the scene asks; 5 again from Amir.
     OnceStep({"SwitchDia0", "Text0Played"}, Live(Say(0)), Replay());
     for (int dialogue = 1; dialogue <= 5; ++dialogue) {
-      Step({fmt::format("SwitchDia{}", dialogue), fmt::format("Text{}Played", dialogue)}, Live(Say(dialogue)),
-           Replay());
+      Step({fmt::format("SwitchDia{}", dialogue), fmt::format("Text{}Played", dialogue)},
+           Live{Say(dialogue), BookWaitsFor()}, Replay());
     }
     Handler("SwitchDia5a", If(Flag("Text5Played"), Say(5)));
+    // Amir's "two of everything" waits until both bags lie on the table, and the same man is named once both stills
+    // have been looked at; neither is said again when a still is looked at once more.
+    Handler("BothBagsLaid", If(!Flag("Text1Played"), Run("SwitchDia1")));
+    Handler("SameManSeen", If(!Flag("Text2Played"), Run("SwitchDia2")));
+    // The ledger's and the roster's findings are talked over once, when the line is first read.
+    Handler("LedgerRead", If(!Flag("Text4Played"), Run("SwitchDia4")));
+    Handler("RosterRead", If(!Flag("Text5Played"), Run("SwitchDia5")));
     OnceStep({"SwitchDia6", "Text6Played"}, Live(Say(6)), Replay());
 
     // The phone: each clue beside its twin, then who signed them in. Both shown, Brandt comes down.
@@ -51,8 +72,13 @@ class LevelManager_1104 : public CaseScript {
          Replay(If(!StepDone(kCage, 0), Play(kCage, 0), Finish(kCage, 1))));
     Step({"zm4solved", "Zoom4Solved"}, Finish(kCrate, 0));
     // Voss has read the log-ins off the records terminal, and puts it to sleep.
-    Step({"zm8solved", "Zoom8Solved"}, Live(Call(fmt::format("{}:Animator.Play(switch_off)", kTerminal))),
+    Step({"zm8solved", "Zoom8Solved"},
+         Live{Call(fmt::format("{}:Animator.Play(switch_off)", kTerminal)), Hide(kTerminalTrigger)},
          Replay(Hide(kTerminalTrigger)));
+    // What a step shows, said as it happens.
+    Handler("LightsOn", Remark("Tolv_L1104_lights_on"));
+    Handler("SignatureRead", Remark("Tolv_L1104_signature_read"));
+    Handler("BadgeSearched", Remark("Tolv_L1104_see_badge_search"));
 
     // Two clue spots a pair: the same man in both photographs, and the two tickets under the lamp. Each spot is
     // counted once, by what is saved, so that one found before a quit still counts.
@@ -64,7 +90,7 @@ class LevelManager_1104 : public CaseScript {
     const auto pairsDone = [this] {
       return Effect{Hide(kConcertPhoto), Hide(kStationPhoto), Hide(kPairsTable), Complete(kPairsHint)};
     };
-    SceneStep({"Puzzle1Solved", "L1104_Puzzle1Completed"}, Live{Play(kAnalyser, 0), pairsDone()},
+    SceneStep({"Puzzle1Solved", "L1104_Puzzle1Completed"}, Live{Play(kAnalyser, 0), pairsDone(), BookWaitsFor()},
               Replay{Finish(kAnalyser, 0), pairsDone()});
     // Brandt's board set straight, its drawer comes open.
     SceneStep({"Puzzle2Solved", "L1104_Puzzle2Completed"},
@@ -85,7 +111,9 @@ class LevelManager_1104 : public CaseScript {
     SceneStep({"endcutscene1", "1104_Cutscene1"}, Run("SwitchDia0"));
     OnceStep({"ShowCutScene2", "1104_Cutscene2"}, Live(PlayCutScene("cutscenes.doubles")), Replay());
     Handler("endcutscene2", {});
-    OnceStep({"ShowCutScene3", "1104_Cutscene3"}, Live(PlayCutScene("cutscenes.the_call")), Replay());
+    OnceStep({"ShowCutScene3", "1104_Cutscene3"}, Live{PlayCutScene("cutscenes.the_call"), BookWaitsFor()}, Replay());
+    // The closed book names what is still to do, as the case goes on and whenever the level opens.
+    Always(BookWaitsFor());
     Handler("endcutscene3", {});
     SceneFlag("BookSolved_1104", LockBook());
     Step({"ShowCutScene4", "1104_Cutscene4"}, Live(PlayCutScene("cutscenes.ending")), Replay());
