@@ -121,6 +121,41 @@ TEST(Level978, TheGateLockTurnsBothWaysOverTheConsole) {
   solver.Solve();
 }
 
+// With the road surveyed, the truck's ramp sends Juno to the gate console; with the far gate open, to the handbrake, a
+// pull handle under the dashboard that the car's door leads to.
+TEST(Level978, TheRampPointsToTheGateAndThenToTheHandbrakeUnderTheDashboard) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto toTheRamp = [&] {
+    solver.Settle();
+    for (const char* close : {"inner_close", "zoom_close", "zoom_close"}) {
+      if (driver.PointOn(close)) driver.Tap(close);
+      driver.Wait(1);
+    }
+    if (driver.PointOn("control_to_road_trigger")) driver.Tap("control_to_road_trigger");
+    driver.Wait(1.5f);
+    driver.Tap("truck_close_trigger");
+    driver.Wait(1.5f);
+    driver.Tap("truck_lever_spot");
+    driver.Wait(0.5f);
+  };
+  solver.PlayUntilFlag("PuzzleCompleted");
+  toTheRamp();
+  EXPECT_TRUE(driver.Shows("gate console"));
+  solver.PlayUntilFlag("say gate_talk 0");
+  toTheRamp();
+  EXPECT_TRUE(driver.Shows("handbrake is still on"));
+  driver.Tap("zoom_close");
+  driver.Wait(1);
+  driver.Tap("car_inside_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("glovebox_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("dash_handbrake_spot");
+  driver.Expect("the handbrake off", [&] { return driver.Shows("Handbrake off"); });
+  solver.Solve();
+}
+
 // Live Water finished, the map offers The Hot Road.
 TEST(Level978, OpensFromTheMapOnceLiveWaterIsFinished) {
   Driver driver;
