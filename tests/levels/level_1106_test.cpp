@@ -45,6 +45,29 @@ TEST(Level1106, TheReagentsOpenTheAnalyserOnceAndStaySet) {
   solver.Solve();
 }
 
+// The tray's reset puts every cassette back where it stood and the turntable at rest, its seat beside the loading bay,
+// so the way through still starts with the sample's step into that seat.
+TEST(Level1106, TheTrayStartsAgainWithItsTurntableAtRest) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the sample", [&] { return solver.Hub().baseHintManager->GetHintClueObject(11)->IsCompleted; });
+  solver.Settle();
+  driver.Tap("analyser_spot");
+  driver.Expect("the tray", [&] { return driver.PointOn("analyser_tray.turn_button").has_value(); });
+  Object& sample = *driver.Find("analyser_tray.sample");
+  const Vec2 start = sample.position;
+  solver.Run("[{drag: sample, by: [150, 0], pause: 0.5}, {tap: turn_button, pause: 1.5}]");
+  EXPECT_EQ(sample.position, Vec2(150, 75)) << "the seat carried it round to the reader's row";
+  EXPECT_FLOAT_EQ(driver.Find("analyser_tray.turntable")->Angle(), 270);
+  driver.Tap("analyser_tray.view.tools.reset");
+  driver.Wait(1);
+  EXPECT_EQ(sample.position, start);
+  EXPECT_FLOAT_EQ(driver.Find("analyser_tray.turntable")->Angle(), 0);
+  EXPECT_FALSE(solver.Hub().HasFlag("SOLVINGCOMPLETE"));
+  solver.PlayUntilFlag("SOLVINGCOMPLETE");
+  solver.Solve();
+}
+
 // A save from before the cabinet had its vials, with the sample already through the tray, counts them as set.
 TEST(Level1106, ASaveFromBeforeTheReagentsCountsThemAsSet) {
   namespace fs = std::filesystem;
