@@ -47,6 +47,21 @@ TEST(Level973, TheFirstBrakeCloseUpOpenedChoosesTheWayForGood) {
   }
 }
 
+// Each half of the desk's code counts as read once it is on screen: the wall's when the goggles show it, the locker's
+// when its door opens, with no tap on the paint itself.
+TEST(Level973, ThePaintedHalvesCountAsSoonAsTheyAreSeen) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("afterNumberSolvingBG1ClueViewed");
+  EXPECT_FALSE(solver.Hub().HasFlag("see notes 0"));
+  solver.PlayUntil("the station", [&] { return solver.Hub().CurrentBGIndex == 1; });
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, locker_close_trigger, locker_door_spot, {wait: 1}]");
+  EXPECT_TRUE(solver.Hub().HasFlag("afterNumberSolvingBG2ClueViewed"));
+  EXPECT_FALSE(solver.Hub().HasFlag("look look locker_paint 0"));
+  solver.Solve();
+}
+
 TEST(Level973, TheGogglesComeOffWhenReopenedDuringTheirSecond) {
   Driver driver;
   Solver solver(driver, kLevel);

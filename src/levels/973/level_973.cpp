@@ -99,11 +99,12 @@ class LevelManager_973 : public level::LevelScript {
     SceneFlag("WheelProcessViewedFirst", {Set(isWheelProcessViewedFirst), wheelNeedsNoKey});
     SceneFlag("dynamicProcess", {Set(isDynamicProcessStarted), If(Is(isKeyProcessViewedFirst), keySet, wheelSet)});
     // Freed by its key, the brake leaves the crank with nothing to turn, so Juno puts it down.
-    Step("afterDynamicProcessOver", {Set(isDynamicProcessCompleted), Show(objectsToEnableAfterDynamicProcessOver),
-                                     If(Is(isKeyProcessViewedFirst) && InBar(kCrank), TakeAway(kCrank))});
+    Step("afterDynamicProcessOver",
+         {Set(isDynamicProcessCompleted), Show(objectsToEnableAfterDynamicProcessOver),
+          If(Is(isKeyProcessViewedFirst) && InBar(kCrank), {TakeAway(kCrank), Remark("Tolv_L973_crank_left")})});
 
     Step("afterNumberSolvingBG1ClueViewed", Set(isNumberSolvingBG1ClueViewed));
-    Step("afterNumberSolvingBG2ClueViewed", {Complete(28), Set(isNumberSolvingBG2ClueViewed)});
+    Step("afterNumberSolvingBG2ClueViewed", {Complete({28, 29}), Set(isNumberSolvingBG2ClueViewed)});
     Step("afterNumberSolvingClueViewed", {});
   }
 
@@ -112,7 +113,7 @@ class LevelManager_973 : public level::LevelScript {
               Live{Complete(33), Select(31), SetNext(31, 34), CloseZoomShot(), Play(12, 0), Run("deskCheck")},
               Replay{Complete(33), ArmUnlessDone(12, 0)});
     const Effect leverThrown = If(!StepDone(22, 0), Play(22, 0));
-    Step("afterLeverPull", Live{CloseZoomShot(), leverThrown}, Replay(leverThrown));
+    Step("afterLeverPull", Live{CloseZoomShot(), leverThrown, Remark("Tolv_L973_lever_in_gear")}, Replay(leverThrown));
     SceneStep("afterPuzzle", Live{Complete(44), Select(43), SetNext(43, 45), Play(9, 0)},
               Replay{Complete(44), SetNext(43, 45), ArmUnlessDone(9, 0)});
     const Effect gogglesOff = If(!StepDone(23, 0), Play(23, 0));
@@ -124,7 +125,7 @@ class LevelManager_973 : public level::LevelScript {
   }
 
   void DeclareEnd() {
-    Handler("TaskOne", {CompleteTask(0, kNoTask), Call("TaskManager.SetCurrentTaskIndex(1)"), SayOnce(7)});
+    Handler("TaskOne", {CompleteTask(0, 1), SayOnce(7)});
     Step("ShowTaskOneCompleted", Run("TaskOne"));
     Handler("TaskTwo", CompleteTask(1, kNoTask));
     Step("ShowTaskTwoCompleted", Live(Run("TaskTwo")),
