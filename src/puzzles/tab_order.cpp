@@ -12,7 +12,9 @@ struct OrderedTab {
   Ref<Object> right;
   // Optional.
   Ref<Object> wrong;
-  TOLV_RECORD(button, right, wrong)
+  // Optional: flashes when a press goes unheard while a mark fades in.
+  Ref<Object> unheard;
+  TOLV_RECORD(button, right, wrong, unheard)
 };
 
 // Tabs to be pressed in a certain order. A wrong one starts the row again.
@@ -33,7 +35,8 @@ class TabOrder : public Puzzle {
   bool wrongMarksAll = false;
   // The first press after each showing lights every tab for this long before it counts.
   float firstFlashSeconds = 0;
-  // A right press's mark fades in for this long, and presses meanwhile go unheard.
+  // A right press's mark fades in for this long, and presses meanwhile go unheard: the tab shakes and ticks, and
+  // flashes its `unheard` mark, so that the player sees the press was not taken.
   float lightSeconds = 0;
   // Optional: one picture for each count of right presses, the last serving for all above it.
   std::vector<Ref<Object>> progress;
@@ -69,6 +72,7 @@ class TabOrder : public Puzzle {
   }
   void ResetBoard() override {
     queued_.clear();
+    fading_ = false;
     ShowPressed(0);
   }
   bool IsSolved() const override { return pressed_ == WinOrder.size(); }
@@ -81,7 +85,10 @@ class TabOrder : public Puzzle {
       if (queued_.size() < WinOrder.size()) queued_.push_back(tab);
       return;
     }
-    if (!CanPlay()) return;
+    if (!CanPlay()) {
+      if (fading_) Unheard(tab);
+      return;
+    }
     if (firstFlashSeconds <= 0 || std::exchange(flashed_, true)) return Judge(tab);
     Play("power_on");
     for (const OrderedTab& each : tabs) each.right->Show();
@@ -115,7 +122,9 @@ class TabOrder : public Puzzle {
       }
       tabs[tab].right->alpha = 0;
       tween::Fade(this, tabs[tab].right, 1, lightSeconds);
+      fading_ = true;
       return Busy(lightSeconds, [this] {
+        fading_ = false;
         EndMove();
         TurnOn();
       });
@@ -128,11 +137,25 @@ class TabOrder : public Puzzle {
     Busy(wrongSeconds, [this] { ResetBoard(); });
   }
 
+  void Unheard(int tab) {
+    Play("tick");
+    // The tab owns its shake, so that a reset cannot stop it away from its place.
+    Object& shaken = tabs[tab].button->Self();
+    tween::Shake(&shaken, &shaken, {8, 0}, kUnheardSeconds);
+    Object* mark = tabs[tab].unheard;
+    if (!mark) return;
+    tween::Kill(mark);
+    mark->alpha = 1;
+    mark->Show();
+    tween::Fade(this, mark, 0, kUnheardSeconds).Then([mark] { mark->Hide(); });
+  }
+
   void ShowPressed(size_t count) {
     pressed_ = count;
     for (const OrderedTab& tab : tabs) {
       tab.right->Hide();
       if (tab.wrong) tab.wrong->Hide();
+      if (tab.unheard) tab.unheard->Hide();
     }
     for (size_t i = 0; i < count; ++i) {
       tabs[WinOrder[i]].right->alpha = 1;
@@ -141,8 +164,12 @@ class TabOrder : public Puzzle {
     for (size_t i = 0; i < progress.size(); ++i) progress[i]->SetActive(i == std::min(count, progress.size() - 1));
   }
 
+  static constexpr float kUnheardSeconds = 0.4f;
+
   size_t pressed_ = 0;
   bool flashed_ = false;
+  // A right press's mark is fading in.
+  bool fading_ = false;
   std::vector<int> queued_;
 };
 

@@ -23,11 +23,18 @@ TEST(Level966, ALampPressedWhileTheLastFadesInGoesUnheard) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntil("the program", [&] { return driver.PointOn("l0").has_value(); });
-  // l5 is not next; pressed while l0 still fades in, it is not counted as wrong.
-  solver.Run("[{wait: 1}, {tap: l0, pause: 0.2}, {tap: l5, pause: 1}]");
+  // l5 is not next; pressed while l0 still fades in, it is not counted as wrong, and flashes to show it was not taken.
+  solver.Run("[{wait: 1}, {tap: l0, pause: 0.2}, {tap: l5, pause: 0.1}]");
+  EXPECT_NE(driver.Find("l5.dud"), nullptr);
+  solver.Run("[{wait: 1}]");
+  EXPECT_EQ(driver.Find("l5.dud"), nullptr);
   EXPECT_TRUE(Lit(driver, "l0"));
-  solver.Run("[{tap: l1, pause: 1}]");
-  EXPECT_TRUE(Lit(driver, "l1"));
+  EXPECT_FALSE(Lit(driver, "l5"));
+  // The right lamp pressed too soon is not taken either, and can be pressed again once l0 is lit.
+  solver.Run("[{tap: l1, pause: 0.2}, {tap: l2, pause: 0.1}]");
+  EXPECT_NE(driver.Find("l2.dud"), nullptr);
+  solver.Run("[{wait: 1}, {tap: l2, pause: 1}]");
+  for (const char* lamp : {"l0", "l1", "l2"}) EXPECT_TRUE(Lit(driver, lamp)) << lamp;
 }
 
 TEST(Level966, AWrongSixteenthLampPutsThemAllOut) {
