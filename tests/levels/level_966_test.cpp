@@ -50,6 +50,29 @@ TEST(Level966, AWrongSixteenthLampPutsThemAllOut) {
   solver.Solve();
 }
 
+// Each wrong try at the tyre machine names what it still lacks: the gravel tyres, then its program.
+TEST(Level966, TheTyreMachineSaysWhatItStillLacks) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("DoorOpenBG3");
+  solver.Run("[{wait: 2}, machine_front_trigger, {wait: 1.5}, machine_needle_spot, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("only with a tyre on the turntable"));
+  driver.Wait(4);
+  driver.Drag("slot_street_wheel", "machine_remark");
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.Shows("no gravel tyres on its turntable"));
+
+  solver.PlayUntilFlag("CanDragTyre");
+  solver.Run("[{wait: 4}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, machine_front_trigger, {wait: 1.5}]");
+  for (const char* where : {"machine_remark", "swap_wheel_remark"}) {
+    driver.Drag("slot_street_wheel", where);
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Shows("wants its program first")) << where;
+    driver.Wait(4);
+  }
+  solver.Solve();
+}
+
 // Once the car is up the bulb sends the player to the street wheels; the first gravel wheel out of the machine goes to
 // the far side's bare hubs beside it, not through the machine again.
 TEST(Level966, TheBulbTakesTheWheelsOffAndPutsEachGravelWheelOnABareHub) {
