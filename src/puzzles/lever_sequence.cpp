@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "level/interaction/frames/frame.h"
+
 namespace tolv::puzzles {
 
 bool LeverSequenceRules::PiecesUpright() const {
@@ -58,6 +60,15 @@ void LeverSequence::OnLoad(Problems& problems) {
 }
 
 void LeverSequence::ResetBoard() {
+  // Left and opened again, the board keeps what was set on it: only the frame's own reset starts it over. A move cut
+  // short by the leaving is finished at once.
+  if (laidOut_ && !frame->IsOpen()) {
+    lever->position = leverRest_;
+    ShowPieces();
+    ShowButtons();
+    return;
+  }
+  laidOut_ = true;
   rules_.Restart();
   lever->position = leverRest_;
   leverDown_ = false;

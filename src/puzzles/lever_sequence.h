@@ -73,6 +73,7 @@ class LeverSequence : public Puzzle {
   LeverSequenceRules rules_;
   Vec2 leverRest_;
   bool leverDown_ = false;
+  bool laidOut_ = false;
 };
 
 }  // namespace tolv::puzzles

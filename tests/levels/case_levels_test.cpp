@@ -14,6 +14,7 @@
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
+#include "puzzles/lever_sequence.h"
 #include "puzzles/stealth_maze.h"
 
 namespace tolv::playtest {
@@ -343,6 +344,42 @@ TEST(Level1102, TheHouseMenStepTowardsHerWhenTheySeeHerAndSendHerBack) {
   EXPECT_FALSE(maze.IsGameWin());
   solver.Solve();
   EXPECT_TRUE(solver.IsCompleted());
+}
+
+// The owner's safe keeps the plates as they were turned when it is left and opened again; only its reset starts it
+// over. Its lever comes down for a drag as for a tap.
+TEST(Level1102, TheSafeKeepsWhatWasSetOnItAndItsLeverTakesADrag) {
+  Driver driver;
+  Solver solver(driver, 1102);
+  solver.PlayUntil("the owner's safe", [] {
+    const auto* safe = FindByType<puzzles::LeverSequence>();
+    return safe && safe->Self().IsVisible();
+  });
+  solver.Settle();
+  const puzzles::LeverSequence& safe = *FindByType<puzzles::LeverSequence>();
+  const std::vector<int> dealt = safe.Rules().angles;
+  driver.Tap("p0");
+  driver.Wait(1);
+  const std::vector<int> turned = safe.Rules().angles;
+  ASSERT_NE(turned, dealt);
+  driver.Tap("leave");
+  driver.Wait(1.5f);
+  driver.Tap("safe_door_spot");
+  driver.Wait(1.5f);
+  ASSERT_TRUE(safe.Self().IsVisible());
+  EXPECT_EQ(safe.Rules().angles, turned);
+
+  const Object& lever = *driver.Find("lever_handle");
+  const Vec2 rest = lever.position;
+  driver.Drag(*driver.PointOn("lever_handle"), *driver.PointOn("lever_handle") - Vec2{0, 120});
+  driver.Wait(0.25f);
+  EXPECT_LT(lever.position.y, rest.y) << "the lever is on its way down";
+  driver.Wait(1.5f);
+  EXPECT_EQ(lever.position, rest) << "and back, the safe still shut";
+
+  driver.Tap("reset");
+  driver.Wait(1);
+  EXPECT_EQ(safe.Rules().angles, dealt);
 }
 
 TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {

@@ -23,6 +23,7 @@ constexpr int kCardHint = 4;
 constexpr int kDuelHint = 17;
 constexpr int kSafeHint = 20;
 constexpr int kBookHint = 44;
+constexpr float kBookShutting = 2;  // From the last word laid in the book to its cover shut.
 
 class LevelManager_1102 : public CaseScript {
  public:
@@ -96,7 +97,9 @@ class LevelManager_1102 : public CaseScript {
     // A solved book no longer says that it waits for the file.
     const level::Effect bookDone =
         Verb([this] { Scene().FindBelow<puzzles::CaseBook>()->lockedText = "Tolv_L1102_Book_done"; });
-    Handler("BooKSolvingCompleted", {ShowTrigger(20), Complete(kBookHint), LockBook(), bookDone});
+    // Once the solved book has shut, Voss says what it holds.
+    Handler("BooKSolvingCompleted", {ShowTrigger(20), Complete(kBookHint), LockBook(), bookDone,
+                                     Later(kBookShutting, Remark("Tolv_L1102_Book_done"))});
     SceneFlag("BookSolved_1102", {LockBook(), ShowTrigger(20), Complete(kBookHint), bookDone});
     Handler("zm20solved", {OpenZoomShot(kCall, false), LockBook()});
     LevelEnd();
