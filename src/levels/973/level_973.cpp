@@ -86,14 +86,17 @@ class LevelManager_973 : public level::LevelScript {
     // The hints of the way not taken are done with.
     const Effect keyNeedsNoWheel = Complete({30, 40, 41, 42});
     const Effect wheelNeedsNoKey = Complete({36, 37});
+    // The progress bar counts the steps of both ways; those of the way not taken count as done once it is chosen.
+    const Effect keyWaySkips = AddProgress(2);
+    const Effect wheelWaySkips = AddProgress(1);
     Handler("onKeyProcessZoomOpened",
             If(!Is(isDynamicProcessStarted), {Set(isKeyProcessViewedFirst), Run("dynamicProcess")}));
     Handler("onWheelProcessZoomOpened",
             If(!Is(isDynamicProcessStarted), {Set(isWheelProcessViewedFirst), Run("dynamicProcess")}));
     Handler("dynamicProcess",
             {Set(isDynamicProcessStarted),
-             If(Is(isKeyProcessViewedFirst), {keySet, keyNeedsNoWheel, Record("KeyProcessViewedFirst")},
-                {wheelSet, wheelNeedsNoKey, Record("WheelProcessViewedFirst")}),
+             If(Is(isKeyProcessViewedFirst), {keySet, keyNeedsNoWheel, Record("KeyProcessViewedFirst"), keyWaySkips},
+                {wheelSet, wheelNeedsNoKey, Record("WheelProcessViewedFirst"), wheelWaySkips}),
              Record("dynamicProcess")});
     SceneFlag("KeyProcessViewedFirst", {Set(isKeyProcessViewedFirst), keyNeedsNoWheel});
     SceneFlag("WheelProcessViewedFirst", {Set(isWheelProcessViewedFirst), wheelNeedsNoKey});
