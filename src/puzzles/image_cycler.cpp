@@ -11,7 +11,7 @@ class ImageCycler : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(groups, answers, clueViewed, resetsWhenShown, sound, onRefused);
+    TOLV_FIELDS(groups, answers, starts, clueViewed, resetsWhenShown, sound, onRefused);
     TOLV_OPERATIONS(Press, ClueViewed);
   }
 
@@ -29,6 +29,8 @@ class ImageCycler : public Puzzle {
   std::vector<Ref<Object>> groups;
   // The picture each group must show, counted from 0.
   std::vector<int> answers;
+  // The picture each group starts on and comes back to after its last; by default the first.
+  std::vector<int> starts;
   bool clueViewed = true;
   // Closing the frame loses what was set.
   bool resetsWhenShown = false;
@@ -39,7 +41,9 @@ class ImageCycler : public Puzzle {
   void OnLoad(Problems& problems) override {
     Puzzle::OnLoad(problems);
     if (!Rules().IsSound())
-      problems.Add(Self().where, "an image cycler needs an answer among the pictures of each group");
+      problems.Add(Self().where,
+                   "an image cycler needs a start and an answer among the pictures of each group, the answer not "
+                   "before the start");
   }
   void OnEnable() override {
     if (resetsWhenShown) ResetLevel();
@@ -48,7 +52,7 @@ class ImageCycler : public Puzzle {
   CyclerRules Rules() const {
     std::vector<int> counts;
     for (const Ref<Object>& group : groups) counts.push_back(group ? group->ChildCount() : 0);
-    return {counts, answers};
+    return {counts, answers, starts};
   }
 
   void ResetBoard() override {

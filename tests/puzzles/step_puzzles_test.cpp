@@ -27,6 +27,21 @@ TEST(CyclerRules, GroupsWrapAndTheLastMatchWins) {
   EXPECT_FALSE(CyclerRules({3, 3}, {1}).IsSound());
 }
 
+TEST(CyclerRules, AGroupThatStartsPartWayWrapsToItsStartAndNeverShowsThoseBefore) {
+  CyclerRules rules({4, 3}, {3, 0}, {2, 0});
+  ASSERT_TRUE(rules.IsSound());
+  EXPECT_EQ(rules.shown, (std::vector<int>{2, 0}));
+  for (int expected : {3, 2, 3, 2}) {
+    rules.Step(0);
+    EXPECT_EQ(rules.shown[0], expected);
+  }
+  rules.Step(0);
+  EXPECT_TRUE(rules.IsSolved());
+  EXPECT_FALSE(CyclerRules({4}, {1}, {2}).IsSound()) << "an answer before the start is never shown";
+  EXPECT_FALSE(CyclerRules({4}, {3}, {4}).IsSound()) << "a start beyond the pictures";
+  EXPECT_FALSE(CyclerRules({4, 4}, {3, 3}, {2}).IsSound());
+}
+
 TEST(UntangleRules, SwipesPickOneOfEightNeighboursAndShortOnesNothing) {
   EXPECT_EQ(UntangleRules::Direction({0.4f, 0}), -1);
   EXPECT_EQ(UntangleRules::Direction({0.5f, 0}), 0);
