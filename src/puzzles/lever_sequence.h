@@ -41,7 +41,8 @@ class LeverSequenceRules {
 
 // Lays out LeverSequenceRules: `pieces` turn about their middle, `buttons` (listed in the order they must be pressed)
 // show their child `lit` while down, and the `lever` travels `pull` units down and back. Each takes a tap through a
-// Button that calls TurnPiece, PressButton or Pull.
+// Button that calls TurnPiece, PressButton or Pull. A board that is left and opened again keeps what was set on it;
+// only the frame's reset starts it over.
 class LeverSequence : public Puzzle {
  public:
   void Describe(Description& d) override;
