@@ -3,6 +3,7 @@
 #include "data/text/localization_manager.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
+#include "level/core/hud/task_manager.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/cutscenes/sequencers/base_cutscene_manager.h"
 #include "level/script/case_book_view.h"
@@ -53,7 +54,10 @@ void CaseScript::Tasks(const TaskChain& chain) {
   OnceStep({"ShowFirstTask", "firsttaskshown"}, Live(ShowTask()), Replay());
   for (size_t task = 0; task < chain.next.size() && task < std::size(kOrdinals); ++task) {
     const std::string shown = fmt::format("ShowTask{}Completed", kOrdinals[task]);
-    const Effect done = CompleteTask(static_cast<int>(task), chain.next[task]);
+    const int turnTo = task < chain.turnTo.size() ? chain.turnTo[task] : TaskManager::kNoTask;
+    const Effect done = turnTo == TaskManager::kNoTask
+                            ? CompleteTask(static_cast<int>(task), chain.next[task])
+                            : Effect{CompleteTask(static_cast<int>(task), chain.next[task]), TurnToTask(turnTo)};
     Step({fmt::format("task{}", task + 1), shown}, Live(Later(chain.delay, Run(shown))), Replay(done));
     Handler(shown, {Record(shown), done});
   }

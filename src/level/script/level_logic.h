@@ -100,6 +100,8 @@ class LevelLogic : public LevelComponent {
   // The phone and the progress bar. `next` is -1 after the last task.
   Effect ShowTask();
   Effect CompleteTask(int task, int next);
+  // The phone's current task, from now on and saved, without raising the phone.
+  Effect TurnToTask(int task);
   Effect AddProgress(int steps = 1);
 
   // Objects.

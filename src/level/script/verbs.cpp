@@ -193,6 +193,14 @@ Effect LevelLogic::CompleteTask(int task, int next) {
   return Verb([=, this] { Hub().taskManager->ShowTaskCompleted(task, next); });
 }
 
+Effect LevelLogic::TurnToTask(int task) {
+  NeedTask(task);
+  return Verb([=, this] {
+    TaskManager& tasks = *Hub().taskManager;
+    if (tasks.CurrentTaskIndex != task) tasks.SetCurrentTaskIndex(task);
+  });
+}
+
 Effect LevelLogic::AddProgress(int steps) {
   return Verb([=, this] {
     for (int step = 0; step < steps; ++step) Hub().progressManager->SetProgressPercent();

@@ -9,6 +9,11 @@ namespace {
 using level::CaseHints;
 using level::CaseScript;
 
+constexpr int kCorridor = 1;
+constexpr int kOffice = 2;
+constexpr int kSystem = 3;
+constexpr int kWatch = 3;
+constexpr int kPlug = 5;
 constexpr int kCaseHint = 6;      // The trophy case's signs.
 constexpr int kSlidersHint = 14;  // The safe's two bolts.
 constexpr int kSwapHint = 34;     // The portrait of the Twelve.
@@ -32,6 +37,12 @@ class LevelManager_1110 : public CaseScript {
   void BG3Drags(const std::string& placed) { Placed(placed, kPlugs, "lastsytemon", "ChangeAnimation222"); }
 
  private:
+  level::Condition AllCollected(int item, int count) {
+    level::Condition all = Collected(item, 0);
+    for (int collectable = 1; collectable < count; ++collectable) all = all && Collected(item, collectable);
+    return all;
+  }
+
   void Placed(const std::string& placed, const level::Names& all, const std::string& last, const std::string& then) {
     Save(placed);
     if (CountFlags(all) == static_cast<int>(all.size()) && !Hub().HasFlag(last)) {
@@ -61,42 +72,69 @@ class LevelManager_1110 : public CaseScript {
     Records(kPlugs);
     Records({"objectdraging", "lastsytemon"});
 
-    // The phone: reach the system, then cancel the order; once both are done the book takes its words.
-    Tasks({.next = {1, -1}, .delay = 1, .allShown = UnlockBook()});
+    // The phone: reach the system, then cancel the order. The first is shown done alone, and the phone turns to the
+    // second, which it announces once the system is up; once both are done the book takes its words.
+    Tasks({.next = {-1, -1}, .delay = 1, .allShown = UnlockBook(), .turnTo = {1}});
     Words(11);
     Book("BookSolved_1110");
     // Reopened once the book is solved, the level ends at once.
     SceneFlag("Level_1110_Book_Completed", CompleteLevel());
     LevelEnd();
 
-    // The cut scenes: the lift, the guards, the door, Morrow's voice, Morrow himself.
-    Handler("cutscene1off", Later(0.7f, Run("ShowFirstTask")));
+    // The rows below stand in the order of the replay.
+    //
+    // The trophy case opens on the founders' signs; once its seven watches are taken it shuts again.
+    SceneStep({"numbersolvingcompleted", "solvingcompleted2505"}, Live{Complete(kCaseHint), Arm(1, 0)},
+              Replay{Complete(kCaseHint), ArmUnlessDone(1, 0)});
+    Handler("move", Later(2, Run("objectcollectnextanimation")));
+    SceneStep("objectcollectnextanimation", Live(Arm(1, 1)), Replay(ArmUnlessDone(1, 1)));
+    // Left in the two seconds before it, the case shuts as the level opens again.
+    ReplayIf(AllCollected(kWatch, 7), ArmUnlessDone(1, 1));
+    // The safe's last plug taken, its close-up closes and the steel door to the last system swings open.
+    Handler("LASTmove", Later(2, Run("LASTobjectcollectnextanimation")));
+    SceneStep("LASTobjectcollectnextanimation", Live{CloseZoomShot(), Arm(15, 0)}, Replay(ArmUnlessDone(15, 0)));
+    ReplayIf(AllCollected(kPlug, 5), ArmUnlessDone(15, 0));
+    SceneStep({"dragsolvingcompleted", "dragsolvingcompleted"}, Live{Complete(kSlidersHint), Arm(5, 0)},
+              Replay{Complete(kSlidersHint), ArmUnlessDone(5, 0)});
+    // Morrow's private lift: its doors close on Voss, it rises to his office and lights its lamp there. Reopened on
+    // the way, it goes on from where it stood: its later legs follow the first by themselves.
+    SceneStep("liftprocess", Live{CloseZoomShot(), Arm(13, 0)}, Replay(ArmUnlessDone(13, 0)));
+    // Each cut scene takes Voss to the room where it plays, and a reopened level finds her in the last of them: the
+    // corridor past the guards, the office the lift went up to, the last system.
+    SceneFlag("minigamecompleted", GoToRoom(kCorridor, false));
+    ReplayIf(Flag("NEXTBG") && StepDone(13, 0) && StepDone(13, 1), GoToRoom(kOffice, false));
+    SceneFlag("lastone", GoToRoom(kSystem, false));
+    // The portrait of the Twelve swings aside on the safe, whose two bolts hold the system's plugs.
+    SceneStep({"puzzlecompleted", "puzzlecompleted"}, Live{Complete(kSwapHint), Arm(14, 1)},
+              Replay{Complete(kSwapHint), ArmUnlessDone(14, 1)});
+    // The cancel order through the system's five stages.
+    SceneStep({"puzzlecompleted2", "puzzlecompleted2"}, Live{Complete(kPathHint), Arm(12, 1)},
+              Replay{Complete(kPathHint), ArmUnlessDone(12, 1)});
+    // Seven watches open Morrow's lift.
+    Handler("ChangeAnimation", Arm(11, 0));
+    ReplayIf(Flag("objectdraging"), ArmUnlessDone(11, 0));
+    // Five plugs bring the last system up, which puts the cancel order on the phone.
+    const level::Effect systemUp = {Show("last_system"), Hide("dead_console")};
+    Handler("ChangeAnimation222", {systemUp, Later(1.5f, ShowTask())});
+    Whenever(Flag("lastsytemon"), systemUp);
+    // Morrow's first words, once; once heard, a reopened level does not start them again.
+    Handler("cutscene6off", Run("chartecter1bg1"));
+    Whenever(Heard({9}), Record("IsplayedBG5Dialoge"));
+    OnceStep({"chartecter1bg1", "bg1charcter"}, Live(Later(0.7f, Run("SwitchDia9"))),
+             Replay(If(!Flag("IsplayedBG5Dialoge"), Run("SwitchDia9"))));
+    SceneFlag("acesson", ArmUnlessDone(11, 0));
     // The guards' corridor is crossed in the stealth maze, which opens again if the level was left during it.
     Step({"cutscene2off", "minigameon"}, Live(Call("corridor_maze.Open")),
          Replay(If(!Flag("minigamecompleted"), Call("corridor_maze.Open"))));
     Handler("minigamecompleted", {});
-    Handler("cutscene3off", Later(0.7f, Run("SwitchDia0")));
+    SceneStep("cutscene1off", Later(0.7f, Run("ShowFirstTask")));
+    Handler("cutscene3on", GoToRoom(kCorridor, false));
+    Handler("cutscene3off", {GoToRoom(kCorridor, false), Later(0.7f, Run("SwitchDia0"))});
+    SceneStep({"cutscene4oN", "cutscene4on"}, Live(GoToRoom(kOffice, false)), Replay(GoToRoom(kOffice, false)));
     Handler("cutscene4off", {});
-    Handler("cutscene6off", Run("chartecter1bg1"));
-    OnceStep({"chartecter1bg1", "bg1charcter"}, Live(Later(0.7f, Run("SwitchDia9"))), Replay(Run("SwitchDia9")));
-
-    // The trophy case opens on the founders' signs.
-    SceneStep({"numbersolvingcompleted", "solvingcompleted2505"}, Live{Complete(kCaseHint), Arm(1, 0)},
-              Replay{Complete(kCaseHint), ArmUnlessDone(1, 0)});
-    // Seven watches open Morrow's door.
-    Handler("ChangeAnimation", Arm(11, 0));
-    ReplayIf(Flag("objectdraging"), ArmUnlessDone(11, 0));
-    // The portrait of the Twelve swings aside on the safe, whose two bolts hold the system's plugs.
-    SceneStep({"puzzlecompleted", "puzzlecompleted"}, Live{Complete(kSwapHint), Arm(14, 1)},
-              Replay{Complete(kSwapHint), ArmUnlessDone(14, 1)});
-    SceneStep({"dragsolvingcompleted", "dragsolvingcompleted"}, Live{Complete(kSlidersHint), Arm(5, 0)},
-              Replay{Complete(kSlidersHint), ArmUnlessDone(5, 0)});
-    // Five plugs bring the last system up, and the cancel order runs through its stages.
-    const level::Effect systemUp = {Show("last_system"), Hide("dead_console")};
-    Handler("ChangeAnimation222", systemUp);
-    Whenever(Flag("lastsytemon"), systemUp);
-    SceneStep({"puzzlecompleted2", "puzzlecompleted2"}, Live{Complete(kPathHint), Arm(12, 1)},
-              Replay{Complete(kPathHint), ArmUnlessDone(12, 1)});
+    SceneStep("cutscene6on", Live(GoToRoom(kSystem, false)), Replay(GoToRoom(kSystem, false)));
+    // The closing scene played out, a reopened level ends; nothing is replayed after it.
+    SceneFlag("cutsceneoff", Run("LevelComplete"));
   }
 };
 
