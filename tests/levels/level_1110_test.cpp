@@ -2,6 +2,8 @@
 
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/task_manager.h"
+#include "level/interaction/closeups/inner_panel_manager.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
 #include "playtest/solver.h"
 
@@ -59,6 +61,25 @@ TEST(Level1110, TheCutScenesTakeVossOnAndThePhoneTurnsToTheOrder) {
   solver.Settle();
   EXPECT_EQ(solver.Hub().CurrentBGIndex, kSystem);
   EXPECT_EQ(solver.Hub().taskManager->CurrentTaskIndex, 1);
+}
+
+// The trophy case's lock gives up Morrow's register and shows it at once; it stays in the bar until the order is
+// cancelled, and then goes.
+TEST(Level1110, TheRegisterIsShownWithTheCaseAndGoesWithTheOrder) {
+  constexpr int kRegister = 4;
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("solvingcompleted2505");
+  driver.Wait(2);
+  const Ref<level::InnerPanels>& open = solver.Hub().innerPanelManager->OpenedInnerPanel;
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open->InventoryObjectUniqueID, kRegister);
+  EXPECT_NE(solver.Hub().inventoryObjectManager->SlotHolding(kRegister), nullptr);
+  solver.PlayUntilFlag("puzzlecompleted2");
+  EXPECT_NE(solver.Hub().inventoryObjectManager->SlotHolding(kRegister), nullptr);
+  solver.PlayUntilFlag("removeobject");
+  driver.Wait(4);
+  EXPECT_EQ(solver.Hub().inventoryObjectManager->SlotHolding(kRegister), nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,17 @@ constexpr int kCorridor = 1;
 constexpr int kOffice = 2;
 constexpr int kSystem = 3;
 constexpr int kWatch = 3;
+constexpr int kRegisterItem = 4;
 constexpr int kPlug = 5;
+constexpr int kRegister = 1;  // The inner panel of Morrow's register.
+constexpr int kPlaqueHint = 340083;
+constexpr int kCaseLockHint = 415175;  // The trophy case's close-up.
+constexpr int kRegisterPanelHint = 9;
+constexpr int kRegisterReadHint = 10;
+constexpr int kPortraitHint = 871871;  // The close-up of the portrait of the Twelve.
+constexpr int kCorridorDoorHint = 384011;
+constexpr int kOfficeDoorHint = 300733;
+constexpr int kSystemDoorHint = 997672;
 constexpr int kCaseHint = 6;      // The trophy case's signs.
 constexpr int kSlidersHint = 14;  // The safe's two bolts.
 constexpr int kSwapHint = 34;     // The portrait of the Twelve.
@@ -37,10 +47,15 @@ class LevelManager_1110 : public CaseScript {
   void BG3Drags(const std::string& placed) { Placed(placed, kPlugs, "lastsytemon", "ChangeAnimation222"); }
 
  private:
-  level::Condition AllCollected(int item, int count) {
-    level::Condition all = Collected(item, 0);
-    for (int collectable = 1; collectable < count; ++collectable) all = all && Collected(item, collectable);
-    return all;
+  // Each after the one before by half a second, or all at once.
+  level::Effect TakeAwayInTurn(bool slide) {
+    const std::vector<std::pair<int, int>> items = {{kWatch, 0}, {kWatch, 1}, {kWatch, 2},       {kPlug, 0},
+                                                    {kPlug, 1},  {kPlug, 2},  {kRegisterItem, 0}};
+    level::Effect effect = TakeAway(items.back().first, items.back().second, slide);
+    for (auto item = items.rbegin() + 1; item != items.rend(); ++item) {
+      effect = {TakeAway(item->first, item->second, slide), slide ? Later(0.5f, effect) : effect};
+    }
+    return effect;
   }
 
   void Placed(const std::string& placed, const level::Names& all, const std::string& last, const std::string& then) {
@@ -83,17 +98,17 @@ class LevelManager_1110 : public CaseScript {
 
     // The rows below stand in the order of the replay.
     //
-    // The trophy case opens on the founders' signs; once its seven watches are taken it shuts again.
-    SceneStep({"numbersolvingcompleted", "solvingcompleted2505"}, Live{Complete(kCaseHint), Arm(1, 0)},
+    // The trophy case opens on the founders' signs, and its lock gives up Morrow's register of the watches, which
+    // is shown at once; once the seven watches are taken the case shuts again.
+    SceneStep({"numbersolvingcompleted", "solvingcompleted2505"},
+              Live{Complete(kCaseHint), Arm(1, 0), OpenInnerPanel(kRegister)},
               Replay{Complete(kCaseHint), ArmUnlessDone(1, 0)});
-    Handler("move", Later(2, Run("objectcollectnextanimation")));
-    SceneStep("objectcollectnextanimation", Live(Arm(1, 1)), Replay(ArmUnlessDone(1, 1)));
-    // Left in the two seconds before it, the case shuts as the level opens again.
-    ReplayIf(AllCollected(kWatch, 7), ArmUnlessDone(1, 1));
+    // The scene shuts it once all are taken, also in a level that was left before.
+    SceneStep("objectcollectnextanimation", ArmUnlessDone(1, 1));
     // The safe's last plug taken, its close-up closes and the steel door to the last system swings open.
     Handler("LASTmove", Later(2, Run("LASTobjectcollectnextanimation")));
-    SceneStep("LASTobjectcollectnextanimation", Live{CloseZoomShot(), Arm(15, 0)}, Replay(ArmUnlessDone(15, 0)));
-    ReplayIf(AllCollected(kPlug, 5), ArmUnlessDone(15, 0));
+    SceneStep("LASTobjectcollectnextanimation", Live{CloseZoomShot(), ArmUnlessDone(15, 0)},
+              Replay(ArmUnlessDone(15, 0)));
     SceneStep({"dragsolvingcompleted", "dragsolvingcompleted"}, Live{Complete(kSlidersHint), Arm(5, 0)},
               Replay{Complete(kSlidersHint), ArmUnlessDone(5, 0)});
     // Morrow's private lift: its doors close on Voss, it rises to his office and lights its lamp there. Reopened on
@@ -117,10 +132,14 @@ class LevelManager_1110 : public CaseScript {
     const level::Effect systemUp = {Show("last_system"), Hide("dead_console")};
     Handler("ChangeAnimation222", {systemUp, Later(1.5f, ShowTask())});
     Whenever(Flag("lastsytemon"), systemUp);
-    // Morrow's first words, once; once heard, a reopened level does not start them again.
+    // The order cancelled, what is left of the watches, the plugs and the register goes from the bar, one by one; a
+    // reopened level has them gone at once.
+    Handler("removeinventory", TakeAwayInTurn(true));
+    SceneFlag("removeobject", TakeAwayInTurn(false));
+    // Morrow's first words, once, as the scene ends; once heard, a reopened level does not start them again.
     Handler("cutscene6off", Run("chartecter1bg1"));
     Whenever(Heard({9}), Record("IsplayedBG5Dialoge"));
-    OnceStep({"chartecter1bg1", "bg1charcter"}, Live(Later(0.7f, Run("SwitchDia9"))),
+    OnceStep({"chartecter1bg1", "bg1charcter"}, Live(Run("SwitchDia9")),
              Replay(If(!Flag("IsplayedBG5Dialoge"), Run("SwitchDia9"))));
     SceneFlag("acesson", ArmUnlessDone(11, 0));
     // The guards' corridor is crossed in the stealth maze, which opens again if the level was left during it.
@@ -128,19 +147,28 @@ class LevelManager_1110 : public CaseScript {
          Replay(If(!Flag("minigamecompleted"), Call("corridor_maze.Open"))));
     Handler("minigamecompleted", {});
     SceneStep("cutscene1off", Later(0.7f, Run("ShowFirstTask")));
-    Handler("cutscene3on", GoToRoom(kCorridor, false));
+    // The doors that the cut scenes take her through are no longer the bulb's to suggest.
+    Handler("cutscene3on", {GoToRoom(kCorridor, false), Complete(kCorridorDoorHint)});
     Handler("cutscene3off", {GoToRoom(kCorridor, false), Later(0.7f, Run("SwitchDia0"))});
-    SceneStep({"cutscene4oN", "cutscene4on"}, Live(GoToRoom(kOffice, false)), Replay(GoToRoom(kOffice, false)));
+    SceneStep({"cutscene4oN", "cutscene4on"}, {GoToRoom(kOffice, false), Complete(kOfficeDoorHint)});
     Handler("cutscene4off", {});
-    SceneStep("cutscene6on", Live(GoToRoom(kSystem, false)), Replay(GoToRoom(kSystem, false)));
+    SceneStep("cutscene6on", {GoToRoom(kSystem, false), Complete(kSystemDoorHint)});
     // The closing scene played out, a reopened level ends; nothing is replayed after it.
     SceneFlag("cutsceneoff", Run("LevelComplete"));
   }
 };
 
-// Once both tasks are done the book is all that is left: its button, its cover, then the first wrong blank.
+// Once both tasks are done the book is all that is left: its button, its cover, then the first wrong blank. Before
+// that, the trophy case's lock sends the player to the plaque first, and the register's panel leads to the register.
 class HintManager_1110 : public CaseHints {
-  void Declare() override { LeadThroughBook(49, 4); }
+  void Declare() override {
+    LeadThroughBook(49, 4);
+    InZoomShot(kCaseLockHint, {{Pending(kPlaqueHint), Redirect(kPlaqueHint)}});
+    InInnerPanel(kRegisterPanelHint, {{Pending(kRegisterReadHint), Point(kRegisterReadHint)}});
+    AfterUsing(kRegisterReadHint, Select(kRegisterPanelHint));
+    // The portrait put in order, the hints go on from its close-up.
+    AfterUsing(kSwapHint, Select(kPortraitHint));
+  }
 };
 
 TOLV_COMPONENT(LevelManager_1110);

@@ -67,8 +67,9 @@ void AnimationManager::LoadAnimationSaveData() {
       if (AnimationType* step = object->FindStep(stepID); step && !step->IsDone) Replay(*object, *step);
     }
   }
+  // A thing that has been given a step since it was saved as done has that step still to do.
   for (const int id : completed) {
-    if (Animations* object = FindAnimations(id)) object->IsDone = true;
+    if (Animations* object = FindAnimations(id)) object->IsDone = object->HasStartedAll();
   }
   // Nothing starts by itself before the rest of the level, and its script, have been restored too.
   After(0, [this] {
