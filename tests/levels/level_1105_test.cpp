@@ -47,5 +47,34 @@ TEST(Level1105, TheBulbLeadsToTheFirstThingEachRoomStillWants) {
   solver.Solve();
 }
 
+// The music box's red posts stand down while a watch holds either red pad, and rise as the last one leaves; the
+// green ones stand until a watch reaches the green pad.
+TEST(Level1105, TheMusicBoxPostsDropWhileAWatchHoldsAPadOfTheirColour) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Letter9");
+  solver.Settle();
+  driver.Tap("music_box_spot");
+  driver.Expect("the lid", [&] { return driver.PointOn("copper_watch.left").has_value(); });
+  const auto standing = [&](std::string_view post) { return driver.Find(post) != nullptr; };
+  EXPECT_FALSE(standing("red_post_1")) << "the copper watch starts on a red pad";
+  EXPECT_TRUE(standing("green_post_1"));
+  solver.Run("[{tap: copper_watch.left, pause: 0.8}]");
+  EXPECT_TRUE(standing("red_post_1"));
+  EXPECT_TRUE(standing("red_post_2"));
+  solver.Run("[{tap: copper_watch.left, pause: 0.8}]");
+  EXPECT_FALSE(standing("red_post_1")) << "the other red pad";
+  solver.Run(
+      "[{tap: silver_watch.left, pause: 0.8}, {tap: silver_watch.up, pause: 0.8}, {tap: gold_watch.left, pause: 0.8},"
+      " {tap: gold_watch.left, pause: 0.8}, {tap: gold_watch.left, pause: 0.8}, {tap: gold_watch.left, pause: 0.8}]");
+  EXPECT_FALSE(standing("green_post_1")) << "the gold watch holds the green pad";
+  driver.Tap("watch_board.view.tools.reset");
+  driver.Wait(1);
+  EXPECT_FALSE(standing("red_post_1"));
+  EXPECT_TRUE(standing("green_post_1"));
+  solver.PlayUntilFlag("BG3_PuzzleCompleted");
+  solver.Solve();
+}
+
 }  // namespace
 }  // namespace tolv::playtest
