@@ -28,11 +28,12 @@ std::optional<Way> PlaceSlideRules::WayOfSwipe(float dx, float dy) {
 
 std::optional<Way> PlaceSlideRules::WayOfSquareSwipe(float dx, float dy) {
   if (dx == 0 && dy == 0) return std::nullopt;
-  const float angle = std::atan2(-dx, dy) * 180 / std::numbers::pi_v<float>;
-  if ((angle > 0 && angle < 45) || (angle > -45 && angle < 0)) return Way::kUp;
-  if (angle >= -135 && angle < -45) return Way::kRight;
-  if (angle >= 45 && angle < 135) return Way::kLeft;
-  if ((angle > 135 && angle < 180) || (angle > -180 && angle < -135)) return Way::kDown;
+  // A swipe goes the way it mostly goes, a dead straight one included.
+  if (std::abs(dy) > std::abs(dx)) return dy > 0 ? Way::kUp : Way::kDown;
+  if (std::abs(dx) > std::abs(dy)) return dx > 0 ? Way::kRight : Way::kLeft;
+  // On a diagonal, up-left goes left and down-right goes right; the other two are too doubtful to move anything.
+  if (dx < 0 && dy > 0) return Way::kLeft;
+  if (dx > 0 && dy < 0) return Way::kRight;
   return std::nullopt;
 }
 

@@ -19,8 +19,8 @@ struct PlaceSlideRules {
   // The way of a swipe on the screen (y up), by its angle from straight up: six sectors of 45 degrees, each
   // excluding its lower bound; a swipe within 22.5 degrees of left or right has none. A tap counts as upwards.
   static std::optional<Way> WayOfSwipe(float dx, float dy);
-  // On a square board: a quarter each way about straight up, left, right and down, none along the boundaries
-  // between up and its neighbours, between left and down, and for a tap.
+  // On a square board: the way a swipe mostly goes, straight ones included. Of the exact diagonals, up-left goes left
+  // and down-right goes right; the other two, and a tap, have none.
   static std::optional<Way> WayOfSquareSwipe(float dx, float dy);
   static Way Opposite(Way way);
   // Each place's neighbours, -1 for none: six numbers in the order of Way, or on a square board four, left, right, up

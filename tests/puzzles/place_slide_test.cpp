@@ -97,14 +97,14 @@ TEST(PlaceSlideRules, OnASquareBoardTilesSlideFourWaysAndTheLastTurnCanWin) {
   EXPECT_FALSE(rules.IsSolved());
 }
 
-TEST(PlaceSlideRules, SquareSwipesKeepToTheirQuartersAndAmbiguousOnesMoveNothing) {
+TEST(PlaceSlideRules, SquareSwipesKeepToTheirQuartersStraightOnesIncludedAndAmbiguousOnesMoveNothing) {
   const struct {
     float dx, dy;
     std::optional<Way> way;
   } cases[] = {
-      {0, 10, std::nullopt},  {-1, 10, Way::kUp},     {1, 10, Way::kUp},        {10, 0, Way::kRight},
-      {-10, 0, Way::kLeft},   {0, -10, std::nullopt}, {1, -10, Way::kDown},     {-1, -10, Way::kDown},
-      {10, 10, std::nullopt}, {-10, 10, Way::kLeft},  {-10, -10, std::nullopt}, {10, -10, Way::kRight},
+      {0, 10, Way::kUp},      {-1, 10, Way::kUp},    {1, 10, Way::kUp},        {10, 0, Way::kRight},
+      {-10, 0, Way::kLeft},   {0, -10, Way::kDown},  {1, -10, Way::kDown},     {-1, -10, Way::kDown},
+      {10, 10, std::nullopt}, {-10, 10, Way::kLeft}, {-10, -10, std::nullopt}, {10, -10, Way::kRight},
       {0, 0, std::nullopt},
   };
   for (const auto& c : cases) {
