@@ -74,7 +74,8 @@ class LevelManager_973 : public level::LevelScript {
     SceneStep("StartCutsceneCompleted", Live{ShowTask(), SayOnce(0)}, Replay());
     Step("wearGoggles", AllowDrop(8, 0));
     Handler("checkIfGogglesCollected", If(!Collected(kGoggles), SayOnce(1)));
-    Step("afterPanelPlaced", Live{Arm(3, 0), OpenZoomShot(kLockZoomShot, false)}, Replay(ArmUnlessDone(3, 0)));
+    Step("afterPanelPlaced", Live{Arm(3, 0), OpenZoomShot(kLockZoomShot, false), Remark("Tolv_L973_panel_fits")},
+         Replay(ArmUnlessDone(3, 0)));
     OnceStep("zoom2False", {Complete(11), Hide(knobZoom)});
     Handler("deskCheck", If(Done({12, 66, 31}) && Flag("afterNumberSolving"), Run("zoom2False")));
   }
