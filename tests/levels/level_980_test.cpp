@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
@@ -28,6 +29,25 @@ TEST(Level980, TheSecondGroupFoundCountsAsTheSearchDone) {
   solver.PlayUntilFlag("BG1HiddenCompleted");
   solver.Settle();
   solver.Hub().RemoveCustomStringFromSaveData("BG1HiddenCompleted");
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(solver.Hub().HasFlag("BG1HiddenCompleted"));
+  EXPECT_NE(solver.Hub().inventoryObjectManager->SlotHolding(kMemory), nullptr);
+  solver.Solve();
+}
+
+// The search was skipped, and the level left before its haul was collected: no find of the second group is saved.
+TEST(Level980, ASearchWonAndLeftBeforeTheHaulStillGivesTheMemoryStick) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1HiddenCompleted");
+  solver.Settle();
+  ASSERT_TRUE(solver.Hub().HasFlag("Won:solve search 0"));
+  solver.Hub().inventoryObjectManager->RemoveInventoryObject(kMemory);
+  solver.Hub().inventoryObjectManager->RemoveInventoryObjectFromSaveData(kMemory);
+  solver.Hub().RemoveCustomStringFromSaveData("BG1HiddenCompleted");
+  for (int find = 0; find < 10; ++find)
+    solver.Hub().RemoveCustomStringFromSaveData(fmt::format("Object{}Collected", find));
   solver.Reopen();
   solver.Settle();
   EXPECT_TRUE(solver.Hub().HasFlag("BG1HiddenCompleted"));

@@ -61,6 +61,8 @@ class LevelManager_980 : public level::LevelScript {
     Step({"BG1_HiddenCompleted", "BG1HiddenCompleted"}, reward);
     ReplayIf(Flags(secondGroup) && !Flag("BG1HiddenCompleted"),
              {Record("BG1HiddenCompleted"), reward, Call("search:HiddenGameManager.Complete")});
+    // A search skipped or won and left before its haul was collected still hands over the memory stick.
+    ReplayIf(Flag("Won:solve search 0") && !Flag("BG1HiddenCompleted"), {Record("BG1HiddenCompleted"), reward});
   }
 
   void DeclareHall() {
@@ -130,7 +132,10 @@ class HintManager_980 : public level::HintRouter {
             {Pending(16), Point(36)},
             {Pending(30), Point(30)},
             {Pending(33), Point(33)}});
-    InRoom(Any(), 39, {{Pending(41), Point(39)}, {Pending(43), Point(43)}});
+    // Pip's memory stick may still be in the street's supply cupboard: then the bulb leads back there.
+    InRoom(
+        Any(), 39,
+        {{Pending(41), Point(39)}, {Pending(43), Point(43)}, {Pending(12), Redirect(12)}, {Pending(18), Redirect(18)}});
 
     InZoomShot(4, {{Pending(7), Redirect(6)},
                    {!Opened(10), Redirect(10)},
