@@ -82,7 +82,7 @@ class LevelManager_976 : public level::LevelScript {
          Replay(If(!Flag("DialogueID0"), Later(0.4f, Run("StartingTextCall")))));
     Handler("StartingTextCall", SayOnce(0));
     // The scene records the flag as the car's locks snap shut.
-    SceneStep({"BG1_CarLockAnim", "BG1CarLockAnim"}, Live(CloseAllZoomShots()), Replay());
+    SceneStep({"BG1_CarLockAnim", "BG1CarLockAnim"}, Live{CloseAllZoomShots(), Remark("Tolv_L976_car")}, Replay());
     SceneFlag("BG6ImageFindSolvingSidePanel", Call("cameras.ShowSolvingSideHint"));
     SceneFlag("BG3OrderClickSideClueViewed", Call("door_order.ShowSolvingSideHint"));
   }
