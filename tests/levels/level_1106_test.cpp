@@ -68,6 +68,32 @@ TEST(Level1106, TheTrayStartsAgainWithItsTurntableAtRest) {
   solver.Solve();
 }
 
+// Each step shows what it did: the corridor's lights chase the dark, the tray's end prints the answer, and the right
+// code shuts the keypad and lights Morrow's terminal, which it still is when the level opens again.
+TEST(Level1106, EachStepChangesTheScene) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.Settle();
+  EXPECT_NE(driver.Find("corridor.darkness"), nullptr);
+  solver.PlayUntilFlag("Letter2");
+  solver.Settle();
+  EXPECT_EQ(driver.Find("corridor.darkness"), nullptr);
+
+  solver.PlayUntilFlag("SOLVINGCOMPLETE");
+  solver.Settle();
+  EXPECT_EQ(OpenCloseUp(solver), kResultCloseUp);
+  EXPECT_NE(driver.Find("lab.analyser.printout"), nullptr);
+
+  solver.PlayUntilFlag("BG3_SolvingCompleted");
+  solver.Settle();
+  EXPECT_EQ(OpenCloseUp(solver), -1);
+  EXPECT_NE(driver.Find("office.terminal.screen_on"), nullptr);
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_NE(driver.Find("office.terminal.screen_on"), nullptr);
+  solver.Solve();
+}
+
 // A save from before the cabinet had its vials, with the sample already through the tray, counts them as set.
 TEST(Level1106, ASaveFromBeforeTheReagentsCountsThemAsSet) {
   namespace fs = std::filesystem;
