@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "level/core/base_level_manager.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kLevel = 979;
 constexpr int kRecorder = 1;
+constexpr int kFirstHallHint = 0;
+constexpr int kLastHallHint = 14;
 
 TEST(Level979, IsSolvedByItsHints) {
   Driver driver;
@@ -36,13 +39,17 @@ TEST(Level979, IsSolvedThoughTheGameIsDroppedOnceAllHasSettled) {
 }
 
 // The decoy exit takes the hall back to its start: seven seconds later the level is loaded again with the recorder in
-// its place, the hall's hints open and the progress bar empty, and it can still be finished.
+// its place, the hall's hints, 0 to 14, open and the progress bar empty, and it can still be finished.
 TEST(Level979, TheWrongRoomStartsTheHallOverAfterSevenSeconds) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("BG1RecorderCollectAfterCopy");
   solver.Settle();
   ASSERT_NE(solver.Hub().inventoryObjectManager->SlotHolding(kRecorder), nullptr);
+  // A save may hold as done any of the hall's hints, those that it has no record of too.
+  std::vector<int>& done = solver.Hub().Record().completedHints;
+  for (const int hint : {11, 13, 14}) done.push_back(hint);
+  solver.Hub().SaveLevelData();
   if (solver.Hub().GetIsInZoomShot()) driver.Tap("zoom_close");
   driver.Tap("wrong_door_spot");
   driver.Wait(6);
@@ -56,6 +63,9 @@ TEST(Level979, TheWrongRoomStartsTheHallOverAfterSevenSeconds) {
   EXPECT_FALSE(hub.HasFlag("BG1RecorderCollectAfterCopy"));
   EXPECT_EQ(hub.inventoryObjectManager->SlotHolding(kRecorder), nullptr);
   EXPECT_FALSE(hub.baseHintManager->GetHintClueObject(5)->IsCompleted);
+  for (int hint = kFirstHallHint; hint <= kLastHallHint; ++hint) {
+    EXPECT_EQ(std::ranges::count(hub.Record().completedHints, hint), 0) << "hint " << hint << " is still done";
+  }
   EXPECT_EQ(hub.progressManager->ProgressBarValue(), 0);
   // What a player's data looks like after the decoy exit, for a monkey to start from.
   if (const char* keep = std::getenv("TOLV_KEEP_WRONG_ROOM")) {

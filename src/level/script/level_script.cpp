@@ -218,7 +218,7 @@ Effect LevelScript::ResetRoom(RoomReset reset, bool reload) {
     for (const int step : steps) NeedStep(animation, step);
   }
   for (const auto& [item, collectables] : reset.items) NeedItem(item, collectables);
-  NeedHints(reset.hints);
+  // The hints are forgotten in the save alone, so they need no record in the level.
 
   return Verb([=, this] {
     ForgetRoom(reset);

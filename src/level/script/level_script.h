@@ -24,6 +24,7 @@ struct RoomReset {
   std::vector<Items> items = {};
   // One ending in '*' stands for every flag that begins so.
   Names flags = {};
+  // Forgotten as done and as seen in the save, which may hold one that the room has no record of.
   Ids hints = {};
   // The number of steps that the progress bar goes back to.
   int progress = 0;

@@ -63,12 +63,12 @@ class LevelManager_979 : public level::LevelScript {
 
   void DeclareHall() {
     // The decoy exit folds the hall back to its start: all that was done in it is forgotten, and after seven seconds
-    // the level is loaded again.
+    // the level is loaded again with the hall's hints, 0 to 14, open.
     const RoomReset hall = {.zoomShots = {0, 1, 2, 3, 4},
                             .steps = {{0, {0}}, {1, {0}}, {2, {0}}, {3, {0}}, {4, {0}}, {5, {0}}},
                             .items = {{0}, {kRecorder}},
                             .flags = {"BG1RecorderCollectAfterCopy", "BG1ResetProcessEnd"},
-                            .hints = level::Range(0, 10) + level::Ids{12},
+                            .hints = level::Range(0, 14),
                             .progress = 0};
     const Effect resetBG1 = {
         Set(isresetbg), ResetRoom(hall, /*reload=*/false), Block(true),
