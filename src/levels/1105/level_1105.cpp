@@ -9,6 +9,7 @@ using level::CaseHints;
 using level::CaseScript;
 using level::Ids;
 
+constexpr int kCabinet = 21;  // Clara's cabinet in the hall, with its dials and the jewel box.
 constexpr int kJewelBox = 4;  // Clara's jewel box, in her cabinet in the hall.
 constexpr int kDresser = 11;  // The dresser's drawer in her room, which the music box's watches open.
 constexpr int kDialsHint = 14;
@@ -46,12 +47,16 @@ class LevelManager_1105 : public CaseScript {
     Tasks({.next = {1, -1}, .delay = 1, .allShown = UnlockBook()});
 
     // The garden: the tap's water washes the window, through which the latch of the door can be reached.
-    Handler("BG1_WaterTapOpened", CloseAllZoomShots());
+    Handler("BG1_WaterTapOpened", {CloseAllZoomShots(), Remark("Tolv_L1105_tap_opened")});
     Step("DoorOpened", {});
-    Handler("BG2_KeyDragged", {});
+    // The key opens the dials' close-up, and the remark says where their pictures are.
+    Handler("BG2_KeyDragged", Remark("Tolv_L1105_key_turns"));
 
     // The hall: the cabinet's dials, then the rings of the jewel box in it.
-    SceneStep("BG2_SolvingCompleted", Live{CloseAllZoomShots(), Arm(5, 1), Complete(kDialsHint)},
+    // Back in the cabinet's close-up, the player sees its doors swing open.
+    SceneStep("BG2_SolvingCompleted",
+              Live{CloseAllZoomShots(), OpenZoomShot(kCabinet), Arm(5, 1), Complete(kDialsHint),
+                   Remark("Tolv_L1105_dials_open")},
               Replay{ArmUnlessDone(5, 1), Complete(kDialsHint)});
     SceneStep({"puzzlecompleted2", "BG2_PuzzleCompleted"},
               Live{OpenZoomShot(kJewelBox), Arm(3, 0), Complete(kRingsHint)},
@@ -62,8 +67,9 @@ class LevelManager_1105 : public CaseScript {
               Live{OpenZoomShot(kDresser), Arm(9, 1), Complete(kWatchesHint)},
               Replay{ArmUnlessDone(9, 1), Complete(kWatchesHint)});
 
-    // The two books that the pendant opens.
+    // The two books that the pendant opens; it stays in the bar for the second.
     Handler("BG4_BookCollected", {});
+    Handler("DiaryOpened", Remark("Tolv_L1105_diary_opens"));
 
     Words(15);
     Book("BookSolved_1105");
