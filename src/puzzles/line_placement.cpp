@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/ui/pointer_events.h"
 
 namespace tolv::puzzles {
@@ -84,6 +85,7 @@ void LinePlacement::OnLoad(Problems& problems) {
       if (!CanPlay()) return;
       Play("tap");
       dragged_ = static_cast<int>(i);
+      Animate(i, "lift");
     });
     events->onDrag.Add(this, [this, i](const PointerEvent& event) {
       if (dragged_ != static_cast<int>(i) || !CanPlay()) return;
@@ -117,6 +119,11 @@ void LinePlacement::Place() {
   }
 }
 
+void LinePlacement::Animate(size_t piece, const std::string& clip) {
+  if (auto* animator = pieces[piece]->Get<engine::Animator>(); animator && animator->HasClip(clip))
+    animator->Play(clip);
+}
+
 void LinePlacement::Release(size_t piece, Vec2 shift) {
   const int from = rules_.CellOf(piece);
   const Vec2 at = (from < 0 ? homes_[piece] : PlaceOf(from)) + shift;
@@ -124,11 +131,19 @@ void LinePlacement::Release(size_t piece, Vec2 shift) {
   for (int cell = 0; cell < width * height; ++cell) {
     if ((PlaceOf(cell) - at).Length() < pitch / 2) nearest = cell;
   }
-  // Let go off the grid, it goes back to the pile; over a taken place, back where it was.
-  const bool moved = nearest >= 0 ? rules_.Put(piece, nearest) : rules_.Put(piece, -1);
-  Play(moved ? "slide" : "wrong");
+  // Let go where it was (a tap only lifts it), nothing has moved.
+  if (nearest == from) return Place();
+  // Let go off the grid, it goes back to the pile; over a taken place, it is seen to go back where it was.
+  if (nearest >= 0 && nearest != from && rules_.PieceAt(nearest) >= 0) {
+    Play("wrong");
+    Animate(piece, "refuse");
+    Animate(static_cast<size_t>(rules_.PieceAt(nearest)), "refuse");
+    return MovePiece(*pieces[piece], from < 0 ? homes_[piece] : PlaceOf(from), 0.25f);
+  }
+  rules_.Put(piece, nearest);
+  Play("slide");
   Place();
-  if (moved) EndMove();
+  EndMove();
 }
 
 TOLV_COMPONENT(LinePlacement);

@@ -47,7 +47,9 @@ class LinePlacementRules {
 };
 
 // Plays LinePlacementRules: `pieces` (with PointerEvents) are dragged from where they lie onto the grid's places,
-// `pitch` apart about the middle of `grid`, and go back where the drag began if they are not let go over a free place.
+// `pitch` apart about the middle of `grid`, and go back where the drag began if they are not let go over a free place:
+// a piece let go over a taken one glides back, and both play their clip "refuse" if they have an Animator. A pressed
+// piece plays its clip "lift".
 // `kinds`, `sets`, `firsts` and `seconds` give each piece's groups and numbers.
 class LinePlacement : public Puzzle {
  public:
@@ -73,6 +75,7 @@ class LinePlacement : public Puzzle {
 
  private:
   void Release(size_t piece, Vec2 shift);
+  void Animate(size_t piece, const std::string& clip);
   void Place();
 
   LinePlacementRules rules_;

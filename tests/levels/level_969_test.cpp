@@ -32,7 +32,7 @@ TEST(Level969, ACrateOfNeitherStoneNorBandSpoilsItsRowAndTheFrameStaysShut) {
   Solver solver(driver, kLevel);
   solver.PlayUntil("the stacking frame", [&] { return driver.PointOn("c1").has_value(); });
   const auto& frame = *FindByType<puzzles::LinePlacement>();
-  // The red slate crate beside the blue granite one: they share neither.
+  // The red-banded purple crate beside the blue-banded grey one: they share neither.
   solver.Run("[{wait: 1}, {drag: c1, to: p3}, {drag: c6, to: p4}, {wait: 1}]");
   EXPECT_EQ(frame.Rules().CellOf(0), 3);
   EXPECT_EQ(frame.Rules().Counts(0), (std::pair{0, 0}));
