@@ -59,13 +59,14 @@ class LevelManager_1105 : public CaseScript {
                    Remark("Tolv_L1105_dials_open")},
               Replay{ArmUnlessDone(5, 1), Complete(kDialsHint)});
     SceneStep({"puzzlecompleted2", "BG2_PuzzleCompleted"},
-              Live{OpenZoomShot(kJewelBox), Arm(3, 0), Complete(kRingsHint)},
+              Live{OpenZoomShot(kJewelBox), Arm(3, 0), Complete(kRingsHint), Remark("Tolv_L1105_rings_done")},
               Replay{ArmUnlessDone(3, 0), Complete(kRingsHint)});
 
     // Clara's room: the music box's watches open the dresser.
-    SceneStep({"BG3_PuzzleCompleted", "BG3_PuzzleCompleted"},
-              Live{OpenZoomShot(kDresser), Arm(9, 1), Complete(kWatchesHint)},
-              Replay{ArmUnlessDone(9, 1), Complete(kWatchesHint)});
+    SceneStep(
+        {"BG3_PuzzleCompleted", "BG3_PuzzleCompleted"},
+        Live{OpenZoomShot(kDresser), Arm(9, 1), Complete(kWatchesHint), Later(1, Remark("Tolv_L1105_watches_done"))},
+        Replay{ArmUnlessDone(9, 1), Complete(kWatchesHint)});
 
     // The two books that the pendant opens; it stays in the bar for the second.
     Handler("BG4_BookCollected", {});
