@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/label.h"
@@ -60,9 +61,35 @@ TEST(Level967, TheDogIsNotPassedUnfed) {
   EXPECT_EQ(solver.Hub().CurrentBGIndex, 0);
 }
 
-// The bulb opens the van; with the biscuits in hand it shuts the van's close-ups and points at Bolt; in the store, with
-// the bolt gear open and the right half dark, it points at the switch that lights the plan.
+// The van's sliding door opens wherever it is drawn, and the rest of the van answers where the coupé stands before it.
+TEST(Level967, TheVansDoorSlidesOpenWhereverItIsTappedAndTheVanAnswersAllOver) {
+  constexpr int kVanDoor = 403489;
+  const struct {
+    const char* where;
+    const char* tap;
+    bool opens;
+  } kTaps[] = {
+      {"the door's upper panel", "[373, -92]", true}, {"the door's handle", "[427, -203]", true},
+      {"the door's foot", "[338, -239]", true},       {"the rear wheel", "[198, -266]", false},
+      {"the cab's window", "[513, -92]", false},      {"the sail boat", "[181, -92]", false},
+  };
+  for (const auto& each : kTaps) {
+    Driver driver;
+    Solver solver(driver, kLevel);
+    solver.PlayUntilFlag("StartCusceneEneded");
+    solver.Run(fmt::format("[{{wait: 4}}, {{tap: {}}}, {{wait: 2}}]", each.tap));
+    EXPECT_EQ(solver.Hub().baseHintManager->GetHintClueObject(kVanDoor)->IsCompleted, each.opens) << each.where;
+    if (!each.opens) {
+      EXPECT_TRUE(driver.Shows("sliding door isn't locked")) << each.where;
+    }
+  }
+}
+
+// The bulb slides the van's door open and opens the van; with the biscuits in hand it shuts the van's close-ups and
+// points at Bolt; in the store, with the bolt gear open and the right half dark, it points at the switch that lights
+// the plan.
 TEST(Level967, TheBulbLeadsFromTheVanToTheDogAndLightsTheHalfThatIsWanted) {
+  constexpr int kVanDoor = 403489;
   constexpr int kVanBack = 126182;
   constexpr int kBiscuits = 446785;
   constexpr int kFed = 339057;
@@ -80,6 +107,9 @@ TEST(Level967, TheBulbLeadsFromTheVanToTheDogAndLightsTheHalfThatIsWanted) {
   };
 
   solver.Settle();
+  press();
+  EXPECT_EQ(hints.HintIndex, kVanDoor);
+  solver.Run("[{tap: [373, -92]}, {wait: 2}]");
   press();
   EXPECT_EQ(hints.HintIndex, kVanBack);
 

@@ -42,17 +42,18 @@ class LevelManager_967 : public level::LevelScript {
   }
 };
 
-// The bulb opens the van and its tin and, with the biscuits in hand, closes the van for Bolt; in the store it goes to
-// the switch whenever the half that is wanted next is dark: the bolt gear on the left, the plan and the vault on the
-// right.
+// The bulb slides the van's door open in the yard, then opens the van and its tin and, with the biscuits in hand,
+// closes the van for Bolt; in the store it goes to the switch whenever the half that is wanted next is dark: the bolt
+// gear on the left, the plan and the vault on the right.
 class HintManager_967 : public level::HintRouter {
   void Declare() override {
     const Condition leftDark = Shown("dark_left");
     const Condition rightDark = Shown("dark_right");
 
-    InRoom(
-        kDepotYard,
-        {{!Opened(kVanBack), Point(kVanBack)}, {Done(kBiscuits) && Pending(kFed), Point(kFed)}, {Otherwise(), Base()}});
+    InRoom(kDepotYard, {{Pending(kVanDoor), Point(kVanDoor)},
+                        {!Opened(kVanBack), Point(kVanBack)},
+                        {Done(kBiscuits) && Pending(kFed), Point(kFed)},
+                        {Otherwise(), Base()}});
     // In the van with the biscuits in hand: the close-ups shut, and the bulb points at the dog.
     InZoomShot({kVanBack, kTinTop, kVanDoor, kTinLid, kBiscuits},
                {{Done(kBiscuits) && Pending(kFed), {CloseAllZoomShots(), Select(kVanBack), Point(kFed)}}});
