@@ -116,6 +116,7 @@ void LinePlacement::Place() {
   for (size_t i = 0; i < pieces.size(); ++i) {
     const int cell = rules_.CellOf(i);
     pieces[i]->position = cell < 0 ? homes_[i] : PlaceOf(cell);
+    if (Object* met = pieces[i]->Find("met")) met->SetActive(rules_.Passes(i));
   }
 }
 

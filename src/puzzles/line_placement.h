@@ -49,7 +49,7 @@ class LinePlacementRules {
 // Plays LinePlacementRules: `pieces` (with PointerEvents) are dragged from where they lie onto the grid's places,
 // `pitch` apart about the middle of `grid`, and go back where the drag began if they are not let go over a free place:
 // a piece let go over a taken one glides back, and both play their clip "refuse" if they have an Animator. A pressed
-// piece plays its clip "lift".
+// piece plays its clip "lift". A piece's child "met" is shown while its two counts are its numbers.
 // `kinds`, `sets`, `firsts` and `seconds` give each piece's groups and numbers.
 class LinePlacement : public Puzzle {
  public:

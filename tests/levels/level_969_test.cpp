@@ -40,6 +40,26 @@ TEST(Level969, ACrateOfNeitherStoneNorBandSpoilsItsRowAndTheFrameStaysShut) {
   solver.Solve();
 }
 
+TEST(Level969, ATagShinesGreenWhileItsCountsAreMetAndACrateDroppedOnAnotherGoesBack) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the stacking frame", [&] { return driver.PointOn("c1").has_value(); });
+  const auto& frame = *FindByType<puzzles::LinePlacement>();
+  const auto met = [&](size_t piece) { return frame.pieces[piece]->Find("met")->IsActive(); };
+  // The grey crates along the top: the two red-banded ones count the other two greys in their row.
+  solver.Run("[{wait: 1}, {drag: c1, to: p0}, {drag: c2, to: p1}, {wait: 1}]");
+  EXPECT_FALSE(met(1));
+  solver.Run("[{drag: c3, to: p2}, {wait: 1}]");
+  EXPECT_TRUE(met(1));
+  EXPECT_FALSE(met(2));
+  // Onto the place that the grey crate holds: refused, and the purple one is back in the pile.
+  solver.Run("[{drag: c4, to: p0}, {wait: 1}]");
+  EXPECT_EQ(frame.Rules().CellOf(3), -1);
+  EXPECT_EQ(frame.Rules().CellOf(0), 0);
+  EXPECT_TRUE(met(1));
+  solver.Solve();
+}
+
 TEST(Level969, TheWinchNeedleSlipsBackWhenThePullingStops) {
   Driver driver;
   Solver solver(driver, kLevel);
