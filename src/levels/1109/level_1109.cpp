@@ -34,8 +34,8 @@ class LevelManager_1109 : public CaseScript {
         {8, kOnce, "voss", 8},
         {9, kOnce, "voss", 9, 8, {8}},
         {10, kOnce, "voss", 10},
-        {11, kOnce, "voss", 11, 3, {3}},
-        {12, kOnce, "voss", 12},
+        {11, kEveryTime, "voss", 11, 3, {3}},
+        {12, kEveryTime, "voss", 12},
         {13, kEveryTime, "voss", 13},
     });
     // Once the lift is held, getting in is done: the phone is told, though not shown, until the rope goes down.
