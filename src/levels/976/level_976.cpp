@@ -28,6 +28,7 @@ constexpr int kPartsSeen = 5;
 constexpr int kNoTask = -1;
 constexpr int kFinds = 10;
 constexpr int kGroup = 5;
+constexpr const char* kSearchWon = "Won:solve pantry_search 0";
 // The gate's fall, the gas and the count starting over.
 constexpr float kResetSeconds = 6.5f;
 // What the progress bar counts before the lever is first pulled.
@@ -70,6 +71,7 @@ class LevelManager_976 : public level::LevelScript {
 
   void Declare() override {
     DeclareTunnel();
+    DeclareSaying();
     DeclareWorkshop();
     DeclareCanteen();
     DeclareTheGate();
@@ -85,6 +87,13 @@ class LevelManager_976 : public level::LevelScript {
     SceneStep({"BG1_CarLockAnim", "BG1CarLockAnim"}, Live{CloseAllZoomShots(), Remark("Tolv_L976_car")}, Replay());
     SceneFlag("BG6ImageFindSolvingSidePanel", Call("cameras.ShowSolvingSideHint"));
     SceneFlag("BG3OrderClickSideClueViewed", Call("door_order.ShowSolvingSideHint"));
+  }
+
+  void DeclareSaying() {
+    // What Juno says as a step is done.
+    Handler("PadlockCut", Remark("Tolv_L976_padlock_cut"));
+    Handler("JammerOnScanner", Remark("Tolv_L976_jammer_on_scanner"));
+    Handler("DiskCopying", Remark("Tolv_L976_copying"));
   }
 
   void DeclareWorkshop() {
@@ -119,7 +128,8 @@ class LevelManager_976 : public level::LevelScript {
               Replay{Set(FaceTapProcess, false), Complete(63), ArmUnlessDone(8, 0)});
     SceneStep({"BG4_BGDrawOpen", "BG4BGdrawOpenAnim"}, Live{Complete(66), CloseZoomShot(), Play(9, 0)},
               Replay{Complete(66), If(!StepDone(9, 0), Play(9, 0))});
-    Step({"BG4_FoodSelectCompleted", "BG4FoodSelectCompleted"}, Live{Complete(71), CloseZoomShot(), Play(10, 0)},
+    Step({"BG4_FoodSelectCompleted", "BG4FoodSelectCompleted"},
+         Live{Complete(71), CloseZoomShot(), Play(10, 0), Remark("Tolv_L976_pie_served")},
          Replay{ArmUnlessDone(10, 0), Complete(71)});
     // The second group found counts as the search done, even if the level was left before it said so.
     level::Names secondGroup;
@@ -135,6 +145,9 @@ class LevelManager_976 : public level::LevelScript {
     Step({"BG4_HiddenGameCompleted", "BG4HiddenGameCompleted"}, parts);
     ReplayIf(Flags(secondGroup) && !Flag("BG4HiddenGameCompleted"),
              {Record("BG4HiddenGameCompleted"), parts, Call("pantry_search:HiddenGameManager.Complete")});
+    // A search skipped or won and left before its haul was collected still hands over the parts.
+    Records({kSearchWon});
+    ReplayIf(Flag(kSearchWon) && !Flag("BG4HiddenGameCompleted"), {Record("BG4HiddenGameCompleted"), parts});
     Step({"BG4_TabAgainCollectAfterJammerFix", "BG4TabAgainCollectAfterJammerFix"},
          If(!Collected(kTablet), GiveWithFrame(kTablet)));
     Handler("Text_DollSee", SayOnce(3));
@@ -144,7 +157,8 @@ class LevelManager_976 : public level::LevelScript {
 
   void DeclareTheGate() {
     Step({"BG1_JammerAgainAfterScaned", "BG1JammerAgainAfterScaned"},
-         If(!Collected(kTunedJammer), GiveWithFrame(kTunedJammer)));
+         Live{If(!Collected(kTunedJammer), GiveWithFrame(kTunedJammer)), Remark("Tolv_L976_jammer_tuned")},
+         Replay(If(!Collected(kTunedJammer), GiveWithFrame(kTunedJammer))));
     SceneFlag("BG1JammerScanBegin", If(!StepDone(12, 2), Play(12, 2)));
     Handler("BG1_CharacterGoAnimTunel",
             If(!Is(isreset_), {Set(NotReset_), CloseAllZoomShots(), Later(0.5f, If(!Is(isreset_), Play(15, 1)))}));
@@ -195,7 +209,8 @@ class LevelManager_976 : public level::LevelScript {
     // Both of the main's controls, in either order, send the gas on.
     Handler("BG6_ValveTurned", Later(0.3f, Run("BG6_GasCheck")));
     Handler("BG6_GasCheck", If(Done({86, 87}), {Complete(84), Run("BG6_SleepingGasOn")}));
-    Handler("BG6_SleepingGasOn", {CloseAllZoomShots(), Later(0.5f, If(!StepDone(22, 1), Play(22, 1)))});
+    Handler("BG6_SleepingGasOn",
+            {CloseAllZoomShots(), Remark("Tolv_L976_gas_turned"), Later(0.5f, If(!StepDone(22, 1), Play(22, 1)))});
     SceneFlag("BG6SleepingGasLeak", ArmUnlessDone(22, 1));
     ReplayIf(Done({86, 87}) && !Flag("BG6SleepingGasLeak"), {Complete(84), ArmUnlessDone(22, 1)});
     Handler("BG6_BGDoorOpen", {CloseAllZoomShots(), Later(0.5f, If(!StepDone(27, 0), Play(27, 0)))});
@@ -204,7 +219,7 @@ class LevelManager_976 : public level::LevelScript {
     const Effect sleep = {Show(BG7SleepCanvas), Later(1, {Play(28, 0), Later(1.5f, Hide(BG7SleepCanvas))})};
     Handler("BG7_EmpSleepAnimation", {CloseAllZoomShots(), sleep});
     SceneFlag("BG7EmpSleepAnim", If(!StepDone(28, 0), sleep));
-    Handler("BG7_CopyHardDiskCollect", If(!Collected(kDiskCopy), Give(kDiskCopy)));
+    Handler("BG7_CopyHardDiskCollect", {If(!Collected(kDiskCopy), Give(kDiskCopy)), Remark("Tolv_L976_disk_copied")});
     SceneFlag("BG7HardDiskCopyCollected", If(!Collected(kDiskCopy), Give(kDiskCopy)));
     Handler("BG7_ScreenClick",
             If(!Is(screenanim_), {Set(screenanim_), Trigger(ScreenAnimator, "0"), Later(1, Set(screenanim_, false))}));
