@@ -135,13 +135,14 @@ class LevelManager_976 : public level::LevelScript {
     level::Names secondGroup;
     for (int find = kGroup + 1; find <= kFinds; ++find) secondGroup.push_back(fmt::format("HiddenObj{}", find));
     Records(secondGroup);
+    // The haul's panel has shown all six, so they go straight into the bar.
     const Effect parts = {Complete(72),
-                          If(!Collected(7), GiveWithFrame(7)),
-                          If(!Collected(8), GiveWithFrame(8)),
-                          If(!Collected(9), GiveWithFrame(9)),
-                          If(!Collected(10), GiveWithFrame(10)),
-                          If(!Collected(11), GiveWithFrame(11)),
-                          If(!Collected(12), GiveWithFrame(12))};
+                          If(!Collected(7), Give(7)),
+                          If(!Collected(8), Give(8)),
+                          If(!Collected(9), Give(9)),
+                          If(!Collected(10), Give(10)),
+                          If(!Collected(11), Give(11)),
+                          If(!Collected(12), Give(12))};
     Step({"BG4_HiddenGameCompleted", "BG4HiddenGameCompleted"}, parts);
     ReplayIf(Flags(secondGroup) && !Flag("BG4HiddenGameCompleted"),
              {Record("BG4HiddenGameCompleted"), parts, Call("pantry_search:HiddenGameManager.Complete")});
