@@ -94,6 +94,8 @@ class LevelManager_1110 : public CaseScript {
     Book("BookSolved_1110");
     // Reopened once the book is solved, the level ends at once.
     SceneFlag("Level_1110_Book_Completed", CompleteLevel());
+    // The last page written, the bar fills as the closing scene begins.
+    Step("lastpage", Live(FillProgress()), Replay());
     LevelEnd();
 
     // The rows below stand in the order of the replay.
