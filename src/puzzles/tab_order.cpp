@@ -33,7 +33,8 @@ class TabOrder : public Puzzle {
   std::vector<int> WinOrder;
   float wrongSeconds = 0.5f;
   bool wrongMarksAll = false;
-  // The first press after each showing lights every tab for this long before it counts.
+  // The first press after each showing lights every tab for this long before it counts. Presses meanwhile go unheard,
+  // as while a mark fades in.
   float firstFlashSeconds = 0;
   // A right press's mark fades in for this long, and presses meanwhile go unheard: the tab shakes and ticks, and
   // flashes its `unheard` mark, so that the player sees the press was not taken.
@@ -73,6 +74,7 @@ class TabOrder : public Puzzle {
   void ResetBoard() override {
     queued_.clear();
     fading_ = false;
+    waking_ = false;
     ShowPressed(0);
   }
   bool IsSolved() const override { return pressed_ == WinOrder.size(); }
@@ -86,13 +88,15 @@ class TabOrder : public Puzzle {
       return;
     }
     if (!CanPlay()) {
-      if (fading_) Unheard(tab);
+      if (fading_ || waking_) Unheard(tab);
       return;
     }
     if (firstFlashSeconds <= 0 || std::exchange(flashed_, true)) return Judge(tab);
     Play("power_on");
     for (const OrderedTab& each : tabs) each.right->Show();
+    waking_ = true;
     Busy(firstFlashSeconds, [this, tab] {
+      waking_ = false;
       ResetBoard();
       Judge(tab);
     });
@@ -170,6 +174,8 @@ class TabOrder : public Puzzle {
   bool flashed_ = false;
   // A right press's mark is fading in.
   bool fading_ = false;
+  // The first press's flash shows the panel is awake.
+  bool waking_ = false;
   std::vector<int> queued_;
 };
 

@@ -97,6 +97,20 @@ TEST_F(Variants, OfTheOrderLock) {
   }
 }
 
+// A press while the first press wakes the panel is not taken, and is seen not to be.
+TEST_F(Variants, OfTheOrderLockWhileItWakes) {
+  OpenBoard("TabOrder: {tabs: [{button: a, right: one}, {button: b, right: two, unheard: red}], firstFlashSeconds: 1}",
+            false);
+  At("board.red").Hide();
+  Press("ab");
+  EXPECT_EQ(Lit(), "one two red ");
+  Press(".");
+  EXPECT_EQ(Lit(), "one ");
+  Press("b");
+  EXPECT_EQ(Lit(), "one two ");
+  EXPECT_TRUE(Hub().HasFlag("Won"));
+}
+
 // Presses made while the pointer turns are taken in their turn, and a wrong one drops those still waiting. A win is
 // saved, so it comes last.
 TEST_F(Variants, OfTheOrderLockWithAPointer) {

@@ -17,6 +17,9 @@ constexpr int kFuse = 3;
 constexpr int kLiftZoomShot = 15;
 constexpr int kNoTask = -1;
 constexpr int kFindCount = 10;
+// The hints of the taps that open the two fuse boxes, made from their steps' labels.
+constexpr int kBoxDoorHintA = 744840;
+constexpr int kBoxDoorHintB = 149207;
 
 // Lights Out: the crowbar from the junk, the stair door's release, the mains and the lift hall's lamps.
 class LevelManager_972 : public level::LevelScript {
@@ -113,11 +116,14 @@ class HintManager_972 : public level::HintRouter {
     InRoom(2, 34, {{Pending(30), Point(45)}});
     InRoom(1, 13, {{Pending(29), Point(27)}});
 
-    InZoomShot(20, {{Pending(21) && InHand(0), Point(21)},
+    // The fuse boxes open in the breaker's close-up, before a fuse can go in.
+    const Condition boxesShut = Pending({kBoxDoorHintA, kBoxDoorHintB});
+    InZoomShot(20, {{boxesShut, Base()},
+                    {Pending(21) && InHand(0), Point(21)},
                     {Pending(22) && InHand(1), Point(22)},
                     {Pending(19), Redirect(15)},
                     {Pending(29), Redirect(27)},
-                    {Pending(13), Redirect(13)},
+                    {Pending(13), Point(13)},
                     {Otherwise(), Base()}});
     InZoomShot(27, {{Pending(28), Point(28)},
                     {Pending(29), Point(29)},
