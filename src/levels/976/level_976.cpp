@@ -94,6 +94,8 @@ class LevelManager_976 : public level::LevelScript {
     Handler("PadlockCut", Remark("Tolv_L976_padlock_cut"));
     Handler("JammerOnScanner", Remark("Tolv_L976_jammer_on_scanner"));
     Handler("DiskCopying", Remark("Tolv_L976_copying"));
+    Handler("LockerOpened", Remark("Tolv_L976_locker_opened"));
+    Handler("WorkLockerOpened", Remark("Tolv_L976_work_locker_opened"));
   }
 
   void DeclareWorkshop() {
