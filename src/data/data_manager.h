@@ -321,6 +321,9 @@ class DataManager : public BaseDataManager, public StoreEvents {
 
   // Set by higher tiers.
   std::function<bool()> isLoadingPageRunning;
+  // The back key closes what stands over the level's room, one layer a press, before it asks to leave the level.
+  // True if it took the press.
+  std::function<bool()> goBackInLevel;
   std::shared_ptr<AdNetworks> adNetworks;
   std::string promoImg;  // The promotion picture, once one is loaded.
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/utility_data.h"
+#include "engine/ui/keys.h"
+
 #include "level/core/hud/level_phone.h"
 #include "level/core/hud/task_manager.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
@@ -306,6 +309,43 @@ TEST_F(InteractionTest, AZoomShotTakesFourTenthsOfASecondAndReturnsToTheOneBelow
   Shots().CloseAllZoomShots();
   Settle();
   EXPECT_FALSE(Hub().GetIsInZoomShot());
+}
+
+TEST_F(InteractionTest, TheBackKeyClosesWhatIsOnTopALayerAPressAndOnlyTheRoomAsksToLeave) {
+  const auto back = [this] {
+    // Heard in the next frame.
+    Keys::Get().Press("Escape");
+    Run(0.05f);
+    Settle();
+  };
+  const TemporaryContent pages{{"pages/PopUpScene.yaml", "alpha: 1"}};
+  const auto asksToLeave = [] { return World::Get().IsSceneLoaded(data::UtilityData::popSceneName); };
+  Press("desk");
+  Press("drawer");
+  back();
+  EXPECT_TRUE(At("desk_shot").IsActive());
+  back();
+  EXPECT_FALSE(Hub().GetIsInZoomShot());
+
+  Give(kNote);
+  Touch(SlotOf(kNote), SlotOf(kNote));
+  Settle();
+  ASSERT_TRUE(Hub().GetIsInInnerPanel());
+  back();
+  EXPECT_FALSE(Hub().GetIsInInnerPanel());
+  EXPECT_FALSE(asksToLeave());
+
+  // A close-up on its way in is not yet to be closed, and the level is not left from it either.
+  Tap("desk");
+  Keys::Get().Press("Escape");
+  Run(0.05f);
+  Settle();
+  EXPECT_TRUE(Hub().GetIsInZoomShot());
+  EXPECT_FALSE(asksToLeave());
+  back();
+  EXPECT_FALSE(Hub().GetIsInZoomShot());
+  back();
+  EXPECT_TRUE(asksToLeave());
 }
 
 TEST_F(InteractionTest, TheTaskPhoneMakesWayForACloseUpButACompletedTaskIsShownToTheEnd) {

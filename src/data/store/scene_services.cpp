@@ -40,7 +40,9 @@ void DataManager::EscapeGame() {
 }
 
 void DataManager::OnUpdate() {
-  if (Keys::Get().WasPressed("Escape") && !IsPortrait()) EscapeGame();
+  if (!Keys::Get().WasPressed("Escape") || IsPortrait()) return;
+  if (!IsSceneLoaded(UtilityData::popSceneName) && goBackInLevel && goBackInLevel()) return;
+  EscapeGame();
 }
 
 void DataManager::PauseGame() {

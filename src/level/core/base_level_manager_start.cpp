@@ -1,8 +1,10 @@
 // How a level comes up: the hub finds its managers, loads the record and restores what it holds.
 
 #include "data/analytics/analytics.h"
+#include "data/data_manager.h"
 #include "data/records/entries.h"
 #include "level/core/audio_manager.h"
+#include "level/core/back_key.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/alpha_text_manager.h"
 #include "level/core/hud/progress_manager.h"
@@ -114,6 +116,9 @@ void BaseLevelManager::OnEnable() {
   ChangeToBG(data::HasEntry(BGs, savedRoom) ? savedRoom : 0, false);
   RestoreManagers();
   FollowZooming();
+  data::DataManager::Get().goBackInLevel = [hub = Ref<BaseLevelManager>(this)] {
+    return hub && hub->IsLive() && BackKey::GoBack(hub->Self());
+  };
 }
 
 void BaseLevelManager::OnDisable() { whileEnabled_.Expire(); }
