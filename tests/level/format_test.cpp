@@ -293,6 +293,33 @@ items: {key: {held: true}, coin: {picture: mug, held: true}}
   EXPECT_FALSE(isShown("That is no use here."));
 }
 
+TEST_F(LevelFormat, AnItemDroppedWhileAClipPlaysIsAnsweredAndTheRightOneTooEarlyOnABareThingHearsWhy) {
+  Play(R"(
+  - {tap: exit, clip: open, name: opened, show: cat}
+  - {drop: coin, on: exit, after: opened, name: paid}
+  - {drop: key, on: cat, after: paid, early: later}
+items: {key: {held: true}, coin: {picture: mug, held: true}}
+)");
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  Tap("exit_spot");
+  ASSERT_TRUE(Hub().animationManager->IsPlaying());
+  // As when another clip that held the level has ended first.
+  Hub().SetAnimationCanvasState(false);
+  Drag("slot_coin", "drawers_trigger");
+  Run(0.1f);
+  EXPECT_TRUE(isShown("That doesn't fit here."));
+  Run(4);
+
+  // The cat has no remark of its own, and the key is wanted there only once the coin is paid.
+  ASSERT_TRUE(At("cat").IsVisible());
+  Drag("slot_key", "cat");
+  Run(0.1f);
+  EXPECT_TRUE(isShown("Later"));
+  EXPECT_FALSE(isShown("That doesn't fit here."));
+}
+
 TEST_F(LevelFormat, TheRightItemTooEarlyOnAnotherPartOfItsPropIsToldWhatIsMissingAndTheTapStaysThere) {
   Play(R"(
   - {tap: desk.door, clip: open}

@@ -17,6 +17,7 @@
 #include "level/interaction/frames/game_frame.h"
 #include "level/interaction/frames/solving_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/inventory/inventory_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/inventory/inventory_slot.h"
 #include "level/interaction/steps/animation_manager.h"
@@ -89,6 +90,9 @@ void Walkthrough::OnCreate() {
       spots.insert(spot);
       remarked_.push_back(spot);
     }
+  }
+  if (InventoryManager* bar = Hub().inventoryManager) {
+    bar->onStrayDrop.Add(this, [this](InventorySlot* slot, Vec2 point) { OnStrayDrop(slot, point); });
   }
   for (Hotspot* spot : spots) {
     spot->onDrop.Add(this, [this, spot](InventorySlot* slot) {
@@ -314,8 +318,8 @@ void Walkthrough::OnTap(const Hotspot& spot) {
 // is told what is still missing, a close-up that takes it opens and takes it there, and anything else does not fit,
 // in the words of a step on that thing where it has some. A close-up that has no use for the item stays shut.
 void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
-  if (Hub().animationManager->IsPlaying()) return;
   const int item = slot ? slot->InventoryObject->UniqueID : kNone;
+  if (IsStartedBy(item, spot)) return;
   // An item that is wanted now somewhere on this thing is not too early, even if a later drop of it there still waits
   // for this one: on the thing's own close-up it goes to that spot, and from the room its close-up takes it there.
   const auto wantedOnThing = [&](const Beat& beat) {
@@ -363,6 +367,30 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
     }
   }
   Hub().ShowAlphaText(InventorySlot::kWrongItem);
+}
+
+// A drop that waits leaves its spot shut, so that a tap there goes to what lies under it. An item let go there too
+// early, where nothing else takes it, still hears what is missing.
+void Walkthrough::OnStrayDrop(InventorySlot* slot, Vec2 point) {
+  const int place = CurrentPlace();
+  const auto waitsHere = [&](const Beat& beat) {
+    const Object& spot = beat.spot->Self();
+    return place != kNone && !IsArmed(beat) && spot.IsUnder(*places[place].root) && spot.IsActive() &&
+           beat.spot->IsSubjectShown() && spot.WorldBounds().Contains(point);
+  };
+  const Beat* waiting = slot ? DropFor(slot->InventoryObject->UniqueID, waitsHere) : nullptr;
+  if (!waiting) return Hub().ShowAlphaText(InventorySlot::kWrongItem);
+  const TextKey early = EarlyOf(*waiting);
+  Hub().ShowAlphaText(early.empty() ? TextKey(kNotYet) : early);
+}
+
+bool Walkthrough::IsStartedBy(int item, const Hotspot& spot) const {
+  if (!Hub().animationManager->IsPlaying()) return false;
+  return std::ranges::any_of(beats, [&](const Beat& beat) {
+    const AnimationType* step = StepOf(beat);
+    return step && step->animationTriggerType == AnimationTriggerType::kDragDrop && step->InventoryUniqueID == item &&
+           beat.spot && ThingUnder(*beat.spot) == ThingUnder(spot) && Hub().HasFlag(OwedFlag(beat));
+  });
 }
 
 bool Walkthrough::OpensFrom(int place, const Object* thing) const {

@@ -171,6 +171,10 @@ class Walkthrough : public LevelComponent, public HintGuide {
   bool LeadsSomewhere(const Hotspot& spot) const;
   void OnTap(const Hotspot& spot);
   void OnRefusedDrop(const Hotspot& spot, InventorySlot* slot);
+  // An item let go where nothing takes it.
+  void OnStrayDrop(InventorySlot* slot, Vec2 point);
+  // A step that this item starts on this thing is playing: the drop has been taken, or came while it played.
+  bool IsStartedBy(int item, const Hotspot& spot) const;
   // The first drop of this item that is still to be done, among those `where` picks.
   const Beat* DropFor(int item, const std::function<bool(const Beat&)>& where) const;
   Routine CarryingInto(int place, Ref<InventorySlot> slot);

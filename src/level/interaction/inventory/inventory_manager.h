@@ -45,6 +45,8 @@ class InventoryManager : public LevelComponent {
 
   // From the start of a drag on a slot until its item has been taken or is back.
   bool IsDragging = false;
+  // An item let go where nothing takes drops, and where. Heard by nobody, it is refused in the frame's words.
+  Event<InventorySlot*, Vec2> onStrayDrop;
 
  private:
   void Arrange(bool slide);

@@ -131,7 +131,9 @@ void InventorySlot::OnEndDrag(const PointerEvent& event) {
   bar_->scrollView->OnEndDrag(event);
   if (carrying_) {
     // Else the item would seem never to have been dropped: the name shown at the press is all there was to read.
-    if (!Pointer::Get().HandlerAt(event.position, PointerKind::kDrop)) Hub().ShowAlphaText(kWrongItem);
+    const bool heard = Pointer::Get().HandlerAt(event.position, PointerKind::kDrop) != nullptr;
+    if (!heard && bar_->onStrayDrop.IsEmpty()) Hub().ShowAlphaText(kWrongItem);
+    if (!heard) bar_->onStrayDrop.Raise(this, event.position);
     ReturnItem();
   } else if (dragged_ && !returning_) {
     LetGo();
