@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "playtest/drive.h"
@@ -29,6 +30,22 @@ TEST(Driver, ASeedGivesTheSameGameFrameForFrameWithDrawingOnOrOff) {
   const std::vector<size_t> frames = Frames(7, false);
   EXPECT_TRUE(frames == Frames(7, true));
   EXPECT_FALSE(frames == Frames(8, false));
+}
+
+TEST(Driver, ATemporaryPathIsNeverOneThatIsAlreadyThere) {
+  // What a killed process with this one's id would have left behind: the next two names in the row.
+  const std::filesystem::path first = TemporaryPath("leftover");
+  const std::string stem = first.filename().string();
+  const int number = std::stoi(stem.substr(stem.rfind('-') + 1));
+  std::vector<std::filesystem::path> left;
+  for (int next : {number + 1, number + 2}) {
+    left.push_back(first.parent_path() / fmt::format("{}{}", stem.substr(0, stem.rfind('-') + 1), next));
+    std::filesystem::create_directories(left.back());
+  }
+  const std::filesystem::path fresh = TemporaryPath("leftover");
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  EXPECT_THAT(left, testing::Not(testing::Contains(fresh)));
+  for (const auto& folder : left) std::filesystem::remove_all(folder);
 }
 
 TEST(Driver, DriveAnswersEveryLineAndGoesOnAfterAnError) {

@@ -62,8 +62,15 @@ void ChooseLanguage(const std::string& wanted) {
 }  // namespace
 
 fs::path TemporaryPath(std::string_view kind, std::string_view ending) {
+  // A process that was killed leaves its folder behind, and a later process may get the same id: never hand out a
+  // path that is already there, or a fresh game would start from someone else's files.
   static int count = 0;
-  return fs::temp_directory_path() / fmt::format("tolv-{}-{}-{}{}", kind, getpid(), ++count, ending);
+  std::error_code ignored;
+  fs::path path;
+  do {
+    path = fs::temp_directory_path() / fmt::format("tolv-{}-{}-{}{}", kind, getpid(), ++count, ending);
+  } while (fs::exists(path, ignored));
+  return path;
 }
 
 std::vector<int> ContentLevels() {
