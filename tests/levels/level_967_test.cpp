@@ -29,9 +29,15 @@ TEST(Level967, TheVaultStartsOverWhenItsTimeIsUp) {
   driver.Wait(1);
   const std::string sealedAt = Progress(driver);
   solver.PlayUntilFlag("BG2SolvingCompleted");
+  // A save may hold as done any of the vault's hints, 33 to 51, those that it has no record of too.
+  for (const int hint : {40, 51}) solver.Hub().Record().completedHints.push_back(hint);
+  solver.Hub().SaveLevelData();
   driver.Wait(95);
   solver.Settle();
   EXPECT_FALSE(solver.Hub().HasFlag("BG2SolvingCompleted"));
+  for (const int hint : {36, 37, 38, 40, 51}) {
+    EXPECT_EQ(std::ranges::count(solver.Hub().Record().completedHints, hint), 0) << "hint " << hint << " is still done";
+  }
   driver.Wait(1);
   EXPECT_EQ(Progress(driver), sealedAt);
   EXPECT_TRUE(driver.Find("countdown.bar"));

@@ -28,14 +28,15 @@ constexpr int kVaultIn = 697643;
 // What the progress bar counts up to the sealing of the vault.
 constexpr int kStepsBeforeTheVault = 5;
 
-// Good Dog. Its steps restore themselves; this starts the sealed vault over when its ninety seconds are up.
+// Good Dog. Its steps restore themselves; this starts the sealed vault over when its ninety seconds are up, with the
+// vault's hints, 33 to 51, open again (the vault has records for 33 to 38; a save may hold the others).
 class LevelManager_967 : public level::LevelScript {
   void Declare() override {
     const level::RoomReset vault = {.zoomShots = {11, 12},
                                     .steps = {{11, 0}, {12, 0}},
                                     .items = {{7}},
                                     .flags = {"BG2SolvingCompleted", "Bg2numsides", "timerSave*"},
-                                    .hints = Range(33, 38),
+                                    .hints = Range(33, 51),
                                     .progress = kStepsBeforeTheVault};
     Step({"resetBG1", "TimeRanOut"}, Live{ResetRoom(vault)},
          Replay{Forget("TimeRanOut"), Later(1, Remark("Tolv_L967_time_out"))});
