@@ -8,6 +8,7 @@
 #include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/inventory/inventory_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
 #include "level/level_fixture.h"
@@ -147,16 +148,45 @@ tasks: [{text: later, picture: door_wood}]
   EXPECT_EQ(Pointer::Get().TargetAt(behind), &At("exit_spot"));
 }
 
-TEST_F(LevelFormat, APickupHoldsUpTheCloseButtonOnlyUntilATapSendsTheItemOn) {
+TEST_F(LevelFormat, APickupHoldsUpNeitherTheCloseButtonNorTheTapThatSendsTheItemOn) {
   Play("  - {take: key, from: desk.top}\n  - {drop: key, on: exit}\n");
   TapAndWait("drawers_trigger");
   Tap("key_spot");
   Run(0.3f);
-  // The first tap sends the item to the bar; the second is the close button's.
+  // The first tap sends the item to the bar and closes the close-up; the second lands in the room.
   Tap("zoom_close");
   Tap("zoom_close");
   Run(0.6f);
   EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
+}
+
+TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndReachesWhatItLandsOn) {
+  Play(R"(
+  - {take: coin, from: exit}
+  - {take: key, from: desk.top}
+  - {drop: key, on: exit}
+  - {drop: coin, on: exit}
+)");
+  Tap("coin_spot");
+  // Lifted from the room, and shown.
+  Run(0.8f);
+  ASSERT_TRUE(At("found_item").IsVisible());
+  Tap("drawers_trigger");
+  Run(0.6f);
+  EXPECT_FALSE(At("found_item").IsVisible());
+  EXPECT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+  Run(1.5f);
+
+  // One tap on the way out while the next item is taken.
+  Tap("key_spot");
+  Run(0.1f);
+  ASSERT_TRUE(Hub().inventoryObjectManager->IsCollecting());
+  Tap("zoom_close");
+  Run(0.6f);
+  EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
+  Run(1);
+  EXPECT_FALSE(Hub().inventoryObjectManager->IsCollecting());
+  EXPECT_EQ(Hub().inventoryManager->SlotsInBar().size(), 2u);
 }
 
 TEST_F(LevelFormat, AnItemTakenAwayOnItsWayToTheBarNeverArrives) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
@@ -51,6 +52,11 @@ void InventoryObjectManager::OnLoad(Problems& problems) {
 }
 
 void InventoryObjectManager::SetUpInventoryObjectManager() {
+  Pointer::Get().anyUp.Add(this, [this](const PointerEvent& event) {
+    const bool isTap = event.primary && !event.cancelled && !event.dragged &&
+                       Distance(event.position, event.pressPosition) < Pointer::kDragThreshold;
+    if (presenting_ && isTap) tapOnBanner_ = event;
+  });
   for (InventoryObjects& kind : InventoryObject) {
     kind.inventorySlot = &inventoryManager->InstantiateInventorySlot(kind);
     for (InventoryObjectCollectable& collectable : kind.Collectables) {
@@ -170,7 +176,10 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
   }
   if (CanShowCollectedItemFrame) {
     if (sounds) sounds->PlayInventoryObjectClickSound();
-    // A tap ends it at once, so that the player who has seen enough is not kept waiting.
+    // A tap ends it at once, so that the player who has seen enough is not kept waiting, and is not lost: it goes on
+    // to what it lands on.
+    presenting_ = true;
+    tapOnBanner_.reset();
     const float seconds = FrameSeconds(Hub().GetFolderName());
     // The tap that took the item is not one of them.
     const auto taken = Time::Frame();
@@ -179,15 +188,31 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
       if (Pointer::Get().WentUp() && Time::Frame() != taken) break;
     }
   }
+  presenting_ = false;
   const Vec2 size = picture->Size() * (frame->IsActive() ? 1 : kSmallScale);
   frame->Hide();
 
-  if (!CanMoveItemToSlot) co_return OnInventoryItemAddedToSlot(*collectable);
+  if (!CanMoveItemToSlot) {
+    OnInventoryItemAddedToSlot(*collectable);
+    co_return PassOnTap();
+  }
   // Its flight to the bar holds nothing up: the next tap goes where it lands.
   SetBlocked(false);
   if (sounds) sounds->PlayInventoryObjectMoveSound();
   collectable->inventoryItem->ShowAt(picture->WorldPosition(), size);
   FlyToSlot(*collectable);
+  PassOnTap();
+}
+
+void InventoryObjectManager::PassOnTap() {
+  const std::optional<PointerEvent> tap = std::exchange(tapOnBanner_, std::nullopt);
+  if (!tap) return;
+  const HitTest scene;
+  Object* target = FindHandler(scene.TopAt(tap->position), PointerKind::kTap);
+  if (!target || target != FindHandler(scene.TopAt(tap->pressPosition), PointerKind::kTap)) return;
+  for (Component* handler : HandlersOn(target, PointerKind::kTap)) {
+    if (auto* taps = dynamic_cast<TapHandler*>(handler); taps && handler->IsLive()) taps->OnTap(*tap);
+  }
 }
 
 void InventoryObjectManager::FlyToSlot(InventoryObjectCollectable& collectable) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
+#include "engine/ui/pointer_handlers.h"
 #include "level/core/level_component.h"
 #include "level/interaction/inventory/inventory_objects.h"
 
@@ -85,6 +87,8 @@ class InventoryObjectManager : public LevelComponent {
   void FlyToSlot(InventoryObjectCollectable& collectable);
   void OnInventoryItemAddedToSlot(InventoryObjectCollectable& collectable);
   void SetBlocked(bool blocked);
+  // A tap made on the banner, which ended it, goes on to what it landed on once the banner has gone.
+  void PassOnTap();
   void Restore(InventoryObjectCollectable& collectable);
   void AddInventoryObjectToSaveData(int inventoryID, int collectableID);
 
@@ -92,6 +96,8 @@ class InventoryObjectManager : public LevelComponent {
   std::vector<Removal> removals_;
   std::vector<Ref<InventoryObjectCollectable>> onTheirWay_;
   bool restored_ = false;
+  bool presenting_ = false;
+  std::optional<PointerEvent> tapOnBanner_;
 };
 
 }  // namespace tolv::level
