@@ -63,6 +63,7 @@ class CaseBook : public level::LevelComponent, public level::CaseBookView {
   bool IsOpen() const override { return isOpen_; }
   bool IsOpened() const override { return isOpened_; }
   int BookAnsCount() const override { return rules_.FirstOpen(); }
+  bool IsSolved() const override { return solved_; }
 
   std::vector<TextKey> words;
   std::vector<Blank> blanks;

@@ -87,6 +87,17 @@ class TestWords : public Component, public WordShow {
 };
 TOLV_COMPONENT(TestWords);
 
+// A case book that is solved once the level holds its flag.
+class TestBook : public LevelComponent, public CaseBookView {
+ public:
+  bool CanOpenClose() const override { return false; }
+  bool IsOpen() const override { return false; }
+  bool IsOpened() const override { return false; }
+  int BookAnsCount() const override { return 0; }
+  bool IsSolved() const override { return Hub().HasFlag("BookSolved"); }
+};
+TOLV_COMPONENT(TestBook);
+
 class Script : public HintFixture {
  protected:
   void OpenScripted() {
@@ -209,6 +220,28 @@ TEST_F(Script, ACaseFillsItsProgressBarOnlyWhenItEnds) {
   Hub().OnLevelCompleted.Add(&Hub(), [&] { atTheEnd = Hub().progressManager->ProgressBarValue(); });
   Tap("end");
   EXPECT_EQ(atTheEnd, 100);
+}
+
+// A case whose script leaves the filling to its end still shows a full bar from its solved book on, through the
+// closing scene and in a level opened again before that scene was over.
+TEST_F(Script, ACaseFillsItsProgressBarOnceItsBookIsSolved) {
+  OpenLevel(std::string(kHintLevel) + R"(
+  script: {TestCaseScript: , TestWords: }
+  book: {TestBook: }
+)",
+            "first,A\nsecond,B\nTolv_L1_TObj_1,clue\n");
+  ProgressManager& progress = *Hub().progressManager;
+  progress.totalObjectCount = 2;
+  for (int step = 0; step < 3; ++step) progress.SetProgressPercent();
+  Run(0.5f);
+  EXPECT_EQ(progress.progressText->Text(), "99%");
+  Hub().AddCustomStringToSaveData("BookSolved");
+  Run(0.5f);
+  EXPECT_EQ(progress.progressText->Text(), "100%");
+  EXPECT_FALSE(Container().IsCompleted());
+  Reopen();
+  Run(0.5f);
+  EXPECT_EQ(Hub().progressManager->progressText->Text(), "100%");
 }
 
 using HintTables = HintFixture;

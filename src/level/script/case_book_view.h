@@ -13,6 +13,8 @@ class CaseBookView {
   virtual bool IsOpened() const = 0;
   // The first blank that does not hold its answer.
   virtual int BookAnsCount() const = 0;
+  // Every blank holds its answer: the case is closed, now or before the level was opened again.
+  virtual bool IsSolved() const = 0;
 
  protected:
   ~CaseBookView() = default;

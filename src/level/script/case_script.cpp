@@ -88,6 +88,7 @@ void CaseScript::LevelEnd() {
 
 void CaseScript::OnStart() {
   if (Hub().progressManager) Hub().progressManager->KeepFullForTheEnd();
+  book_ = Scene().FindBelow<CaseBookView>();
   LevelScript::OnStart();
 }
 
@@ -107,6 +108,11 @@ void CaseScript::SwitchDia(const StoryRemark& remark) {
 
 // A remark waits for the one before it, whose words would otherwise be lost.
 void CaseScript::OnUpdate() {
+  // The case is closed once its book is written, and the bar is full from then on, through the closing scene.
+  if (!closed_ && book_ && book_->IsSolved()) {
+    closed_ = true;
+    if (Hub().progressManager) Hub().progressManager->FillForTheEnd();
+  }
   if (waiting_.empty()) return;
   DialogueBox& box = *Scene().At("dialogues").Get<BaseCutsceneManager>()->DialoguePanel;
   if (box.Self().IsVisible()) return;

@@ -8,6 +8,8 @@
 
 namespace tolv::level {
 
+class CaseBookView;
+
 // The frame of a detective's level, whose story moves on by numbered remarks (the handlers "SwitchDia<step>") that
 // grant clue words for the case book (docs/level-scripts.md).
 class CaseScript : public LevelScript {
@@ -33,7 +35,8 @@ class CaseScript : public LevelScript {
   Effect LockBook();
   // The clue word "Tolv_L<level>_TObj_<word>" grows and flies to the book.
   Effect ShowWord(int word);
-  // The bar, held at 99 % while the case is open, fills: for the case's last step, which the player sees.
+  // The bar, held at 99 % while the case is open, fills: for the case's last step, which the player sees. The frame
+  // fills it anyway once the case book is solved.
   Effect FillProgress();
 
   // The rest of the frame, each a set of rows that a level declares if its scene calls them.
@@ -64,7 +67,7 @@ class CaseScript : public LevelScript {
 
  protected:
   // The count of a case's progress is made by hand, and remarks that a player may leave unheard still count, so only
-  // the case's end fills the bar.
+  // the case's end fills the bar: its solved book, or the level's end.
   void OnStart() override;
 
  private:
@@ -75,6 +78,8 @@ class CaseScript : public LevelScript {
 
   int level_;
   std::deque<StoryRemark> waiting_;
+  const CaseBookView* book_ = nullptr;
+  bool closed_ = false;
 };
 
 // The base of their hint tables.

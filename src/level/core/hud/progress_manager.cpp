@@ -42,7 +42,7 @@ void ProgressManager::KeepFullForTheEnd() {
 }
 
 void ProgressManager::FillForTheEnd() {
-  levelDone_ = true;
+  if (std::exchange(levelDone_, true)) return;
   progressValue_ = kFull;
   Report();
   Show(true);
