@@ -111,6 +111,16 @@ class Script : public HintFixture {
 )");
   }
   static std::string TakeLog() { return std::exchange(The<TestScript>("script").log, {}); }
+  // A case level whose steps have all been counted, and one more (a remark that the count made by hand left out).
+  ProgressManager& OpenCaseWithEveryStepCounted(std::string_view objects) {
+    OpenLevel(std::string(kHintLevel) + "\n  script: {TestCaseScript: , TestWords: }\n" + std::string(objects),
+              "first,A\nsecond,B\nTolv_L1_TObj_1,clue\n");
+    ProgressManager& progress = *Hub().progressManager;
+    progress.totalObjectCount = 2;
+    for (int step = 0; step < 3; ++step) progress.SetProgressPercent();
+    Run(0.5f);
+    return progress;
+  }
 };
 
 TEST_F(Script, ReplaysWhatLastsInItsOwnOrder) {
@@ -203,16 +213,8 @@ TEST_F(Script, ACaseLevelShowsEachTaskAndWordOnceAndEndsAgainWhenItOpensEnded) {
 }
 
 TEST_F(Script, ACaseFillsItsProgressBarOnlyWhenItEnds) {
-  OpenLevel(std::string(kHintLevel) + R"(
-  script: {TestCaseScript: , TestWords: }
-  end: {use: thing, at: [200, -300], Button: {onClick: script.LevelComplete}}
-)",
-            "first,A\nsecond,B\nTolv_L1_TObj_1,clue\n");
-  ProgressManager& progress = *Hub().progressManager;
-  progress.totalObjectCount = 2;
-  // More than the count made by hand: a remark that it left out.
-  for (int step = 0; step < 3; ++step) progress.SetProgressPercent();
-  Run(0.5f);
+  ProgressManager& progress =
+      OpenCaseWithEveryStepCounted("  end: {use: thing, at: [200, -300], Button: {onClick: script.LevelComplete}}\n");
   EXPECT_EQ(progress.progressText->Text(), "99%");
   Reopen();
   EXPECT_EQ(Hub().progressManager->progressText->Text(), "99%");
@@ -225,15 +227,7 @@ TEST_F(Script, ACaseFillsItsProgressBarOnlyWhenItEnds) {
 // A case whose script leaves the filling to its end still shows a full bar from its solved book on, through the
 // closing scene and in a level opened again before that scene was over.
 TEST_F(Script, ACaseFillsItsProgressBarOnceItsBookIsSolved) {
-  OpenLevel(std::string(kHintLevel) + R"(
-  script: {TestCaseScript: , TestWords: }
-  book: {TestBook: }
-)",
-            "first,A\nsecond,B\nTolv_L1_TObj_1,clue\n");
-  ProgressManager& progress = *Hub().progressManager;
-  progress.totalObjectCount = 2;
-  for (int step = 0; step < 3; ++step) progress.SetProgressPercent();
-  Run(0.5f);
+  ProgressManager& progress = OpenCaseWithEveryStepCounted("  book: {TestBook: }\n");
   EXPECT_EQ(progress.progressText->Text(), "99%");
   Hub().AddCustomStringToSaveData("BookSolved");
   Run(0.5f);
