@@ -277,6 +277,38 @@ TEST_F(LevelFormat, QuittingInTheMiddleOfAClipLosesNothingAndRepeatsNothing) {
   EXPECT_FALSE(At("cat").IsActive());
 }
 
+TEST_F(LevelFormat, ATapOnAnotherThingWhileAClipPlaysIsAnsweredWhenTheClipEnds) {
+  OpenScene(R"(format: level
+level: 1
+rooms:
+  hall:
+    objects:
+      lamp: [desk, -300, -100]
+      exit: [door_wood, 500, 0]
+steps:
+  - {tap: exit, clip: open}
+  - {look: lamp, remark: locked, hint: 3, after: []}
+)",
+            "Tolv_L1_locked,Locked\n");
+  const auto isShown = [](std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  };
+  Tap("exit_spot");
+  ASSERT_TRUE(Hub().animationManager->IsPlaying());
+  // As when another clip that held the level has ended first.
+  Hub().SetAnimationCanvasState(false);
+  Tap("lamp_spot");
+  Run(0.1f);
+  EXPECT_FALSE(isShown("Locked"));
+  bool answered = false;
+  for (int tick = 0; tick < 40 && !answered; ++tick) {
+    Run(0.1f);
+    answered = isShown("Locked");
+  }
+  EXPECT_FALSE(Hub().animationManager->IsPlaying());
+  EXPECT_TRUE(answered);
+}
+
 TEST_F(LevelFormat, HintsLeadOutOfCloseUpsAndBackToEarlierRooms) {
   Play(R"(
   - {door: yard, on: exit, back: down}

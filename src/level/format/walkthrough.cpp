@@ -176,6 +176,19 @@ void Walkthrough::OnUpdate() {
   }
   OfferHotspots();
   CompletePlaceHint();
+  AnswerTapMadeDuringClip();
+}
+
+void Walkthrough::AnswerTapMadeDuringClip() {
+  if (!tappedDuringClip_ || Hub().animationManager->IsPlaying()) return;
+  const Ref<const Hotspot> spot = std::exchange(tappedDuringClip_, nullptr);
+  // Not if the clip has taken the player elsewhere or the thing away.
+  const int place = CurrentPlace();
+  if (!spot || place == kNone || !spot->IsOffered() || !spot->IsSubjectShown() ||
+      !spot->Self().IsUnder(*places[place].root)) {
+    return;
+  }
+  OnTap(*spot);
 }
 
 void Walkthrough::Advance(Beat& beat) {
@@ -288,8 +301,14 @@ void Walkthrough::CompletePlaceHint() {
 }
 
 void Walkthrough::OnTap(const Hotspot& spot) {
-  // The animation manager has heard the tap first.
-  if (Hub().animationManager->IsPlaying()) return;
+  // The animation manager has heard the tap first: a step that it started is the answer. A tap on anything else while
+  // a clip plays is answered once the clip has ended, so that no room or close-up changes under it.
+  const AnimationManager& animations = *Hub().animationManager;
+  if (animations.StartedThisFrame()) return;
+  if (animations.IsPlaying()) {
+    tappedDuringClip_ = &spot;
+    return;
+  }
   Beat* remarking = nullptr;
   for (Beat& beat : beats) {
     if (beat.spot.Get() != &spot || !IsArmed(beat)) continue;

@@ -170,6 +170,7 @@ class Walkthrough : public LevelComponent, public HintGuide {
   // A door or a close-up's trigger is on offer for the same thing.
   bool LeadsSomewhere(const Hotspot& spot) const;
   void OnTap(const Hotspot& spot);
+  void AnswerTapMadeDuringClip();
   void OnRefusedDrop(const Hotspot& spot, InventorySlot* slot);
   // An item let go where nothing takes it.
   void OnStrayDrop(InventorySlot* slot, Vec2 point);
@@ -207,6 +208,8 @@ class Walkthrough : public LevelComponent, public HintGuide {
   // The spots of things that are only to be looked at, which may refuse items in words of their own.
   std::vector<Ref<Hotspot>> remarked_;
   std::vector<bool> seen_;  // By place.
+  // The last tap made while a clip played, answered when it ends.
+  Ref<const Hotspot> tappedDuringClip_;
   bool resumed_ = false;
 };
 

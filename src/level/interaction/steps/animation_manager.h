@@ -45,6 +45,8 @@ class AnimationManager : public LevelComponent {
   int FindAnimationTypeIndex(int animationUniqueID, int animationTypeUniqueID);
   std::vector<PendingDrop> PendingDrops();
   bool IsPlaying() const { return running_ > 0; }
+  // A step started on this frame: the tap that is being handled now, if any, started it.
+  bool StartedThisFrame() const { return startedOnFrame_ == Time::Frame(); }
   // Starts the steps that have CanPlay and are in view, or have no target; with `onlyOn`, those of that target alone.
   void StartAutomaticSteps(const Object* onlyOn = nullptr);
 
