@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
@@ -77,28 +79,34 @@ TEST(Level965, ASparkAtTheCoilTooSoonStartsAgain) {
   solver.Solve();
 }
 
-// The bulb, pressed in the room at each stage, points at what moves the level on: the bonnet, the back of the plank,
-// the barn, Greta's locker and hose, the stand's leads, the coil and, with both parts in hand, the way back to the
-// coupé.
+// The bulb, pressed in the room at each stage, points at what moves the level on: the bonnet, the motor box, the back
+// of the plank, the barn, Greta's locker and its lock before her photograph, the locker again for the hose, the stand's
+// leads, the coil and, with both parts in hand, the way back to the coupé.
 TEST(Level965, TheBulbLeadsThroughTheYardTheBarnAndTheKitchen) {
-  struct Stage {
-    const char* after;
-    int hint;
-  };
-  const Stage stages[] = {
-      {"", 452399},                        // the bonnet
-      {"BG1_clue1_solved", 4},             // the plates, to turn the plank over
-      {"BG1_puzzle_solved", 175416},       // the shutter into the barn
-      {"BG2_clueviewed", 247739},          // the locker
-      {"BG2_solvingcompleted", 556509},    // the hose in the open locker
-      {"EnginefixingClueViewed", 776057},  // the leads on the stand
-      {"BG3_solvingcompleted", 625215},    // the coil
-  };
   Driver driver;
   Solver solver(driver, kLevel);
   level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  const auto flag = [&](const char* name) { return [&solver, name] { return solver.Hub().HasFlag(name); }; };
+  struct Stage {
+    const char* after;
+    std::function<bool()> reached;
+    int hint;
+  };
+  const Stage stages[] = {
+      {"the opening", [] { return true; }, 452399},       // the bonnet
+      {"the bonnet", flag("BG1_carBanetopen"), 1},        // the motor box
+      {"the first row", flag("BG1_clue1_solved"), 6},     // the back of the plank
+      {"the wiring", flag("BG1_puzzle_solved"), 175416},  // the shutter into the barn
+      {"the locker's lock", [&] { return hints.GetHintClueObject(689003)->IsOpenedZS; }, 243615},  // the photograph
+      {"the photograph", flag("BG2_clueviewed"), 247739},                                          // the locker
+      {"the locker's code", flag("BG2_solvingcompleted"), 247739},  // the hose in the open locker
+      {"the book's page", flag("EnginefixingClueViewed"), 776057},  // the leads on the stand
+      {"the leads", flag("BG3_solvingcompleted"), 625215},          // the coil
+      {"the coil", [&] { return hints.GetHintClueObject(625215)->IsCompleted; }, 713931},  // back to the barn
+      {"the barn", [&] { return solver.Hub().CurrentBGIndex == 1; }, 563125},              // and on to the yard
+  };
   for (const Stage& stage : stages) {
-    if (*stage.after) solver.PlayUntilFlag(stage.after);
+    solver.PlayUntil(stage.after, stage.reached);
     solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
     hints.HintIndex = level::kNoHint;
     driver.Tap("hint_button");

@@ -1,3 +1,4 @@
+#include "level/interaction/frames/base_number_solving.h"
 #include "level/script/hint_router.h"
 #include "level/script/level_script.h"
 
@@ -6,14 +7,13 @@ namespace {
 
 using level::Condition;
 using level::Effect;
-using level::Rule;
 using level::Rules;
 
 constexpr int kFirstCodeDialogue = 2;
 constexpr int kBoxHint = 1;
 constexpr int kWheelsHint = 2;
 constexpr int kPlatesHint = 4;
-constexpr int kPadlockHint = 5;
+constexpr int kSeePlates = 343435;
 constexpr int kPlankHint = 6;
 
 constexpr int kYard = 0;
@@ -28,7 +28,9 @@ constexpr int kWiring = 586384;
 constexpr int kToBarn = 175416;
 constexpr int kBarnToYard = 563125;
 constexpr int kPhotograph = 243615;
+constexpr int kSeePhotograph = 804122;
 constexpr int kLockerFront = 247739;
+constexpr int kKeypad = 689003;
 constexpr int kLockerCode = 420786;
 constexpr int kTakeHose = 556509;
 constexpr int kToKitchen = 705739;
@@ -56,81 +58,115 @@ class LevelManager_965 : public level::LevelScript {
   }
 };
 
-// The bulb leads through the yard, the barn and the kitchen in turn, and back to the coupé once the hose and the coil
-// are both in hand. In the coupé's engine bay, with a part in hand it points at the engine; without, it leads on to
-// wherever the level stands.
+// The bulb, by the room on screen and by the close-up that is open. In the yard: the bonnet, the motor box, the
+// plates for the padlock's first row, the back of the plank for its second, the wiring, then the barn; in the barn:
+// Greta's locker, her photograph for its code, the locker again, then the kitchen; in the kitchen: the rally book, the
+// stand's leads and the coil. With both parts in hand, wherever the player stands, the way back to the coupé's engine.
 class HintManager_965 : public level::HintRouter {
+ public:
+  void Describe(Description& d) override {
+    HintRouter::Describe(d);
+    TOLV_FIELDS(baseNumberSolving_2);
+  }
+
+  // Greta's locker.
+  Ref<level::BaseNumberSolving> baseNumberSolving_2;
+
+ private:
+  // The padlock's solving hint, and the locker's.
+  static constexpr int kWheelsSolving = 0;
+  static constexpr int kLockerSolving = 1;
+
   void Declare() override {
     const Condition firstRow = Flag("BG1_clue1_solved");
     const Condition bothRows = Flag("BG1_clue2_solved");
-    const Condition bothParts = Collected(kHose) && Collected(kCoil);
-    const Rule toTheEngine = {bothParts && (Pending(kHoseIn) || Pending(kCoilIn)), Point(kEngineBay)};
+    const Condition stage0 = !firstRow;
+    const Condition stage1 = firstRow && !bothRows;
+    // The plates have been seen, so the padlock's first row can be read.
+    const Condition wheelsFree = Done(kSeePlates);
+    const Condition partsInHand = Collected(kHose) && Collected(kCoil);
+    const Condition engineWaits = Pending(kHoseIn) || Pending(kCoilIn);
 
-    // Where the level stands, as redirects from a close-up.
-    const Rules wayOn = {
-        {Pending(kBonnet), Point(kBonnet)},  // in the engine bay itself
-        {!Opened(kBoxHint), Redirect(kWheelsHint)},
-        {!Opened(kPlatesHint), Redirect(kPlatesHint)},
-        {!firstRow && Pending(kPlankHint), Redirect(kWheelsHint)},
-        {firstRow && Pending(kPlankHint), Redirect(kPlankHint)},
+    // The yard's padlock and wiring, from wherever the bulb is pressed.
+    const Rules theYard = {
+        {!Opened(kBoxHint), Redirect(kBoxHint)},
+        {!wheelsFree, Redirect(kPlatesHint)},
+        {stage0 && Pending(kPlankHint), Redirect(kWheelsHint)},
+        {stage1 && Pending(kPlankHint), Redirect(kPlankHint)},
         {Done(kPlankHint) && Pending(kWheelsHint), Redirect(kWheelsHint)},
         {Pending(kWiring), Redirect(kWiring)},
-        {!Opened(kPhotograph), Redirect(kPhotograph)},
-        {Pending(kLockerCode), Redirect(kLockerFront)},
-        {Done(kLockerCode) && Pending(kTakeHose), Redirect(kTakeHose)},
+    };
+    // Greta's locker: its lock first, then the photograph that gives its number, then the locker again.
+    const Rules theLocker = {
+        {!Opened(kKeypad), Redirect(kLockerFront)},
+        {Pending(kPhotograph), Redirect(kPhotograph)},
+        {Pending(kLockerFront), Redirect(kLockerFront)},
+    };
+    // The kitchen: the rally book and its page, the stand's leads, the coil.
+    const Rules theKitchen = {
         {!Opened(kRallyBook), Redirect(kRallyBook)},
-        {Pending(kCorner), Redirect(kCorner)},
+        {Pending(kRallyBook), Redirect(kRallyBook)},
         {Pending(kLeads), Redirect(kLeads)},
-        {Done(kLeads) && Pending(kTakeCoil), Redirect(kTakeCoil)},
+        {Pending(kTakeCoil), Redirect(kTakeCoil)},
     };
 
     InRoom(kYard, {{Pending(kBonnet), Redirect(kBonnet)},
-                   {!Opened(kBoxHint), Redirect(kWheelsHint)},
-                   toTheEngine,
-                   {!Opened(kPlatesHint), Redirect(kPlatesHint)},
-                   {!firstRow && Pending(kPlankHint), Redirect(kWheelsHint)},
-                   {firstRow && !bothRows && Pending(kPlankHint), Redirect(kPlankHint)},
-                   {Done(kPlankHint) && Pending(kWheelsHint), Redirect(kWheelsHint)},
+                   {partsInHand && engineWaits, Redirect(kEngineBay)},
+                   Chain(theYard),
                    {Collected(kHose) && Pending(kHoseIn), Redirect(kEngineBay)},
-                   {Done(kWheelsHint) && Pending(kWiring), Redirect(kWiring)},
-                   {Done(kWiring) && Pending(kTakeHose), Redirect(kToBarn)},
+                   {Done(kWiring) && Pending(kTakeCoil), Redirect(kToBarn)},
                    {Otherwise(), Base()}});
 
-    InRoom(kBarn, {{!Opened(kPhotograph), Redirect(kPhotograph)},
-                   {Pending(kLockerCode), Redirect(kLockerFront)},
-                   {Done(kLockerCode) && Pending(kTakeHose), Redirect(kTakeHose)},
-                   {Done(kTakeHose) && Pending(kLockerFront), Redirect(kLockerFront)},
-                   {Done(kLockerFront) && Pending(kPhotograph), Redirect(kPhotograph)},
-                   {bothParts && (Pending(kHoseIn) || Pending(kCoilIn)), Redirect(kBarnToYard)},
-                   {Done(kTakeHose) && Pending(kTakeCoil), Redirect(kToKitchen)},
+    InRoom(kBarn, {{partsInHand && engineWaits, Redirect(kBarnToYard)},
+                   {!Opened(kKeypad), Redirect(kLockerFront)},
+                   {Pending(kPhotograph), Redirect(kPhotograph)},
+                   {Done(kPhotograph) && Pending(kLockerFront), Redirect(kLockerFront)},
+                   {Done(kLockerFront) && Pending(kTakeCoil), Redirect(kToKitchen)},
+                   {Done(kTakeCoil) && Pending(kCoilIn), Redirect(kBarnToYard)},
                    {Otherwise(), Base()}});
 
     InRoom(kKitchen, {{!Opened(kRallyBook), Redirect(kRallyBook)},
-                      {Pending(kCorner), Redirect(kCorner)},
-                      {Done(kCorner) && Pending(kRallyBook), Redirect(kRallyBook)},
+                      {Pending(kRallyBook), Redirect(kRallyBook)},
                       {Done(kRallyBook) && Pending(kLeads), Redirect(kLeads)},
                       {Done(kLeads) && Pending(kTakeCoil), Redirect(kTakeCoil)},
-                      {Done(kTakeCoil) && (Pending(kHoseIn) || Pending(kCoilIn)), Redirect(kKitchenToBarn)},
+                      {partsInHand && engineWaits, Redirect(kKitchenToBarn)},
+                      {Done(kTakeCoil) && Pending(kCoilIn), Redirect(kKitchenToBarn)},
                       {Otherwise(), Base()}});
 
-    // The engine bay: a part in hand goes in; without one the bulb leads on.
+    // The coupé's engine bay: a part in hand goes in; without one the bulb leads on to wherever the level stands.
     InZoomShot(kEngineBay, {{Pending(kHoseIn) && Collected(kHose), Point(kHoseIn)},
                             {Pending(kCoilIn) && Collected(kCoil), Point(kCoilIn)},
-                            Chain(wayOn),
+                            {Pending(kBonnet), Point(kBonnet)},
+                            Chain(theYard),
+                            Chain(theLocker),
+                            Chain(theKitchen),
                             {Otherwise(), Base()}});
-    // Greta's photograph, once seen, sends the player to her locker; the book, once its page is turned, to the stand.
-    InZoomShot(kPhotograph, {{Opened(kPhotograph) && Pending(kLockerCode), Redirect(kLockerFront)},
-                             {Done(kLockerCode) && Pending(kTakeHose), Redirect(kTakeHose)},
+    // The locker: its lock, then onward to the kitchen once the hose is out.
+    InZoomShot(kLockerFront,
+               {{!Opened(kKeypad), Point(kKeypad)}, Chain(Done(kLockerFront), theKitchen), {Otherwise(), Base()}});
+    // The photograph, once seen, sends the player back to the locker's lock.
+    InZoomShot(kPhotograph, {{!Opened(kKeypad), Redirect(kLockerFront)},
+                             {Opened(kKeypad) && Pending(kSeePhotograph), Point(kSeePhotograph)},
+                             {Pending(kLockerFront), Redirect(kLockerFront)},
+                             Chain(theKitchen),
                              {Otherwise(), Base()}});
-    InZoomShot(kRallyBook, {{Pending(kCorner), Point(kCorner)},
-                            {Done(kCorner) && Pending(kLeads), Redirect(kLeads)},
-                            {Otherwise(), Base()}});
-    // Once the first row of the padlock is open, the back of the plank comes before the padlock again.
-    InZoomShot({kBoxHint, kWheelsHint, kPlatesHint, kPadlockHint},
-               {{firstRow && !Flag("BG1_clue2viewed"), Point(kPlankHint)}});
-    // The motor box: its padlock, until both rows are open.
-    InZoomShot(kBoxHint, {{Pending(kWheelsHint), Point(kPadlockHint)}});
-    InZoomShot(kPadlockHint, {{Pending(kWheelsHint), Point(kWheelsHint)}});
+    // The rally book, once its page is turned, sends the player to the stand.
+    InZoomShot(kRallyBook, {{Done(kCorner) && Pending(kLeads), Redirect(kLeads)}, {Otherwise(), Base()}});
+
+    // The padlock: at its first row before the plank was looked at, the plates; at its second, the back of the plank.
+    OnReachingSolving(kWheelsSolving, {{wheelsFree && stage1 && Pending(kPlankHint), Redirect(kPlankHint)},
+                                       {wheelsFree, PointAtSubject()},
+                                       {Otherwise(), Redirect(kPlatesHint)}});
+    // The locker's lock: its wheels once its number is known, its button once they show it, else the photograph.
+    OnReachingSolving(
+        kLockerSolving,
+        {{[this] { return baseNumberSolving_2->IsAllCluesViewed && !baseNumberSolving_2->CheckShowLock(); },
+          PointAtSubject()},
+         {[this] { return baseNumberSolving_2->IsAllCluesViewed; }, PointAtObject("locker_code.try_code")},
+         {Pending(kPhotograph), Redirect(kPhotograph)}});
+    OnShowSolving(kWheelsSolving, {Base(), If(stage0 && Pending(kPlankHint), Record("hint1viewed"),
+                                              If(stage1 && Done(kPlankHint), Record("hint2viewed")))});
+    OnShowSolving(kLockerSolving, {Base(), Record("CS_HintViewed")});
 
     ReturnTo(kEngineBay, {kHoseIn, kCoilIn}, {kHoseIn, kCoilIn});
     ReturnTo(kRallyBook, {kCorner});
