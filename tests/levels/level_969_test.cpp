@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
+#include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
@@ -30,10 +32,10 @@ TEST(Level969, TheRadioHearsNothingButTheDroneUntilItIsNetted) {
 TEST(Level969, ACrateOfNeitherStoneNorBandSpoilsItsRowAndTheFrameStaysShut) {
   Driver driver;
   Solver solver(driver, kLevel);
-  solver.PlayUntil("the stacking frame", [&] { return driver.PointOn("c1").has_value(); });
+  solver.PlayUntil("the stacking frame", [&] { return driver.PointOn("rules_card.dim").has_value(); });
   const auto& frame = *FindByType<puzzles::LinePlacement>();
   // The red-banded purple crate beside the blue-banded grey one: they share neither.
-  solver.Run("[{wait: 1}, {drag: c1, to: p3}, {drag: c6, to: p4}, {wait: 1}]");
+  solver.Run("[{wait: 1}, rules_card.dim, {wait: 1}, {drag: c1, to: p3}, {drag: c6, to: p4}, {wait: 1}]");
   EXPECT_EQ(frame.Rules().CellOf(0), 3);
   EXPECT_EQ(frame.Rules().Counts(0), (std::pair{0, 0}));
   EXPECT_FALSE(solver.Hub().HasFlag("BG3_SolvingCompleted"));
@@ -43,11 +45,11 @@ TEST(Level969, ACrateOfNeitherStoneNorBandSpoilsItsRowAndTheFrameStaysShut) {
 TEST(Level969, ATagShinesGreenWhileItsCountsAreMetAndACrateDroppedOnAnotherGoesBack) {
   Driver driver;
   Solver solver(driver, kLevel);
-  solver.PlayUntil("the stacking frame", [&] { return driver.PointOn("c1").has_value(); });
+  solver.PlayUntil("the stacking frame", [&] { return driver.PointOn("rules_card.dim").has_value(); });
   const auto& frame = *FindByType<puzzles::LinePlacement>();
   const auto met = [&](size_t piece) { return frame.pieces[piece]->Find("met")->IsActive(); };
   // The grey crates along the top: the two red-banded ones count the other two greys in their row.
-  solver.Run("[{wait: 1}, {drag: c1, to: p0}, {drag: c2, to: p1}, {wait: 1}]");
+  solver.Run("[{wait: 1}, rules_card.dim, {wait: 1}, {drag: c1, to: p0}, {drag: c2, to: p1}, {wait: 1}]");
   EXPECT_FALSE(met(1));
   solver.Run("[{drag: c3, to: p2}, {wait: 1}]");
   EXPECT_TRUE(met(1));
@@ -57,6 +59,61 @@ TEST(Level969, ATagShinesGreenWhileItsCountsAreMetAndACrateDroppedOnAnotherGoesB
   EXPECT_EQ(frame.Rules().CellOf(3), -1);
   EXPECT_EQ(frame.Rules().CellOf(0), 0);
   EXPECT_TRUE(met(1));
+  solver.Solve();
+}
+
+// A player who taps about the hut quickly (the green door, then the window, then the plant) lands those taps in the
+// shed: on the shelves, which open the crate frame, and where the plant was, on the frame's skip. How to play comes up
+// over the frame as it opens and takes such a tap, so the frame is not skipped unseen.
+TEST(Level969, QuickTapsInTheHutDoNotSkipTheCrateFrameUnseen) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("WireText");
+  solver.Settle();
+  ASSERT_EQ(solver.Hub().CurrentBGIndex, 1);
+  // Where the hut's window and its plant are drawn.
+  const Vec2 window{330, 150};
+  const Vec2 plant{830, -270};
+  driver.Tap("shed_trigger");
+  driver.Wait(0.5f);
+  driver.Tap(window);
+  driver.Wait(0.5f);
+  ASSERT_TRUE(driver.Shows("Drag the crates onto the frame"));
+  driver.Tap(plant);
+  driver.Wait(2);
+  EXPECT_FALSE(solver.Hub().HasFlag("BG3_SolvingCompleted"));
+  EXPECT_TRUE(driver.PointOn("c1").has_value());
+  solver.Solve();
+}
+
+// The lock's wheels turn before the tally board is read, and a wrong code says where the numbers are kept.
+TEST(Level969, TheLockWheelsTurnAtOnceAndAWrongCodeSendsAPlayerToTheWalls) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("WireText");
+  solver.Settle();
+  ASSERT_FALSE(solver.Hub().HasFlag("ViewTheClue1"));
+  solver.Run("[lock_trigger, {wait: 1}, wheel1.up, {wait: 0.6}, wheel1.up, {wait: 0.6}, wheel3.down, {wait: 0.6}]");
+  const auto& lock = *FindByType<level::BaseNumberSolving>();
+  EXPECT_EQ(lock.ObjButtons[0]->thisObjects.currentIndex, 2);
+  EXPECT_EQ(lock.ObjButtons[2]->thisObjects.currentIndex, 9);
+  solver.Run("[try_code, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("He keeps his numbers somewhere on the walls"));
+  EXPECT_FALSE(lock.IsCompleted);
+  solver.Solve();
+}
+
+// The rope waits for both planks, and the bar's last share is the car pulled back onto the road.
+TEST(Level969, TheBarIsFullOnceTheCarIsBackOnTheRoad) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Fix");
+  const level::ProgressManager& bar = *solver.Hub().progressManager;
+  EXPECT_TRUE(solver.Hub().HasFlag("Plank"));
+  EXPECT_LT(bar.ProgressBarValue(), 100);
+  solver.PlayUntilFlag("PullCar");
+  solver.Settle();
+  EXPECT_EQ(bar.ProgressBarValue(), 100);
   solver.Solve();
 }
 
