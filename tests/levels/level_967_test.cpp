@@ -20,27 +20,36 @@ TEST(Level967, IsSolvedWithEverySkip) {
   Solve(driver, kLevel, /*skip=*/true);
 }
 
-// Ninety seconds after the vault seals, it forgets its safe and chip and the level opens again; then it can be done.
+// Ninety seconds after the vault seals, it forgets its safe, code and chip and the level opens again with the vault's
+// hints open and the bar at 41; the safe stays shut until its code is set again, and then the level can be done.
 TEST(Level967, TheVaultStartsOverWhenItsTimeIsUp) {
+  constexpr int kChip = 7;
+  constexpr int kSafeOpens = 36;
   Driver driver;
   Solver solver(driver, kLevel);
-  solver.PlayUntil("the sealed vault", [&] { return driver.Find("countdown.bar") != nullptr; });
-  solver.Settle();
-  driver.Wait(1);
-  const std::string sealedAt = Progress(driver);
-  solver.PlayUntilFlag("BG2SolvingCompleted");
+  level::BaseLevelManager& hub = solver.Hub();
+  solver.PlayUntil("the chip",
+                   [&] { return hub.inventoryObjectManager->FindInventoryObjectCollectable(kChip, 0)->IsCollected; });
   // A save may hold as done any of the vault's hints, 33 to 51, those that it has no record of too.
-  for (const int hint : {40, 51}) solver.Hub().Record().completedHints.push_back(hint);
-  solver.Hub().SaveLevelData();
+  for (const int hint : {40, 51}) hub.Record().completedHints.push_back(hint);
+  hub.SaveLevelData();
   driver.Wait(95);
   solver.Settle();
-  EXPECT_FALSE(solver.Hub().HasFlag("BG2SolvingCompleted"));
-  for (const int hint : {36, 37, 38, 40, 51}) {
-    EXPECT_EQ(std::ranges::count(solver.Hub().Record().completedHints, hint), 0) << "hint " << hint << " is still done";
+  level::BaseLevelManager& reopened = solver.Hub();
+  EXPECT_FALSE(reopened.HasFlag("BG2SolvingCompleted"));
+  for (const int hint : {33, 34, 35, 36, 37, 38, 40, 51}) {
+    EXPECT_EQ(std::ranges::count(reopened.Record().completedHints, hint), 0) << "hint " << hint << " is still done";
+    EXPECT_EQ(std::ranges::count(reopened.Record().JSONNewHintShown, hint), 0) << "hint " << hint << " is still open";
   }
   driver.Wait(1);
-  EXPECT_EQ(Progress(driver), sealedAt);
+  EXPECT_EQ(Progress(driver), "41%");
+  EXPECT_EQ(reopened.Record().currentObjectCount, 41);
   EXPECT_TRUE(driver.Find("countdown.bar"));
+
+  driver.Tap("safe_front_trigger");
+  driver.Wait(2);
+  EXPECT_FALSE(reopened.baseHintManager->GetHintClueObject(kSafeOpens)->IsCompleted) << "the safe opened by itself";
+  EXPECT_FALSE(reopened.inventoryObjectManager->FindInventoryObjectCollectable(kChip, 0)->IsCollected);
   solver.Solve();
 }
 

@@ -1,3 +1,5 @@
+#include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
 #include "level/script/hint_router.h"
 #include "level/script/level_script.h"
 
@@ -27,19 +29,27 @@ constexpr int kVaultIn = 697643;
 
 // What the progress bar counts up to the sealing of the vault.
 constexpr int kStepsBeforeTheVault = 5;
+// What it shows once the vault's time has run out: so many steps, and as many percent.
+constexpr int kProgressAfterTimeOut = 41;
 
 // Good Dog. Its steps restore themselves; this starts the sealed vault over when its ninety seconds are up, with the
-// vault's hints, 33 to 51, open again (the vault has records for 33 to 38; a save may hold the others).
+// vault's hints, 33 to 51, open again (the vault has records for 33 to 38; a save may hold the others) and the bar at
+// 41. The safe's code is forgotten, its own flag and the one that the walkthrough keeps for its step; the plan stays
+// read, since the vault has no way out to read it again.
 class LevelManager_967 : public level::LevelScript {
   void Declare() override {
     const level::RoomReset vault = {.zoomShots = {11, 12},
                                     .steps = {{11, 0}, {12, 0}},
                                     .items = {{7}},
-                                    .flags = {"BG2SolvingCompleted", "Bg2numsides", "timerSave*"},
+                                    .flags = {"BG2SolvingCompleted", "solve safe_code 0", "Bg2numsides", "timerSave*"},
                                     .hints = Range(33, 51),
                                     .progress = kStepsBeforeTheVault};
+    const auto barAfterTimeOut = Verb([this] {
+      Hub().progressManager->ResetProgressBar(kProgressAfterTimeOut);
+      Hub().progressManager->InitLevelProgress();
+    });
     Step({"resetBG1", "TimeRanOut"}, Live{ResetRoom(vault)},
-         Replay{Forget("TimeRanOut"), Later(1, Remark("Tolv_L967_time_out"))});
+         Replay{barAfterTimeOut, Forget("TimeRanOut"), Later(1, Remark("Tolv_L967_time_out"))});
   }
 };
 
