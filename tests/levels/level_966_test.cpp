@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
@@ -73,33 +75,39 @@ TEST(Level966, TheTyreMachineSaysWhatItStillLacks) {
   solver.Solve();
 }
 
-// Once the car is up the bulb sends the player to the street wheels; the first gravel wheel out of the machine goes to
-// the far side's bare hubs beside it, not through the machine again.
+// The bulb at each stage: up close at the lift's controls it wants the fuse board open first; once the car is up it
+// sends the player to the near side's street wheels and then round the lift; the first gravel wheel out of the machine
+// goes to the far side's bare hubs beside it, not through the machine again, and once they are shod, to the near side.
 TEST(Level966, TheBulbTakesTheWheelsOffAndPutsEachGravelWheelOnABareHub) {
-  constexpr int kNearFront = 689230;
-  constexpr int kFarWheels = 393789;
-  constexpr int kRallyWheel = 707583;
   Driver driver;
   Solver solver(driver, kLevel);
   level::BaseHintManager& hints = *solver.Hub().baseHintManager;
-  const auto pressInTheRoom = [&] {
+  const auto done = [&](int hint) { return [&hints, hint] { return hints.GetHintClueObject(hint)->IsCompleted; }; };
+  struct Stage {
+    const char* after;
+    std::function<bool()> reached;
+    const char* closeUp;  // pressed in this close-up, or in the room once the close-ups are shut
+    int hint;
+  };
+  const Stage stages[] = {
+      {"the opening", [&] { return solver.Hub().HasFlag("IntroSceneOff"); }, "controls_trigger", 243568},  // the fuses
+      {"the car up", [&] { return solver.Hub().HasFlag("LiftCarUp"); }, nullptr, 689230},  // the near front wheel
+      {"the near side's wheels", done(605669), nullptr, 901826},                           // round the lift
+      {"the first gravel wheel", done(203288), nullptr, 393789},                           // the far side's hubs
+      {"the far side's hubs and a third gravel wheel", [&] { return done(691522)() && done(243150)(); }, nullptr,
+       436922},  // the near side's hubs
+  };
+  for (const Stage& stage : stages) {
+    solver.PlayUntil(stage.after, stage.reached);
     solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    if (stage.closeUp) solver.Run(fmt::format("[{}, {{wait: 1.5}}]", stage.closeUp));
     hints.HintIndex = level::kNoHint;
     driver.Tap("hint_button");
     driver.Wait(1);
-    EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible());
-  };
-
-  solver.PlayUntilFlag("LiftCarUp");
-  pressInTheRoom();
-  EXPECT_EQ(hints.HintIndex, kNearFront);
-
-  solver.PlayUntil("a gravel wheel", [&] {
-    return solver.Hub().inventoryObjectManager->FindInventoryObjectCollectable(kRallyWheel, 0)->IsCollected;
-  });
-  ASSERT_EQ(solver.Hub().CurrentBGIndex, 1) << "the machine stands behind the lift";
-  pressInTheRoom();
-  EXPECT_EQ(hints.HintIndex, kFarWheels);
+    EXPECT_EQ(hints.HintIndex, stage.hint) << "after " << stage.after;
+    EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible())
+        << "after " << stage.after;
+  }
   solver.Solve();
 }
 
