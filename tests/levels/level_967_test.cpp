@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -100,46 +102,48 @@ TEST(Level967, TheVansDoorSlidesOpenWhereverItIsTappedAndTheVanAnswersAllOver) {
   }
 }
 
-// The bulb slides the van's door open and opens the van; with the biscuits in hand it shuts the van's close-ups and
-// points at Bolt; in the store, with the bolt gear open and the right half dark, it points at the switch that lights
-// the plan.
+// The bulb, pressed at each stage, slides the van's door open, opens the van and, inside it, the tin; with the biscuits
+// in hand it shuts the van's close-ups and points at Bolt; in the store, with the bolt gear open and the right half
+// dark, it points at the switch that lights the plan; in the sealed vault it opens the safe, then its dial.
 TEST(Level967, TheBulbLeadsFromTheVanToTheDogAndLightsTheHalfThatIsWanted) {
-  constexpr int kVanDoor = 403489;
-  constexpr int kVanBack = 126182;
   constexpr int kBiscuits = 446785;
-  constexpr int kFed = 339057;
   constexpr int kBolts = 486122;
-  constexpr int kSwitch = 814024;
+  constexpr int kSafeFront = 33;
   Driver driver;
   Solver solver(driver, kLevel);
   level::BaseHintManager& hints = *solver.Hub().baseHintManager;
-  const auto press = [&] {
+  constexpr const char* kShut =
+      "[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]";
+  struct Stage {
+    const char* after;
+    std::function<bool()> reached;
+    const char* then;  // what the player does before pressing the bulb
+    int hint;
+  };
+  const Stage stages[] = {
+      {"the opening", [] { return true; }, "[]", 403489},                                 // the van's door
+      {"the van's door", [] { return true; }, "[{tap: [373, -92]}, {wait: 2}]", 126182},  // the van
+      {"the van", [] { return true; }, "[van_back_trigger, {wait: 1.5}]", 708506},        // the tin in it
+      {"the biscuits",
+       [&] { return solver.Hub().inventoryObjectManager->FindInventoryObjectCollectable(kBiscuits, 0)->IsCollected; },
+       "[{wait: 1}]", 339057},                                                                         // Bolt
+      {"the bolt gear", [&] { return hints.GetHintClueObject(kBolts)->IsCompleted; }, kShut, 814024},  // the switch
+      {"the sealed vault", [&] { return solver.Hub().CurrentBGIndex == 1; }, kShut, kSafeFront},       // the safe
+      {"the safe", [&] { return hints.GetHintClueObject(kSafeFront)->IsOpenedZS; }, kShut, 34},        // its dial
+  };
+  for (const Stage& stage : stages) {
+    solver.PlayUntil(stage.after, stage.reached);
+    solver.Run(stage.then);
     hints.HintIndex = level::kNoHint;
     driver.Tap("hint_button");
     EXPECT_TRUE(driver.WaitFor(
         [&] { return hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible(); }, 3))
-        << "hint " << hints.HintIndex;
-  };
-
-  solver.Settle();
-  press();
-  EXPECT_EQ(hints.HintIndex, kVanDoor);
-  solver.Run("[{tap: [373, -92]}, {wait: 2}]");
-  press();
-  EXPECT_EQ(hints.HintIndex, kVanBack);
-
-  solver.PlayUntil("the biscuits", [&] {
-    return solver.Hub().inventoryObjectManager->FindInventoryObjectCollectable(kBiscuits, 0)->IsCollected;
-  });
-  solver.Run("[{wait: 1}]");
-  press();
-  EXPECT_EQ(hints.HintIndex, kFed);
-  EXPECT_FALSE(driver.PointOn("zoom_close")) << "the van's close-ups are shut";
-
-  solver.PlayUntil("the bolt gear", [&] { return hints.GetHintClueObject(kBolts)->IsCompleted; });
-  solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
-  press();
-  EXPECT_EQ(hints.HintIndex, kSwitch);
+        << "after " << stage.after << ": hint " << hints.HintIndex;
+    EXPECT_EQ(hints.HintIndex, stage.hint) << "after " << stage.after;
+    if (stage.hint == 339057) {
+      EXPECT_FALSE(driver.PointOn("zoom_close")) << "the van's close-ups are shut";
+    }
+  }
   solver.Solve();
 }
 

@@ -1,5 +1,6 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
+#include "level/interaction/frames/base_number_solving.h"
 #include "level/script/hint_router.h"
 #include "level/script/level_script.h"
 
@@ -13,7 +14,10 @@ constexpr int kDepotYard = 0;
 constexpr int kVault = 1;
 constexpr int kStore = 2;
 constexpr int kSafeFront = 33;
+constexpr int kKeypad = 34;
 constexpr int kSafeCode = 35;
+// The safe's solving hint.
+constexpr int kSafeSolving = 1;
 
 // Hints made from the entries' names, which saves hold.
 constexpr int kVanBack = 126182;
@@ -25,6 +29,8 @@ constexpr int kFed = 339057;
 constexpr int kBolts = 486122;
 constexpr int kSwitch = 814024;
 constexpr int kPlan = 627612;
+constexpr int kSeePlan = 283929;
+constexpr int kGears = 758901;
 constexpr int kVaultIn = 697643;
 
 // What the progress bar counts up to the sealing of the vault.
@@ -55,8 +61,19 @@ class LevelManager_967 : public level::LevelScript {
 
 // The bulb slides the van's door open in the yard, then opens the van and its tin and, with the biscuits in hand,
 // closes the van for Bolt; in the store it goes to the switch whenever the half that is wanted next is dark: the bolt
-// gear on the left, the plan and the vault on the right.
+// gear on the left, the plan and the vault on the right; in the vault, the safe's dial, then its wheels while they are
+// wrong and its button once they show the code.
 class HintManager_967 : public level::HintRouter {
+ public:
+  void Describe(Description& d) override {
+    HintRouter::Describe(d);
+    TOLV_FIELDS(bg2numsolving);
+  }
+
+  // The safe's lock.
+  Ref<level::BaseNumberSolving> bg2numsolving;
+
+ private:
   void Declare() override {
     const Condition leftDark = Shown("dark_left");
     const Condition rightDark = Shown("dark_right");
@@ -68,6 +85,12 @@ class HintManager_967 : public level::HintRouter {
     // In the van with the biscuits in hand: the close-ups shut, and the bulb points at the dog.
     InZoomShot({kVanBack, kTinTop, kVanDoor, kTinLid, kBiscuits},
                {{Done(kBiscuits) && Pending(kFed), {CloseAllZoomShots(), Select(kVanBack), Point(kFed)}}});
+    // The van: the tin, its lid, the biscuits.
+    InZoomShot(kVanBack, {{!Opened(kTinTop), Point(kTinTop)},
+                          {Pending(kTinLid), Point(kTinLid)},
+                          {Pending(kBiscuits), Point(kBiscuits)},
+                          {Otherwise(), Base()}});
+    AfterUsing({kTinLid, kBiscuits}, Select(kTinTop));
 
     InRoom(kStore, {{Pending(kBolts) && leftDark, Point(kSwitch)},
                     {Pending(kBolts), Redirect(kBolts)},
@@ -76,9 +99,27 @@ class HintManager_967 : public level::HintRouter {
                     {Pending(kVaultIn) && rightDark, Point(kSwitch)},
                     {Pending(kVaultIn), Point(kVaultIn)},
                     {Otherwise(), Base()}});
+    // The bolt gear, once its bolts are home: the plan if its half is lit, else the switch.
+    InZoomShot(kGears, {{Pending(kBolts), Point(kBolts)},
+                        {!Opened(kPlan) && !rightDark, Redirect(kPlan)},
+                        {!Opened(kPlan), Redirect(kSwitch)},
+                        {Otherwise(), Base()}});
+    // The plan, once read: the bolt gear if it is still to do, in the light or by the switch.
+    InZoomShot(kPlan, {{Done(kGears), Base()}, {!leftDark, Redirect(kGears)}, {Otherwise(), Redirect(kSwitch)}});
+    AfterUsing(kBolts, Select(kGears));
 
-    InRoom(kVault, {{!Opened(kSafeFront), Point(kSafeFront)}, {Otherwise(), Base()}});
+    InRoom(kVault,
+           {{!Opened(kSafeFront), Point(kSafeFront)}, {!Opened(kKeypad), Redirect(kKeypad)}, {Otherwise(), Base()}});
     InZoomShot(kSafeCode, {{Pending(kSafeFront), Point(kSafeFront)}});
+    // The safe's lock: its wheels while they are wrong, its button once they show the code; before that its dial, and
+    // the plan that tells the code.
+    OnReachingSolving(
+        kSafeSolving,
+        {{[this] { return bg2numsolving->IsAllCluesViewed && !bg2numsolving->CheckShowLock(); }, PointAtSubject()},
+         {[this] { return bg2numsolving->IsAllCluesViewed; }, PointAtObject("safe_code.try_code")},
+         {!Opened(kKeypad), Redirect(kKeypad)},
+         {Pending(kSeePlan), Redirect(kPlan)}});
+    OnShowSolving(kSafeSolving, {Call("safe_code.ShowSolvingPaidHint"), Call("safe_code.ShowSideHintClue")});
   }
 };
 
