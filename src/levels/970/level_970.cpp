@@ -7,9 +7,12 @@ namespace {
 using level::Condition;
 
 // Stock-taking. Its steps restore themselves; this answers a press on the door's wiring before the magnifier has
-// shown which colour goes where.
+// shown which colour goes where, and reads the plate aloud once the magnifier has.
 class LevelManager_970 : public level::LevelScript {
-  void Declare() override { Handler("BG1WiresRefused", Remark("Tolv_L970_wires_dead")); }
+  void Declare() override {
+    Handler("BG1WiresRefused", Remark("Tolv_L970_wires_dead"));
+    Handler("BG1MarksRead", Remark("Tolv_L970_marks_seen"));
+  }
 };
 
 // The bulb in the depot: the key board and the plate's wiring first; at the door's wires before the magnifier has read
