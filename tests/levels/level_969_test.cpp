@@ -64,7 +64,7 @@ TEST(Level969, ATagShinesGreenWhileItsCountsAreMetAndACrateDroppedOnAnotherGoesB
 
 // A player who taps about the hut quickly (the green door, then the window, then the plant) lands those taps in the
 // shed: on the shelves, which open the crate frame, and where the plant was, on the frame's skip. How to play comes up
-// over the frame as it opens and takes such a tap, so the frame is not skipped unseen.
+// over the frame as it first opens and takes such a tap, so the frame is not skipped unseen.
 TEST(Level969, QuickTapsInTheHutDoNotSkipTheCrateFrameUnseen) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -83,6 +83,10 @@ TEST(Level969, QuickTapsInTheHutDoNotSkipTheCrateFrameUnseen) {
   driver.Wait(2);
   EXPECT_FALSE(solver.Hub().HasFlag("BG3_SolvingCompleted"));
   EXPECT_TRUE(driver.PointOn("c1").has_value());
+  // Only the first time: opened again, the frame is straight to hand.
+  solver.Run("[leave, {wait: 1.5}, rack_spot, {wait: 1.5}]");
+  EXPECT_TRUE(driver.PointOn("c1").has_value());
+  EXPECT_FALSE(driver.PointOn("rules_card.dim").has_value());
   solver.Solve();
 }
 

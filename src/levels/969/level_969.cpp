@@ -1,9 +1,21 @@
 #include "level/script/hint_router.h"
+#include "level/script/level_script.h"
 
 namespace tolv::levels {
 namespace {
 
-// Over the Edge. The steps restore themselves; the bulb leads up close through the tool box and the cabinet, sends a
+// Over the Edge. Its steps restore themselves; the script only opens How to play over the shed's crate frame the first
+// time the frame comes up, since its rule is new to a player, and a quick tap meant for the hut then puts the card away
+// rather than reaching the frame's skip.
+class LevelManager_969 : public level::LevelScript {
+  void Declare() override {
+    OnceStep("StackingRulesShown", Live{Call("stacking:PuzzleManager.PuzzleFreeHint")}, Replay());
+  }
+};
+
+TOLV_COMPONENT(LevelManager_969);
+
+// The steps restore themselves; the bulb leads up close through the tool box and the cabinet, sends a
 // player at the cabinet's lock who has not read the tally board to it first, and from the upper gate and the shed
 // takes the battery to Teo's truck and the rope to the car.
 class HintManager_969 : public level::HintRouter {
