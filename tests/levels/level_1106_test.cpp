@@ -6,6 +6,7 @@
 #include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/steps/animation_manager.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
 
@@ -14,7 +15,11 @@ namespace {
 
 constexpr int kLevel = 1106;
 constexpr int kResultCloseUp = 5;
+constexpr int kTerminalCloseUp = 12;
 constexpr int kReagentsHint = 18;
+constexpr int kChangerHint = 31;
+constexpr int kServer = 7;  // The cassettes going into Morrow's server.
+constexpr int kTerminalWakes = 9;
 
 int OpenCloseUp(Solver& solver) {
   const Ref<level::ZoomShots>& open = solver.Hub().zoomShotManager->OpenedZoomShot;
@@ -45,31 +50,72 @@ TEST(Level1106, TheReagentsOpenTheAnalyserOnceAndStaySet) {
   solver.Solve();
 }
 
-// The tray's reset puts every cassette back where it stood and the turntable at rest, its seat beside the loading bay,
-// so the way through still starts with the sample's step into that seat.
-TEST(Level1106, TheTrayStartsAgainWithItsTurntableAtRest) {
+// The changer's reset puts every cassette back where it stood and the turntable at rest, its seat beside the loading
+// bay, so the way through still starts with the red cassette's step into that seat.
+TEST(Level1106, TheChangerStartsAgainWithItsTurntableAtRest) {
   Driver driver;
   Solver solver(driver, kLevel);
-  solver.PlayUntil("the sample", [&] { return solver.Hub().baseHintManager->GetHintClueObject(11)->IsCompleted; });
+  solver.PlayUntilFlag("allclue");
   solver.Settle();
-  driver.Tap("analyser_spot");
-  driver.Expect("the tray", [&] { return driver.PointOn("analyser_tray.turn_button").has_value(); });
-  Object& sample = *driver.Find("analyser_tray.sample");
-  const Vec2 start = sample.position;
-  solver.Run("[{drag: sample, by: [150, 0], pause: 0.5}, {tap: turn_button, pause: 1.5}]");
-  EXPECT_EQ(sample.position, Vec2(150, 75)) << "the seat carried it round to the reader's row";
-  EXPECT_FLOAT_EQ(driver.Find("analyser_tray.turntable")->Angle(), 270);
-  driver.Tap("analyser_tray.view.tools.reset");
+  driver.Tap("changer_trigger");
+  driver.Expect("the changer", [&] { return driver.PointOn("changer_tray.turn_button").has_value(); });
+  Object& red = *driver.Find("changer_tray.red");
+  const Vec2 start = red.position;
+  solver.Run("[{drag: red, by: [150, 0], pause: 0.5}, {tap: turn_button, pause: 1.5}]");
+  EXPECT_EQ(red.position, Vec2(150, 75)) << "the seat carried it round to the reader's row";
+  EXPECT_FLOAT_EQ(driver.Find("changer_tray.turntable")->Angle(), 270);
+  driver.Tap("changer_tray.controls.tools.reset");
   driver.Wait(1);
-  EXPECT_EQ(sample.position, start);
-  EXPECT_FLOAT_EQ(driver.Find("analyser_tray.turntable")->Angle(), 0);
+  EXPECT_EQ(red.position, start);
+  EXPECT_FLOAT_EQ(driver.Find("changer_tray.turntable")->Angle(), 0);
   EXPECT_FALSE(solver.Hub().HasFlag("SOLVINGCOMPLETE"));
   solver.PlayUntilFlag("SOLVINGCOMPLETE");
   solver.Solve();
 }
 
-// Each step shows what it did: the corridor's lights chase the dark, the tray's end prints the answer, and the right
-// code shuts the keypad and lights Morrow's terminal, which it still is when the level opens again.
+// Morrow's server shows its changer only once both of his hidden cassettes are in it, whichever comes first; the second
+// records that all the clues are found. Every cassette in its bay then wakes his terminal, up close, and counts the
+// changer as done; a level opened again neither opens the changer nor the terminal by itself.
+TEST(Level1106, BothCassettesBringTheChangerWhichWakesTheTerminal) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  solver.PlayUntilFlag("Letter7");
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close]}]");
+  solver.Run("[desk_drawer2_spot, {wait: 1}, red_cassette_spot, {wait: 1.5}]");
+  driver.Drag("slot_red_cassette", "server_spot");
+  driver.Wait(1.5f);
+  EXPECT_TRUE(solver.Hub().HasFlag("bg3clue2"));
+  EXPECT_FALSE(solver.Hub().HasFlag("allclue"));
+  EXPECT_EQ(driver.Find("changer_trigger"), nullptr) << "one cassette is not enough";
+
+  solver.PlayUntilFlag("bg3clue1");
+  solver.Settle();
+  EXPECT_TRUE(solver.Hub().HasFlag("allclue"));
+  EXPECT_NE(driver.Find("changer_trigger"), nullptr);
+
+  solver.PlayUntilFlag("SOLVINGCOMPLETE");
+  driver.Wait(1.5f);
+  EXPECT_TRUE(hints.GetHintClueObject(kChangerHint)->IsCompleted);
+  EXPECT_EQ(OpenCloseUp(solver), kTerminalCloseUp);
+  solver.Settle();
+  EXPECT_NE(driver.Find("terminal_zs.monitor.screen_on"), nullptr) << "the terminal wakes up close";
+
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_NE(OpenCloseUp(solver), kTerminalCloseUp);
+  EXPECT_TRUE(solver.Hub().baseHintManager->GetHintClueObject(kChangerHint)->IsCompleted);
+  EXPECT_NE(driver.Find("office.terminal.lamp_on"), nullptr);
+  driver.Tap("server_spot");
+  driver.Wait(1);
+  EXPECT_EQ(OpenCloseUp(solver), -1) << "the changer is done";
+  solver.Solve();
+}
+
+// Each step shows what it did: the corridor's lights chase the dark, the sample in the analyser prints the answer, the
+// changer lights its server, and the right code shuts the keypad and lights Morrow's terminal, which it still is when
+// the level opens again.
 TEST(Level1106, EachStepChangesTheScene) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -79,10 +125,18 @@ TEST(Level1106, EachStepChangesTheScene) {
   solver.Settle();
   EXPECT_EQ(driver.Find("corridor.darkness"), nullptr);
 
-  solver.PlayUntilFlag("SOLVINGCOMPLETE");
+  solver.PlayUntilFlag("Letter3");
   solver.Settle();
   EXPECT_EQ(OpenCloseUp(solver), kResultCloseUp);
   EXPECT_NE(driver.Find("lab.analyser.printout"), nullptr);
+
+  solver.PlayUntilFlag("allclue");
+  solver.Settle();
+  EXPECT_EQ(driver.Find("office.server.lamp_on"), nullptr);
+  solver.PlayUntilFlag("SOLVINGCOMPLETE");
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close]}]");
+  EXPECT_NE(driver.Find("office.server.lamp_on"), nullptr);
 
   solver.PlayUntilFlag("BG3_SolvingCompleted");
   solver.Settle();
@@ -109,6 +163,38 @@ TEST(Level1106, ASaveFromBeforeTheReagentsCountsThemAsSet) {
     solver.Solve();
   }
   fs::remove_all(data);
+}
+
+// The board of cassettes was once the analyser's tray. A game saved after it was solved there, in the lab or in
+// Morrow's office, counts his two hidden cassettes as found and in the server and its changer as done; one saved after
+// the terminal's code has seen the terminal wake. Each plays on to the end.
+TEST(Level1106, ASaveFromWhenTheCassettesWereTheAnalysersTrayHasThemIn) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* save;
+    bool coded;  // the terminal had taken its code
+  };
+  for (const Case& c : {Case{"1106_at_SOLVINGCOMPLETE", false}, Case{"1106_at_allclue", false},
+                        Case{"1106_at_BG3_SolvingCompleted", true}}) {
+    SCOPED_TRACE(c.save);
+    const fs::path data = TemporaryPath("tray-save");
+    fs::create_directories(data);
+    fs::copy(fs::path(TOLV_SAVES) / c.save, data, fs::copy_options::recursive);
+    {
+      Driver driver({.data = data});
+      Solver solver(driver, kLevel);
+      solver.Settle();
+      level::BaseLevelManager& hub = solver.Hub();
+      EXPECT_TRUE(hub.HasFlag("bg3clue1") && hub.HasFlag("bg3clue2") && hub.HasFlag("allclue"));
+      EXPECT_TRUE(hub.baseHintManager->GetHintClueObject(kChangerHint)->IsCompleted);
+      for (const int step : {0, 1}) EXPECT_TRUE(hub.animationManager->FindAnimationTypes(kServer, step)->IsDone);
+      EXPECT_EQ(hub.animationManager->FindAnimationTypes(kTerminalWakes, 0)->IsDone, c.coded);
+      EXPECT_NE(OpenCloseUp(solver), kTerminalCloseUp);
+      solver.Solve();
+      EXPECT_TRUE(solver.IsCompleted());
+    }
+    fs::remove_all(data);
+  }
 }
 
 // The bulb, pressed where the solver stands at each stage, leads on: up close at the analyser once its screen has been

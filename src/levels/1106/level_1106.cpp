@@ -8,14 +8,23 @@ namespace {
 using level::CaseHints;
 using level::CaseScript;
 
-constexpr int kResult = 5;  // The analyser's screen, once the sample has reached its reader.
+constexpr int kResult = 5;     // The analyser's screen, once its reagents are set.
+constexpr int kTerminal = 12;  // Morrow's terminal, up close.
 constexpr int kBookHint = 43;
 
 constexpr int kReagents = 18;
 constexpr int kSampleIn = 11;
-constexpr int kTray = 12;
 constexpr int kResultRead = 13;
 constexpr int kLinAfter = 14;
+constexpr int kChangerHint = 31;
+
+// Steps of the office: its two drawers, the cassettes going into the server, and the terminal waking.
+constexpr int kCabinetDrawer = 6;
+constexpr int kDeskDrawer = 8;
+constexpr int kServer = 7;
+constexpr int kTerminalWakes = 9;
+
+const char* const kChanger = "changer_trigger";
 
 // Hints made from the entries' names, which saves hold.
 constexpr int kResultCloseUp = 731956;
@@ -36,8 +45,20 @@ class LevelManager_1106 : public CaseScript {
              {Record("puzzlecompleted"), Call("reagent_rack:PuzzleManager.Restore")});
     SceneStep("puzzlecompleted", Live{Complete(kReagents), OpenZoomShot(kResult, false)}, Replay());
 
-    // The analyser's tray brings the sample to its reader, and the screen shows whose blood it is.
-    SceneStep({"TrayCompleted", "SOLVINGCOMPLETE"}, Live(OpenZoomShot(kResult)), Replay());
+    // The board of cassettes was once the analyser's tray. A game saved with it solved there counts Morrow's two
+    // hidden cassettes as found and in his server, and one saved with his terminal's code given has seen it wake.
+    ReplayIf(Flag("SOLVINGCOMPLETE") && !Flag("bg3clue1") && !Flag("bg3clue2"),
+             {Record("bg3clue1"), Record("bg3clue2"), Record("allclue"), Hide("green_cassette"), Hide("red_cassette"),
+              Finish(kCabinetDrawer, 0), Finish(kDeskDrawer, 0), MarkDone(kServer, 0), MarkDone(kServer, 1)});
+    ReplayIf(Flag("BG3_SolvingCompleted") && !StepDone(kTerminalWakes, 0), MarkDone(kTerminalWakes, 0));
+
+    // Both cassettes in the server, in either order, bring out its changer.
+    Spots("BG3Drags", {"bg3clue1", "bg3clue2"}, Live{Record("allclue"), Show(kChanger)}, Replay(Show(kChanger)));
+    Handler("ChangeAnimation", If(Flags({"bg3clue1", "bg3clue2"}), Show(kChanger)));
+    // Each cassette in its own bay wakes the terminal, which comes up close.
+    SceneStep({"SOLVINGCOMPLETED", "SOLVINGCOMPLETE"},
+              Live{Complete(kChangerHint), Arm(kTerminalWakes, 0), OpenZoomShot(kTerminal, false)},
+              Replay{Complete(kChangerHint), ArmUnlessDone(kTerminalWakes, 0)});
 
     Words(10);
     Book("BookSolved_1106");
@@ -45,14 +66,13 @@ class LevelManager_1106 : public CaseScript {
   }
 };
 
-// Up close at the analyser, once its screen has been read, the bulb goes back to the tray and from there out to Dr Lin,
-// who says where the blood leads.
+// Up close at the analyser, once its screen has been read, the bulb goes out to Dr Lin, who says where the blood leads.
 class HintManager_1106 : public CaseHints {
   void Declare() override {
     LeadThroughBook(kBookHint, 3);
 
-    AfterUsing(kResultRead, Select(kTray));
-    InZoomShot({kResultCloseUp, kResultSeen, kSampleIn, kTray, kResultRead},
+    AfterUsing(kResultRead, Select(kSampleIn));
+    InZoomShot({kResultCloseUp, kResultSeen, kSampleIn, kResultRead},
                {{Done(kResultRead) && Pending(kLinAfter), Redirect(kLinAfter)}});
   }
 };
