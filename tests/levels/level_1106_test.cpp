@@ -198,14 +198,16 @@ TEST(Level1106, ASaveFromWhenTheCassettesWereTheAnalysersTrayHasThemIn) {
 }
 
 // The bulb, pressed where the solver stands at each stage, leads on: up close at the analyser once its screen has been
-// read out to Dr Lin, and once the book takes words to its button.
-TEST(Level1106, TheBulbLeadsFromTheAnalysersScreenToDrLin) {
+// read out to Dr Lin, in the office once both cassettes are in to the server's changer, and once the book takes words
+// to its button.
+TEST(Level1106, TheBulbLeadsFromTheAnalysersScreenToDrLinAndFromTheCassettesToTheChanger) {
   struct Stage {
     int done;  // a hint that the solver plays up to, or none for the book
     int hint;
   };
   const Stage stages[] = {
       {13, 14},  // the analyser's screen read, to Dr Lin
+      {26, 12},  // both cassettes in Morrow's server, to the board of its changer
       {-1, 43},  // the book open to its words, to its button
   };
   Driver driver;
