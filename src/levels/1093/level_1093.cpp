@@ -1,6 +1,7 @@
 // The Halcyon.
 
 #include "level/script/case_script.h"
+#include "puzzles/case_book.h"
 
 namespace tolv::levels {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 using level::CaseHints;
 using level::CaseScript;
 using level::Condition;
+using level::Effect;
 using level::Range;
 
 constexpr int kHold = 4;
@@ -17,6 +19,18 @@ class LevelManager_1093 : public CaseScript {
   LevelManager_1093() : CaseScript(1093) {}
 
  private:
+  // What the closed book says it still waits for: the next thing on the case's way that is not yet done.
+  Effect BookWaitsFor() {
+    return Verb([this] {
+      const auto saved = [this](const char* flag) { return CountFlags({flag}) > 0; };
+      const char* text = !saved("Text6Played")    ? "Tolv_L1093_Book"
+                         : !saved("ChairmanSeen") ? "Tolv_L1093_Book_log"
+                         : !saved("Call")         ? "Tolv_L1093_Book_phone"
+                                                  : "Tolv_L1093_Book_hold";
+      Scene().FindBelow<puzzles::CaseBook>()->lockedText = text;
+    });
+  }
+
   void Declare() override {
     Remarks({
         // step, once or every time, who, line, letter, words
@@ -29,10 +43,10 @@ class LevelManager_1093 : public CaseScript {
         {7, kOnce, "voss", 7},
         {8, kOnce, "voss angry", 8, 11, 11},
         {9, kEveryTime, "voss worried", 9},
-        {10, kOnce, "voss worried", 10, 7, 7},
-        {11, kOnce, "voss angry", 11, 9, 9},
+        {10, kEveryTime, "voss worried", 10, 7, 7},
+        {11, kEveryTime, "voss angry", 11, 9, 9},
         {12, kEveryTime, "voss", 12},
-        {13, kOnce, "voss surprised", 13, 10, 10},
+        {13, kEveryTime, "voss surprised", 13, 10, 10},
         {14, kEveryTime, "voss", 14},
         {15, kEveryTime, "voss", 15},
         {16, kEveryTime, "voss worried", 16},
@@ -47,6 +61,9 @@ class LevelManager_1093 : public CaseScript {
     Handler("ChartSeen", Remark("Tolv_L1093_see_chart"));
     // In the dark hold the fuse box switches the work lamps on; the scene keeps them lit.
     Handler("LightOn", Remark("Tolv_L1093_lights_on"));
+    // The cabin telephone starts ringing once the log is read, and goes on until it is answered.
+    Handler("PhoneRings", {Remark("Tolv_L1093_phone_rings"), BookWaitsFor()});
+    Always(BookWaitsFor());
 
     Whenever(Heard(8), Record("ShowTaskOneCompleted"));
     Whenever(Heard(13), {Record("ShowTaskTwoCompleted"), UnlockBook()});
