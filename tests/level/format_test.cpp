@@ -189,6 +189,20 @@ TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndReachesWhatItLandsOn) {
   EXPECT_EQ(Hub().inventoryManager->SlotsInBar().size(), 2u);
 }
 
+TEST_F(LevelFormat, ATapWhileAnItemIsLiftedOutOfTheRoomIsNotLost) {
+  Play(R"(
+  - {take: coin, from: exit}
+  - {drop: coin, on: exit}
+)");
+  Tap("coin_spot");
+  Run(0.2f);
+  ASSERT_TRUE(Hub().inventoryObjectManager->IsCollecting());
+  Tap("drawers_trigger");
+  Run(1.5f);
+  EXPECT_FALSE(At("found_item").IsVisible());
+  EXPECT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+}
+
 TEST_F(LevelFormat, AnItemTakenAwayOnItsWayToTheBarNeverArrives) {
   OpenScene(std::string(kRooms) + R"(  - {take: key, from: desk.top, then: script.TakeKey}
   - {drop: key, on: exit}

@@ -55,7 +55,7 @@ void InventoryObjectManager::SetUpInventoryObjectManager() {
   Pointer::Get().anyUp.Add(this, [this](const PointerEvent& event) {
     const bool isTap = event.primary && !event.cancelled && !event.dragged &&
                        Distance(event.position, event.pressPosition) < Pointer::kDragThreshold;
-    if (presenting_ && isTap) tapOnBanner_ = event;
+    if (presenting_ && isTap && Time::Frame() != presentedOnFrame_) tapOnBanner_ = event;
   });
   for (InventoryObjects& kind : InventoryObject) {
     kind.inventorySlot = &inventoryManager->InstantiateInventorySlot(kind);
@@ -162,6 +162,11 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
   ShowItemPicture(*picture, collectable->sprite, KindOf(*collectable));
   collectableItemFrame.collectedItemText->SetKey(collectable->LocalizationText);
 
+  // A tap from here on, but for the one that took the item, ends the banner at once and goes on to what it lands on,
+  // also while the item is still being lifted out of the room.
+  presenting_ = true;
+  presentedOnFrame_ = Time::Frame();
+  tapOnBanner_.reset();
   const bool lifted = collectable->FromBG && collectable->TriggerButton;
   if (lifted || CanShowCollectedItemFrame) {
     frame->Show();
@@ -176,16 +181,11 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
   }
   if (CanShowCollectedItemFrame) {
     if (sounds) sounds->PlayInventoryObjectClickSound();
-    // A tap ends it at once, so that the player who has seen enough is not kept waiting, and is not lost: it goes on
-    // to what it lands on.
-    presenting_ = true;
-    tapOnBanner_.reset();
+    // A tap ends it at once, so that the player who has seen enough is not kept waiting, and is not lost.
     const float seconds = FrameSeconds(Hub().GetFolderName());
-    // The tap that took the item is not one of them.
-    const auto taken = Time::Frame();
-    for (float shown = 0; shown < seconds; shown += Time::Delta()) {
+    for (float shown = 0; shown < seconds && !tapOnBanner_; shown += Time::Delta()) {
       co_await WaitFrame();
-      if (Pointer::Get().WentUp() && Time::Frame() != taken) break;
+      if (Pointer::Get().WentUp() && Time::Frame() != presentedOnFrame_) break;
     }
   }
   presenting_ = false;

@@ -97,6 +97,7 @@ class InventoryObjectManager : public LevelComponent {
   std::vector<Ref<InventoryObjectCollectable>> onTheirWay_;
   bool restored_ = false;
   bool presenting_ = false;
+  std::int64_t presentedOnFrame_ = -1;
   std::optional<PointerEvent> tapOnBanner_;
 };
 
