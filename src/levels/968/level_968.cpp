@@ -20,6 +20,7 @@ class LevelManager_968 : public level::LevelScript {
   void Declare() override {
     DeclareOpening();
     DeclareYard();
+    DeclareKitchen();
     DeclareDuel();
     DeclarePound();
   }
@@ -36,7 +37,8 @@ class LevelManager_968 : public level::LevelScript {
   void DeclareYard() {
     const Effect lookAway = {Call("door_guard.Play(look_away)"), Call("masked_guard.Play(look_away)"),
                              Call("drone.Play(look_away)")};
-    Step({"BG1_StoneThrowAfterGurds", "BG1StoneThrowAfterGurds"}, Live{lookAway, Later(kSlipSeconds, Play(1, 0))},
+    Step({"BG1_StoneThrowAfterGurds", "BG1StoneThrowAfterGurds"},
+         Live{Remark("Tolv_L968_bins_clang"), lookAway, Later(kSlipSeconds, Play(1, 0))},
          Replay(If(!StepDone(1, 0), {lookAway, Later(kSlipSeconds, Play(1, 0))})));
     Step({"BG1_HeroChangeBG", "HeroEnter2BG"}, Live{Record("HerEnterOnlyOneTime"), GoToRoom(1)}, Replay());
 
@@ -51,6 +53,7 @@ class LevelManager_968 : public level::LevelScript {
   }
 
   void DeclareDuel() {
+    Handler("BG1_GunOnStand", Remark("Tolv_L968_gun_on_stand"));
     Step({"BG1_PlyerWin", "BG1PlayerWinShoot"}, Live(Later(1, CloseZoomShot())), Replay());
     // The cork has hit the drone: the watch comes running, and once the level opens again the stand is as it was
     // before the shot.
@@ -60,6 +63,8 @@ class LevelManager_968 : public level::LevelScript {
               {Forget("BG1PlayerLosed"), Verb([this] { Hub().mainContainerLevelManager->ReloadCurrentLevel(); })})};
     Step({"BG1_PlayerLoss", "BG1PlayerLosed"}, Live(caught), Replay(caught));
   }
+
+  void DeclareKitchen() { Handler("BG3_PunchDosed", Remark("Tolv_L968_punch_dosed")); }
 
   void DeclarePound() {
     Handler("BG4_LasserOff", {CloseAllZoomShots(), Later(0.6f, Play(16, 0))});
