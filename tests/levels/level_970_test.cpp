@@ -37,6 +37,32 @@ TEST(Level970, TheBrassKeyDoesNotFitTheFrontDoor) {
   solver.Solve();
 }
 
+// Once the wiring is right, Juno remarks on it, and the door says that a key is all it wants now.
+TEST(Level970, TheMendedWiringSaysTheDoorNowWantsItsKey) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("say wires_done 0");
+  solver.Run("[{wait: 1}, door_spot, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("It wants a door key"));
+  EXPECT_FALSE(driver.Shows("no power until"));
+  solver.Solve();
+}
+
+// The coil lights the bench's display as soon as it is brought, dropped on the bench in the room, before the cabinet
+// with Dad's note is open.
+TEST(Level970, TheCoilLightsTheDisplayBeforeTheCabinetIsOpen) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG2_keyrre_add");
+  solver.Run(
+      "[{wait: 1.5}, coil_spot, {wait: 1.5}, floor_trigger, {wait: 2}, {drag: slot_coil, to: bench_top_trigger},"
+      " {wait: 2}]");
+  EXPECT_TRUE(solver.Hub().HasFlag("display_on"));
+  EXPECT_FALSE(solver.Hub().HasFlag("Bg3solving_Anim_Complted"));
+  EXPECT_TRUE(driver.Shows("the display lights up"));
+  solver.Solve();
+}
+
 int Bulb(Driver& driver, Solver& solver) {
   level::BaseHintManager& hints = *solver.Hub().baseHintManager;
   hints.HintIndex = level::kNoHint;
