@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "level/core/base_level_manager.h"
@@ -20,6 +21,11 @@ constexpr int kReagentsHint = 18;
 constexpr int kChangerHint = 31;
 constexpr int kServer = 7;  // The cassettes going into Morrow's server.
 constexpr int kTerminalWakes = 9;
+
+bool Mentions(Driver& driver, std::string_view words) {
+  const std::vector<std::string> texts = driver.Texts();
+  return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(words) != std::string::npos; });
+}
 
 int OpenCloseUp(Solver& solver) {
   const Ref<level::ZoomShots>& open = solver.Hub().zoomShotManager->OpenedZoomShot;
@@ -42,6 +48,12 @@ TEST(Level1106, TheReagentsOpenTheAnalyserOnceAndStaySet) {
   EXPECT_TRUE(solver.Hub().HasFlag("puzzlecompleted"));
   EXPECT_TRUE(hints.GetHintClueObject(kReagentsHint)->IsCompleted);
   EXPECT_EQ(OpenCloseUp(solver), kResultCloseUp);
+  // Its rotor, where Dr Lin says the sample goes, takes it as soon as the close-up is up.
+  driver.Drag(*driver.PointOn("slot_sample"), Vec2(-128, -22));  // the middle of the rotor, up close
+  driver.Wait(0.5f);
+  EXPECT_TRUE(Mentions(driver, "The sample is in")) << "said as the rotor spins";
+  driver.Wait(3);
+  EXPECT_TRUE(Mentions(driver, "prints its answer"));
 
   solver.Reopen();
   solver.Settle();
@@ -83,10 +95,17 @@ TEST(Level1106, BothCassettesBringTheChangerWhichWakesTheTerminal) {
   solver.PlayUntilFlag("Letter7");
   solver.Settle();
   solver.Run("[{if: zoom_close, then: [zoom_close]}]");
+  // The server names what is missing from it: both cassettes, then the one still out.
+  driver.Tap("server_spot");
+  EXPECT_TRUE(Mentions(driver, "the green one and the red one"));
   solver.Run("[desk_drawer2_spot, {wait: 1}, red_cassette_spot, {wait: 1.5}]");
   driver.Drag("slot_red_cassette", "server_spot");
   driver.Wait(1.5f);
   EXPECT_TRUE(solver.Hub().HasFlag("bg3clue2"));
+  driver.Wait(3);
+  driver.Tap("server_spot");
+  EXPECT_TRUE(Mentions(driver, "the green one is not in it"));
+  EXPECT_FALSE(Mentions(driver, "the red one"));
   EXPECT_FALSE(solver.Hub().HasFlag("allclue"));
   EXPECT_EQ(driver.Find("changer_trigger"), nullptr) << "one cassette is not enough";
 

@@ -8,7 +8,6 @@ namespace {
 using level::CaseHints;
 using level::CaseScript;
 
-constexpr int kResult = 5;     // The analyser's screen, once its reagents are set.
 constexpr int kTerminal = 12;  // Morrow's terminal, up close.
 constexpr int kBookHint = 43;
 
@@ -39,11 +38,11 @@ class LevelManager_1106 : public CaseScript {
     // The phone: the test, then Morrow's office; once both were shown the book takes its words.
     Tasks({.next = {1, -1}, .delay = 1, .allShown = UnlockBook()});
 
-    // The reagents in their rings start the analyser, and its screen comes up close. A save from before the cabinet
-    // had its vials, with the sample already in, counts them as set.
+    // The reagents in their rings start the analyser, whose screen then comes up close. A save from before the
+    // cabinet had its vials, with the sample already in, counts them as set.
     ReplayIf(!Flag("puzzlecompleted") && (Done(kSampleIn) || Flag("SOLVINGCOMPLETE")),
              {Record("puzzlecompleted"), Call("reagent_rack:PuzzleManager.Restore")});
-    SceneStep("puzzlecompleted", Live{Complete(kReagents), OpenZoomShot(kResult, false)}, Replay());
+    SceneStep("puzzlecompleted", Live{Complete(kReagents)}, Replay());
 
     // The board of cassettes was once the analyser's tray. A game saved with it solved there counts Morrow's two
     // hidden cassettes as found and in his server, and one saved with his terminal's code given has seen it wake.
