@@ -3,6 +3,7 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/task_manager.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
 #include "playtest/solver.h"
@@ -80,6 +81,47 @@ TEST(Level1110, TheRegisterIsShownWithTheCaseAndGoesWithTheOrder) {
   solver.PlayUntilFlag("removeobject");
   driver.Wait(4);
   EXPECT_EQ(solver.Hub().inventoryObjectManager->SlotHolding(kRegister), nullptr);
+}
+
+// Asked for in the case's lock and in the safe's bolts, the bulb explains them on a page of their own, and their side
+// hint then stands beside the lock, also once the level is opened again; in Morrow's register, once read, it leads to
+// the watches in the open case.
+TEST(Level1110, TheBulbExplainsBothLocksAndLeadsFromTheRegisterToTheWatches) {
+  constexpr int kRegisterRead = 10;
+  constexpr int kOpenCase = 257832;
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto hints = [&]() -> level::BaseHintManager& { return *solver.Hub().baseHintManager; };
+  const auto askInside = [&](std::string_view board) {
+    solver.PlayUntil("the lock's frame", [&] { return driver.Find(board) != nullptr; });
+    driver.Wait(1.5f);
+    driver.Tap("hint_button");
+    driver.Wait(1);
+  };
+
+  askInside("case_code.board");
+  EXPECT_NE(driver.Find("solving_hints.case_signs"), nullptr);
+  driver.Tap("solving_hints.close");
+  driver.Wait(1);
+  EXPECT_NE(driver.Find("case_code.side_hint.s3"), nullptr);
+  solver.Reopen();
+  driver.Wait(1);
+  askInside("case_code.board");
+  EXPECT_NE(driver.Find("case_code.side_hint"), nullptr);
+
+  solver.PlayUntil("the register read", [&] { return hints().GetHintClueObject(kRegisterRead)->IsCompleted; });
+  ASSERT_TRUE(solver.Hub().innerPanelManager->OpenedInnerPanel);
+  hints().HintIndex = level::kNoHint;
+  driver.Tap("hint_button");
+  driver.Wait(1);
+  EXPECT_EQ(hints().HintIndex, kOpenCase);
+
+  askInside("safe_code.board");
+  EXPECT_NE(driver.Find("solving_hints.safe_bolts"), nullptr);
+  driver.Tap("solving_hints.close");
+  driver.Wait(1);
+  EXPECT_NE(driver.Find("safe_code.side_hint.upper_ring"), nullptr);
+  solver.Solve();
 }
 
 }  // namespace

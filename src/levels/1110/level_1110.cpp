@@ -16,11 +16,6 @@ constexpr int kWatch = 3;
 constexpr int kRegisterItem = 4;
 constexpr int kPlug = 5;
 constexpr int kRegister = 1;  // The inner panel of Morrow's register.
-constexpr int kPlaqueHint = 340083;
-constexpr int kCaseLockHint = 415175;  // The trophy case's close-up.
-constexpr int kRegisterPanelHint = 9;
-constexpr int kRegisterReadHint = 10;
-constexpr int kPortraitHint = 871871;  // The close-up of the portrait of the Twelve.
 constexpr int kCorridorDoorHint = 384011;
 constexpr int kOfficeDoorHint = 300733;
 constexpr int kSystemDoorHint = 997672;
@@ -156,20 +151,66 @@ class LevelManager_1110 : public CaseScript {
     Handler("cutscene4off", {});
     SceneStep("cutscene6on", {GoToRoom(kSystem, false), Complete(kSystemDoorHint)});
     // The closing scene played out, a reopened level ends; nothing is replayed after it.
+    Step("cutscene5off", Live{}, Replay{});
     SceneFlag("cutsceneoff", Run("LevelComplete"));
   }
 };
 
-// Once both tasks are done the book is all that is left: its button, its cover, then the first wrong blank. Before
-// that, the trophy case's lock sends the player to the plaque first, and the register's panel leads to the register.
+// The bulb on the twelfth floor. Once both tasks are done the book is all that is left: its button, its cover, then
+// the first wrong blank. Before that: the trophy case's lock wants the notice board first; Morrow's register sends the
+// player on to the watches in the open case; the case's signs and the safe's bolts are explained on a page of their
+// own, and their frames then show their side hints; the portrait put in order, the hints go on from its close-up.
 class HintManager_1110 : public CaseHints {
+  // The lobby.
+  static constexpr int kPlaque = 340083;       // the notice board with the founders' signs, up close
+  static constexpr int kCaseLock = 415175;     // the trophy case's lock, up close
+  static constexpr int kRegisterPanel = 9;     // Morrow's register, in its panel
+  static constexpr int kRegisterRead = 10;     // the register read
+  static constexpr int kOpenCase = 257832;     // the open case with the watches on its cushion
+  static constexpr int kCaseEmptied = 977864;  // the case shut again once all seven are taken
+  // The office.
+  static constexpr int kPortrait = 871871;  // the portrait of the Twelve, up close
+  static constexpr int kSwap = 34;          // its six portraits in order
+  // The two locks of the level's own, by their SolvingHintID, and the pages that explain them.
+  static constexpr int kCaseSigns = 5;
+  static constexpr int kSafeBolts = 6;
+  static constexpr int kCaseSignsPage = 4;
+  static constexpr int kSafeBoltsPage = 5;
+
   void Declare() override {
+    // In a close-up. At the trophy case's lock, the notice board first.
+    InZoomShot(kCaseLock, {{Pending(kPlaque), Redirect(kPlaque)}});
+
+    // The cursor of a close-up has led to one of the locks: where its frame is open, that lock; elsewhere what comes
+    // before it.
+    OnReachingSolving(kCaseSigns, {{Shown("case_zs.case_code"), PointAtSubject()},
+                                   {Pending(kCaseLock), Redirect(kCaseLock)},
+                                   {Otherwise(), Nothing()}});
+    OnReachingSolving(kSafeBolts, {{Shown("safe_zs.safe_code"), PointAtSubject()},
+                                   {Pending(kCaseLock), Redirect(kCaseLock)},
+                                   {Pending(kPlaque), Redirect(kPlaque)},
+                                   {Pending(kRegisterPanel), Point(kRegisterPanel)},
+                                   {Otherwise(), PointAtSubject()}});
+
+    // In Morrow's register: read it, then on to the watches it lists, in the open case.
+    InInnerPanel(kRegisterPanel, {{Pending(kRegisterRead), Point(kRegisterRead)},
+                                  {Pending(kOpenCase), Redirect(kOpenCase)},
+                                  {Pending(kCaseEmptied), Redirect(kCaseEmptied)}});
+
+    // In a room, once the book is unlocked.
     LeadThroughBook(49, 4);
-    InZoomShot(kCaseLockHint, {{Pending(kPlaqueHint), Redirect(kPlaqueHint)}});
-    InInnerPanel(kRegisterPanelHint, {{Pending(kRegisterReadHint), Point(kRegisterReadHint)}});
-    AfterUsing(kRegisterReadHint, Select(kRegisterPanelHint));
-    // The portrait put in order, the hints go on from its close-up.
-    AfterUsing(kSwapHint, Select(kPortraitHint));
+
+    // How the two locks are explained: their page, then their side hint beside the lock, which stays shown.
+    OnShowSolving(kCaseSigns,
+                  {ShowPicture(kCaseSignsPage), Call("case_zs.case_code:SolvingManager.ShowSolvingSideHint"),
+                   Record("solvingcompleted2505_SideHint")});
+    OnShowSolving(kSafeBolts,
+                  {ShowPicture(kSafeBoltsPage), Call("safe_zs.safe_code:SolvingManager.ShowSolvingSideHint"),
+                   Record("dragsolvingcompleted_SideHint")});
+
+    // Once acted on, the cursor goes back to the register's panel, or to the portrait's close-up.
+    AfterUsing(kRegisterRead, Select(kRegisterPanel));
+    AfterUsing(kSwap, Select(kPortrait));
   }
 };
 
