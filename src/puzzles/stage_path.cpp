@@ -8,6 +8,12 @@ namespace tolv::puzzles {
 
 using Pick = StagePathRules::HiddenOrder::Pick;
 
+void StagePathRules::Reels::Deal(engine::Random& random, size_t count) {
+  at.clear();
+  for (size_t reel = 0; reel < count; ++reel) at.push_back(random.Range(0, faces));
+  if (!at.empty() && faces > 1 && IsSolved()) Turn(0);
+}
+
 void StagePathRules::HiddenOrder::Shuffle(engine::Random& random) {
   random.Shuffle(order);
   CoverAll();
@@ -97,10 +103,8 @@ void StagePath::OnLoad(Problems& problems) {
 
 void StagePath::ResetBoard() {
   reels_ = {.wins = reelWins};
-  for (const Ref<Object>& reel : reels) {
-    reels_.faces = static_cast<int>(reel->Children().size());
-    reels_.at.push_back(Random::Get().Range(0, reels_.faces));
-  }
+  if (!reels.empty()) reels_.faces = static_cast<int>(reels.front()->Children().size());
+  reels_.Deal(Random::Get(), reels.size());
   order_ = {};
   for (size_t place = 0; place < places.size(); ++place) order_.order.push_back(static_cast<int>(place));
   // The symbols are dealt to the places anew each time the board is set.

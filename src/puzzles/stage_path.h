@@ -15,6 +15,9 @@ struct StagePathRules {
   // Reels that turn one symbol on at a tap.
   struct Reels {
     void Turn(size_t reel) { at.at(reel) = (at[reel] + 1) % faces; }
+    // Each reel on a face of chance, but never all on their symbols: a station that is solved before its first tap
+    // would never be judged.
+    void Deal(engine::Random& random, size_t count);
     bool IsSolved() const { return at == wins; }
     std::vector<int> at;
     std::vector<int> wins;

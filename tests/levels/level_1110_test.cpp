@@ -124,5 +124,34 @@ TEST(Level1110, TheBulbExplainsBothLocksAndLeadsFromTheRegisterToTheWatches) {
   solver.Solve();
 }
 
+// The trophy case's lock, closed and opened again, is back on its first signs; the red sign over Morrow's lock goes
+// out with the seventh watch, and stays out when the level is opened again.
+TEST(Level1110, TheCaseLockStartsOverAndTheDoorSignGoesOutWithTheSeventhWatch) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the case's lock", [&] { return driver.Find("case_code.board") != nullptr; });
+  driver.Wait(1.5f);
+  driver.Tap("case_code.board.w2");
+  driver.Wait(0.5f);
+  EXPECT_NE(driver.Find("case_code.board.w2.heart"), nullptr);
+  driver.Tap("zoom_close");
+  driver.Wait(1);
+  driver.Tap("case_zs_trigger");
+  driver.Wait(1.5f);
+  EXPECT_NE(driver.Find("case_code.board.w2.star"), nullptr);
+
+  solver.PlayUntilFlag("cutscene3off");
+  solver.Settle();
+  EXPECT_NE(driver.Find("corridor.access_text"), nullptr);
+  solver.PlayUntilFlag("objectdraging");
+  solver.Settle();
+  EXPECT_EQ(driver.Find("corridor.access_text"), nullptr);
+  solver.Reopen();
+  solver.Settle();
+  ASSERT_EQ(solver.Hub().CurrentBGIndex, kCorridor);
+  EXPECT_EQ(driver.Find("corridor.access_text"), nullptr);
+  EXPECT_NE(driver.Find("corridor.access_panel"), nullptr);
+}
+
 }  // namespace
 }  // namespace tolv::playtest

@@ -18,6 +18,18 @@ TEST(StagePathRules, ReelsTurnForwardAndWrapRound) {
   EXPECT_TRUE(reels.IsSolved());
 }
 
+// However the reels fall, the first station is never dealt already solved, which nothing would then judge.
+TEST(StagePathRules, ReelsAreNeverDealtOnTheirSymbols) {
+  engine::Random random(5);
+  for (int deal = 0; deal < 64; ++deal) {
+    StagePathRules::Reels reels{.wins = {1, 0}, .faces = 2};
+    reels.Deal(random, 2);
+    ASSERT_EQ(reels.at.size(), 2u);
+    EXPECT_FALSE(reels.IsSolved()) << "deal " << deal;
+    EXPECT_TRUE(std::ranges::all_of(reels.at, [](int face) { return face == 0 || face == 1; }));
+  }
+}
+
 TEST(StagePathRules, AWrongSymbolCoversThemAllAndTheSearchStartsOver) {
   StagePathRules::HiddenOrder order{.order = {2, 0, 1}};
   order.CoverAll();

@@ -1,5 +1,7 @@
 // The Twelfth Floor.
 
+#include <algorithm>
+
 #include "level/core/base_level_manager.h"
 #include "level/script/case_script.h"
 
@@ -122,9 +124,9 @@ class LevelManager_1110 : public CaseScript {
     // The cancel order through the system's five stages.
     SceneStep({"puzzlecompleted2", "puzzlecompleted2"}, Live{Complete(kPathHint), Arm(12, 1)},
               Replay{Complete(kPathHint), ArmUnlessDone(12, 1)});
-    // Seven watches open Morrow's lift.
-    Handler("ChangeAnimation", Arm(11, 0));
-    ReplayIf(Flag("objectdraging"), ArmUnlessDone(11, 0));
+    // Seven watches open Morrow's lift, and the lock's red sign goes out.
+    Handler("ChangeAnimation", {Hide("access_text"), Arm(11, 0)});
+    ReplayIf(Flag("objectdraging"), {Hide("access_text"), ArmUnlessDone(11, 0)});
     // Five plugs bring the last system up, which puts the cancel order on the phone.
     const level::Effect systemUp = {Show("last_system"), Hide("dead_console")};
     Handler("ChangeAnimation222", {systemUp, Later(1.5f, ShowTask())});
@@ -183,10 +185,10 @@ class HintManager_1110 : public CaseHints {
 
     // The cursor of a close-up has led to one of the locks: where its frame is open, that lock; elsewhere what comes
     // before it.
-    OnReachingSolving(kCaseSigns, {{Shown("case_zs.case_code"), PointAtSubject()},
+    OnReachingSolving(kCaseSigns, {{OnScreen("case_zs.case_code"), PointAtSubject()},
                                    {Pending(kCaseLock), Redirect(kCaseLock)},
                                    {Otherwise(), Nothing()}});
-    OnReachingSolving(kSafeBolts, {{Shown("safe_zs.safe_code"), PointAtSubject()},
+    OnReachingSolving(kSafeBolts, {{OnScreen("safe_zs.safe_code"), PointAtSubject()},
                                    {Pending(kCaseLock), Redirect(kCaseLock)},
                                    {Pending(kPlaque), Redirect(kPlaque)},
                                    {Pending(kRegisterPanel), Point(kRegisterPanel)},
@@ -211,6 +213,14 @@ class HintManager_1110 : public CaseHints {
     // Once acted on, the cursor goes back to the register's panel, or to the portrait's close-up.
     AfterUsing(kRegisterRead, Select(kRegisterPanel));
     AfterUsing(kSwap, Select(kPortrait));
+  }
+
+  // A lock's frame is on the screen while its close-up is open.
+  level::Condition OnScreen(level::Objects frame) {
+    NeedObjects(frame);
+    return [this, frame] {
+      return std::ranges::all_of(frame.In(Scene()), [](const Object* each) { return each && each->IsVisible(); });
+    };
   }
 };
 
