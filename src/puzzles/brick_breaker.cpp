@@ -51,6 +51,16 @@ void BrickRules::Reflect(const Box& box) {
   direction = Unit(direction - 2 * Dot(direction, normal) * normal, 0.00001f);
 }
 
+void BrickRules::Aim() {
+  const Box bar = Paddle();
+  const float x = direction.x + kAim * std::clamp((ball.x - bar.centre.x) / bar.half.x, -1.f, 1.f);
+  const float up = direction.y < 0 ? -1.f : 1.f;
+  direction = Vec2(x, direction.y).Normalized();
+  if (std::abs(direction.x) >= kLeastSlant) return;
+  const float way = x != 0 ? x : ball.x - bar.centre.x;
+  direction = {std::copysign(kLeastSlant, way), up * std::sqrt(1 - kLeastSlant * kLeastSlant)};
+}
+
 BrickRules::Events BrickRules::Step(float seconds) {
   Events events;
   const float r = setup_.radius;
@@ -71,6 +81,7 @@ BrickRules::Events BrickRules::Step(float seconds) {
     const bool touches = (isPaddle || standing[i]) && Touches(box);
     if (touches && !touching_[i]) {
       Reflect(box);
+      if (isPaddle) Aim();
       ++events.bounces;
       if (!isPaddle) {
         standing[i] = false;
@@ -101,7 +112,8 @@ bool BrickRules::MovePaddle(float way, float seconds) {
 
 void BrickBreaker::Describe(Description& d) {
   Puzzle::Describe(d);
-  TOLV_FIELDS(lowerLeft, upperRight, ballSpeed, ballRadius, paddleSpeed, loseMargin, fixedStep, burstSeconds);
+  TOLV_FIELDS(lowerLeft, upperRight, ballSpeed, ballRadius, paddleSpeed, loseMargin, fixedStep, burstSeconds,
+              tapSeconds);
   TOLV_FIELDS(bounceSound, breakSound, ball, paddle, blocks, left, right, effects, burst);
   TOLV_OPERATIONS(Steer);
 }
@@ -132,15 +144,22 @@ void BrickBreaker::OnLoad(Problems& problems) {
 void BrickBreaker::Hold(const Ref<Object>& button, float way) {
   if (!button) return;
   auto* events = button->Get<PointerEvents>();
-  events->onDown.Add(this, [this, way](const PointerEvent&) { steering_ = way; });
+  events->onDown.Add(this, [this, way](const PointerEvent&) {
+    steering_ = way;
+    held_ = true;
+    nudge_ = tapSeconds;
+  });
   events->onUp.Add(this, [this, way](const PointerEvent&) {
-    if (steering_ == way) steering_ = 0;
+    if (steering_ == way) held_ = false;
   });
 }
 
 void BrickBreaker::ResetBoard() {
   rules_.Reset();
   owed_ = 0;
+  held_ = false;
+  nudge_ = 0;
+  steering_ = 0;
   for (Ref<Object>& made : bursts_) {
     if (made) made->Destroy();
   }
@@ -161,7 +180,8 @@ void BrickBreaker::OnUpdate() {
   }
   owed_ = std::min(owed_ + Time::Delta(), 0.25f);
   for (; owed_ >= fixedStep; owed_ -= fixedStep) {
-    if (CanPlay()) rules_.MovePaddle(steering_, fixedStep);
+    if (CanPlay() && (held_ || nudge_ > 0)) rules_.MovePaddle(steering_, fixedStep);
+    nudge_ = std::max(0.f, nudge_ - fixedStep);
     const BrickRules::Events events = rules_.Step(fixedStep);
     if (events.bounces > 0 && !bounceSound.empty()) Play(bounceSound);
     for (const int broken : events.broken) {

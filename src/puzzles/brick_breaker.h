@@ -33,6 +33,11 @@ class BrickRules {
     bool cleared = false;
   };
   static constexpr Vec2 kStartDirection{0.70710677f, 0.70710677f};
+  // Off the paddle the ball leans the way it landed from the paddle's middle, a full half of the paddle turning it by
+  // kAim, and never leaves it steeper than kLeastSlant from the upright: a ball can't be stuck going straight up and
+  // down.
+  static constexpr float kAim = 0.5f;
+  static constexpr float kLeastSlant = 0.26f;
 
   BrickRules() : BrickRules(Setup{}) {}
   explicit BrickRules(Setup setup);
@@ -59,18 +64,23 @@ class BrickRules {
  private:
   bool Touches(const Box& box) const;
   void Reflect(const Box& box);
+  void Aim();
 
   Setup setup_;
   std::vector<bool> touching_;  // The blocks' and, last, the paddle's: a touch counts as it begins.
 };
 
 // The mini game, in a frame. The paddle answers the buttons `left` and `right` while they are held (or Steer, from a
-// stick); the hit effect `burst` is made under `effects` where a block breaks and lasts `burstSeconds`.
+// stick), and a press as short as a tap moves it for `tapSeconds` all the same; the hit effect `burst` is made under
+// `effects` where a block breaks and lasts `burstSeconds`.
 class BrickBreaker : public Puzzle {
  public:
   void Describe(Description& d) override;
 
-  void Steer(float way) { steering_ = way; }
+  void Steer(float way) {
+    steering_ = way;
+    held_ = way != 0;
+  }
   const BrickRules& Rules() const { return rules_; }
 
   Vec2 lowerLeft{-360, -300};
@@ -81,6 +91,7 @@ class BrickBreaker : public Puzzle {
   float loseMargin = 0;
   float fixedStep = 0.02f;
   float burstSeconds = 0.6f;
+  float tapSeconds = 0.1f;
   SoundName bounceSound = "click";
   SoundName breakSound = "glass_break";
   Ref<Object> ball;
@@ -102,6 +113,8 @@ class BrickBreaker : public Puzzle {
 
   BrickRules rules_;
   float steering_ = 0;
+  bool held_ = false;
+  float nudge_ = 0;  // What is left of a press's least move.
   float owed_ = 0;
   std::vector<Ref<Object>> bursts_;
 };

@@ -2,6 +2,9 @@
 
 #include "puzzles/brick_breaker.h"
 
+#include "level/interaction/frames/game_frame.h"
+#include "level/level_fixture.h"
+
 namespace tolv::puzzles {
 namespace {
 
@@ -85,6 +88,69 @@ TEST(BrickRules, APaddleStepThatWouldPassAWallIsRefusedWhole) {
   EXPECT_EQ(rules.direction, BrickRules::kStartDirection) << "too short to give a direction";
   rules.SetDirection({0, -3});
   EXPECT_EQ(rules.direction, Vec2(0, -1));
+}
+
+TEST(BrickRules, OffThePaddleItLeansTheWayItLandedAndNeverGoesStraightUp) {
+  struct Case {
+    float landed;  // From the paddle's middle.
+    Vec2 coming;
+    bool leansRight;
+  };
+  for (const Case& c : {Case{0, {0, -1}, true}, Case{-0.5f, {0, -1}, false}, Case{0.8f, {-0.2f, -1}, true},
+                        Case{-0.9f, {0.2f, -1}, false}, Case{0.1f, Vec2(1, -1).Normalized(), true}}) {
+    BrickRules rules(Field());
+    rules.ball = {c.landed, -2.7f};
+    rules.direction = c.coming.Normalized();
+    EXPECT_EQ(rules.Step(0.1f).bounces, 1) << c.landed;
+    EXPECT_GT(rules.direction.y, 0) << c.landed;
+    EXPECT_EQ(rules.direction.x > 0, c.leansRight) << c.landed;
+    EXPECT_GE(std::abs(rules.direction.x), BrickRules::kLeastSlant - 1e-4f) << c.landed;
+    EXPECT_NEAR(rules.direction.Length(), 1, 1e-4) << c.landed;
+  }
+}
+
+class BrickBreakerGame : public level::LevelFixture {
+ protected:
+  void SetUp() override {
+    LevelFixture::SetUp();
+    OpenLevel(R"(
+children:
+  game:
+    use: kit/templates/level/mini_game
+    with: {flag: Cleared, instruction: Frame_Rules}
+    children:
+      .view.board:
+        BrickBreaker: {ball: ball, paddle: paddle, blocks: [block], left: left, right: right, effects: bursts,
+                       lowerLeft: [-360, -280], upperRight: [360, 280], ballSpeed: 1, ballRadius: 14,
+                       paddleSpeed: 500, tapSeconds: 0.1}
+        children:
+          block: {at: [0, 200], size: [100, 40], Image: kit/ui/glow}
+          bursts: {}
+          paddle: {at: [0, -240], size: [160, 24], Image: kit/ui/glow}
+          ball: {at: [60, -200], size: [28, 28], Image: kit/ui/glow}
+          left: {at: [-520, -160], size: [200, 200], Image: kit/ui/glow, PointerEvents: {}}
+          right: {at: [520, -160], size: [200, 200], Image: kit/ui/glow, PointerEvents: {}}
+)");
+    The<level::GameFrame>("game").Open();
+    Run(0.1f);
+  }
+  static float PaddleX() { return The<BrickBreaker>("game.board").Rules().paddleX; }
+};
+
+TEST_F(BrickBreakerGame, ATapOnAnArrowMovesTheBarAStepAndHoldingKeepsItMoving) {
+  const Vec2 right = PointOf("game.board.right");
+  Pointer::Get().Down(1, right);
+  Pointer::Get().Up(1, right);
+  Run(0.5f);
+  EXPECT_NEAR(PaddleX(), 50, 10.1f) << "a tenth of a second at 500";
+
+  const Vec2 left = PointOf("game.board.left");
+  Pointer::Get().Down(1, left);
+  Run(0.4f);
+  EXPECT_NEAR(PaddleX(), 50 - 200, 10.1f) << "still moving while held";
+  Pointer::Get().Up(1, left);
+  Run(0.3f);
+  EXPECT_NEAR(PaddleX(), -150, 10.1f) << "and still once let go";
 }
 
 }  // namespace
