@@ -54,7 +54,7 @@ class LevelManager_1095 : public CaseScript {
     OnceStep({"letter10fun", "Letter10"}, Live(ShowWord(11)), Replay());
     OnceStep({"letter11fun", "Letter11"}, Live(ShowWord(12)), Replay());
     OnceStep({"letter12fun", "Letter12"}, Live(ShowWord(13)), Replay());
-    // The man in grey comes with the bottle's cut scene or from the still, whichever is first.
+    // The hooded man comes with the bottle's cut scene or from the still, whichever is first.
     OnceStep({"letter13fun", "Letter13"}, Live(If(!Flag("Letter14"), ShowWord(14))), Replay());
     OnceStep({"letter14fun", "Letter14"}, Live{ShowWord(2), If(!Flag("Letter13"), ShowWord(14))}, Replay());
     Handler("letter7fun", {});
