@@ -103,8 +103,7 @@ class PairedMaze : public Puzzle {
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(rows, figures, starts, goals, partners, goalMarks, keys, keyCells, locks, lockCells, guards, beats);
-    TOLV_FIELDS(guardSeconds, waitSeconds, arrows, arrowDistance, pitch, floor, wall, caughtSound, caughtMark,
-                caughtSeconds);
+    TOLV_FIELDS(guardSeconds, waitSeconds, arrows, arrowDistance, pitch, floor, wall, caughtSound);
     TOLV_OPERATIONS(Left, Right, Up, Down);
   }
 
@@ -138,9 +137,6 @@ class PairedMaze : public Puzzle {
   float pitch = 120;
   Blueprint floor, wall;
   SoundName caughtSound = "alarm";
-  // Shown while a catch holds the board still, before all goes back to the start.
-  Ref<Object> caughtMark;
-  float caughtSeconds = 1.2f;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -193,15 +189,13 @@ class PairedMaze : public Puzzle {
   void ResetBoard() override {
     rules_.Restart();
     selected_ = -1;
-    caught_ = false;
-    if (caughtMark) caughtMark->Hide();
     Place();
   }
   bool IsSolved() const override { return rules_.IsSolved(); }
 
   void OnUpdate() override {
     // The guards walk on through pauses too; only a finished maze stops them.
-    if (IsGameWin() || caught_) return;
+    if (IsGameWin()) return;
     if (rules_.Advance(Time::Delta())) return Caught();
     PlaceGuards();
   }
@@ -263,11 +257,10 @@ class PairedMaze : public Puzzle {
     Play("footsteps");
     for (Ref<Object>& arrow : arrows) arrow->SetActive(false);
     ShowKeys();
-    // Walked into a guard: the figure is seen where it was caught, not a cell short of it.
+    if (rules_.Caught()) return Caught();
     for (size_t i = 0; i < figures.size(); ++i) {
       if (rules_.CellOf(i) != before[i]) MovePiece(*figures[i], PlaceOf(rules_.CellOf(i)), kStepSeconds);
     }
-    if (rules_.Caught()) return Caught();
     Busy(kStepSeconds, [this] {
       if (!WinCheck()) ShowArrows();
     });
@@ -275,19 +268,11 @@ class PairedMaze : public Puzzle {
 
   void Caught() {
     Play(caughtSound);
-    if (!caughtMark) return ResetLevel();
-    // The board holds still with the mark shown, so that the catch is seen before all goes back.
-    caught_ = true;
-    selected_ = -1;
-    ShowArrows();
-    for (size_t i = 0; i < guards.size(); ++i) guards[i]->position = PlaceOf(rules_.GuardCell(i));
-    caughtMark->Show();
-    Busy(caughtSeconds, [this] { ResetLevel(); });
+    ResetLevel();
   }
 
   PairedMazeRules rules_;
   int selected_ = -1;
-  bool caught_ = false;
 };
 
 }  // namespace tolv::puzzles
