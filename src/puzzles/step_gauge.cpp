@@ -15,18 +15,21 @@ class StepGauge : public level::LevelComponent {
  public:
   void Describe(Description& d) override {
     LevelComponent::Describe(d);
-    TOLV_FIELDS(fill, step, flag, levelFlag, canLower, lowerFlag, sound, refused, onFull, onEmptied);
+    TOLV_FIELDS(fill, step, flag, levelFlag, canLower, lowerFlag, sound, refused, upRefused, downRefused, onFull,
+                onEmptied);
     TOLV_OPERATIONS(Up, Down, SetCanLower);
   }
 
   void Up() {
     const int before = rules_.level;
-    Answer(rules_.Up());
+    const GaugeRules::Outcome outcome = rules_.Up();
+    Answer(outcome, rules_.level == rules_.steps ? upRefused : TextKey{});
     Remember(before);
   }
   void Down() {
     const int before = rules_.level;
-    Answer(rules_.Down());
+    const GaugeRules::Outcome outcome = rules_.Down();
+    Answer(outcome, rules_.done && !rules_.canLower ? downRefused : TextKey{});
     Remember(before);
   }
   void SetCanLower(bool value) { canLower = rules_.canLower = value; }
@@ -41,6 +44,9 @@ class StepGauge : public level::LevelComponent {
   SoundName sound = "lever";
   // A press that moves nothing.
   SoundName refused = "wrong";
+  // Optional: what a press says that moves nothing, up at the top and down while lowering still wants leave.
+  TextKey upRefused;
+  TextKey downRefused;
   Event<> onFull;
   Event<> onEmptied;
 
@@ -67,8 +73,9 @@ class StepGauge : public level::LevelComponent {
     if (rules_.level > 0 && rules_.level < rules_.steps) Hub().AddCustomStringToSaveData(LevelFlag(rules_.level));
   }
 
-  void Answer(GaugeRules::Outcome outcome) {
+  void Answer(GaugeRules::Outcome outcome, const TextKey& refusal) {
     Audio::Get().Play(outcome == GaugeRules::Outcome::kNone ? refused : sound);
+    if (outcome == GaugeRules::Outcome::kNone && !refusal.empty()) Hub().ShowAlphaText(refusal);
     Show();
     if (outcome == GaugeRules::Outcome::kFull) {
       if (!flag.empty()) Hub().AddCustomStringToSaveData(flag);
