@@ -1,6 +1,7 @@
 // Left Luggage.
 
 #include "level/script/case_script.h"
+#include "puzzles/case_book.h"
 
 namespace tolv::levels {
 namespace {
@@ -40,7 +41,18 @@ class LevelManager_1099 : public CaseScript {
  public:
   LevelManager_1099() : CaseScript(1099) { dialogueFlag = DialogueFlag::kByName; }
 
+  // Once the Caller has named platform four, the closed book points down the office's hatch.
+  void OnUpdate() override {
+    CaseScript::OnUpdate();
+    if (!book_) book_ = Scene().FindBelow<puzzles::CaseBook>();
+    if (!book_) return;
+    const char* text = CountFlags({"MiddleCutscene6Completed"}) > 0 ? "Tolv_L1099_Book_hatch" : "Tolv_L1099_Book";
+    if (book_->lockedText != text) book_->lockedText = text;
+  }
+
  private:
+  puzzles::CaseBook* book_ = nullptr;
+
   void Declare() override {
     // The concourse, and the baths' door that takes a token.
     Step("BG1_DoorOpenToBG2", Arm(1, 1));
