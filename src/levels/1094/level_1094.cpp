@@ -1,17 +1,20 @@
 // Yesterday's News.
 
 #include "level/script/case_script.h"
+#include "puzzles/case_book.h"
 
 namespace tolv::levels {
 namespace {
 
 using level::CaseHints;
 using level::CaseScript;
+using level::Effect;
 using level::Range;
 using level::Rules;
 
 constexpr int kFrontPage = 6;  // The pieced-together page, opened when the puzzle is done.
 constexpr int kLastPrint = 11;
+constexpr int kScraps = 909259;
 
 class LevelManager_1094 : public CaseScript {
  public:
@@ -30,6 +33,13 @@ class LevelManager_1094 : public CaseScript {
   }
 
  private:
+  // What the closed book says it still waits for.
+  Effect BookSays(const char* text) {
+    return Verb([this, text] {
+      if (auto* book = Scene().FindBelow<puzzles::CaseBook>()) book->lockedText = text;
+    });
+  }
+
   void Declare() override {
     Book("BookSolved_1094");
     SceneFlag("BookSolved_1094", Complete(58));
@@ -44,11 +54,12 @@ class LevelManager_1094 : public CaseScript {
     Handler("CoatLook", If(Done(2), Remark("Tolv_L1094_coat"), Remark("Tolv_L1094_coat_heavy")));
     Handler("JunkLook", If(Done(10), Remark("Tolv_L1094_junk"), Remark("Tolv_L1094_junk_sharp")));
 
-    // The darkroom: the page comes together, and its date is the lock's clue.
-    Step(
-        "BG2_PuzzleCompletd",
-        Live{Complete(24), Select(23), SetNext(23, 25), Arm(8, 0), OpenZoomShot(kFrontPage), Run("BG2_NextBgbuttonOn")},
-        Replay{Complete(24), Arm(8, 0)});
+    // The darkroom: the page comes together from the scraps, which are used up, and its date is the lock's clue. A
+    // save from when the puzzle could be played with the scraps still in the bar loses them here too.
+    Step("BG2_PuzzleCompletd",
+         Live{Complete(24), TakeAway(kScraps), Select(23), SetNext(23, 25), Arm(8, 0), OpenZoomShot(kFrontPage),
+              Run("BG2_NextBgbuttonOn")},
+         Replay{Complete({23, 24}), TakeAway(kScraps), Arm(8, 0)});
     Step("BG3_SolvingClueSeen", Live(Run("BG2_NextBgbuttonOn")), Replay());
     Handler("BG2_NextBgbuttonOn", If(Flags({"BG2_PuzzleCompletd", "BG3_SolvingClueSeen"}),
                                      {Show("archive_trigger"), Record("BG2_NextBgbuttonOn")}));
@@ -66,8 +77,12 @@ class LevelManager_1094 : public CaseScript {
            {CloseInnerPanel(), CloseAllZoomShots(), CompleteTask(1, -1), Record("ShowTaskTwoCompleted")}));
 
     // The phone and the book. The book's button comes with the book, live and in the replay alike.
-    Step("ShowTaskOneCompleted", Live{CompleteTask(0, 1), Later(2.5f, Run("m_delayDialog4"))},
+    Step("ShowTaskOneCompleted",
+         Live{CompleteTask(0, 1), BookSays("Tolv_L1094_Book"), Later(2.5f, Run("m_delayDialog4"))},
          Replay(CompleteTask(0, 1)));
+    // Until then the book waits for what the intruder destroyed, then for where Vera went.
+    Whenever(!Flag("ShowTaskOneCompleted"), BookSays("Tolv_L1094_Book_intruder"));
+    Whenever(Flag("ShowTaskOneCompleted"), BookSays("Tolv_L1094_Book"));
     SceneFlag("ShowTaskTwoCompleted", CompleteTask(1, -1));
     Step("AllTaskShown", UnlockBook());
     // Each word comes with the remark that names it: October with the page's date, "smiling" with the print,
