@@ -54,6 +54,8 @@ class LevelManager_1094 : public CaseScript {
     Handler("CoatLook", If(Done(2), Remark("Tolv_L1094_coat"), Remark("Tolv_L1094_coat_heavy")));
     Handler("JunkLook", If(Done(10), Remark("Tolv_L1094_junk"), Remark("Tolv_L1094_junk_sharp")));
 
+    // Her camera, opened over the tray, says at once that its film is gone.
+    Handler("CameraOpened", Remark("Tolv_L1094_trays_empty"));
     // The darkroom: the page comes together from the scraps, which are used up, and its date is the lock's clue. A
     // save from when the puzzle could be played with the scraps still in the bar loses them here too.
     Step("BG2_PuzzleCompletd",
