@@ -54,6 +54,10 @@ class LevelFormat : public LevelFixture {
     OpenScene(kRooms + steps,
               "Tolv_L1_item_key,Key\nTolv_L1_item_coin,Coin\nTolv_L1_locked,Locked\nTolv_L1_later,Later\n");
   }
+  // Some label on screen says this.
+  static bool IsShown(std::string_view text) {
+    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
+  }
   void TapAndWait(std::string_view path) {
     Tap(path);
     Run(2.5f);
@@ -101,9 +105,6 @@ TEST_F(LevelFormat, AnItemDroppedOnWhatHasACloseUpOpensThatAndGoesOnThere) {
 }
 
 TEST_F(LevelFormat, AnItemThatNothingInACloseUpTakesIsRefusedThereAndOpensNothing) {
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   // The refusal is the level's own where a step on that thing gives one, else the frame's.
   for (const auto& [wrong, refusal] : {std::pair{"", "That doesn't fit here."}, {", wrong: locked", "Locked"}}) {
     Play(fmt::format(R"(
@@ -114,8 +115,8 @@ items: {{key: {{held: true}}, coin: {{picture: mug, held: true}}}}
                      wrong));
     Drag("slot_coin", "drawers_trigger");
     Run(0.1f);
-    EXPECT_TRUE(isShown(refusal)) << refusal;
-    EXPECT_FALSE(isShown("Coin"));
+    EXPECT_TRUE(IsShown(refusal)) << refusal;
+    EXPECT_FALSE(IsShown("Coin"));
     Run(2.5f);
     EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
     EXPECT_EQ(TextOf("hud_percent"), "0%");
@@ -304,20 +305,17 @@ steps:
   - {look: lamp, remark: locked, hint: 3, after: []}
 )",
             "Tolv_L1_locked,Locked\n");
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   Tap("exit_spot");
   ASSERT_TRUE(Hub().animationManager->IsPlaying());
   // As when another clip that held the level has ended first.
   Hub().SetAnimationCanvasState(false);
   Tap("lamp_spot");
   Run(0.1f);
-  EXPECT_FALSE(isShown("Locked"));
+  EXPECT_FALSE(IsShown("Locked"));
   bool answered = false;
   for (int tick = 0; tick < 40 && !answered; ++tick) {
     Run(0.1f);
-    answered = isShown("Locked");
+    answered = IsShown("Locked");
   }
   EXPECT_FALSE(Hub().animationManager->IsPlaying());
   EXPECT_TRUE(answered);
@@ -353,20 +351,17 @@ TEST_F(LevelFormat, ATapWithoutTheItemADropTooEarlyAndAWrongItemEachSayWhy) {
   - {drop: coin, on: desk, in: hall, after: []}
 items: {key: {held: true}, coin: {picture: mug, held: true}}
 )");
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   Tap("exit_spot");
-  EXPECT_TRUE(isShown("Locked"));
+  EXPECT_TRUE(IsShown("Locked"));
   Drag("slot_key", "desk_spot");
   Run(0.1f);
-  EXPECT_TRUE(isShown("Later"));
+  EXPECT_TRUE(IsShown("Later"));
   EXPECT_FALSE(Hub().animationManager->IsPlaying());
   // The exit waits for the key.
   Drag("slot_coin", "exit_spot");
   Run(0.1f);
-  EXPECT_TRUE(isShown("That doesn't fit here."));
-  EXPECT_FALSE(isShown("That is no use here."));
+  EXPECT_TRUE(IsShown("That doesn't fit here."));
+  EXPECT_FALSE(IsShown("That is no use here."));
 }
 
 TEST_F(LevelFormat, AnItemDroppedWhileAClipPlaysIsAnsweredAndTheRightOneTooEarlyOnABareThingHearsWhy) {
@@ -376,24 +371,21 @@ TEST_F(LevelFormat, AnItemDroppedWhileAClipPlaysIsAnsweredAndTheRightOneTooEarly
   - {drop: key, on: cat, after: paid, early: later}
 items: {key: {held: true}, coin: {picture: mug, held: true}}
 )");
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   Tap("exit_spot");
   ASSERT_TRUE(Hub().animationManager->IsPlaying());
   // As when another clip that held the level has ended first.
   Hub().SetAnimationCanvasState(false);
   Drag("slot_coin", "drawers_trigger");
   Run(0.1f);
-  EXPECT_TRUE(isShown("That doesn't fit here."));
+  EXPECT_TRUE(IsShown("That doesn't fit here."));
   Run(4);
 
   // The cat has no remark of its own, and the key is wanted there only once the coin is paid.
   ASSERT_TRUE(At("cat").IsVisible());
   Drag("slot_key", "cat");
   Run(0.1f);
-  EXPECT_TRUE(isShown("Later"));
-  EXPECT_FALSE(isShown("That doesn't fit here."));
+  EXPECT_TRUE(IsShown("Later"));
+  EXPECT_FALSE(IsShown("That doesn't fit here."));
 }
 
 TEST_F(LevelFormat, TheRightItemTooEarlyOnAnotherPartOfItsPropIsToldWhatIsMissingAndTheTapStaysThere) {
@@ -402,14 +394,11 @@ TEST_F(LevelFormat, TheRightItemTooEarlyOnAnotherPartOfItsPropIsToldWhatIsMissin
   - {drop: key, on: desk.inside, early: later, remark: later}
 items: {key: {held: true}}
 )");
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   TapAndWait("drawers_trigger");
   Drag("slot_key", "desk_door_spot");
   Run(0.1f);
-  EXPECT_TRUE(isShown("Later"));
-  EXPECT_FALSE(isShown("That doesn't fit here."));
+  EXPECT_TRUE(IsShown("Later"));
+  EXPECT_FALSE(IsShown("That doesn't fit here."));
   Run(4);
   TapAndWait("desk_door_spot");
   Drag("slot_key", "desk_inside_spot");
@@ -423,17 +412,14 @@ TEST_F(LevelFormat, AStepTappedTooEarlySpeaksOfTheFirstThingItStillWaitsFor) {
   - {tap: desk.drawer1, clip: open_1, after: []}
   - {tap: exit, after: [desk.door, desk.drawer1], early: {desk.door: locked, desk.drawer1: later}, show: cat}
 )");
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   TapAndWait("exit_spot");
-  EXPECT_TRUE(isShown("Locked"));
+  EXPECT_TRUE(IsShown("Locked"));
   TapAndWait("drawers_trigger");
   TapAndWait("desk_door_spot");
   TapAndWait("zoom_close");
   Tap("exit_spot");
-  EXPECT_TRUE(isShown("Later"));
-  EXPECT_FALSE(isShown("Locked"));
+  EXPECT_TRUE(IsShown("Later"));
+  EXPECT_FALSE(IsShown("Locked"));
   Run(2.5f);
   TapAndWait("drawers_trigger");
   TapAndWait("desk_drawer1_spot");
@@ -452,13 +438,10 @@ TEST_F(LevelFormat, TheRightItemOnWhatHasACloseUpThatCannotOpenYetIsToldWhatIsMi
 items: {key: {held: true}}
 )",
             "Tolv_L1_item_key,Key\nTolv_L1_locked,Locked\nTolv_L1_later,Later\n");
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   Drag("slot_key", "desk_spot");
   Run(0.1f);
-  EXPECT_TRUE(isShown("Later"));
-  EXPECT_FALSE(isShown("That doesn't fit here."));
+  EXPECT_TRUE(IsShown("Later"));
+  EXPECT_FALSE(IsShown("That doesn't fit here."));
   Run(4);
   TapAndWait("exit_spot");
   Drag("slot_key", "drawers_trigger");
@@ -478,18 +461,15 @@ TEST_F(LevelFormat, TheRightItemOnWhatALaterCloseUpOfItsOwnOpensFromIsToldWhatIs
 items: {key: {held: true}}
 )",
             "Tolv_L1_item_key,Key\nTolv_L1_later,Later\n");
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   Drag("slot_key", "drawers_trigger");
   Run(0.1f);
-  EXPECT_TRUE(isShown("Later"));
-  EXPECT_FALSE(isShown("That doesn't fit here."));
+  EXPECT_TRUE(IsShown("Later"));
+  EXPECT_FALSE(IsShown("That doesn't fit here."));
   Run(4);
   TapAndWait("drawers_trigger");
   Drag("slot_key", "desk_door_spot");
   Run(0.1f);
-  EXPECT_TRUE(isShown("Later"));
+  EXPECT_TRUE(IsShown("Later"));
   Run(4);
   TapAndWait("desk_door_spot");
   Drag("slot_key", "letter_trigger");
@@ -504,12 +484,9 @@ TEST_F(LevelFormat, AnItemWantedNowInACloseUpIsNotTooEarlyForALaterDropOfItThere
   - {drop: key, on: desk.door, in: drawers, name: paid_up, after: paid, early: later}
 items: {key: {held: true}}
 )");
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   Drag("slot_key", "drawers_trigger");
   Run(0.1f);
-  EXPECT_FALSE(isShown("Later"));
+  EXPECT_FALSE(IsShown("Later"));
   Run(3);
   EXPECT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
   EXPECT_EQ(TextOf("hud_percent"), "50%");
@@ -519,9 +496,6 @@ items: {key: {held: true}}
 }
 
 TEST_F(LevelFormat, AnItemDroppedOnAThingThatIsOnlyToBeLookedAtIsRefused) {
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   // In the thing's own `wrong` words where it has them, else in the frame's; in the room and in a close-up that
   // shows it alike.
   for (const auto& [wrong, refusal] : {std::pair{"", "That doesn't fit here."}, {", wrong: locked", "Locked"}}) {
@@ -537,14 +511,14 @@ items: {coin: {picture: mug, held: true}}
               "Tolv_L1_item_coin,Coin\nTolv_L1_later,Later\nTolv_L1_locked,Locked\n");
     Drag("slot_coin", "rooms.hall.spots.cup_remark");
     Run(0.1f);
-    EXPECT_TRUE(isShown(refusal)) << refusal;
-    EXPECT_FALSE(isShown("Coin"));
+    EXPECT_TRUE(IsShown(refusal)) << refusal;
+    EXPECT_FALSE(IsShown("Coin"));
     Run(2);
     TapAndWait("drawers_trigger");
     ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
     Drag("slot_coin", "zoom_shots.drawers.spots.jar_remark");
     Run(0.1f);
-    EXPECT_TRUE(isShown(refusal)) << refusal;
+    EXPECT_TRUE(IsShown(refusal)) << refusal;
     EXPECT_EQ(TextOf("hud_percent"), "0%");
   }
 }
@@ -569,13 +543,10 @@ TEST_F(LevelFormat, AThingBesideWhatACloseUpEnlargesSaysItsRemarkThereToo) {
   std::string rooms = kRooms;
   rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");
   OpenScene(rooms + "  - {tap: exit}\n", "Tolv_L1_later,Later\n");
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   TapAndWait("drawers_trigger");
   ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
   Tap("zoom_shots.drawers.spots.cup_remark");
-  EXPECT_TRUE(isShown("Later"));
+  EXPECT_TRUE(IsShown("Later"));
 }
 
 TEST_F(LevelFormat, WhatAScriptAddressesHasTheIdsAndTheOrderThatTheLevelGives) {
@@ -699,18 +670,15 @@ steps:
   - {tap: exit}
 )",
             "Tolv_L1_desk_words,An old desk\n");
-  const auto isShown = [](std::string_view text) {
-    return std::ranges::count(FindAllByType<Label>(Search::kVisible), text, &Label::Text) > 0;
-  };
   Tap("rooms.hall.spots.desk_remark");
-  EXPECT_TRUE(isShown("An old desk"));
+  EXPECT_TRUE(IsShown("An old desk"));
   Run(5);
-  EXPECT_FALSE(isShown("An old desk"));
+  EXPECT_FALSE(IsShown("An old desk"));
   TapAndWait("exit_spot");
   TapAndWait("drawers_trigger");
   ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
   Tap("zoom_shots.drawers.spots.desk_remark");
-  EXPECT_TRUE(isShown("An old desk"));
+  EXPECT_TRUE(IsShown("An old desk"));
 }
 
 TEST_F(LevelFormat, TheCheckFindsWhatAnswersATapWithNothingAndADropThatWouldSayNothingTooEarly) {
