@@ -90,20 +90,35 @@ TEST(Level969, QuickTapsInTheHutDoNotSkipTheCrateFrameUnseen) {
   solver.Solve();
 }
 
-// The lock's wheels turn before the tally board is read, and a wrong code says where the numbers are kept.
-TEST(Level969, TheLockWheelsTurnAtOnceAndAWrongCodeSendsAPlayerToTheWalls) {
+// Before the tally board is read the lock's wheels are dead, and the wheels and the lock say where the board hangs;
+// once it is read they turn, and a wrong code sends the player back to the board's loads.
+TEST(Level969, TheLockWaitsForTheTallyBoardAndSaysWhereItHangs) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("WireText");
   solver.Settle();
   ASSERT_FALSE(solver.Hub().HasFlag("ViewTheClue1"));
-  solver.Run("[lock_trigger, {wait: 1}, wheel1.up, {wait: 0.6}, wheel1.up, {wait: 0.6}, wheel3.down, {wait: 0.6}]");
-  const auto& lock = *FindByType<level::BaseNumberSolving>();
-  EXPECT_EQ(lock.ObjButtons[0]->thisObjects.currentIndex, 2);
-  EXPECT_EQ(lock.ObjButtons[2]->thisObjects.currentIndex, 9);
+  const auto dialled = [&] {
+    const auto& lock = *FindByType<level::BaseNumberSolving>();
+    return std::pair{lock.ObjButtons[0]->thisObjects.currentIndex, lock.ObjButtons[2]->thisObjects.currentIndex};
+  };
+  constexpr const char* kWhere = "on his tally board, hanging over the desk between the map and the clock";
+  solver.Run("[lock_trigger, {wait: 1}, wheel1.up, {wait: 0.6}, wheel3.down, {wait: 0.6}]");
+  EXPECT_EQ(dialled(), (std::pair{0, 0}));
+  EXPECT_TRUE(driver.Shows(kWhere));
+  solver.Run("[{wait: 4}, try_code, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows(kWhere));
+  EXPECT_FALSE(solver.Hub().HasFlag("Base"));
+
+  solver.Run(
+      "[{wait: 4}, zoom_close, {wait: 1}, board_trigger, {wait: 1.5}, zoom_close, {wait: 1}, lock_trigger,"
+      " {wait: 1}, wheel1.up, {wait: 0.6}, wheel1.up, {wait: 0.6}, wheel3.down, {wait: 0.6}]");
+  EXPECT_TRUE(solver.Hub().HasFlag("ViewTheClue1"));
+  EXPECT_EQ(dialled(), (std::pair{2, 9}));
+  EXPECT_FALSE(driver.Shows(kWhere));
   solver.Run("[try_code, {wait: 0.5}]");
-  EXPECT_TRUE(driver.Shows("He keeps his numbers somewhere on the walls"));
-  EXPECT_FALSE(lock.IsCompleted);
+  EXPECT_TRUE(driver.Shows("stone by stone from the top"));
+  EXPECT_FALSE(solver.Hub().HasFlag("Base"));
   solver.Solve();
 }
 
