@@ -48,17 +48,31 @@ TEST(Level970, TheMendedWiringSaysTheDoorNowWantsItsKey) {
   solver.Solve();
 }
 
-// The coil lights the bench's display as soon as it is brought, dropped on the bench in the room, before the cabinet
-// with Dad's note is open.
-TEST(Level970, TheCoilLightsTheDisplayBeforeTheCabinetIsOpen) {
+// The coil brought before Dad's note in the cabinet is read, on the bench in the room or on the display up close, is
+// refused with where the note is, and the dark display answers a tap meanwhile; once the note is read the same drop
+// on the bench in the room lights the display.
+TEST(Level970, TheCoilWaitsForDadsNoteInTheCabinet) {
+  constexpr const char* kWhere = "locked top drawer of the filing cabinet, under the poster";
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("BG2_keyrre_add");
   solver.Run(
       "[{wait: 1.5}, coil_spot, {wait: 1.5}, floor_trigger, {wait: 2}, {drag: slot_coil, to: bench_top_trigger},"
-      " {wait: 2}]");
+      " {wait: 1}]");
+  EXPECT_TRUE(driver.Shows(kWhere));
+  solver.Run("[{wait: 5}, bench_top_trigger, {wait: 1.5}, display_remark, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("Its coil is missing"));
+  solver.Run("[{wait: 5}, {drag: slot_coil, to: display_remark}, {wait: 1}]");
+  EXPECT_TRUE(driver.Shows(kWhere));
+  EXPECT_FALSE(solver.Hub().HasFlag("display_on"));
+  EXPECT_TRUE(driver.PointOn("slot_coil").has_value());
+
+  solver.PlayUntilFlag("say cabinet 0");
+  solver.Settle();
+  solver.Run(
+      "[{do: [{if: zoom_close, then: [zoom_close, {wait: 1}]}], times: 3},"
+      " {drag: slot_coil, to: bench_top_trigger}, {wait: 2}]");
   EXPECT_TRUE(solver.Hub().HasFlag("display_on"));
-  EXPECT_FALSE(solver.Hub().HasFlag("Bg3solving_Anim_Complted"));
   EXPECT_TRUE(driver.Shows("the display lights up"));
   solver.Solve();
 }
@@ -90,9 +104,9 @@ TEST(Level970, TheBulbAtTheDeadWiresLeadsToTheMagnifierAndThePlate) {
   solver.Solve();
 }
 
-// The bulb, pressed at each stage, leads from the key board to the plate's wiring, and in the store wakes Tally and
-// reads his scanner.
-TEST(Level970, TheBulbLeadsFromTheKeyBoardToTallysScanner) {
+// The bulb, pressed at each stage, leads from the key board to the plate's wiring, in the store wakes Tally and reads
+// his scanner, and on the floor takes the coil to the cabinet with Dad's note before the display.
+TEST(Level970, TheBulbLeadsFromTheKeyBoardToTallysScannerAndTheCabinet) {
   struct Stage {
     const char* after;  // a flag, or "store" once the player stands in it
     int hint;
@@ -102,6 +116,7 @@ TEST(Level970, TheBulbLeadsFromTheKeyBoardToTallysScanner) {
       {"store", 699980},           // Tally
       {"Robo_On", 936339},         // his scanner
       {"BG2_keyrre_add", 625215},  // the coil in the open locker
+      {"door floor 0", 222191},    // on the floor, coil in hand: the lock of the cabinet with Dad's note first
   };
   Driver driver;
   Solver solver(driver, kLevel);
