@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/timer_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
@@ -64,6 +65,7 @@ TEST(Level968, ALostDuelOpensTheLevelAgainBeforeTheShotAndItIsFinished) {
   solver.PlayUntil("the duel", [&] { return driver.PointOn("fire").has_value(); });
   const Ref<puzzles::TargetShooting> duel = FindByType<puzzles::TargetShooting>();
   driver.Expect("the can at the end of its swing", [&] { return duel->Wrong(); });
+  const float shotAt = solver.Hub().timerManager->Timer;
   solver.Run("[fire]");
   EXPECT_TRUE(solver.Hub().HasFlag("BG1PlayerLosed"));
   driver.Expect(
@@ -71,6 +73,8 @@ TEST(Level968, ALostDuelOpensTheLevelAgainBeforeTheShotAndItIsFinished) {
   solver.Settle();
   EXPECT_TRUE(solver.Hub().HasFlag("BG1DoorGurdShock"));
   EXPECT_FALSE(solver.Hub().HasFlag("BG1PlayerWinShoot"));
+  // The clock goes on from the shot, not from the last minute's save.
+  EXPECT_GE(solver.Hub().timerManager->Timer, shotAt);
   solver.Solve();
 }
 

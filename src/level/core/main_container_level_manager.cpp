@@ -120,7 +120,11 @@ void MainContainerLevelManager::ShowGoldCoinButtonInOutOfMoves(bool value) {
   if (GameManager) GameManager->ShowGoldCoinButtonInOutOfMoves(value);
 }
 
-void MainContainerLevelManager::ReloadCurrentLevel() { GameManager->ReloadCurrentLevel(); }
+void MainContainerLevelManager::ReloadCurrentLevel() {
+  // The time spent so far goes with the level into its next opening, rather than what was saved up to a minute ago.
+  if (Hub().timerManager) Hub().timerManager->UpdateTimerData();
+  GameManager->ReloadCurrentLevel();
+}
 
 bool MainContainerLevelManager::GetIsVoiceOverOn() const { return !GameManager || GameManager->GetIsVoiceOverOn(); }
 
