@@ -103,7 +103,8 @@ class PairedMaze : public Puzzle {
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(rows, figures, starts, goals, partners, goalMarks, keys, keyCells, locks, lockCells, guards, beats);
-    TOLV_FIELDS(guardSeconds, waitSeconds, arrows, arrowDistance, pitch, floor, wall, caughtSound);
+    TOLV_FIELDS(guardSeconds, waitSeconds, arrows, arrowDistance, pitch, floor, wall, caughtSound, caughtMark,
+                caughtLine, caughtSeconds);
     TOLV_OPERATIONS(Left, Right, Up, Down);
   }
 
@@ -137,6 +138,11 @@ class PairedMaze : public Puzzle {
   float pitch = 120;
   Blueprint floor, wall;
   SoundName caughtSound = "alarm";
+  // Both optional. After a catch, while the maze is already back at its start and playable: the mark stands on the
+  // place where the figure was caught, and the line is shown where it is.
+  Ref<Object> caughtMark;
+  Ref<Object> caughtLine;
+  float caughtSeconds = 2;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -189,6 +195,7 @@ class PairedMaze : public Puzzle {
   void ResetBoard() override {
     rules_.Restart();
     selected_ = -1;
+    ShowCatch(false);
     Place();
   }
   bool IsSolved() const override { return rules_.IsSolved(); }
@@ -266,13 +273,30 @@ class PairedMaze : public Puzzle {
     });
   }
 
+  // The maze goes back to its start at once, as it always has; the sign of the catch stays a while on top.
   void Caught() {
     Play(caughtSound);
+    int place = -1;
+    for (size_t guard = 0; guard < rules_.Guards() && place < 0; ++guard) {
+      for (size_t figure = 0; figure < rules_.Figures(); ++figure) {
+        if (rules_.CellOf(figure) == rules_.GuardCell(guard)) place = rules_.GuardCell(guard);
+      }
+    }
     ResetLevel();
+    if (place >= 0 && caughtMark) caughtMark->position = PlaceOf(place);
+    ShowCatch(true);
+    catchShown_ = After(caughtSeconds, [this] { ShowCatch(false); });
+  }
+
+  void ShowCatch(bool shown) {
+    if (!shown) catchShown_.Stop();
+    if (caughtMark) caughtMark->SetActive(shown);
+    if (caughtLine) caughtLine->SetActive(shown);
   }
 
   PairedMazeRules rules_;
   int selected_ = -1;
+  TaskHandle catchShown_;
 };
 
 }  // namespace tolv::puzzles

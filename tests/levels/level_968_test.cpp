@@ -46,6 +46,30 @@ TEST(Level968, AGuardWhoMeetsAFigureSendsTheCrossingBack) {
   solver.Solve();
 }
 
+// A catch sends both figures back at once, as ever, and the board goes on taking taps; meanwhile a red mark stands on
+// the place of the catch and a line says what happened, and both are gone a little later.
+TEST(Level968, ACatchInTheCarRowsIsMarkedAndSaidWhileTheBoardPlaysOn) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the crossing", [] { return FindByType<puzzles::PairedMaze>(Search::kVisible) != nullptr; });
+  const auto& maze = *FindByType<puzzles::PairedMaze>();
+  const Object& mark = *maze.caughtMark;
+  solver.Run("[{wait: 1}, teo, way_up, {wait: 0.5}, juno, way_right, {wait: 0.5}, way_up, {wait: 0.5}, way_up]");
+  driver.Expect(
+      "the guard's catch", [&] { return mark.IsVisible(); }, 8);
+  EXPECT_TRUE(driver.Shows("The guard saw us!"));
+  EXPECT_EQ(maze.Rules().CellOf(0), 29);
+  EXPECT_EQ(mark.position.y, 0);  // in the guard's row
+  // Led again at once: Teo steps up while the mark is still shown.
+  solver.Run("[teo, way_up, {wait: 0.3}]");
+  EXPECT_EQ(maze.Rules().CellOf(1), 26);
+  EXPECT_TRUE(mark.IsVisible());
+  driver.Wait(2);
+  EXPECT_FALSE(mark.IsVisible());
+  EXPECT_FALSE(driver.Shows("The guard saw us!"));
+  solver.Solve();
+}
+
 TEST(Level968, TheDroneCatchesWhoeverLingersAtTheReaderAndTheLevelGoesOn) {
   Driver driver;
   Solver solver(driver, kLevel);
