@@ -102,6 +102,34 @@ TEST(Level968, ALostDuelOpensTheLevelAgainBeforeTheShotAndItIsFinished) {
   solver.Solve();
 }
 
+// Quick taps about the garage (the relay box, then the drums) used to land the second on the lens grid's skip before
+// the grid was seen. The first time the box opens, How to play comes up over it and takes such a tap; once the lenses
+// are home the box shuts and Juno says the relays are down.
+TEST(Level968, TheRelayBoxShowsHowToPlayFirstAndSaysWhenItsRelaysAreDown) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1ShutterAccesscardAfter");
+  solver.PlayUntil("the garage", [&] { return driver.PointOn("relay_box_trigger").has_value(); });
+  solver.Settle();
+  const Vec2 drums{720, -250};
+  driver.Tap("relay_box_trigger");
+  driver.Wait(0.4f);
+  driver.Tap(drums);
+  driver.Wait(2);
+  EXPECT_FALSE(solver.Hub().HasFlag("BG4RelaySolvingCompleted"));
+  EXPECT_TRUE(driver.Shows("A lens slides until it meets a wall"));
+  solver.Run("[solving_hints.panel.close, {wait: 1}]");
+  EXPECT_TRUE(driver.PointOn("red").has_value());
+  // Only the first time: opened again, the grid is straight to hand.
+  solver.Run("[zoom_close, {wait: 1.5}, relay_box_trigger, {wait: 1.5}]");
+  EXPECT_FALSE(driver.Shows("A lens slides until it meets a wall"));
+  solver.PlayUntilFlag("BG4RelaySolvingCompleted");
+  driver.Expect(
+      "the line", [&] { return driver.Shows("the relays drop out"); }, 4);
+  EXPECT_FALSE(driver.PointOn("red").has_value());
+  solver.Solve();
+}
+
 // The bulb, pressed at each stage, leads to the flyer before the locker room's screen, wakes the screen before its
 // keys, goes through the kitchen in turn, and once Juno is in uniform takes the drink to the door guard.
 TEST(Level968, TheBulbLeadsThroughTheLockerRoomAndTheKitchenToTheDoorGuard) {

@@ -67,6 +67,10 @@ class LevelManager_968 : public level::LevelScript {
   void DeclareKitchen() { Handler("BG3_PunchDosed", Remark("Tolv_L968_punch_dosed")); }
 
   void DeclarePound() {
+    // The relay box's lens grid is new to a player, so How to play comes up over it the first time it opens; a quick
+    // tap meant for the garage then puts the card away rather than landing on the frame's skip.
+    OnceStep("RelayRulesShown", Live(Call("relays:SolvingManager.SolvingFreeHint")), Replay());
+    Handler("BG4_RelaysDown", {Remark("Tolv_L968_relays_down"), Verb([] { Audio::Get().Play("switch"); })});
     Handler("BG4_LasserOff", {CloseAllZoomShots(), Later(0.6f, Play(16, 0))});
     SceneFlag("BG4LasserOff", If(!StepDone(16, 0), Play(16, 0)));
     Handler("BG4_CarstartFun", {Later(1, CloseAllZoomShots()), Later(1.2f, Play(19, 2))});
