@@ -36,6 +36,15 @@ void PedalCarRules::Release() {
   coasting = true;
 }
 
+void PedalCarRules::Nudge(Pedal pedal) {
+  if (pedal == Pedal::kAccelerator) speed = std::max(speed, std::min(tapSpeed, maxSpeed));
+  if (pedal == Pedal::kBrake) speed = std::max(0.f, speed + brakePush * tapSeconds * frameRate);
+}
+
+void PedalCarRules::NudgeLane(int way) {
+  y = std::clamp(y + static_cast<float>(way) * laneSpeed * tapSeconds, bottom, top);
+}
+
 void PedalCarRules::Step(float seconds) {
   const float frames = seconds * frameRate;
   if (held == Pedal::kBrake && speed > 0) {
@@ -104,6 +113,7 @@ void PedalCar::Pedal(const Ref<Object>& button, PedalCarRules::Pedal pedal) {
   auto* events = button->Get<PointerEvents>();
   events->onDown.Add(this, [this, button, pedal](const PointerEvent&) {
     rules_.Press(pedal);
+    rules_.Nudge(pedal);
     button->scale = {pressedScale, pressedScale};
   });
   events->onUp.Add(this, [this, button](const PointerEvent&) {
@@ -114,7 +124,10 @@ void PedalCar::Pedal(const Ref<Object>& button, PedalCarRules::Pedal pedal) {
 
 void PedalCar::Lane(const Ref<Object>& button, int lane) {
   auto* events = button->Get<PointerEvents>();
-  events->onDown.Add(this, [this, lane](const PointerEvent&) { rules_.lane = lane; });
+  events->onDown.Add(this, [this, lane](const PointerEvent&) {
+    rules_.lane = lane;
+    rules_.NudgeLane(lane);
+  });
   events->onUp.Add(this, [this, lane](const PointerEvent&) {
     if (rules_.lane == lane) rules_.lane = 0;
   });

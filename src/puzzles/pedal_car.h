@@ -16,6 +16,10 @@ struct PedalCarRules {
 
   void Press(Pedal pedal);
   void Release();
+  // What a press does at once, so that a quick tap is seen to move the car: the accelerator brings it up to
+  // `tapSpeed` at least, the brake takes off `tapSeconds` of braking, and a lane button carries it `tapSeconds` across.
+  void Nudge(Pedal pedal);
+  void NudgeLane(int way);
   // One frame of `seconds`.
   void Step(float seconds);
   // A needle's angle in whole degrees between -180 and 180; 0 near 0 and for angles that are not numbers.
@@ -28,6 +32,8 @@ struct PedalCarRules {
   float top = 60;
   float bottom = -60;
   float frameRate = 60;
+  float tapSpeed = 1.5f;
+  float tapSeconds = 0.25f;
 
   Pedal held = Pedal::kNone;
   // Up 1, down -1.
@@ -43,9 +49,9 @@ struct PedalCarRules {
 };
 
 // Plays PedalCarRules: `car` drives along `strip`, which the view follows: the car keeps its place on the screen and
-// the strip, whose pattern repeats every `period`, runs back under it;
-// `accelerator`, `brake`, `up` and `down` act while held, the pedal pressed shrinks to `pressedScale`, `needle`
-// turns, `wheels` spin while the accelerator is held, and `trails` show while the brake holds a moving car back.
+// the strip, whose pattern repeats every `period`, runs back under it; `accelerator`, `brake`, `up` and `down` nudge
+// it at a press and act while held, the pedal pressed shrinks to `pressedScale`, `needle` turns, `wheels` spin while
+// the accelerator is held, and `trails` show while the brake holds a moving car back.
 // It records nothing and reports to nobody.
 class PedalCar : public Component {
  public:

@@ -72,5 +72,42 @@ TEST(PedalCarRules, TheLaneButtonsKeepTheCarBetweenItsBounds) {
   EXPECT_FLOAT_EQ(rules.y, -30);
 }
 
+// A press that is let go at once still carries the car a good way down the strip, and holding on carries it further.
+TEST(PedalCarRules, ATapOnTheAcceleratorIsSeenToMoveTheCarAndHoldingItMovesItFurther) {
+  const auto travel = [](int heldFrames) {
+    PedalCarRules rules;
+    rules.Press(Pedal::kAccelerator);
+    rules.Nudge(Pedal::kAccelerator);
+    for (int i = 0; i < heldFrames; ++i) rules.Step(kFrame);
+    rules.Release();
+    for (int i = 0; i < 600 && rules.speed > 0; ++i) rules.Step(kFrame);
+    EXPECT_EQ(rules.speed, 0);
+    return rules.x;
+  };
+  const float tapped = travel(0);
+  EXPECT_GT(tapped, 100);
+  EXPECT_GT(travel(60), 2 * tapped);
+}
+
+TEST(PedalCarRules, ATapOnTheBrakeOrALaneButtonActsAtOnce) {
+  PedalCarRules rules{.brakePush = -0.05f, .laneSpeed = 200, .top = 70, .bottom = -70};
+  rules.speed = 1;
+  rules.Nudge(Pedal::kBrake);
+  EXPECT_NEAR(rules.speed, 0.25f, 1e-5);
+  rules.Nudge(Pedal::kBrake);
+  EXPECT_EQ(rules.speed, 0);
+  // A pedal tapped at full speed leaves it there.
+  rules.speed = rules.maxSpeed;
+  rules.Nudge(Pedal::kAccelerator);
+  EXPECT_FLOAT_EQ(rules.speed, rules.maxSpeed);
+
+  rules.NudgeLane(1);
+  EXPECT_FLOAT_EQ(rules.y, 50);
+  rules.NudgeLane(1);
+  EXPECT_FLOAT_EQ(rules.y, 70);
+  rules.NudgeLane(-1);
+  EXPECT_FLOAT_EQ(rules.y, 20);
+}
+
 }  // namespace
 }  // namespace tolv::puzzles
