@@ -6,6 +6,7 @@
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "playtest/solver.h"
 #include "puzzles/escape_drive.h"
+#include "puzzles/pedal_car.h"
 
 namespace tolv::playtest {
 namespace {
@@ -36,6 +37,49 @@ TEST(Level964, TheRotorsThatSlideTooFarLeaveTheDroneAsleep) {
       " {drag: blue, by: [0, -120], pause: 0.6}, {drag: green, by: [0, 120], pause: 1.5}]");
   EXPECT_FALSE(solver.Hub().HasFlag("BG2ColorSolvingCompleted"));
   solver.Solve();
+}
+
+// The controls close with the rotors set, so that the drone is seen to wake, and once it has knocked the watchman down
+// they never come back: not after his fall, not on the desk, and not when the level reopens.
+TEST(Level964, TheRotorsStaySolvedOnceTheDroneHasFlownAndWhenTheLevelReopens) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG2ColorSolvingCompleted");
+  driver.Wait(2);
+  EXPECT_FALSE(driver.PointOn("red").has_value());
+  solver.PlayUntilFlag("BG2ManFallAnimation");
+  solver.Settle();
+  driver.Wait(2);
+  const auto rotorsGone = [&](const char* when) {
+    EXPECT_FALSE(driver.PointOn("red").has_value()) << when;
+    EXPECT_FALSE(driver.PointOn("drone_controls_trigger").has_value()) << when;
+  };
+  rotorsGone("after the fall");
+  solver.Run("[hut_desk_trigger, {wait: 1}, controller_remark, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("flown its last flight"));
+  rotorsGone("on the desk");
+  solver.Reopen();
+  driver.Wait(3);
+  rotorsGone("on reopening");
+  EXPECT_TRUE(driver.PointOn("fallen_remark").has_value());
+  solver.Solve();
+}
+
+// The watchmen's trainer in the control room: a tap on a pedal or a lane arrow is seen to move the coupé at once, and
+// holding the pedal carries it further.
+TEST(Level964, ATapOnTheTrainersPedalsAndArrowsMovesItsCoupe) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the control room", [&] { return solver.Hub().CurrentBGIndex == 2; });
+  solver.Settle();
+  solver.Run("[{wait: 2}, practice_trigger, {wait: 1}, accelerator, {wait: 3}]");
+  const auto& trainer = *FindByType<puzzles::PedalCar>();
+  const float tapped = trainer.Rules().x;
+  EXPECT_GT(tapped, 100);
+  solver.Run("[{hold: accelerator, seconds: 1}, {wait: 4}]");
+  EXPECT_GT(trainer.Rules().x - tapped, 2 * tapped);
+  solver.Run("[up, {wait: 0.5}]");
+  EXPECT_GE(trainer.Rules().y, 50);
 }
 
 TEST(Level964, TheDriveIsLostThreeSecondsAfterTheCarMeetsAMine) {
