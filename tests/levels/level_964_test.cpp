@@ -82,6 +82,32 @@ TEST(Level964, ATapOnTheTrainersPedalsAndArrowsMovesItsCoupe) {
   EXPECT_GE(trainer.Rules().y, 50);
 }
 
+// The control room's fuse box and lever say what they are at each stage: shut and dead, lit once the fuse is in, and
+// the lever waits on the note, then is seen pulled.
+TEST(Level964, TheFuseBoxAndTheLeverSayHowTheyStandAtEachStage) {
+  const struct {
+    const char* after;
+    const char* tap;
+    const char* says;
+  } kStages[] = {
+      {"currentTextBool0", "fuses_spot", "Nothing in this room has power"},
+      {"currentTextBool0", "lever_spot", "The control room has no power"},
+      {"BG3FusezoomEnabled", "fuses_spot", "the lamp is green"},
+      {"BG3FusezoomEnabled", "lever_spot", "know what it switches"},
+      {"BG1ElectricOffAnimPlay", "lever_remark", "pulled down"},
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  for (const auto& stage : kStages) {
+    solver.PlayUntilFlag(stage.after);
+    solver.Settle();
+    solver.Run(fmt::format("[{{wait: 2}}, {{if: zoom_close, then: [zoom_close]}}, {{wait: 1}}, {}, {{wait: 0.5}}]",
+                           stage.tap));
+    EXPECT_TRUE(driver.Shows(stage.says)) << stage.after << ", " << stage.tap;
+  }
+  solver.Solve();
+}
+
 TEST(Level964, TheDriveIsLostThreeSecondsAfterTheCarMeetsAMine) {
   Driver driver;
   Solver solver(driver, kLevel);
