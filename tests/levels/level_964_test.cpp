@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/window.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
@@ -106,6 +107,24 @@ TEST(Level964, TheFuseBoxAndTheLeverSayHowTheyStandAtEachStage) {
     EXPECT_TRUE(driver.Shows(stage.says)) << stage.after << ", " << stage.tap;
   }
   solver.Solve();
+}
+
+// The fuse goes in wherever on the drawn fuse box it is let go: near each of its corners (in window pixels at the
+// driver's size), and on the pipes above and below it.
+TEST(Level964, TheFuseIsTakenAnywhereOnTheDrawnFuseBox) {
+  const Vec2 kDrops[] = {{125, 285}, {235, 285}, {125, 420}, {235, 420}, {155, 254}, {177, 450}};
+  for (const Vec2 drop : kDrops) {
+    Driver driver;
+    Solver solver(driver, kLevel);
+    solver.PlayUntilFlag("currentTextBool0");
+    solver.Settle();
+    solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    const std::optional<Vec2> slot = driver.PointOn("slot_fuse");
+    ASSERT_TRUE(slot.has_value());
+    driver.Drag(*slot, driver.GetWindow().ToView(drop));
+    driver.Wait(1);
+    EXPECT_TRUE(solver.Hub().HasFlag("BG3FusezoomEnabled")) << drop.x << ", " << drop.y;
+  }
 }
 
 TEST(Level964, TheDriveIsLostThreeSecondsAfterTheCarMeetsAMine) {
