@@ -28,6 +28,28 @@ TEST(Level964, TheHutsLockSaysItsCodeIsUnknownUntilTheRosterIsRead) {
   EXPECT_FALSE(solver.Hub().HasFlag("BG1MetalDoorSolvingCompleted"));
 }
 
+// The roster's down arrow reads on down it, a tap at a time: it lifts the paper in its window; the up arrow brings it
+// back.
+TEST(Level964, TheRostersDownArrowReadsOnDownIt) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("StartCutsceneEnded");
+  solver.Settle();
+  solver.Run("[{wait: 3}, roster_trigger, {wait: 1}, {if: dialogue_advance, then: [dialogue_advance]}, {wait: 1}]");
+  const Object& paper = *driver.Find("roster_text");
+  const float top = paper.position.y;
+  solver.Run("[roster_up, {wait: 0.5}]");
+  EXPECT_FLOAT_EQ(paper.position.y, top);
+  solver.Run("[roster_down, {wait: 0.5}]");
+  const float once = paper.position.y;
+  EXPECT_GT(once, top + 40);
+  solver.Run("[{hold: roster_down, seconds: 1}, {wait: 0.5}]");
+  const float held = paper.position.y;
+  EXPECT_GT(held, once + 150);
+  solver.Run("[roster_up, {wait: 0.5}]");
+  EXPECT_LT(paper.position.y, held - 40);
+}
+
 TEST(Level964, TheRotorsThatSlideTooFarLeaveTheDroneAsleep) {
   Driver driver;
   Solver solver(driver, kLevel);
