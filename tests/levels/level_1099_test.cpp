@@ -44,5 +44,31 @@ TEST(Level1099, TheBulbLeadsFromTheScreenToWhatTheLevelWantsNext) {
   solver.Solve();
 }
 
+// The left-luggage crate stands on the rails in front of the service gate until its trunks are sorted; then it is
+// pushed clear as the gate opens, and stays clear when the level is opened again.
+TEST(Level1099, TheCrateBlocksTheGateUntilItsTrunksAreSorted) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto crateOverGate = [&] {
+    const Object* crate = driver.Find("platform.cage");
+    const Object* gate = driver.Find("platform.service_gate");
+    if (!crate || !gate) driver.Fail("the platform is not in view");
+    const Rect a = crate->WorldBounds();
+    const Rect b = gate->WorldBounds();
+    return a.min.x < b.max.x && b.min.x < a.max.x;
+  };
+  solver.PlayUntilFlag("door platform 0");
+  solver.Settle();
+  EXPECT_TRUE(crateOverGate());
+  solver.PlayUntilFlag("BG4_PuzzleCompleted");
+  solver.Settle();
+  EXPECT_FALSE(crateOverGate());
+  solver.Reopen();
+  solver.Settle();
+  if (driver.PointOn("zoom_close")) driver.Tap("zoom_close");
+  driver.Wait(1);
+  EXPECT_FALSE(crateOverGate()) << "after reopening";
+}
+
 }  // namespace
 }  // namespace tolv::playtest
