@@ -44,6 +44,36 @@ TEST(Level1099, TheBulbLeadsFromTheScreenToWhatTheLevelWantsNext) {
   solver.Solve();
 }
 
+// What is drawn answers a tap where the player meets it: the key locker before the records are read, the desk lamp
+// in front of the telephone, and up close at the attendant's screen the computer, its sticky note and the desk.
+TEST(Level1099, WhatIsDrawnInTheOfficeAnswersATap) {
+  const struct {
+    const char* flag;  // played up to
+    const char* spot;
+    const char* words;
+  } taps[] = {
+      {"door office 0", "cupboard_spot", "The attendant's key locker, locked. He keeps its key close."},
+      {"door office 0", "lamp_spot", "The desk lamp, still warm."},
+      {"BG2_CanDragDoor", "terminal_note_spot",
+       "A note in the attendant's hand: 'Lights on. Office locked. Key locker's key in the desk.'"},
+      {"BG2_CanDragDoor", "screen.spots.terminal_remark",
+       "The attendant's computer. Old, but it has a drive at the front."},
+      {"BG2_CanDragDoor", "screen.spots.desk_remark", "The attendant's desk. One drawer, not locked."},
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  for (const auto& tap : taps) {
+    SCOPED_TRACE(tap.spot);
+    solver.PlayUntilFlag(tap.flag);
+    solver.Settle();
+    const std::optional<Vec2> point = driver.PointOn(tap.spot);
+    ASSERT_TRUE(point) << "nothing to tap";
+    driver.Tap(*point);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.Shows(tap.words));
+  }
+}
+
 // The left-luggage crate stands on the rails in front of the service gate until its trunks are sorted; then it is
 // pushed clear as the gate opens, and stays clear when the level is opened again.
 TEST(Level1099, TheCrateBlocksTheGateUntilItsTrunksAreSorted) {
