@@ -5,6 +5,7 @@
 
 #include "engine/render/graphic.h"
 #include "engine/ui/pointer_events.h"
+#include "level/interaction/frames/frame.h"
 #include "puzzles/puzzle.h"
 
 namespace tolv::puzzles {
@@ -129,6 +130,13 @@ class ColourPaths : public Puzzle {
   }
 
   void ResetBoard() override {
+    // Left and opened again, the board keeps the wires laid on it: only the frame's own reset starts it over. A wire
+    // still being drawn when the player leaves is let go.
+    if (laidOut_ && frame && !frame->IsOpen()) {
+      if (rules_.drawing != 0) rules_.Release();
+      return Show();
+    }
+    laidOut_ = true;
     rules_ = PathRules::FromRows(rows);
     Show();
   }
@@ -195,6 +203,7 @@ class ColourPaths : public Puzzle {
 
   PathRules rules_;
   std::map<int, int> objectOf_;
+  bool laidOut_ = false;
 };
 
 TOLV_COMPONENT(ColourPaths);
