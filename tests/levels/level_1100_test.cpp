@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/task_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
@@ -11,17 +12,21 @@ namespace {
 
 constexpr int kLevel = 1100;
 
-// The bulb, pressed where the solver stands at each stage, leads on: up close at the junction box once its wires have
-// sparked to Amir at the grating, from the wires looked at again to the tile lock, and once the book takes words to
-// its button.
-TEST(Level1100, TheBulbLeadsFromTheJunctionBoxToWhatIsSaidNextThroughTheWall) {
+// What a fresh level shows of the cell.
+void PlayToTheCell(Solver& solver) {
+  solver.PlayUntilFlag("firsttaskshown");
+  solver.Settle();
+}
+
+// The bulb, pressed where the solver stands at each stage, leads on: once the wires have sparked and the two have
+// talked it over, to the cell door's close-up, and once the book takes words to its button.
+TEST(Level1100, TheBulbLeadsFromTheJunctionBoxToTheLockAndTheBook) {
   struct Stage {
     int done;  // a hint that the solver plays up to, or none for the book
     int hint;
   };
   const Stage stages[] = {
-      {610214, 4},  // the wires sparked, to Amir at the grating
-      {3, 5},       // the wires looked at again, to the tile lock
+      {9, 956037},  // the talk over, into the cell door's close-up
       {-1, 28},     // the book open to its words, to its button
   };
   Driver driver;
@@ -34,6 +39,8 @@ TEST(Level1100, TheBulbLeadsFromTheJunctionBoxToWhatIsSaidNextThroughTheWall) {
       solver.Run("[{if: zoom_close, then: [zoom_close]}]");
     } else {
       solver.PlayUntil("the hint's step", [&] { return hints.GetHintClueObject(stage.done)->IsCompleted; });
+      solver.Settle();
+      solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
     }
     solver.Run("[{wait: 1}]");
     hints.HintIndex = level::kNoHint;
@@ -44,6 +51,112 @@ TEST(Level1100, TheBulbLeadsFromTheJunctionBoxToWhatIsSaidNextThroughTheWall) {
     EXPECT_EQ(hints.HintIndex, stage.hint) << "after " << stage.done;
   }
   solver.Solve();
+}
+
+// The cell door is what a player tries first, and every part of it answers: its bolt is out of reach, and Amir, drawn
+// behind the grating, calls through it as soon as that line is read.
+TEST(Level1100, EveryPartOfTheDoorAnswersFirstAndAmirCallsThroughTheGrating) {
+  struct Part {
+    const char* name;
+    Vec2 point;
+  };
+  const Part parts[] = {
+      {"crossbar", {380, -14}}, {"lock plate", {455, -15}}, {"lower bars", {375, -165}}, {"top rail", {380, 219}}};
+  for (const Part& part : parts) {
+    Driver driver;
+    Solver solver(driver, kLevel);
+    PlayToTheCell(solver);
+    EXPECT_NE(driver.Find("amir_inside"), nullptr);
+    driver.Tap(part.point);
+    driver.Wait(1.5f);
+    EXPECT_TRUE(driver.Shows("I can't reach it")) << part.name;
+    driver.Tap(Vec2{0, 300});
+    driver.Wait(1.5f);
+    EXPECT_TRUE(driver.Shows("Can you hear me through this grating?")) << part.name;
+  }
+}
+
+// Once the wires are joined Amir's lock is heard to open, he is drawn at her door, and the two talk it over to the
+// picture that her lock wants, a line for each tap anywhere.
+TEST(Level1100, FreeingAmirTalksItOverLineAfterLine) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the wire box", [&] { return driver.PointOn("rules_card.dim").has_value(); });
+  solver.Run(
+      "[{wait: 1}, rules_card.dim, {wait: 1},"
+      " {drag: [-225, 225], to: [225, 75], via: [[-75, 225], [75, 225], [225, 225]], seconds: 1.4},"
+      " {drag: [-225, 75], to: [225, -225], via: [[-75, 75], [75, 75], [75, -75], [225, -75]], seconds: 1.4},"
+      " {drag: [-75, -75], to: [75, -225], via: [[-225, -75], [-225, -225], [-75, -225]], seconds: 1.4}]");
+  for (const char* line :
+       {"It clicked!", "The wires run through the wall", "built to hold people", "had its wires crossed",
+        "What does your side say?", "shows the whole picture", "Then I put the pieces together"}) {
+    driver.Expect(line, [&] { return driver.Shows(line); });
+    EXPECT_EQ(driver.Find("amir_inside"), nullptr);
+    EXPECT_NE(driver.Find("amir_outside"), nullptr);
+    driver.Wait(1.5f);
+    driver.Tap(Vec2{0, 300});
+  }
+  driver.Wait(1.5f);
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+  EXPECT_TRUE(driver.PointOn("lock_zs_trigger").has_value());
+  solver.Solve();
+}
+
+// The wire box keeps the wires laid on it when it is left and opened again, without How to play, which comes up only
+// the first time; its reset starts it over.
+TEST(Level1100, TheWireBoxKeepsItsWiresWhenLeft) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the wire box", [&] { return driver.PointOn("rules_card.dim").has_value(); });
+  const auto laid = [&] { return driver.Find("c11")->Find("paint")->IsActive(); };
+  solver.Run(
+      "[{wait: 1}, rules_card.dim, {wait: 1}, {drag: [-225, 75], to: [225, -225], via: [[-75, 75], [75, 75], "
+      "[75, -75], [225, -75]], seconds: 1.4}, {wait: 1}]");
+  ASSERT_TRUE(laid());
+  driver.Tap("leave");
+  driver.Wait(1.5f);
+  driver.Tap("junction_box_spot");
+  driver.Wait(1.5f);
+  EXPECT_FALSE(driver.PointOn("rules_card.dim").has_value());
+  EXPECT_TRUE(laid());
+  driver.Tap("reset");
+  driver.Wait(1.5f);
+  EXPECT_FALSE(laid());
+  solver.Solve();
+}
+
+// The picture lock lies jumbled by the door, as Voss says, until she puts it together; whole, it says so, also when the
+// level opens again.
+TEST(Level1100, ThePictureLockShowsWhatVossSaysOfIt) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  PlayToTheCell(solver);
+  EXPECT_NE(driver.Find("tile_lock.jumbled"), nullptr);
+  EXPECT_EQ(driver.Find("tile_lock.whole"), nullptr);
+  solver.PlayUntilFlag("L1100_Puzzle2Completed");
+  solver.Settle();
+  solver.Reopen();
+  solver.Settle();
+  ASSERT_EQ(solver.Hub().CurrentBGIndex, 0);
+  EXPECT_EQ(driver.Find("tile_lock.jumbled"), nullptr);
+  EXPECT_NE(driver.Find("tile_lock.whole"), nullptr);
+  driver.Tap("tile_lock_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("emblem, whole"));
+  EXPECT_FALSE(driver.Shows("put the pieces together"));
+  solver.Solve();
+}
+
+// Up in the press room the way out of the cellar is done, and the phone turns to who sent the tip-off.
+TEST(Level1100, ThePhoneTurnsFromTheCellarToTheTipOff) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the press room", [&] { return solver.Hub().CurrentBGIndex == 2; });
+  const level::TaskManager& tasks = *solver.Hub().taskManager;
+  driver.Expect("the new task", [&] { return driver.Shows("Find out who sent the tip-off."); });
+  EXPECT_TRUE(tasks.IsTaskShown[0]);
+  EXPECT_EQ(tasks.CurrentTaskIndex, 1);
+  EXPECT_FALSE(tasks.IsTaskShown[1]);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Two Doors.
 
+#include "engine/audio/audio.h"
 #include "level/script/case_script.h"
 
 namespace tolv::levels {
@@ -23,6 +24,7 @@ constexpr int kTileLock = 5;
 constexpr int kAmirOutside = 6;
 constexpr int kTheLock = 7;
 constexpr int kAmirReads = 8;
+constexpr int kLockAgain = 9;
 
 // Hints made from the entries' names, which saves hold.
 constexpr int kBoxCloseUp = 358806;
@@ -59,7 +61,23 @@ class LevelManager_1100 : public CaseScript {
         {17, kOnce, "voss", 23},
         {18, kOnce, "amir", 24, 10, {10}},
     });
-    Tasks({.next = {-1}});
+    // The phone: out of the cellar, then who sent the tip-off. The first is shown done alone as Voss comes up into
+    // the press room, and the phone turns to the second, which it announces a moment later; the book answers it.
+    Tasks({.next = {-1, -1}, .turnTo = {1}});
+    Handler("UpFromTheCellar", {Run("task1"), Later(7, ShowTask())});
+    // A game saved in the press room before the way up counted still has the cellar done, once a word is said there.
+    Whenever((Heard({13}) || Heard({15})) && !Flag("ShowTaskOneCompleted"), Run("task1"));
+
+    // The door, tried first, is out of reach; Amir is heard through the grating at once.
+    Handler("GateFirst", {Tell(2), Tell(1), Complete({kGrating, kCellDoorLook})});
+    // His lock clunks open through the wall, and the two talk it over, line after line, as he comes round to her door
+    // and reads her lock's picture off its other side.
+    Handler(
+        "AmirFreed",
+        {Verb([] { engine::Audio::Get().Play("metal_door"); }), Tell(3), Tell(7), Tell(4), Tell(5), Tell(6), Tell(8),
+         Tell(9), Complete({kAmirFree, kWiresLook, kTileLock, kAmirOutside, kTheLock, kAmirReads, kLockAgain})});
+
+    OnceStep("WiresRulesShown", Live{Call("wires:PuzzleManager.PuzzleFreeHint")}, Replay());
 
     // Each opens the other's lock: Voss wires Amir's, and Amir reads out the picture on hers.
     SceneStep({"Puzzle1Solved", "L1100_Puzzle1Completed"},
