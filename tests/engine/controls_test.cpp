@@ -195,6 +195,24 @@ TEST_F(ControlsTest, NestedLayoutsFitAndPlaceTheirActiveChildrenWhileHidden) {
   for (const auto& [name, centre] : centres) EXPECT_EQ(column.At(name).WorldBounds().Center(), centre) << name;
 }
 
+// A puzzle's Skip sits among other round buttons, beside where a player taps at the board.
+TEST_F(ControlsTest, ARoundButtonTakesTapsInsideItsRimAndNotInTheCornersOfItsSquare) {
+  Object& page = Make(R"({anchor: fill, children: {skip: {use: kit/templates/ui/round_button, size: [112, 112]}}})");
+  Run();
+  int clicks = 0;
+  page.At("skip").Get<Button>()->onClick.Add(&page, [&] { ++clicks; });
+  const Rect square = page.At("skip").WorldBounds();
+  const Vec2 middle = square.Center();
+  const float radius = square.Size().x / 2;
+  Tap(square.max - Vec2{radius * 0.1f, radius * 0.1f});  // in the square, well outside the rim
+  Tap(Vec2{square.min.x + radius * 0.15f, square.min.y + radius * 0.15f});
+  EXPECT_EQ(clicks, 0);
+  Tap(middle);
+  Tap(middle + Vec2{radius * 0.9f, 0});  // just inside the rim
+  Tap(middle + Vec2{0, -radius * 0.65f} + Vec2{radius * 0.65f, 0} * 0.9f);
+  EXPECT_EQ(clicks, 3);
+}
+
 // A page for a language that reads from right to left.
 TEST_F(ControlsTest, AMirroredPageChangesSidesAndStillAnswersTheFinger) {
   Object& page = Make(R"({anchor: fill, children: {
