@@ -50,13 +50,17 @@ TEST(Driver, ATemporaryPathIsNeverOneThatIsAlreadyThere) {
 
 TEST(Driver, DriveAnswersEveryLineAndGoesOnAfterAnError) {
   Driver driver;
-  std::istringstream commands("level 974\nwait soon\nwait 1\ntap nothing_of_the_kind\nstate\n");
+  // A finger's path through three points and a press held down, as a player draws a wire or holds a pedal.
+  std::istringstream commands(
+      "level 974\nwait soon\nwait 1\ntap nothing_of_the_kind\nstate\ndrag 100 600 300 600 300 400\ndrag 1 2 3\n"
+      "hold 640 360 0.5\n");
   std::ostringstream output;
   EXPECT_FALSE(Drive(driver, commands, output));
   std::vector<Value> answers;
   for (const std::string& line : Split(Trim(output.str()), "\n")) answers.push_back(Value::ParseJson(line).value());
-  ASSERT_EQ(answers.size(), 5);
-  for (const size_t line : {0, 2, 4}) EXPECT_TRUE(answers[line]["ok"].AsBool()) << line;
+  ASSERT_EQ(answers.size(), 8);
+  for (const size_t line : {0, 2, 4, 5, 7}) EXPECT_TRUE(answers[line]["ok"].AsBool()) << line;
+  EXPECT_THAT(answers[6]["error"].Text(), testing::HasSubstr("cannot understand"));
   EXPECT_THAT(answers[1]["error"].Text(), testing::HasSubstr("soon"));
   EXPECT_THAT(answers[3]["error"].Text(), testing::HasSubstr("picture: "));
   EXPECT_EQ(answers[4]["scene"].Text(), "Tolv_974");

@@ -1,5 +1,6 @@
 #include "playtest/drive.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -52,8 +53,13 @@ Value Perform(Driver& driver, const std::string& line) {
     driver.Tap(point(0));
   } else if (is("drag", 2)) {
     driver.Drag(words[0], words[1]);
-  } else if (is("drag", 4)) {
-    driver.Drag(point(0), point(2));
+  } else if (command == "drag" && words.size() >= 4 && words.size() % 2 == 0) {
+    // A finger's path, through every point in turn: a wire that turns corners is drawn so.
+    std::vector<Vec2> path;
+    for (size_t at = 0; at < words.size(); at += 2) path.push_back(point(at));
+    driver.DragAlong(path);
+  } else if (is("hold", 3)) {
+    driver.Hold(point(0), std::clamp(number(2), 0.0f, 60.0f));
   } else if (is("minigame", 1)) {
     // Like a player, who first gets past whatever the start shows: the first-run page and the consent form.
     if (World::Get().IsSceneLoaded(data::UtilityData::newMainMenuSceneName))
@@ -66,10 +72,10 @@ Value Perform(Driver& driver, const std::string& line) {
   } else if (command == "shot" && !rest.empty()) {
     driver.Shot(rest);
   } else {
-    throw Failure(
-        fmt::format("cannot understand '{}'; the commands are: level N, play N FLAG, wait SECONDS, tap X Y, tap NAME, "
-                    "drag X1 Y1 X2 Y2, drag NAME NAME, minigame NAME, key NAME, shot FILE, state",
-                    line));
+    throw Failure(fmt::format(
+        "cannot understand '{}'; the commands are: level N, play N FLAG, wait SECONDS, tap X Y, tap NAME, "
+        "drag X1 Y1 X2 Y2 [X3 Y3 ...], hold X Y SECONDS, drag NAME NAME, minigame NAME, key NAME, shot FILE, state",
+        line));
   }
   return Value::Map({{"ok", true}});
 }
