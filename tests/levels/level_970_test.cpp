@@ -52,7 +52,8 @@ TEST(Level970, TheMendedWiringSaysTheDoorNowWantsItsKey) {
 // refused with where the note is, and the dark display answers a tap meanwhile; once the note is read the same drop
 // on the bench in the room lights the display.
 TEST(Level970, TheCoilWaitsForDadsNoteInTheCabinet) {
-  constexpr const char* kWhere = "locked top drawer of the filing cabinet, under the poster";
+  constexpr const char* kWhere =
+      "top drawer of the filing cabinet, under the poster, the one shut by three number wheels";
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("BG2_keyrre_add");
