@@ -10,12 +10,14 @@ namespace tolv::puzzles {
 namespace {
 
 // The scene wires piece i's button to Press(i). A piece's starting place is its slot's place; the picked piece is
-// tinted `picked` until the swap has been judged.
+// tinted `picked` until the swap has been judged, or, where a piece's own colour matters, shows its child named
+// `pickMark` instead.
 class SwapPlaces : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(pieces, wanted, links, turns, fits, keepsPick, countsMoves, picked, swapSeconds, resetsWhenShown);
+    TOLV_FIELDS(pieces, wanted, links, turns, fits, keepsPick, countsMoves, picked, pickMark, swapSeconds,
+                resetsWhenShown);
     TOLV_OPERATIONS(Press);
   }
 
@@ -23,17 +25,17 @@ class SwapPlaces : public Puzzle {
     if (!CanPlay() || piece < 0 || piece >= std::ssize(pieces)) return;
     const int first = rules_.first;
     switch (rules_.Select(piece)) {
-      case PairSwapRules::Pick::kFirst: Play("tap"); return Tint(piece, picked);
-      case PairSwapRules::Pick::kLetGo: Play("tap"); return Tint(first, kWhite);
+      case PairSwapRules::Pick::kFirst: Play("tap"); return Mark(piece, true);
+      case PairSwapRules::Pick::kLetGo: Play("tap"); return Mark(first, false);
       case PairSwapRules::Pick::kPassedOver: return;
       case PairSwapRules::Pick::kTurned:
         Play("wheel_tick");
-        Tint(piece, kWhite);
+        Mark(piece, false);
         tween::Rotate(this, &*pieces[piece], AngleOf(piece), swapSeconds);
         return Busy(swapSeconds + 0.1f, [this] { WinCheck(); });
       case PairSwapRules::Pick::kSwapped:
         Play("slide");
-        Tint(piece, picked);
+        Mark(piece, true);
         for (const int moved : {first, piece}) {
           pieces[moved]->BringToFront();
           MovePiece(*pieces[moved], places_[rules_.slots[moved]], swapSeconds);
@@ -46,8 +48,8 @@ class SwapPlaces : public Puzzle {
           } else if (WinCheck()) {
             return;
           }
-          Tint(first, kWhite);
-          Tint(piece, kWhite);
+          Mark(first, false);
+          Mark(piece, false);
         });
     }
   }
@@ -65,6 +67,7 @@ class SwapPlaces : public Puzzle {
   // Each swap is a move of the frame's budget.
   bool countsMoves = false;
   Color picked{0.45f, 1, 0.45f, 1};
+  std::string pickMark;
   float swapSeconds = 0.3f;
   bool resetsWhenShown = true;
 
@@ -108,12 +111,16 @@ class SwapPlaces : public Puzzle {
     for (size_t i = 0; i < pieces.size(); ++i) {
       pieces[i]->position = places_[rules_.slots[i]];
       if (!rules_.turns.empty()) pieces[i]->angle = AngleOf(static_cast<int>(i));
-      Tint(static_cast<int>(i), kWhite);
+      Mark(static_cast<int>(i), false);
     }
   }
   float AngleOf(int piece) const { return rules_.turns.empty() ? 0 : -90.0f * rules_.turns[piece]; }
-  void Tint(int piece, Color color) {
-    if (Graphic* graphic = pieces[piece]->Get<Graphic>()) graphic->color = color;
+  void Mark(int piece, bool on) {
+    if (!pickMark.empty()) {
+      if (Object* mark = pieces[piece]->Find(pickMark)) mark->SetActive(on);
+    } else if (Graphic* graphic = pieces[piece]->Get<Graphic>()) {
+      graphic->color = on ? picked : kWhite;
+    }
   }
 
   PairSwapRules rules_;
