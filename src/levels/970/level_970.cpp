@@ -7,11 +7,13 @@ namespace {
 using level::Condition;
 
 // Stock-taking. Its steps restore themselves; this answers a press on the door's wiring before the magnifier has
-// shown which colour goes where, and says what the magnifier, the brass key and the coil have just done.
+// shown which colour goes where, says what the magnifier, the brass key and the coil have just done, and counts the
+// mended wiring on the progress bar, since the wire panel is no step of its own.
 class LevelManager_970 : public level::LevelScript {
   void Declare() override {
     Handler("BG1WiresRefused", Remark("Tolv_L970_wires_dead"));
     Handler("BG1MarksRead", Remark("Tolv_L970_marks_seen"));
+    Handler("BG1WiresMended", AddProgress());
     Handler("BG2LockerOpened", Remark("Tolv_L970_locker_opened"));
     Handler("BG3DisplayLit", Remark("Tolv_L970_display_powered"));
   }
