@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/graphic.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
@@ -75,6 +77,79 @@ TEST(Level970, TheCoilWaitsForDadsNoteInTheCabinet) {
       " {drag: slot_coil, to: bench_top_trigger}, {wait: 2}]");
   EXPECT_TRUE(solver.Hub().HasFlag("display_on"));
   EXPECT_TRUE(driver.Shows("the display lights up"));
+  solver.Solve();
+}
+
+// The cabinet's top drawer is drawn with three number wheels and no keyhole, says so, and a tap anywhere on its front
+// opens its number lock, not only one on the wheels.
+TEST(Level970, TheCabinetsTopDrawerIsANumberLockOpenedFromAnywhereOnItsFront) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("door floor 0");
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close, {wait: 1}]}, drawers_trigger, {wait: 1.5}]");
+  EXPECT_NE(driver.Find("cabinet_wheels"), nullptr);
+  EXPECT_EQ(driver.Find("cabinet.drawer1.lock"), nullptr);
+  const Vec2 front = driver.Reach("cabinet_lock_trigger");
+  // Left of the handle's middle and below it, well away from the wheels at the drawer's top right.
+  driver.Tap(Vec2{front.x - 80, front.y - 30});
+  driver.Wait(1.5);
+  EXPECT_TRUE(driver.PointOn("wheel1.up").has_value());
+  solver.Solve();
+}
+
+// The door's wiring, once mended, counts on the progress bar like any step, and with the chip in hand only its drop
+// on Tally is left to count.
+TEST(Level970, TheMendedWiringCountsOnTheProgressBar) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Bg1_magnigifier_Clue_view");
+  solver.Settle();
+  const int before = solver.Hub().Record().currentObjectCount;
+  solver.PlayUntilFlag("BG1solving_Completed");
+  solver.Settle();
+  EXPECT_EQ(solver.Hub().Record().currentObjectCount, before + 1);
+  solver.PlayUntilFlag("say chip 0");
+  solver.Settle();
+  EXPECT_EQ(solver.Hub().Record().currentObjectCount + 1, solver.Hub().progressManager->totalObjectCount);
+  solver.Solve();
+}
+
+// A picked gear keeps its colour and wears a ring, which goes once the swap is made.
+TEST(Level970, APickedGearKeepsItsColourAndWearsARing) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the gears", [&] { return driver.PointOn("g0").has_value(); });
+  solver.Run("[{wait: 1}, g0, {wait: 0.3}]");
+  ASSERT_NE(driver.Find("g0"), nullptr);
+  const engine::Color color = driver.Find("g0")->Get<engine::Graphic>()->color;
+  EXPECT_EQ(color.r, 1);
+  EXPECT_EQ(color.g, 1);
+  EXPECT_EQ(color.b, 1);
+  EXPECT_NE(driver.Find("g0.ring"), nullptr);
+  EXPECT_EQ(driver.Find("g1.ring"), nullptr);
+  solver.Run("[g1, {wait: 1}]");
+  EXPECT_EQ(driver.Find("g0.ring"), nullptr);
+  EXPECT_EQ(driver.Find("g1.ring"), nullptr);
+  solver.Solve();
+}
+
+// The lit doorway down the aisle has its arrow and leads to the floor; there the drain, clear of the way back, only
+// speaks.
+TEST(Level970, TheDoorwayToTheFloorHasAnArrowAndTheDrainKeepsYouThere) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the store", [&] { return solver.Hub().CurrentBGIndex == 1; });
+  solver.Settle();
+  solver.Run("[{do: [{if: zoom_close, then: [zoom_close, {wait: 1}]}], times: 2}]");
+  EXPECT_NE(driver.Find("floor_arrow"), nullptr);
+  driver.Tap(driver.Reach("floor_trigger"));
+  driver.Wait(2);
+  ASSERT_EQ(solver.Hub().CurrentBGIndex, 2);
+  driver.Tap(driver.Reach("drain_remark"));
+  driver.Wait(1);
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, 2);
+  EXPECT_TRUE(driver.Shows("smells of oil"));
   solver.Solve();
 }
 
