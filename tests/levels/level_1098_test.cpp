@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/format/lens.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
@@ -45,6 +46,40 @@ TEST(Level1098, TheBulbLeadsFromEachClueToWhatTheWardDoorStillWants) {
     EXPECT_EQ(hints.HintIndex, stage.hint) << "after " << stage.done;
   }
   solver.Solve();
+}
+
+// Once the blanket is turned back, the dust on the pillow and the dust on the sheet alike give the rosin and count as
+// the pillow's step, so that the tasks and the book follow; also when the level was opened again from its save.
+TEST(Level1098, TheRosinOnThePillowAndOnTheSheetIsOneClue) {
+  struct Case {
+    const char* dust;
+    bool reopened;
+  };
+  constexpr int kPillowHint = 49;
+  for (const Case& tried : {Case{"pillow_dust", false}, Case{"sheet_dust", true}}) {
+    Driver driver;
+    Solver solver(driver, kLevel);
+    solver.PlayUntilFlag("Letter9");
+    solver.Settle();
+    ASSERT_FALSE(solver.Hub().HasFlag("Letter10")) << tried.dust;
+    // The solver stands in the bed's close-up; a level opened again stands in the ward.
+    if (tried.reopened) {
+      solver.Reopen();
+      driver.Tap("bed_zs_trigger");
+      driver.Wait(1.5f);
+    }
+
+    // Where the close-up shows the dust, in the space in which the pointer touches.
+    const Object& scene = World::Get().Scene();
+    const level::Lens* lens = scene.At("zoom_shots.bed_zs").FindBelow<level::Lens>();
+    ASSERT_NE(lens, nullptr);
+    driver.Tap(lens->Self().ToWorld().Apply(lens->Project(scene.At("rooms.ward." + std::string(tried.dust))).Center()));
+    driver.Wait(1);
+    EXPECT_TRUE(solver.Hub().HasFlag("Letter10")) << tried.dust;
+    EXPECT_TRUE(solver.Hub().baseHintManager->GetHintClueObject(kPillowHint)->IsCompleted) << tried.dust;
+    EXPECT_TRUE(driver.Shows("rosin")) << tried.dust;
+    solver.Solve();
+  }
 }
 
 }  // namespace
