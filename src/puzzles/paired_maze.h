@@ -224,9 +224,10 @@ class PairedMaze : public Puzzle {
     for (size_t i = 0; i < guards.size(); ++i) {
       const Vec2 target = PlaceOf(rules_.GuardCell(i));
       Vec2& at = guards[i]->position;
-      // A step is walked, not jumped; a turn of the beat is sudden enough.
+      // A step is walked, not jumped; a turn of the beat is sudden enough. The walk takes a third of the step, so that
+      // the guard is drawn on the cell where it catches nearly all the time, not a cell behind it.
       const Vec2 way = target - at;
-      const float most = pitch / std::max(0.05f, guardSeconds) * Time::Delta();
+      const float most = pitch / std::max(0.05f, guardSeconds / 3) * Time::Delta();
       at = way.Length() <= most || way.Length() > pitch * 1.5f ? target : at + way * (most / way.Length());
     }
   }

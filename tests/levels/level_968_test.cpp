@@ -70,6 +70,39 @@ TEST(Level968, ACatchInTheCarRowsIsMarkedAndSaidWhileTheBoardPlaysOn) {
   solver.Solve();
 }
 
+// The guard is drawn on the cell where it catches: it walks into a new cell in a third of its step, rather than
+// arriving only as it leaves again for the next one.
+TEST(Level968, TheCarRowsGuardIsDrawnOnTheCellWhereItCatches) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the crossing", [] { return FindByType<puzzles::PairedMaze>(Search::kVisible) != nullptr; });
+  const auto& maze = *FindByType<puzzles::PairedMaze>();
+  const Object& guard = *maze.guards[0];
+  const auto drawnAt = [&](int cell) {
+    const int width = maze.Rules().Width();
+    const int height = maze.Rules().Height();
+    return Vec2(cell % width - (width - 1) / 2.0f, (height - 1) / 2.0f - cell / width) * maze.pitch;
+  };
+  int cell = maze.Rules().GuardCell(0);
+  float held = 0;
+  int steps = 0;
+  int astray = 0;  // frames well into a step with the guard drawn away from its cell
+  for (int frame = 0; frame < 300; ++frame) {
+    driver.Wait(1 / 60.0f);
+    if (maze.Rules().GuardCell(0) != cell) {
+      cell = maze.Rules().GuardCell(0);
+      held = 0;
+      ++steps;
+      continue;
+    }
+    held += 1 / 60.0f;
+    if (held > 0.4f * maze.guardSeconds && (guard.position - drawnAt(cell)).Length() > maze.pitch / 4) ++astray;
+  }
+  EXPECT_GE(steps, 2);
+  EXPECT_EQ(astray, 0);
+  solver.Solve();
+}
+
 TEST(Level968, TheDroneCatchesWhoeverLingersAtTheReaderAndTheLevelGoesOn) {
   Driver driver;
   Solver solver(driver, kLevel);
