@@ -29,6 +29,29 @@ TEST(Level969, TheRadioHearsNothingButTheDroneUntilItIsNetted) {
   solver.Solve();
 }
 
+// The bolt cutters can be had before the drone is netted, but the fence is cut for Teo: not before he has been called,
+// so that his truck never turns up unasked and the call is always heard.
+TEST(Level969, TheFenceIsNotCutBeforeTeoIsCalled) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the net", [&] { return driver.PointOn("net_spot").has_value(); });
+  solver.Run(
+      "[box_front_trigger, {wait: 1}, toolbox_screw1_spot, {wait: 1.5}, toolbox_cover_spot, {wait: 2}, cutters_spot,"
+      " {wait: 1.5}, zoom_close, {wait: 1}, hut_to_edge_trigger, {wait: 1.5}, upper_trigger, {wait: 1.5}]");
+  ASSERT_FALSE(solver.Hub().HasFlag("OffDrone"));
+  for (const char* cable : {"cable_a_spot", "cable_b_spot"}) {
+    driver.Drag("slot_cutters", cable);
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Shows("Nobody knows we're here yet")) << cable;
+    driver.Wait(4);
+  }
+  EXPECT_FALSE(solver.Hub().HasFlag("CutLasser1"));
+  EXPECT_FALSE(solver.Hub().HasFlag("CutLasser0"));
+  solver.PlayUntilFlag("CutLasser1");
+  EXPECT_TRUE(solver.Hub().HasFlag("WireText"));
+  solver.Solve();
+}
+
 TEST(Level969, ACrateOfNeitherStoneNorBandSpoilsItsRowAndTheFrameStaysShut) {
   Driver driver;
   Solver solver(driver, kLevel);
