@@ -3,6 +3,7 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
+#include "level/interaction/frames/frame.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
@@ -145,15 +146,46 @@ TEST(Level969, TheLockWaitsForTheTallyBoardAndSaysWhereItHangs) {
   solver.Solve();
 }
 
-// The rope waits for both planks, and the bar's last share is the car pulled back onto the road.
-TEST(Level969, TheBarIsFullOnceTheCarIsBackOnTheRoad) {
+// The battery, once in, says so and is seen on the truck with its beacon lit; the rope brought to the winch is told
+// that it goes round the car first.
+TEST(Level969, TheWinchShowsItsBatteryAndSendsTheRopeToTheCar) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("CanDragBattery");
+  solver.Run("[{wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("the beacon lights up"));
+  EXPECT_TRUE(driver.Find("battery_in"));
+  EXPECT_TRUE(driver.Find("beacon"));
+  solver.Run("[{wait: 5}]");
+  ASSERT_TRUE(driver.Find("slot_rope"));
+  driver.Drag("slot_rope", "truck_spot");
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.Shows("tie it to the car"));
+  EXPECT_FALSE(solver.Hub().HasFlag("Fix"));
+  solver.Solve();
+}
+
+// The rope waits for both planks. The winch's pull is seen from the road, the coupé coming back from the edge before
+// it stands there for good; and the bar's last share is the car back on the road.
+TEST(Level969, TheWinchHaulsTheCarBackOntoTheRoadInView) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("Fix");
   const level::ProgressManager& bar = *solver.Hub().progressManager;
   EXPECT_TRUE(solver.Hub().HasFlag("Plank"));
+  solver.PlayUntil("the winch", [&] { return driver.PointOn("lever").has_value(); });
+  solver.Run("[{wait: 1}, {tap: lever, times: 5, pause: 0.1}]");
+  ASSERT_TRUE(driver.WaitFor([&] { return solver.Hub().CurrentBGIndex == 0 && driver.Find("edge.car"); }, 5));
+  driver.Wait(1.5);
+  const Object* car = driver.Find("edge.car");
+  ASSERT_TRUE(car);
+  // Between the edge, where it hung, and the road, where it comes to stand.
+  EXPECT_LT(car->position.x, 450);
+  EXPECT_GT(car->position.x, -50);
+  EXPECT_FALSE(driver.Find("car_safe"));
   EXPECT_LT(bar.ProgressBarValue(), 100);
-  solver.PlayUntilFlag("PullCar");
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.Find("car_safe") != nullptr; }, 5));
+  EXPECT_FALSE(driver.Find("edge.car"));
   solver.Settle();
   EXPECT_EQ(bar.ProgressBarValue(), 100);
   solver.Solve();

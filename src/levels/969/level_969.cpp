@@ -1,15 +1,32 @@
+#include "level/core/base_level_manager.h"
 #include "level/script/hint_router.h"
 #include "level/script/level_script.h"
 
 namespace tolv::levels {
 namespace {
 
-// Over the Edge. Its steps restore themselves; the script only opens How to play over the shed's crate frame the first
+// Over the Edge. Its steps restore themselves; the script opens How to play over the shed's crate frame the first
 // time the frame comes up, since its rule is new to a player, and a quick tap meant for the hut then puts the card away
-// rather than reaching the frame's skip.
+// rather than reaching the frame's skip. It also shows the winch's pull, from the road below.
 class LevelManager_969 : public level::LevelScript {
+  static constexpr int kRoad = 0;
+  // The winch's close-up shuts first; the haul clips of the coupé, its tail lamp and the rope last this long.
+  static constexpr float kCloseUpSeconds = 0.6f;
+  static constexpr float kHaulSeconds = 3;
+
   void Declare() override {
     OnceStep("StackingRulesShown", Live{Call("stacking:PuzzleManager.PuzzleFreeHint")}, Replay());
+    // The player is taken down to the road to watch the coupé come back from the edge. Nothing answers a tap
+    // meanwhile, and the level's next step, which puts the car on the road for good, waits for that. The animation
+    // canvas blocks, since closing the close-up and changing the room each take the full-screen one down.
+    const level::Effect haul = {Call("car.Play(haul)"), Call("tail_lamp.Play(haul)"), Call("rope_tied.Play(haul)")};
+    Handler("HaulCar",
+            {Block(true), Later(kCloseUpSeconds, {GoToRoom(kRoad), Later(level::BaseLevelManager::kRoomChangeSeconds,
+                                                                         {haul, Later(kHaulSeconds, Block(false))})})});
+  }
+
+  level::Effect Block(bool blocked) {
+    return Verb([this, blocked] { Hub().SetAnimationCanvasState(blocked); });
   }
 };
 
