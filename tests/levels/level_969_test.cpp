@@ -86,6 +86,25 @@ TEST(Level969, ATagShinesGreenWhileItsCountsAreMetAndACrateDroppedOnAnotherGoesB
   solver.Solve();
 }
 
+// Once the last crate is in, the frame stays a moment with every tag green before it closes and the cradle opens.
+TEST(Level969, TheFrameShowsEveryTagGreenBeforeItCloses) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the stacking frame", [&] { return driver.PointOn("rules_card.dim").has_value(); });
+  const auto& frame = *FindByType<puzzles::LinePlacement>();
+  solver.Run(
+      "[{wait: 1}, rules_card.dim, {wait: 1}, {drag: c1, to: p0}, {drag: c2, to: p1}, {drag: c3, to: p2},"
+      " {drag: c4, to: p3}, {drag: c5, to: p5}, {drag: c6, to: p8, pause: 1.5}]");
+  EXPECT_TRUE(frame.frame->IsOpen());
+  for (size_t piece = 0; piece < frame.pieces.size(); ++piece) {
+    EXPECT_TRUE(frame.pieces[piece]->Find("met")->IsActive()) << piece;
+  }
+  EXPECT_TRUE(driver.Find("c6"));
+  solver.Settle();
+  EXPECT_FALSE(frame.frame->IsOpen());
+  solver.Solve();
+}
+
 // A player who taps about the hut quickly (the green door, then the window, then the plant) lands those taps in the
 // shed: on the shelves, which open the crate frame, and where the plant was, on the frame's skip. How to play comes up
 // over the frame as it first opens and takes such a tap, so the frame is not skipped unseen.
