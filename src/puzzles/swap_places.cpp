@@ -4,6 +4,8 @@
 
 #include "engine/anim/tween.h"
 #include "engine/render/graphic.h"
+#include "engine/ui/pointer_events.h"
+#include "level/core/base_level_manager.h"
 #include "puzzles/puzzle.h"
 
 namespace tolv::puzzles {
@@ -11,13 +13,14 @@ namespace {
 
 // The scene wires piece i's button to Press(i). A piece's starting place is its slot's place; the picked piece is
 // tinted `picked` until the swap has been judged, or, where a piece's own colour matters, shows its child named
-// `pickMark` instead.
+// `pickMark` instead. Pieces are tapped, not dragged: where `dragText` is given, a piece with PointerEvents that is
+// dragged off itself shakes, and the text says so.
 class SwapPlaces : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(pieces, wanted, links, turns, fits, keepsPick, countsMoves, picked, pickMark, swapSeconds,
-                resetsWhenShown);
+                resetsWhenShown, dragText);
     TOLV_OPERATIONS(Press);
   }
 
@@ -70,6 +73,7 @@ class SwapPlaces : public Puzzle {
   std::string pickMark;
   float swapSeconds = 0.3f;
   bool resetsWhenShown = true;
+  TextKey dragText;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -86,6 +90,22 @@ class SwapPlaces : public Puzzle {
       problems.Add(Self().where, "a swap board needs a different slot for each of its pieces");
     }
     for (const Ref<Object>& piece : pieces) places_.push_back(piece->position);
+    if (dragText.empty()) return;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      PointerEvents* events = pieces[i]->Get<PointerEvents>();
+      if (!events) continue;
+      // Let go over the piece itself, it is a tap as any other.
+      events->onEndDrag.Add(this, [this, i](const PointerEvent& event) {
+        if (!event.cancelled && !pieces[i]->Contains(event.position)) RefuseDrag(i);
+      });
+    }
+  }
+
+  void RefuseDrag(size_t piece) {
+    if (!CanPlay()) return;
+    Play("wrong");
+    tween::Shake(this, &*pieces[piece], Vec2(14, 0), 0.3f);
+    Hub().ShowAlphaText(dragText);
   }
   void OnEnable() override {
     if (resetsWhenShown) ResetLevel();

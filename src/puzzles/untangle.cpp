@@ -5,7 +5,9 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/anim/tween.h"
 #include "engine/ui/pointer_events.h"
+#include "level/core/base_level_manager.h"
 #include "puzzles/puzzle.h"
 
 namespace tolv::puzzles {
@@ -18,12 +20,13 @@ constexpr int kSteps[8][2] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 
 float CrossOf(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 // Lays out an UntangleRules board under its child `cells` and the lines under `lines`; the points (which have
-// PointerEvents) are moved at a swipe.
+// PointerEvents) are moved at a swipe. A swipe that moves nothing is seen to: the point leans the way it was swiped and
+// springs back (a mere tap makes it pulse), and `refusedText`, if given, says how a point moves.
 class Untangle : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(rows, starts, chain, pieces, place, target, line, pitch, moveSeconds, resetsWhenShown);
+    TOLV_FIELDS(rows, starts, chain, pieces, place, target, line, pitch, moveSeconds, resetsWhenShown, refusedText);
   }
 
   std::vector<std::string> rows;
@@ -35,6 +38,7 @@ class Untangle : public Puzzle {
   float pitch = 150;
   float moveSeconds = 0.6f;
   bool resetsWhenShown = true;
+  TextKey refusedText;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -87,12 +91,29 @@ class Untangle : public Puzzle {
     Play("slide");
     const Object& board = Self();
     const Vec2 swipe = (board.WorldToLocal(event.position) - board.WorldToLocal(event.pressPosition)) / pitch;
-    if (!rules_.Move(point, swipe)) return;
+    if (!rules_.Move(point, swipe)) return Refuse(point, swipe);
     MovePiece(*pieces[point], PlaceOf(rules_.points[point]), moveSeconds, [this] {
       Play("latch");
       EndMove();
     });
   }
+
+  void Refuse(size_t point, Vec2 swipe) {
+    Play("wrong");
+    if (!refusedText.empty()) Hub().ShowAlphaText(refusedText);
+    Object& piece = *pieces[point];
+    const Vec2 home = PlaceOf(rules_.points[point]);
+    const float length = std::hypot(swipe.x, swipe.y);
+    if (UntangleRules::Direction(swipe) < 0 || length <= 0) {
+      tween::Punch(this, &piece, 0.2f, 0.3f);
+      return;
+    }
+    // A fifth of the way towards where it was sent, and back.
+    MovePiece(piece, home + swipe / length * (pitch * kLean), 0.1f,
+              [this, point, home] { MovePiece(*pieces[point], home, 0.15f); });
+  }
+
+  static constexpr float kLean = 0.2f;
 
   void DrawLines() {
     for (size_t i = 0; i < lines_.size(); ++i) {
