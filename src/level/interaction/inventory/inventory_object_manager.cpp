@@ -189,6 +189,8 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
     }
   }
   presenting_ = false;
+  // A tap on the item itself is the player taking it, and answers nothing beneath it.
+  if (tapOnBanner_ && frame->IsActive() && picture->Contains(tapOnBanner_->position)) tapOnBanner_.reset();
   const Vec2 size = picture->Size() * (frame->IsActive() ? 1 : kSmallScale);
   frame->Hide();
 
