@@ -67,8 +67,11 @@ class LevelManager_963 : public level::LevelScript {
 
     SceneStep("BG2ChipIssueHasFixed", Live{Arm(10, 4), OpenZoomShot(kMendedChipShot, false)},
               Replay(If(!StepDone(10, 4), Arm(10, 4))));
-    // The mixer's sliders give the paint, shown as it is found; a level left before it reached the bar has it there.
-    SceneStep("BG3SpeedGlitterAdded", Live(GiveWithFrame(kPaint)), Replay(Give(kPaint)));
+    // The mixer's sliders give the paint, shown as it is found, and it counts on the bar as a find; a level left
+    // before it reached the bar has it there, counted.
+    const Condition paintOwed = !Collected(kPaint);
+    SceneStep("BG3SpeedGlitterAdded", Live(If(paintOwed, {GiveWithFrame(kPaint), AddProgress()})),
+              Replay(If(paintOwed, {Give(kPaint), AddProgress()})));
   }
 
   void DeclareEnd() {
