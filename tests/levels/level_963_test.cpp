@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
@@ -9,6 +10,8 @@ namespace tolv::playtest {
 namespace {
 
 constexpr int kLevel = 963;
+
+int Counted(Solver& solver) { return solver.Hub().Record().currentObjectCount; }
 
 TEST(Level963, IsSolvedWithEverySkip) {
   Driver driver;
@@ -40,6 +43,85 @@ TEST(Level963, TheLiftComesDownOnlyAfterTheThirdUpgrade) {
   solver.Settle();
   solver.Run("[lift_panel_trigger, {tap: lift_down, times: 6, pause: 0.3}, {wait: 3}]");
   EXPECT_TRUE(solver.Hub().HasFlag("BG1CarLiftDown")) << "the gauge is where it was left";
+  solver.Solve();
+}
+
+// The paint that the mixer hands over counts as a find, once, also when the level is left and opened again; and every
+// step the bar counts has been taken when the ending begins.
+TEST(Level963, TheBarIsFullWhenTheEndingBegins) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG3PuzzleCompleted");
+  solver.Settle();
+  const int beforeTheMixer = Counted(solver);
+  solver.PlayUntilFlag("BG3SpeedGlitterAdded");
+  solver.Settle();
+  EXPECT_EQ(Counted(solver), beforeTheMixer + 2) << "the mixer's wheel, and the paint";
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_EQ(Counted(solver), beforeTheMixer + 2);
+  solver.PlayUntilFlag("TaskTwoHasCompletd");
+  EXPECT_EQ(Counted(solver), solver.Hub().progressManager->totalObjectCount);
+  solver.Solve();
+}
+
+// The car goes up only once the scanner has looked it over, so that no player leaves its steps behind.
+TEST(Level963, TheLiftWaitsForTheScan) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.Settle();
+  solver.Run("[lift_panel_trigger, {wait: 1}]");
+  EXPECT_FALSE(driver.PointOn("lift_up"));
+  driver.Tap("lift_up_dark_remark");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("has looked the car over"));
+  solver.Run("[zoom_close]");
+  EXPECT_FALSE(solver.Hub().HasFlag("NelControllerIncreasorDone"));
+  solver.PlayUntil("the lift's up button", [&] { return driver.PointOn("lift_up").has_value(); });
+  EXPECT_TRUE(solver.Hub().HasFlag("BG1CarScaner"));
+  EXPECT_FALSE(driver.PointOn("lift_up_dark_remark"));
+  solver.Solve();
+}
+
+// A contact dragged onto another and a post swiped too short or off the board are seen to be refused, and say how the
+// board is played; nothing moves, and a long swipe still moves a post one place only.
+TEST(Level963, RefusedMovesOnTheContactsAndTheWiresAreAnsweredAndMoveNothing) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the contacts", [&] { return driver.PointOn("c1").has_value(); });
+  const Vec2 c1 = driver.Find("c1")->position;
+  driver.Drag("c1", "c2");
+  driver.Wait(0.6f);
+  EXPECT_TRUE(driver.Shows("The contacts don't slide"));
+  EXPECT_EQ(driver.Find("c1")->position, c1);
+  solver.PlayUntil("the wires", [&] { return driver.PointOn("p1").has_value(); });
+  const auto at = [&](const char* post) { return driver.Find(post)->position; };
+  const Vec2 p1 = at("p1");
+  const Vec2 p2 = at("p2");
+  const Vec2 p4 = at("p4");
+  solver.Run("[{drag: p2, by: [80, 0], pause: 1}]");
+  EXPECT_TRUE(driver.Shows("A post moves one place a swipe"));
+  solver.Run("[{drag: p4, by: [0, 200], pause: 1}]");  // off the top row
+  EXPECT_EQ(at("p2"), p2);
+  EXPECT_EQ(at("p4"), p4);
+  solver.Run("[{drag: p1, by: [-400, 400], pause: 1}]");
+  EXPECT_EQ(at("p1"), p1 + Vec2(-200, 200));
+  solver.Solve();
+}
+
+// The mended chip is taken from its banner with a tap, which answers nothing on the bench beneath it.
+TEST(Level963, TheMendedChipTakenFromItsBannerAnswersNothingElse) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG2SwapSolvingHasCompleted");
+  solver.Settle();
+  solver.Run("[{wait: 2}, solder_spot, {wait: 2}]");
+  driver.Drag("slot_solder", "bench_vice_spot");
+  driver.Expect("the mended chip's banner", [&] { return driver.Shows("Mended key chip"); });
+  driver.Tap(*driver.PointOn("found_item"));
+  driver.Wait(0.5f);
+  EXPECT_FALSE(driver.Shows("Dad's workbench"));
+  EXPECT_TRUE(solver.Hub().HasFlag("BG2ChipIssueHasFixed"));
   solver.Solve();
 }
 
