@@ -9,6 +9,8 @@ namespace {
 
 // A press moves the target this much of a second's travel at once, so a quick tap is seen to move it too.
 constexpr float kPressSeconds = 0.25f;
+// How near its high bound the target must stand for `end` to show.
+constexpr float kEndReach = 40;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ float HoldRules::Step(float y, float seconds) {
 
 void HoldToMove::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(target, up, down, low, high, speed, sound);
+  TOLV_FIELDS(target, up, down, grip, end, low, high, speed, sound);
 }
 
 void HoldToMove::OnLoad(Problems& problems) {
@@ -33,9 +35,12 @@ void HoldToMove::OnLoad(Problems& problems) {
   if (!target || !held(up) || !held(down) || low > high) {
     return problems.Add(Self().where, "needs a target, two buttons that can be held, and low no higher than high");
   }
+  if (grip && !grip->Get<PointerEvents>()) return problems.Add(Self().where, "its grip must take a drag");
   rules_ = HoldRules{.low = low, .high = high, .speed = speed};
   Hold(up, HoldRules::Way::kUp);
   Hold(down, HoldRules::Way::kDown);
+  if (grip) Grip();
+  Place(target->position.y);
 }
 
 void HoldToMove::OnEnable() { rules_.held = HoldRules::Way::kNone; }
@@ -44,7 +49,7 @@ void HoldToMove::Hold(const Ref<Object>& button, HoldRules::Way way) {
   auto* events = button->Get<PointerEvents>();
   events->onDown.Add(this, [this, way](const PointerEvent&) {
     rules_.held = way;
-    target->position.y = rules_.Step(target->position.y, kPressSeconds);
+    Place(rules_.Step(target->position.y, kPressSeconds));
     if (!sound.empty()) Audio::Get().Play(sound);
   });
   events->onUp.Add(this, [this, way](const PointerEvent&) {
@@ -52,9 +57,25 @@ void HoldToMove::Hold(const Ref<Object>& button, HoldRules::Way way) {
   });
 }
 
+void HoldToMove::Grip() {
+  auto* events = grip->Get<PointerEvents>();
+  events->onDown.Add(this, [this](const PointerEvent&) {
+    rules_.held = HoldRules::Way::kNone;
+    gripFrom_ = target->position.y;
+  });
+  events->onDrag.Add(this, [this](const PointerEvent& event) {
+    Place(std::clamp(gripFrom_ + event.position.y - event.pressPosition.y, rules_.low, rules_.high));
+  });
+}
+
 void HoldToMove::OnUpdate() {
   if (rules_.held == HoldRules::Way::kNone) return;
-  target->position.y = rules_.Step(target->position.y, Time::Delta());
+  Place(rules_.Step(target->position.y, Time::Delta()));
+}
+
+void HoldToMove::Place(float y) {
+  target->position.y = y;
+  if (end) end->SetActive(y >= high - kEndReach);
 }
 
 TOLV_COMPONENT(HoldToMove);

@@ -18,7 +18,9 @@ struct HoldRules {
   Way held = Way::kNone;
 };
 
-// Plays HoldRules: `target` rises while `up` is held and sinks while `down` is, between `low` and `high`.
+// Plays HoldRules: `target` rises while `up` is held and sinks while `down` is, between `low` and `high`. A drag on
+// `grip`, when there is one, carries the target with the finger between the same bounds. `end`, when there is one,
+// is shown only while the target stands near `high`: what lies at a long sheet's foot, read once it is in sight.
 class HoldToMove : public Component {
  public:
   void Describe(Description& d) override;
@@ -26,6 +28,8 @@ class HoldToMove : public Component {
   Ref<Object> target;
   Ref<Object> up;
   Ref<Object> down;
+  Ref<Object> grip;
+  Ref<Object> end;
   float low = -5;
   float high = 5;
   float speed = 3;
@@ -38,8 +42,11 @@ class HoldToMove : public Component {
 
  private:
   void Hold(const Ref<Object>& button, HoldRules::Way way);
+  void Grip();
+  void Place(float y);
 
   HoldRules rules_;
+  float gripFrom_ = 0;
 };
 
 }  // namespace tolv::puzzles

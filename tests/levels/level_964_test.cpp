@@ -2,6 +2,7 @@
 
 #include "engine/render/window.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
@@ -48,6 +49,26 @@ TEST(Level964, TheRostersDownArrowReadsOnDownIt) {
   EXPECT_GT(held, once + 150);
   solver.Run("[roster_up, {wait: 0.5}]");
   EXPECT_LT(paper.position.y, held - 40);
+}
+
+// Who is on watch tonight stands at the roster's foot, and says the code only once it is in sight: not on the paper as
+// it first shows, but after a finger has pushed it up, without a word of refusal on the way.
+TEST(Level964, TheRostersFootGivesTheCodeOnlyOnceAFingerHasBroughtItIntoSight) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("StartCutsceneEnded");
+  solver.Settle();
+  solver.Run("[{wait: 3}, roster_trigger, {wait: 1}, {if: dialogue_advance, then: [dialogue_advance]}, {wait: 1}]");
+  EXPECT_FALSE(driver.PointOn("roster_window_roster_text_on_watch_spot").has_value());
+  solver.Run("[roster_grip, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("runs on down the sheet"));
+  for (int push = 0; push < 3; ++push) {
+    solver.Run("[{drag: roster_grip, by: [0, 250], pause: 0.5}]");
+  }
+  EXPECT_FALSE(driver.Shows("fit here"));
+  ASSERT_TRUE(driver.PointOn("roster_window_roster_text_on_watch_spot").has_value());
+  solver.Run("[roster_window_roster_text_on_watch_spot, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("That is the code"));
 }
 
 TEST(Level964, TheRotorsThatSlideTooFarLeaveTheDroneAsleep) {
@@ -128,6 +149,24 @@ TEST(Level964, TheFuseBoxAndTheLeverSayHowTheyStandAtEachStage) {
                            stage.tap));
     EXPECT_TRUE(driver.Shows(stage.says)) << stage.after << ", " << stage.tap;
   }
+  solver.Solve();
+}
+
+// The note's fold answers before the fuse is in, saying why it waits; once unfolded, the note no longer says that its
+// rest is folded under.
+TEST(Level964, TheNotesFoldSaysWhyItWaitsAndOnceOpenNoLongerSaysItIsFolded) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("currentTextBool0");
+  solver.Settle();
+  solver.Run(
+      "[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, notes_trigger, {wait: 1}, fold_spot, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("Fit it first, then read on"));
+  EXPECT_FALSE(solver.Hub().HasFlag("currentTextBool1"));
+  solver.PlayUntilFlag("currentTextBool1");
+  solver.Settle();
+  EXPECT_TRUE(driver.Shows("NEVER GIVE THE TABLET"));
+  EXPECT_FALSE(driver.Shows("folded under"));
   solver.Solve();
 }
 
@@ -245,6 +284,14 @@ TEST(Level964, TheBulbLeadsFromTheRosterToTheCarInTheOrderOfTheStory) {
         << "after " << after;
   }
   solver.Solve();
+}
+
+// Every counted step is reached on the way: once the car is through the mines, the bar is full.
+TEST(Level964, FillsTheProgressBarByTheEndOfTheDrive) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1MinigameCompleted");
+  EXPECT_EQ(solver.Hub().Record().currentObjectCount, solver.Hub().progressManager->totalObjectCount);
 }
 
 }  // namespace

@@ -96,6 +96,9 @@ void Walkthrough::OnCreate() {
   }
   for (Hotspot* spot : spots) {
     spot->onDrop.Add(this, [this, spot](InventorySlot* slot) {
+      // Only an item is refused: a finger that drags something of the scene's own, such as a sheet it reads down,
+      // drops nothing.
+      if (!slot) return;
       After(0, [this, spot, item = Ref<InventorySlot>(slot)] { OnRefusedDrop(*spot, item.Get()); });
     });
   }
