@@ -30,7 +30,23 @@ void DriveRules::Reset() {
   canMove = true;
   won = false;
   drag_ = 0;
+  goal_.reset();
   met_.assign(obstacles.size(), false);
+}
+
+float DriveRules::Lane(float from, int way, bool beyond) const {
+  if (laneGap <= 0) return from;
+  // A hair's tolerance, so that a car standing in a lane's middle counts as in it.
+  constexpr float kHair = 0.5f;
+  const float lanes = (from - bottom) / laneGap;
+  const float at = way > 0 ? (beyond ? std::floor(lanes + kHair / laneGap) + 1 : std::ceil(lanes - kHair / laneGap))
+                           : (beyond ? std::ceil(lanes - kHair / laneGap) - 1 : std::floor(lanes + kHair / laneGap));
+  return std::clamp(bottom + at * laneGap, bottom, top);
+}
+
+void DriveRules::PressLane(int way) {
+  if (!canMove || won || way == 0) return;
+  goal_ = Lane(goal_.value_or(y), way, true);
 }
 
 DriveRules::Events DriveRules::Step(float seconds, Controls controls) {
@@ -39,7 +55,15 @@ DriveRules::Events DriveRules::Step(float seconds, Controls controls) {
   // What meets a wall is the speed at which the car came.
   const float arriving = speed;
   if (canMove && !won) {
-    y = std::clamp(y + static_cast<float>(std::clamp(controls.lane, -1, 1)) * laneSpeed * seconds, bottom, top);
+    const int way = std::clamp(controls.lane, -1, 1);
+    if (way != 0) {
+      y = std::clamp(y + static_cast<float>(way) * laneSpeed * seconds, bottom, top);
+      if (goal_) goal_ = Lane(y, way, false);
+    } else if (goal_) {
+      const float step = laneSpeed * seconds;
+      y = std::abs(*goal_ - y) <= step ? *goal_ : y + std::copysign(step, *goal_ - y);
+      if (y == *goal_) goal_.reset();
+    }
     if (controls.accelerate) speed += acceleration * seconds;
     if (controls.brake) speed -= brakeForce * seconds;
   }
@@ -175,7 +199,10 @@ void EscapeDrive::Hold(const Ref<Object>& button, bool DriveRules::Controls::*pe
   events->onDown.Add(this, [this, pedal, lane](const PointerEvent&) {
     if (!CanPlay()) return;
     if (pedal) held_.*pedal = true;
-    if (lane != 0) held_.lane = lane;
+    if (lane != 0) {
+      held_.lane = lane;
+      rules_.PressLane(lane);
+    }
   });
   events->onUp.Add(this, [this, pedal, lane](const PointerEvent&) {
     if (pedal) held_.*pedal = false;

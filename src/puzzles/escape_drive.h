@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ class DriveRules {
   static float ViewSize(float speed, float maxSpeed);
 
   Events Step(float seconds, Controls controls);
+  // A press on a lane arrow: the car makes for the next lane that way, and gets there even if the arrow is let go at
+  // once. Held on, it goes on across; let go, it settles in the lane it was making for.
+  void PressLane(int way);
   void Reset();
   bool Crashed() const { return !canMove; }
 
@@ -54,6 +58,8 @@ class DriveRules {
   // Road travelled in a second at a speed of 1.
   float unitsPerSpeed = 40;
   float laneSpeed = 300;
+  // From one lane's middle to the next; the lanes lie from `bottom` to `top`.
+  float laneGap = 120;
   float top = 120;
   float bottom = -120;
   // How near in height a car must be to meet something.
@@ -68,7 +74,10 @@ class DriveRules {
   bool won = false;
 
  private:
+  // The lane that the car makes for, once a lane arrow has been pressed.
+  float Lane(float from, int way, bool beyond) const;
   float drag_ = 0;
+  std::optional<float> goal_;
   std::vector<bool> met_;
 };
 

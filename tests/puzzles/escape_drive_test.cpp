@@ -70,6 +70,30 @@ TEST(DriveRules, TheCarKeepsBetweenItsLanesAndItsTopSpeed) {
   EXPECT_EQ(rules.y, rules.bottom);
 }
 
+// A press on a lane arrow takes the car into the next lane even when let go at once; held, the car goes on across
+// and, let go, settles in the lane it was making for; at the edge it stays.
+TEST(DriveRules, APressOnALaneArrowTakesTheCarIntoTheNextLane) {
+  const struct {
+    float from;
+    int way;
+    float heldSeconds;
+    float lane;
+  } kCases[] = {
+      {0, 1, 0, 120},     {0, -1, 0, -120}, {0, 1, kStep, 120}, {-120, 1, 0.5f, 120},
+      {-120, 1, 0.3f, 0}, {120, 1, 0, 120}, {120, -1, 0, 0},    {60, -1, 0, 0},
+  };
+  for (const auto& c : kCases) {
+    DriveRules rules;
+    rules.Reset();
+    rules.y = c.from;
+    rules.PressLane(c.way);
+    float held = 0;
+    for (; held < c.heldSeconds; held += kStep) rules.Step(kStep, {.lane = c.way});
+    for (int i = 0; i < 240; ++i) rules.Step(kStep, {});
+    EXPECT_FLOAT_EQ(rules.y, c.lane) << c.from << " " << c.way << " " << c.heldSeconds;
+  }
+}
+
 TEST(DriveRules, TheFinishWinsAndSlowsTheCarToTen) {
   DriveRules rules;
   rules.finish = 5;
