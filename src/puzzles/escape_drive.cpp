@@ -34,6 +34,13 @@ void DriveRules::Reset() {
   met_.assign(obstacles.size(), false);
 }
 
+namespace {
+
+constexpr float kNeedleRest = 45;
+constexpr float kNeedleSweep = 270;
+
+}  // namespace
+
 float DriveRules::Lane(float from, int way, bool beyond) const {
   if (laneGap <= 0) return from;
   // A hair's tolerance, so that a car standing in a lane's middle counts as in it.
@@ -307,7 +314,9 @@ void EscapeDrive::Place() {
   // A car in a hole has sunk into it.
   const bool sunk = rules_.Crashed() && car->angle < carAngle_;
   car->position.y = carY_ + rules_.y - (sunk ? 18.f : 0.f);
-  if (needle) needle->angle = -225 * rules_.speed / std::max(rules_.maxSpeed, 1.f);
+  // The hand lies along the needle's left; it sweeps a gauge's arc, from half past seven at a standstill round to half
+  // past four at top speed.
+  if (needle) needle->angle = kNeedleRest - kNeedleSweep * rules_.speed / std::max(rules_.maxSpeed, 1.f);
   if (lens) {
     const float zoom = 5 / DriveRules::ViewSize(rules_.speed, rules_.maxSpeed);
     lens->scale = {zoom, zoom};
