@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/layers.h"
 
@@ -32,6 +33,9 @@ void Likeness::Draw(DrawList& list, const DrawContext& context) const {
 }
 
 void DrawLikeness(DrawList& list, const DrawContext& context, const std::vector<std::string>& without) {
+  // A mask clips the copy as it clips the original: what it hides stays hidden in a cut scene or a close-up.
+  const bool masked = context.object->Get<Mask>() != nullptr;
+  if (masked) list.PushClip(context.toWorld, context.rect);
   for (const auto& component : context.object->Components()) {
     if (component->IsEnabled() && dynamic_cast<const Graphic*>(component.get())) component->Draw(list, context);
   }
@@ -44,6 +48,7 @@ void DrawLikeness(DrawList& list, const DrawContext& context, const std::vector<
     below.alpha *= Clamp01(child->alpha);
     DrawLikeness(list, below, without);
   }
+  if (masked) list.PopClip();
 }
 
 }  // namespace tolv::engine
