@@ -118,6 +118,18 @@ children:
   EXPECT_EQ(PixelAt({600, -60}), kGreen);
 }
 
+// A copy of a masked subtree, as cut scenes and close-ups draw rooms, hides what the original's mask hides.
+TEST_F(GraphicsTest, ALikenessClipsWhereItsOriginalIsMasked) {
+  Make(R"(
+children:
+  masked: {at: [-600, 300], size: 100, Mask: {}, children: {wire: {Line: {points: [[-300, 0], [300, 0]], width: 40, color: red}}}}
+  copy: {at: [0, -300], size: 100, Likeness: {of: masked}})");
+  EXPECT_EQ(PixelAt({-570, 300}), kRed);
+  EXPECT_EQ(PixelAt({30, -300}), kRed);
+  EXPECT_EQ(PixelAt({80, -300}), kNothing);
+  EXPECT_EQ(PixelAt({-80, -300}), kNothing);
+}
+
 TEST_F(GraphicsTest, ALabelFollowsTheLanguageAndAnUnchangedOneNeedsNoDrawing) {
   std::string translation = "<b>Level</b> {0}";
   Label::SetTranslator([&](const std::string&) { return translation; });
