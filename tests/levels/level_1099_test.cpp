@@ -55,10 +55,11 @@ TEST(Level1099, WhatIsDrawnInTheOfficeAnswersATap) {
       {"door office 0", "cupboard_spot", "The attendant's key locker, locked. He keeps its key close."},
       {"door office 0", "lamp_spot", "The desk lamp, still warm."},
       {"BG2_CanDragDoor", "terminal_note_spot",
-       "A note in the attendant's hand: 'Lights on. Office locked. Key locker's key in the desk.'"},
+       "A note in the attendant's hand: 'Lights on. Baths shut. Key locker's key in the desk.'"},
       {"BG2_CanDragDoor", "screen.spots.terminal_remark",
        "The attendant's computer. Old, but it has a drive at the front."},
-      {"BG2_CanDragDoor", "screen.spots.desk_remark", "The attendant's desk. One drawer, not locked."},
+      {"BG2_CanDragDoor", "screen.spots.desk_remark",
+       "The attendant's desk. The top drawer's lock is left open; the bottom one holds only forms."},
   };
   Driver driver;
   Solver solver(driver, kLevel);

@@ -41,12 +41,15 @@ class LevelManager_1099 : public CaseScript {
  public:
   LevelManager_1099() : CaseScript(1099) { dialogueFlag = DialogueFlag::kByName; }
 
-  // Once the Caller has named platform four, the closed book points down the office's hatch.
+  // Once the first task is done the closed book points to the ringing telephone, and once the Caller has named the
+  // platform, down the office's hatch.
   void OnUpdate() override {
     CaseScript::OnUpdate();
     if (!book_) book_ = Scene().FindBelow<puzzles::CaseBook>();
     if (!book_) return;
-    const char* text = CountFlags({"MiddleCutscene6Completed"}) > 0 ? "Tolv_L1099_Book_hatch" : "Tolv_L1099_Book";
+    const char* text = CountFlags({"MiddleCutscene6Completed"}) > 0 ? "Tolv_L1099_Book_hatch"
+                       : CountFlags({"ShowTaskOneCompleted"}) > 0   ? "Tolv_L1099_Book_phone"
+                                                                    : "Tolv_L1099_Book";
     if (book_->lockedText != text) book_->lockedText = text;
   }
 
