@@ -698,7 +698,8 @@ TEST_F(LevelFormat, TheCheckFindsWhatAnswersATapWithNothingAndADropThatWouldSayN
       found, [](const std::string&, const std::string& path, bool) { return path.ends_with(".cat"); },
       [](const std::string&) {
         return std::vector<std::string>{"door", "drawer1"};
-      });
+      },
+      [](const std::string&, const std::string&) { return false; });
   // The desk and the exit answer; the first drop waits for nothing but its key, which the player must have. The
   // second would say nothing to a tap that comes before the key, or to the key too early.
   EXPECT_EQ(found.Lines().size(), 3u) << found.Text();
@@ -710,6 +711,65 @@ TEST_F(LevelFormat, TheCheckFindsWhatAnswersATapWithNothingAndADropThatWouldSayN
   EXPECT_NE(found.Text().find(fmt::format("level.yaml:{}: this drop can come before", kFirstStepLine + 3)),
             std::string::npos)
       << found.Text();
+}
+
+// A drop that waits leaves its spot shut, so its remark answers only where the thing cannot be seen before it is armed,
+// or where a tap there finds the awaited step; its `early` is for the item, never for a bare tap.
+TEST_F(LevelFormat, TheCheckHearsADropOnlyOnceItIsArmed) {
+  constexpr char kHall[] = R"(format: level
+level: 1
+rooms:
+  hall:
+    objects:
+      desk: [desk, -300, -100]
+      bell: [mug, -600, 300]
+      gate: [door_wood, 500, 0]
+      box: {prop: mug, in: desk.inside}
+      cat: [mug, 0, 250, {hidden: true}]
+      foot: {at: [0, -300], size: [400, 400]}
+      lamp: [mug, 0, -300]
+      cart: {prop: locker, at: [300, -300], alpha: 0}
+      crate: {prop: mug, on: cart.top}
+steps:
+  - {take: key, in: hall, at: [-700, -400]}
+)";
+  struct Case {
+    const char* steps;
+    const char* thing;
+    bool covered;
+    bool silent;
+  };
+  const Case kCases[] = {
+      {"{drop: key, on: gate, remark: r}", "gate", false, false},
+      {"{tap: bell}\n  - {drop: key, on: gate, after: bell, remark: r, early: e}", "gate", false, true},
+      {"{drop: key, on: gate, after: {flag: Rung}, remark: r, early: e}", "gate", false, true},
+      {"{drop: key, on: gate, early: e}", "gate", false, true},
+      // Inside the desk, the box is seen only once the door that the drop waits for is open.
+      {"{tap: desk.door}\n  - {drop: key, on: box, remark: r, early: e}", "box", false, false},
+      {"{tap: bell, show: cat}\n  - {drop: key, on: cat, after: bell, remark: r, early: e}", "cat", false, false},
+      {"{tap: bell}\n  - {drop: key, on: cat, after: bell, remark: r, early: e}", "cat", false, true},
+      {"{auto: cart, clip: open}\n  - {drop: key, on: crate, remark: r, early: e}", "crate", false, false},
+      {"{drop: key, on: foot, remark: r}\n  - {drop: key, on: lamp, after: foot, remark: r, early: e}", "lamp", true,
+       false},
+      {"{drop: key, on: foot, remark: r}\n  - {drop: key, on: lamp, after: foot, remark: r, early: e}", "lamp", false,
+       true},
+  };
+  for (const Case& each : kCases) {
+    Problems problems;
+    Value level = Value::ParseYaml(fmt::format("{}  - {}\n", kHall, each.steps), "level.yaml", problems);
+    level.Take("format");
+    const format::LevelPlan plan(level, problems);
+    ASSERT_TRUE(problems.IsEmpty()) << each.steps << "\n" << problems.Text();
+    Problems found;
+    plan.CheckAnswers(
+        found, [](const std::string&, const std::string&, bool) { return false; },
+        [](const std::string&) { return std::vector<std::string>{}; },
+        [&](const std::string& outer, const std::string& inner) {
+          return each.covered && outer.ends_with(".foot") && inner.ends_with(".lamp");
+        });
+    const std::string silent = fmt::format("'{}' can be seen and answers a tap with nothing", each.thing);
+    EXPECT_EQ(found.Text().find(silent) != std::string::npos, each.silent) << each.steps << "\n" << found.Text();
+  }
 }
 
 TEST_F(LevelFormat, TheCheckHearsEachPieceThatCanBeSeenWhereOnlySomeOfAThingAnswers) {
@@ -728,7 +788,7 @@ TEST_F(LevelFormat, TheCheckHearsEachPieceThatCanBeSeenWhereOnlySomeOfAThingAnsw
   Problems found;
   plan.CheckAnswers(
       found, [](const std::string&, const std::string& path, bool) { return path.find(".shed") == std::string::npos; },
-      piecesOf);
+      piecesOf, [](const std::string&, const std::string&) { return false; });
   // The door and what is drawn on it answer; the body and the vent beside it say nothing.
   EXPECT_EQ(found.Lines().size(), 3u) << found.Text();
   for (const char* silent : {"'shed' can be", "'shed.vent' can be", "'shed.vent.slats' can be"}) {

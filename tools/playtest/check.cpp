@@ -70,6 +70,12 @@ bool LiesUnderASpot(const Object& scene, const std::string& path) {
   });
 }
 
+bool Covers(const Object& scene, const std::string& outer, const std::string& inner) {
+  const Object* over = scene.Find(outer);
+  const Object* under = scene.Find(inner);
+  return over && under && over->WorldBounds().Contains(under->WorldBounds().Center());
+}
+
 // The pieces of a prop that draw something and are shown, below the thing at `path`.
 std::vector<std::string> VisiblePieces(const Object& scene, const std::string& path) {
   std::vector<std::string> found;
@@ -110,7 +116,8 @@ void CheckAnswers(const Object& scene, const std::string& file, const std::set<s
       [&](const std::string& picture, const std::string& path, bool seenCloser) {
         return wall.contains(picture) || (!seenCloser && LiesUnderASpot(scene, path));
       },
-      [&](const std::string& path) { return VisiblePieces(scene, path); });
+      [&](const std::string& path) { return VisiblePieces(scene, path); },
+      [&](const std::string& outer, const std::string& inner) { return Covers(scene, outer, inner); });
   Report(found.Text(), all);
 }
 

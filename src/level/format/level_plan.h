@@ -162,7 +162,9 @@ class LevelPlan {
   using Excuse = std::function<bool(const std::string& picture, const std::string& path, bool seenCloser)>;
   // The pieces of the thing at `path` in the scene that are drawn and shown, as `door` and `door.lock`.
   using Pieces = std::function<std::vector<std::string>(const std::string& path)>;
-  void CheckAnswers(Problems& found, const Excuse& excused, const Pieces& pieces) const;
+  // Whether a tap on the middle of the thing at `inner` lands on the thing at `outer`.
+  using Covers = std::function<bool(const std::string& outer, const std::string& inner)>;
+  void CheckAnswers(Problems& found, const Excuse& excused, const Pieces& pieces, const Covers& covers) const;
   // A close-up shows the thing through a lens, as part of what it is of.
   bool IsSeenCloser(int thing) const;
 
@@ -212,6 +214,8 @@ class LevelPlan {
 // this one up: clear of those that scripts use, and of those that were handed out in order from 1000 before.
 inline constexpr int kFirstDerivedId = 100000;
 int DerivedId(std::string_view family, std::string_view key);
+// What lies on or under a prop can be had, and seen, without opening it.
+bool IsInTheOpen(const std::string& piece);
 
 // The id in `hint: 7` or `hint: {id: 7, ...}`, or kNowhere.
 int HintIdIn(const Value& source);

@@ -104,7 +104,7 @@ bool LevelPlan::IsSeenCloser(int thing) const {
   });
 }
 
-void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused, const Pieces& pieces) const {
+void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused, const Pieces& pieces, const Covers& covers) const {
   // Whatever opens or shuts, leads, is taken or is worked answers; a drop only if it has a word for a bare tap.
   std::vector<bool> answers(things.size());
   // What answers only on some of a thing's pieces: the rest of it says nothing.
@@ -123,9 +123,40 @@ void LevelPlan::CheckAnswers(Problems& found, const Excuse& excused, const Piece
     }
     return false;
   };
+  // A step brings into view the hidden things that it shows, what lies inside the prop that it opens, and what lies on
+  // one that it brings in.
+  const auto reveals = [this](const Entry& step, int thing) {
+    const bool shows = std::ranges::any_of(step.source["show"].AsList(), [&](const Value& name) {
+      return Find(name).thing == thing && !things[thing].description["active"].AsBool(true);
+    });
+    if (shows) return true;
+    if (!step.IsAnimated() && step.verb != Verb::kToggle) return false;
+    for (Target holder = things[thing].holder; holder; holder = things[holder.thing].holder) {
+      const bool unseen = !IsInTheOpen(holder.piece) || things[holder.thing].description["alpha"].AsFloat(1) == 0;
+      if (holder.thing == step.target.thing && unseen) return true;
+    }
+    return false;
+  };
+  // Until then a tap there finds the step that is awaited, where that has words for a tap and lies over the thing.
+  const auto speaksOver = [&](const Entry& step, int thing) {
+    const bool speaks = step.verb == Verb::kTap || (step.verb == Verb::kDrop && step.source.Has("remark"));
+    return speaks && step.after.empty() && step.target && step.target.thing != thing &&
+           things[step.target.thing].place == things[thing].place &&
+           covers(PathOf(step.target), PathOf(Target{thing, ""}));
+  };
+  // A drop is armed once what it is after has been done, wherever it lies; until then its spot takes no tap, and a tap
+  // there finds what is under it. Nor is its `early` heard on a tap: only by the item that comes too soon. When a
+  // script arms one is not known here, so such a drop is taken at its word.
+  const auto waitsInView = [&](const Entry& drop) {
+    return std::ranges::any_of(drop.after, [&](const Need& need) {
+      if (need.entry == kNowhere) return true;
+      const Entry& awaited = entries[need.entry];
+      return !reveals(awaited, drop.target.thing) && !speaksOver(awaited, drop.target.thing);
+    });
+  };
   for (const Entry& entry : entries) {
     const bool drop = entry.verb == Verb::kDrop;
-    const bool says = !drop || entry.source.Has("remark") || entry.source.Has("early");
+    const bool says = !drop || (entry.source.Has("remark") && !waitsInView(entry));
     if (entry.target && says && entry.verb != Verb::kAuto) answer(entry.target);
     // What a drop puts in place is part of what it was put on.
     if (drop && entry.object) answer(entry.object);

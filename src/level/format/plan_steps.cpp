@@ -126,12 +126,11 @@ class IdPool {
   std::vector<Unnamed> unnamed_;
 };
 
-// What lies on or under a prop can be had without opening it.
+}  // namespace
+
 bool IsInTheOpen(const std::string& piece) {
   return piece.empty() || piece.starts_with("top") || piece.starts_with("under") || piece.starts_with("hook");
 }
-
-}  // namespace
 
 int DerivedId(std::string_view family, std::string_view key) {
   // FNV-1a, so that the id is the same on every machine and in every version.
