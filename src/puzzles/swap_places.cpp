@@ -35,7 +35,8 @@ class SwapPlaces : public Puzzle {
         Play("wheel_tick");
         Mark(piece, false);
         tween::Rotate(this, &*pieces[piece], AngleOf(piece), swapSeconds);
-        return Busy(swapSeconds + 0.1f, [this] { WinCheck(); });
+        // The board takes the next tap as soon as the turn is over: a player turning a piece round taps in quick pairs.
+        return Busy(swapSeconds, [this] { WinCheck(); });
       case PairSwapRules::Pick::kSwapped:
         Play("slide");
         Mark(piece, true);
