@@ -25,6 +25,7 @@ constexpr int kAmirOutside = 6;
 constexpr int kTheLock = 7;
 constexpr int kAmirReads = 8;
 constexpr int kLockAgain = 9;
+constexpr int kSender = 17;  // The screen's sender, read on from the message itself.
 
 // Hints made from the entries' names, which saves hold.
 constexpr int kBoxCloseUp = 358806;
@@ -87,7 +88,11 @@ class LevelManager_1100 : public CaseScript {
               Live{OpenZoomShot(kCellDoor), Arm(1, 1), Complete(kTilesHint)},
               Replay{ArmUnlessDone(1, 1), Complete(kTilesHint)});
 
-    // Out in the street, the two say what the screen meant; then the book takes its words.
+    // The first reading of the screen runs on: who could have sent it, and what that makes of the night. Then the two
+    // go out into the street to decide what to do, and the book takes its words.
+    Handler("ScreenRead", {Tell(14), Tell(16), Complete(kSender)});
+    Whenever(Heard({16}) && !Heard({17}), {Tell(17), Tell(18)});
+    // A game saved in the street before the last two lines were said hears them there.
     Handler("Cut2Ended", {Tell(17), Tell(18)});
     Whenever(Heard({18}), UnlockBook());
 
