@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/task_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -99,6 +101,54 @@ TEST(Level1100, FreeingAmirTalksItOverLineAfterLine) {
   driver.Wait(1.5f);
   solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
   EXPECT_TRUE(driver.PointOn("lock_zs_trigger").has_value());
+  // Now that she knows the picture, the panel itself brings up her lock, as the door does.
+  driver.Tap("tile_lock_spot");
+  driver.Expect("the lock's close-up", [&] { return solver.Hub().HasFlag("see lock_zs 0"); });
+  solver.Solve();
+}
+
+// Before Amir has read her lock's picture out, the panel only says that she doesn't know it.
+TEST(Level1100, ThePanelWaitsForThePicture) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  PlayToTheCell(solver);
+  driver.Tap("tile_lock_spot");
+  driver.Wait(2);
+  EXPECT_TRUE(driver.Shows("I don't know what the picture should be"));
+  EXPECT_FALSE(solver.Hub().HasFlag("see lock_zs 0"));
+}
+
+// A piece turned round taps in quick pairs: the board takes the next pair as soon as a turn is over.
+TEST(Level1100, APieceTurnsForEachQuickPairOfTaps) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the picture lock", [&] { return driver.PointOn("emblem_lock.view.board.p0").has_value(); });
+  solver.Settle();
+  Object& piece = *driver.Find("emblem_lock.view.board.p0");
+  const float start = piece.angle;
+  for (int pair = 0; pair < 2; ++pair) {
+    driver.Tap("emblem_lock.view.board.p0");
+    driver.Wait(0.1f);
+    driver.Tap("emblem_lock.view.board.p0");
+    driver.Wait(0.3f);
+  }
+  EXPECT_NEAR(std::remainder(piece.angle - start, 360.0f), -180.0f, 0.5f) << "two quarter turns";
+}
+
+// The first reading of the screen runs on to who sent it and what that makes of the night, and the street scene
+// answers Amir's question.
+TEST(Level1100, TheScreenIsReadToTheEndAndTheStreetAnswersAmir) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("see screen_zs 0");
+  solver.Settle();
+  driver.Tap("screen_spot");
+  for (const char* line : {"A message, still on the screen", "Nobody but headquarters knew",
+                           "Brandt had the radio room", "What do we tell the station?", "I'm not calling it in"}) {
+    driver.Expect(line, [&] { return driver.Shows(line); });
+    driver.Wait(1.5f);
+    driver.Tap(Vec2{0, 300});
+  }
   solver.Solve();
 }
 
