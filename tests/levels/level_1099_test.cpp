@@ -101,5 +101,42 @@ TEST(Level1099, TheCrateBlocksTheGateUntilItsTrunksAreSorted) {
   EXPECT_FALSE(crateOverGate()) << "after reopening";
 }
 
+// The bottle in locker 11 gives the sleeping draught; the recording's clue comes as its film ends, before the pen
+// drive is taken out; and once "Find Clara" begins the office telephone rings, drawn so, with the closed book pointing
+// to it, until Voss lifts the handset.
+TEST(Level1099, TheBottleTheRecordingAndTheRingingTelephoneLeadOn) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseLevelManager& hub = solver.Hub();
+  const auto wavesShown = [&] {
+    const Object* waves = driver.Find("office.phone_waves");
+    return waves && waves->IsVisible();
+  };
+
+  solver.PlayUntilFlag("BG3_MedicalZSSeen");
+  solver.Settle();
+  EXPECT_FALSE(hub.HasFlag("Letter9"));
+  const std::optional<Vec2> bottle = driver.PointOn("pills_spot");
+  ASSERT_TRUE(bottle) << "the bottle is not in view";
+  driver.Tap(*bottle);
+  driver.Wait(1);
+  EXPECT_TRUE(hub.HasFlag("Letter9")) << "the bottle gave no clue";
+
+  solver.PlayUntil("the recording's clue", [&] { return hub.HasFlag("Letter6"); });
+  EXPECT_FALSE(hub.HasFlag("BG2_PenDriveBTNOff")) << "the clue waited for the pen drive to come out";
+
+  EXPECT_FALSE(wavesShown()) << "ringing before the task is done";
+  solver.PlayUntil("the telephone rings", wavesShown);
+  EXPECT_TRUE(hub.HasFlag("ShowTaskOneCompleted"));
+  EXPECT_FALSE(hub.HasFlag("MiddleCutscene6Completed")) << "not drawn ringing until the call";
+  driver.Tap("book_button");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("Not yet. I don't know where Clara is, and the telephone in the baths office is ringing."));
+
+  solver.PlayUntilFlag("MiddleCutscene6Completed");
+  solver.Settle();
+  EXPECT_FALSE(wavesShown()) << "still ringing after the call";
+}
+
 }  // namespace
 }  // namespace tolv::playtest
