@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
 #include "level/core/hud/timer_manager.h"
+#include "level/interaction/hiddenobject/hidden_game_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
@@ -161,6 +165,51 @@ TEST(Level968, TheRelayBoxShowsHowToPlayFirstAndSaysWhenItsRelaysAreDown) {
       "the line", [&] { return driver.Shows("the relays drop out"); }, 4);
   EXPECT_FALSE(driver.PointOn("red").has_value());
   solver.Solve();
+}
+
+// Each of the level's games moves the bar as it is won, and counts in the bar's total: the bar is short of full while
+// the car waits for its key, and full once the car has started, with every share counted.
+TEST(Level968, TheBarMovesWithEachGameAndIsFullOnlyAtTheEnd) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const level::ProgressManager& bar = *solver.Hub().progressManager;
+  struct Game {
+    const char* name;
+    std::function<bool()> open;
+    const char* won;
+    float settle = 2;  // for the step that opened it to finish and count
+  };
+  const Game games[] = {
+      {"the dance", [&] { return driver.PointOn("left_key").has_value(); }, "BG1MiniGameCompleted", 0},
+      {"the crossing", [] { return FindByType<puzzles::PairedMaze>(Search::kVisible) != nullptr; },
+       "BG1PuzzleCompleted", 0},
+      {"the screen's code", [&] { return driver.PointOn("k2").has_value(); }, "BG2ScreenSovlingCompleted"},
+      {"the duel", [&] { return driver.PointOn("fire").has_value(); }, "BG1PlayerWinShoot"},
+      {"the office", [] { return FindByType<level::HiddenGameManager>(Search::kVisible) != nullptr; },
+       "BG1HiddenGameCompleted"},
+      {"the relay box",
+       [&] {
+         const Object* lens = driver.Find("red");
+         return lens && lens->IsVisible();
+       },
+       "BG4RelaySolvingCompleted"},
+  };
+  for (const Game& game : games) {
+    solver.PlayUntil(game.name, game.open);
+    driver.Wait(game.settle);
+    const int before = solver.Hub().Record().currentObjectCount;
+    solver.PlayUntilFlag(game.won);
+    EXPECT_GT(solver.Hub().Record().currentObjectCount, before) << game.name;
+    EXPECT_LT(bar.ProgressBarValue(), 100) << game.name;
+  }
+  solver.PlayUntil("the ignition", [&] { return driver.PointOn("key").has_value(); });
+  EXPECT_LT(bar.ProgressBarValue(), 100);
+  solver.PlayUntilFlag("BG4CarGoAnim");
+  driver.Wait(3);
+  EXPECT_EQ(solver.Hub().Record().currentObjectCount, bar.totalObjectCount);
+  EXPECT_EQ(bar.ProgressBarValue(), 100);
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
 }
 
 // The bulb, pressed at each stage, leads to the flyer before the locker room's screen, wakes the screen before its

@@ -15,11 +15,14 @@ constexpr float kSlipSeconds = 2.5f;
 
 // The Staff Party. The dance at the gate and the crossing of the car rows open it, one after the other; the stone
 // turns the guards away from the side door; a lost duel at the tin-can stand brings the yard back to the moment before
-// it; the drone's eye watches the shutter's reader until it is grounded.
+// it; the drone's eye watches the shutter's reader until it is grounded. Each of its six games (the dance, the car
+// rows, the screen's code, the duel, the office's search and the relay box) counts one share of the progress bar when
+// it is won, since none of them is a step that the bar counts by itself.
 class LevelManager_968 : public level::LevelScript {
   void Declare() override {
     DeclareOpening();
     DeclareYard();
+    DeclareLockers();
     DeclareKitchen();
     DeclareDuel();
     DeclarePound();
@@ -30,8 +33,9 @@ class LevelManager_968 : public level::LevelScript {
     Handler("BG1_Minigamandpuzzleopen", If(!Flag("BG1MiniGameCompleted"), Call("sneak.Open"),
                                            If(!Flag("BG1PuzzleCompleted"), Call("crossing.Open"))));
     SceneStep({"StartCutsceneEnd", "StartingCutsceneCompleted"}, Run("BG1_Minigamandpuzzleopen"));
-    Step({"BG1_MiniGameCompleted", "BG1MiniGameCompleted"}, Live(Run("BG1_Minigamandpuzzleopen")), Replay());
-    Step({"BG1_Puzzlecompleted", "BG1PuzzleCompleted"}, Live(), Replay());
+    Step({"BG1_MiniGameCompleted", "BG1MiniGameCompleted"}, Live{AddProgress(), Run("BG1_Minigamandpuzzleopen")},
+         Replay());
+    Step({"BG1_Puzzlecompleted", "BG1PuzzleCompleted"}, Live(AddProgress()), Replay());
   }
 
   void DeclareYard() {
@@ -48,13 +52,15 @@ class LevelManager_968 : public level::LevelScript {
     SceneStep({"BG2_BG2toBG1SeneEnd", "BG2toBG1EnterSceneEnd"}, Live{GoToRoom(0, false), atTheirPosts},
               Replay(atTheirPosts));
 
+    // The security office searched; a game of its own, so the bar counts it here.
+    Handler("BG1_HiddenGameCompleted", AddProgress());
     // The drone's eye is on the shutter's reader until it is grounded.
     Handler("BG1_ShutterWatched", If(!Flag("BG1DroneOffAnimViewEnd"), Call("alert.StartAlert")));
   }
 
   void DeclareDuel() {
     Handler("BG1_GunOnStand", Remark("Tolv_L968_gun_on_stand"));
-    Step({"BG1_PlyerWin", "BG1PlayerWinShoot"}, Live(Later(1, CloseZoomShot())), Replay());
+    Step({"BG1_PlyerWin", "BG1PlayerWinShoot"}, Live{AddProgress(), Later(1, CloseZoomShot())}, Replay());
     // The cork has hit the drone: the watch comes running, and once the level opens again the stand is as it was
     // before the shot.
     const Effect caught = {
@@ -64,13 +70,17 @@ class LevelManager_968 : public level::LevelScript {
     Step({"BG1_PlayerLoss", "BG1PlayerLosed"}, Live(caught), Replay(caught));
   }
 
+  // The screen's code opens the lockers.
+  void DeclareLockers() { Handler("BG2_ScreenSolvingCompleted", AddProgress()); }
+
   void DeclareKitchen() { Handler("BG3_PunchDosed", Remark("Tolv_L968_punch_dosed")); }
 
   void DeclarePound() {
     // The relay box's lens grid is new to a player, so How to play comes up over it the first time it opens; a quick
     // tap meant for the garage then puts the card away rather than landing on the frame's skip.
     OnceStep("RelayRulesShown", Live(Call("relays:SolvingManager.SolvingFreeHint")), Replay());
-    Handler("BG4_RelaysDown", {Remark("Tolv_L968_relays_down"), Verb([] { Audio::Get().Play("switch"); })});
+    Handler("BG4_RelaysDown",
+            {AddProgress(), Remark("Tolv_L968_relays_down"), Verb([] { Audio::Get().Play("switch"); })});
     Handler("BG4_LasserOff", {CloseAllZoomShots(), Later(0.6f, Play(16, 0))});
     SceneFlag("BG4LasserOff", If(!StepDone(16, 0), Play(16, 0)));
     Handler("BG4_CarstartFun", {Later(1, CloseAllZoomShots()), Later(1.2f, Play(19, 2))});
