@@ -104,7 +104,7 @@ class PairedMaze : public Puzzle {
     Puzzle::Describe(d);
     TOLV_FIELDS(rows, figures, starts, goals, partners, goalMarks, keys, keyCells, locks, lockCells, guards, beats);
     TOLV_FIELDS(guardSeconds, waitSeconds, arrows, arrowDistance, pitch, floor, wall, caughtSound, caughtMark,
-                caughtLine, caughtSeconds);
+                caughtLine, caughtSeconds, howLine);
     TOLV_OPERATIONS(Left, Right, Up, Down);
   }
 
@@ -143,6 +143,9 @@ class PairedMaze : public Puzzle {
   Ref<Object> caughtMark;
   Ref<Object> caughtLine;
   float caughtSeconds = 2;
+  // Optional: shown as long as the line of a catch when a floor cell that can take taps (its blueprint has
+  // PointerEvents) is tapped, to say how figures are led.
+  Ref<Object> howLine;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -171,7 +174,13 @@ class PairedMaze : public Puzzle {
     rules_ = PairedMazeRules(rows, made, madeKeys, madeGuards);
     for (int cell = 0; cell < rules_.Width() * rules_.Height(); ++cell) {
       if (Object* parent = Self().Find("cells")) {
-        (rules_.IsPlace(cell) ? floor : wall).Make(*parent).position = PlaceOf(cell);
+        Object& made = (rules_.IsPlace(cell) ? floor : wall).Make(*parent);
+        made.position = PlaceOf(cell);
+        if (auto* events = made.Get<PointerEvents>(); events && howLine) {
+          events->onUp.Add(this, [this](const PointerEvent& event) {
+            if (!event.cancelled) ShowHow();
+          });
+        }
       }
     }
     for (size_t i = 0; i < goalMarks.size() && i < goals.size(); ++i) {
@@ -289,8 +298,20 @@ class PairedMaze : public Puzzle {
     catchShown_ = After(caughtSeconds, [this] { ShowCatch(false); });
   }
 
+  // A tap on the floor, not on a figure or an arrow.
+  void ShowHow() {
+    if (!CanPlay()) return;
+    howLine->SetActive(true);
+    howShown_.Stop();
+    howShown_ = After(caughtSeconds, [this] { howLine->SetActive(false); });
+  }
+
   void ShowCatch(bool shown) {
     if (!shown) catchShown_.Stop();
+    if (shown && howLine) {
+      howShown_.Stop();
+      howLine->SetActive(false);
+    }
     if (caughtMark) caughtMark->SetActive(shown);
     if (caughtLine) caughtLine->SetActive(shown);
   }
@@ -298,6 +319,7 @@ class PairedMaze : public Puzzle {
   PairedMazeRules rules_;
   int selected_ = -1;
   TaskHandle catchShown_;
+  TaskHandle howShown_;
 };
 
 }  // namespace tolv::puzzles

@@ -75,6 +75,26 @@ TEST(Level968, ACatchInTheCarRowsIsMarkedAndSaidWhileTheBoardPlaysOn) {
 }
 
 // The guard is drawn on the cell where it catches: it walks into a new cell in a third of its step, rather than
+// A tap on the floor of the car rows, rather than on a figure, says how the figures are led, for a moment.
+TEST(Level968, ATapOnTheCarRowsFloorSaysHowTheFiguresAreLed) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the crossing", [] { return FindByType<puzzles::PairedMaze>(Search::kVisible) != nullptr; });
+  const auto& maze = *FindByType<puzzles::PairedMaze>();
+  const Object& how = *maze.howLine;
+  driver.Wait(1);
+  EXPECT_FALSE(how.IsVisible());
+  // The second cell of the top row: open floor, away from both figures.
+  driver.Tap(driver.Find("crossing.view.board.cells")->Children().at(1)->WorldPosition());
+  driver.Wait(0.2f);
+  EXPECT_TRUE(driver.Shows("Tap Juno or Teo first, then an arrow"));
+  EXPECT_EQ(maze.Selected(), -1);
+  EXPECT_EQ(maze.Rules().CellOf(0), 29);
+  driver.Wait(2.5f);
+  EXPECT_FALSE(how.IsVisible());
+  solver.Solve();
+}
+
 // arriving only as it leaves again for the next one.
 TEST(Level968, TheCarRowsGuardIsDrawnOnTheCellWhereItCatches) {
   Driver driver;
