@@ -210,6 +210,21 @@ TEST(Level969, TheWinchHaulsTheCarBackOntoTheRoadInView) {
   solver.Solve();
 }
 
+// Full, the needle stays a moment in the green before the close-up shuts.
+TEST(Level969, TheWinchNeedleIsSeenInTheGreenBeforeTheCloseUpShuts) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the winch", [&] { return driver.PointOn("lever").has_value(); });
+  const auto& gauge = *FindByType<puzzles::TapGauge>();
+  solver.Run("[{wait: 1}, {tap: lever, times: 5, pause: 0.1}]");
+  ASSERT_TRUE(solver.Hub().HasFlag("PullCar"));
+  driver.Wait(0.7);
+  EXPECT_TRUE(driver.Find("lever"));
+  EXPECT_TRUE(gauge.Rules().full);
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, 3);
+  solver.Solve();
+}
+
 TEST(Level969, TheWinchNeedleSlipsBackWhenThePullingStops) {
   Driver driver;
   Solver solver(driver, kLevel);

@@ -10,8 +10,9 @@ namespace {
 // rather than reaching the frame's skip. It also shows the winch's pull, from the road below.
 class LevelManager_969 : public level::LevelScript {
   static constexpr int kRoad = 0;
-  // The winch's close-up shuts first; the haul clips of the coupé, its tail lamp and the rope last this long.
-  static constexpr float kCloseUpSeconds = 0.6f;
+  // The winch's close-up shuts first, a second after its needle reaches the green; the haul clips of the coupé, its
+  // tail lamp and the rope last this long.
+  static constexpr float kCloseUpSeconds = 1.2f;
   static constexpr float kHaulSeconds = 3;
 
   void Declare() override {
