@@ -70,6 +70,8 @@ class LevelManager_963 : public level::LevelScript {
     // The mixer's sliders give the paint, shown as it is found, and it counts on the bar as a find; a level left
     // before it reached the bar has it there, counted.
     const Condition paintOwed = !Collected(kPaint);
+    // The fuse box's wires are no step of their own; straightened, they count on the bar.
+    Handler("BG3WiresStraight", AddProgress());
     SceneStep("BG3SpeedGlitterAdded", Live(If(paintOwed, {GiveWithFrame(kPaint), AddProgress()})),
               Replay(If(paintOwed, {Give(kPaint), AddProgress()})));
   }
