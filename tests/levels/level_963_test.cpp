@@ -65,6 +65,33 @@ TEST(Level963, TheBarIsFullWhenTheEndingBegins) {
   solver.Solve();
 }
 
+// A game saved just after the wires were straightened, when they did not yet count on the bar, counts them once it
+// is opened, so that the bar is full by the last step and stays right when opened again.
+TEST(Level963, ASaveFromBeforeTheWiresCountedFillsTheBar) {
+  namespace fs = std::filesystem;
+  const fs::path data = TemporaryPath("before-wires-counted");
+  fs::create_directories(data);
+  fs::copy(fs::path(TOLV_SAVES) / "963_at_BG3PuzzleCompleted", data, fs::copy_options::recursive);
+  {
+    Driver driver({.data = data});
+    Solver solver(driver, kLevel);
+    solver.Settle();
+    ASSERT_TRUE(solver.Hub().HasFlag("BG3PuzzleCompleted"));
+    const level::ProgressManager& bar = *solver.Hub().progressManager;
+    const int total = bar.totalObjectCount;
+    const int opened = Counted(solver);
+    EXPECT_EQ(static_cast<int>(bar.ProgressBarValue()), 100 * opened / total);
+    solver.Reopen();
+    solver.Settle();
+    EXPECT_EQ(Counted(solver), opened) << "counted once only";
+    solver.PlayUntilFlag("TaskTwoHasCompletd");
+    EXPECT_EQ(Counted(solver), total);
+    EXPECT_EQ(solver.Hub().progressManager->ProgressBarValue(), 100);
+    solver.Solve();
+  }
+  fs::remove_all(data);
+}
+
 // The car goes up only once the scanner has looked it over, so that no player leaves its steps behind.
 TEST(Level963, TheLiftWaitsForTheScan) {
   Driver driver;

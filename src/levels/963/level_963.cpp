@@ -1,3 +1,8 @@
+#include <algorithm>
+
+#include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
+#include "level/core/save/level_records.h"
 #include "level/script/hint_router.h"
 #include "level/script/level_script.h"
 
@@ -72,8 +77,36 @@ class LevelManager_963 : public level::LevelScript {
     const Condition paintOwed = !Collected(kPaint);
     // The fuse box's wires are no step of their own; straightened, they count on the bar.
     Handler("BG3WiresStraight", AddProgress());
+    // A level left before the wires counted, or in the moment between their win and their count, has them on the bar.
+    ReplayIf([this] { return Counted() < CountedByTheRecord(); }, Verb([this] {
+               Hub().progressManager->RewindTo(CountedByTheRecord());
+               Hub().progressManager->InitLevelProgress();
+             }));
     SceneStep("BG3SpeedGlitterAdded", Live(If(paintOwed, {GiveWithFrame(kPaint), AddProgress()})),
               Replay(If(paintOwed, {Give(kPaint), AddProgress()})));
+  }
+
+  int Counted() const { return Hub().Record().currentObjectCount; }
+
+  // What the bar counts by what the level has done: every step begun, every find but the two chips that steps hand
+  // over, and the wires once straight.
+  int CountedByTheRecord() const {
+    const level::LevelData& record = Hub().Record();
+    const auto begun = [&](int animation, int step) {
+      const level::JSONIntKeyListValue* steps = level::FindEntry(record.JSONCompletedAnimationTypesID, animation);
+      return steps && std::ranges::find(steps->values, step) != steps->values.end();
+    };
+    int counted = 0;
+    for (const level::JSONIntKeyListValue& steps : record.JSONCompletedAnimationTypesID) {
+      counted += static_cast<int>(steps.values.size());
+    }
+    for (const level::JSONIntKeyListValue& finds : record.JSONCollectedInventoryID) {
+      counted += static_cast<int>(finds.values.size());
+    }
+    if (begun(1, 1)) --counted;   // the cracked chip
+    if (begun(10, 4)) --counted;  // the mended chip
+    if (Hub().HasFlag("BG3PuzzleCompleted")) ++counted;
+    return counted;
   }
 
   void DeclareEnd() {
