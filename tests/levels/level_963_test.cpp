@@ -92,6 +92,26 @@ TEST(Level963, ASaveFromBeforeTheWiresCountedFillsTheBar) {
   fs::remove_all(data);
 }
 
+// Each upgrade is seen on the car in the bay once it is on, also when the level is opened again: the spoiler, the
+// stripes and the headlamps themselves, not only their glow.
+TEST(Level963, EveryUpgradeIsSeenOnTheCar) {
+  const char* const upgrades[] = {"car.spoiler", "car.stripes", "car.lamps_fitted"};
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1CarLiftUp");
+  solver.Settle();
+  for (const char* upgrade : upgrades) EXPECT_EQ(driver.Find(upgrade), nullptr) << upgrade;
+  solver.PlayUntilFlag("BG1CarUpgraded3");
+  for (int opening = 0; opening < 2; ++opening) {
+    solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    ASSERT_EQ(solver.Hub().CurrentBGIndex, 0);
+    for (const char* upgrade : upgrades) EXPECT_NE(driver.Find(upgrade), nullptr) << upgrade << ", opening " << opening;
+    solver.Reopen();
+    solver.Settle();
+  }
+  solver.Solve();
+}
+
 // The car goes up only once the scanner has looked it over, so that no player leaves its steps behind.
 TEST(Level963, TheLiftWaitsForTheScan) {
   Driver driver;
