@@ -78,8 +78,6 @@ class LevelManager_1100 : public CaseScript {
         {Verb([] { engine::Audio::Get().Play("metal_door"); }), Tell(3), Tell(7), Tell(4), Tell(5), Tell(6), Tell(8),
          Tell(9), Complete({kAmirFree, kWiresLook, kTileLock, kAmirOutside, kTheLock, kAmirReads, kLockAgain})});
 
-    OnceStep("WiresRulesShown", Live{Call("wires:PuzzleManager.PuzzleFreeHint")}, Replay());
-
     // Each opens the other's lock: Voss wires Amir's, and Amir reads out the picture on hers.
     SceneStep({"Puzzle1Solved", "L1100_Puzzle1Completed"},
               Live{OpenZoomShot(kJunctionBox), Arm(3, 0), Complete(kWiresHint)},

@@ -76,9 +76,6 @@ class LevelManager_968 : public level::LevelScript {
   void DeclareKitchen() { Handler("BG3_PunchDosed", Remark("Tolv_L968_punch_dosed")); }
 
   void DeclarePound() {
-    // The relay box's lens grid is new to a player, so How to play comes up over it the first time it opens; a quick
-    // tap meant for the garage then puts the card away rather than landing on the frame's skip.
-    OnceStep("RelayRulesShown", Live(Call("relays:SolvingManager.SolvingFreeHint")), Replay());
     Handler("BG4_RelaysDown",
             {AddProgress(), Remark("Tolv_L968_relays_down"), Verb([] { Audio::Get().Play("switch"); })});
     Handler("BG4_LasserOff", {CloseAllZoomShots(), Later(0.6f, Play(16, 0))});

@@ -5,9 +5,7 @@
 namespace tolv::levels {
 namespace {
 
-// Over the Edge. Its steps restore themselves; the script opens How to play over the shed's crate frame the first
-// time the frame comes up, since its rule is new to a player, and a quick tap meant for the hut then puts the card away
-// rather than reaching the frame's skip. It also shows the winch's pull, from the road below.
+// Over the Edge. Its steps restore themselves; the script shows the winch's pull, from the road below.
 class LevelManager_969 : public level::LevelScript {
   static constexpr int kRoad = 0;
   // The winch's close-up shuts first, a second after its needle reaches the green; the haul clips of the coupé, its
@@ -16,7 +14,6 @@ class LevelManager_969 : public level::LevelScript {
   static constexpr float kHaulSeconds = 3;
 
   void Declare() override {
-    OnceStep("StackingRulesShown", Live{Call("stacking:PuzzleManager.PuzzleFreeHint")}, Replay());
     // The player is taken down to the road to watch the coupé come back from the edge. Nothing answers a tap
     // meanwhile, and the level's next step, which puts the car on the road for good, waits for that. The animation
     // canvas blocks, since closing the close-up and changing the room each take the full-screen one down.

@@ -42,7 +42,7 @@ const Event<int, int>& RewardOfferOf(FrameKind kind) {
 
 void Frame::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(HintUniqueID, flag, FullBlockCanvas, instruction, completionAnimation, onRestored);
+  TOLV_FIELDS(HintUniqueID, flag, FullBlockCanvas, instruction, rulesFirstTime, completionAnimation, onRestored);
   TOLV_OPERATIONS(Ask, Stop, Continue);
   d.Operation("Complete", [this] { Complete(); });
   d.Operation("Restore", [this] { Restore(); });
@@ -102,6 +102,12 @@ bool Frame::Skip() {
   Decide();
   onSkipped.Raise();
   return true;
+}
+
+void Frame::ShowRulesFirstTime() {
+  if (rulesFirstTime.empty() || decided_ || Hub().HasFlag(rulesFirstTime)) return;
+  Hub().AddCustomStringToSaveData(rulesFirstTime);
+  ShowRules();
 }
 
 void Frame::Stop() {

@@ -45,6 +45,9 @@ class Frame : public LevelComponent {
   Ref<Object> FullBlockCanvas;
   // The one line that tells the player what to do. Every frame has one.
   Ref<Label> instruction;
+  // A flag, for rules new to a player: How to play opens by itself the first time the frame opens and records it;
+  // once it is saved, the frame opens without. None if empty.
+  std::string rulesFirstTime;
   Ref<Object> completionAnimation;
   bool IsSkipped = false;
   bool isCompleted = false;
@@ -57,6 +60,10 @@ class Frame : public LevelComponent {
   void OnLoad(Problems& problems) override;
   // After the scene's listeners of onCompleted.
   virtual void Finish() = 0;
+  // How to play, as its button shows it. A frame without one shows nothing.
+  virtual void ShowRules() {}
+  // Called by each kind once it is open, after onOpened.
+  void ShowRulesFirstTime();
 
   TolvGameManager& Economy() const;
   // Whether the economy controller's pages and pop-ups stop and continue this frame.

@@ -41,6 +41,7 @@ void GameFrame::Open() {
   HideLevelHint();
   FollowEconomy(true);
   onOpened.Raise();
+  ShowRulesFirstTime();
 }
 
 void GameFrame::Close() {

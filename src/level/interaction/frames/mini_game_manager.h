@@ -45,6 +45,7 @@ class MiniGameManager : public GameFrame {
 
  protected:
   void Shut() override;
+  void ShowRules() override { MiniGameFreeHint(); }
 
  private:
   void HidePanels();

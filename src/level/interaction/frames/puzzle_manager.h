@@ -54,6 +54,7 @@ class PuzzleManager : public GameFrame {
 
  protected:
   void Shut() override;
+  void ShowRules() override { PuzzleFreeHint(); }
 
  private:
   void AnswerChallenge(const Event<>& answer, float closeDelay);

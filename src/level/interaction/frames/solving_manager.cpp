@@ -43,6 +43,7 @@ void SolvingManager::ShowSolvingCanvas() {
   Hub().ChangeBGAudioVolume(true);
   Block(IsDecided());
   FollowEconomy(true);
+  ShowRulesFirstTime();
 }
 
 void SolvingManager::HideSolvingCanvas() {

@@ -51,6 +51,7 @@ class SolvingManager : public Frame {
  protected:
   void OnEnable() override;
   void Finish() override;
+  void ShowRules() override { SolvingFreeHint(); }
 
  private:
   void ShowPicture(int index, Object* own, const TextKey& heading);
