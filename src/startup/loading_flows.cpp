@@ -77,9 +77,11 @@ Routine LoadingPage::LoadLevelTexts(int level, bool& loaded) {
 
   const Operation<> fetching = ContentDownloadManager::Get().DownloadTolvLocalizationFile(level);
   co_await fetching;
-  loaded = packs.Mount(pack).Ok() && LocalizationManager::LoadLevel(Language(), level);
+  const platform::Status mounted = packs.Mount(pack);
+  loaded = mounted.Ok() && LocalizationManager::LoadLevel(Language(), level);
   if (loaded) co_return;
-  Log::Warning("Failed to load ContentPack.");
+  Log::Warning("Failed to load ContentPack {}: {}", pack,
+               mounted.Ok() ? "it holds no texts for the level" : mounted.error);
   packs.Delete(pack);  // One without its table would block the level for ever.
 }
 

@@ -25,7 +25,9 @@ using platform::ScriptedServer;
 using platform::Zip;
 using playtest::Driver;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Script = ScriptedServer::Script;
 
 constexpr const char* kMenu = R"(
@@ -61,10 +63,17 @@ class DownloadTest : public testing::Test {
     Settings::Override("packs_first", server_.Address() + "/first");
     Settings::Override("packs_second", server_.Address() + "/second");
     Settings::Override("web_stall_seconds", "1");
+    // Under the driver's, which hands every line on.
+    Log::SetSink([this](Log::Level level, std::string_view line) {
+      if (level != Log::Level::kWarning) return;
+      warnings_.append(line).append("\n");
+      fmt::print(stderr, "{}\n", line);
+    });
     Launch();
   }
   ~DownloadTest() override {
     driver_.reset();
+    Log::SetSink(nullptr);
     Settings::ClearOverrides();
   }
 
@@ -121,6 +130,7 @@ class DownloadTest : public testing::Test {
   ScriptedServer server_{[this](const std::string& request) { return Answer(request); }};
   std::unique_ptr<engine::TemporaryContent> content_;
   std::optional<Driver> driver_;
+  std::string warnings_;
 };
 
 TEST(Progress, RemapsClampedWithHalvesToEven) {
@@ -160,6 +170,13 @@ TEST_F(DownloadTest, TheBuiltInLevelNeedsNoNetworkWhicheverIdAsksForIt) {
   driver_->ExpectScene("Tolv_1091");
   driver_->Wait(0.5f);
   EXPECT_THAT(prefetched, ElementsAre(1092));
+
+  // Its texts came with the game, so a reload has no downloaded copy to delete, and nothing to warn of.
+  Game().CurrentLevel = 1091;
+  LoadingPage::Get().ReloadAssets();
+  driver_->ExpectScene(LoadingPage::kReloadScene);
+  driver_->ExpectScene("Tolv_1091");
+  EXPECT_THAT(warnings_, Not(HasSubstr(data::UtilityClass::TextPack(1091))));
 }
 
 TEST_F(DownloadTest, TheSecondAddressServesFromThirtyPercent) {
@@ -225,6 +242,7 @@ TEST_F(DownloadTest, ATextPackWithoutItsTableIsDeletedAndOneWithoutTheLanguageSp
   driver_->Tap("play");
   driver_->Reach("refresh");
   EXPECT_THAT(platform::Platform::Get().GetTextPacks().Folders(), IsEmpty());
+  EXPECT_THAT(warnings_, HasSubstr(data::UtilityClass::TextPack(981)));
 
   {
     const std::lock_guard lock(mutex_);

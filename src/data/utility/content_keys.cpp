@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "data/utility_data.h"
 #include "engine/core/log.h"
@@ -65,11 +66,14 @@ std::string ExtractIdentifier(std::string_view path) {
 void DeleteLocalizationFiles(int level) {
   platform::PackStore& packs = platform::Platform::Get().GetTextPacks();
   const std::string name = TextPack(level);
-  const std::string path = (packs.CacheFolder() / name).string();
+  const std::filesystem::path path = packs.CacheFolder() / name;
+  // Texts that were never fetched (those that come with the game) have no copy here, and nothing is amiss.
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) return;
   if (packs.Delete(name)) {
-    engine::Log::Info("File deleted successfully: {}", path);
+    engine::Log::Info("File deleted successfully: {}", path.string());
   } else {
-    engine::Log::Warning("File not found: {}", path);
+    engine::Log::Warning("Could not delete the level's texts: {}", path.string());
   }
 }
 
