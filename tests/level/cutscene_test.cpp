@@ -111,6 +111,49 @@ TEST_P(StoryboardTest, HidingItTakesItsDialogueAlong) {
   EXPECT_THAT(Hub().Record().customSave, testing::IsEmpty());
 }
 
+// A walk that runs beside what follows goes on while the next line is read, whether the line is put away before the
+// walk ends or after, and the beat after the line waits for both.
+TEST_P(StoryboardTest, AWalkGoesOnBesideTheLineAfterIt) {
+  for (const bool early : {false, true}) {
+    SCOPED_TRACE(early ? "put away early" : "read to the end");
+    OpenLevel(fmt::format(R"(
+children:
+  film:
+    Storyboard:
+      video: {}
+      opening: true
+      EndingSave: Seen{}
+      shots:
+        - backdrop: kit/rooms/street
+          cast: {{juno: [400, -400]}}
+          beats:
+            - {{move: juno, to: [0, -400], time: 2, meanwhile: true}}
+            - juno: One
+            - {{move: juno, to: [200, -400], time: 1}}
+)",
+                          GetParam(), early),
+              kTexts);
+    const auto x = [] { return The<Person>("shot_1.juno").Self().position.x; };
+    RunToNextLine();
+    EXPECT_GT(x(), 100);
+    if (early) {
+      Tap("dialogue_close");
+      Run(1);
+      EXPECT_LT(x(), 100);
+      EXPECT_GT(x(), 0);
+    } else {
+      Run(2.5f);
+      ASSERT_TRUE(IsSpeaking());
+      EXPECT_NEAR(x(), 0, 0.1f);
+      Run(1);
+      EXPECT_NEAR(x(), 0, 0.1f) << "the next beat waits for the line";
+      Tap("dialogue_close");
+    }
+    Run(2);
+    EXPECT_NEAR(x(), 200, 0.1f);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AnimatedAndVideo, StoryboardTest, testing::Bool());
 
 using CutsceneTest = LevelFixture;

@@ -13,7 +13,7 @@ void Cutscene::Describe(Description& d) {
   StoryComponent::Describe(d);
   TOLV_FIELDS(shots, dialogues, dialogueIDs, sequencer, skipButton, music, opening, ending, StartingSave, EndingSave,
               onStart, onEnd);
-  TOLV_OPERATIONS(Play, Finish, Say, PlayDialogue);
+  TOLV_OPERATIONS(Play, Finish, Say, SayMeanwhile, AwaitDialogue, PlayDialogue);
 }
 
 void Cutscene::OnLoad(Problems& problems) {
@@ -58,6 +58,10 @@ void Cutscene::OnDisable() {
 }
 
 void Cutscene::Say(int index) { sequencer->PlayInTheCutscene(dialogues.at(static_cast<size_t>(index))); }
+
+void Cutscene::SayMeanwhile(int index) { sequencer->PlayBesideTheCutscene(dialogues.at(static_cast<size_t>(index))); }
+
+void Cutscene::AwaitDialogue(int index) { sequencer->HoldCutsceneFor(dialogues.at(static_cast<size_t>(index))); }
 
 void Cutscene::PlayDialogue(int ID) { sequencer->PlayDialogInTheCutsceneNew(ID); }
 

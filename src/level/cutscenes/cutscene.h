@@ -22,6 +22,9 @@ class Cutscene : public StoryComponent {
   void Finish();
   // Plays one of `dialogues` while the shot stands still.
   void Say(int index);
+  // Plays it while the shot goes on, as far as AwaitDialogue, where the shot waits for what is left of it.
+  void SayMeanwhile(int index);
+  void AwaitDialogue(int index);
   // The same for one of the sequencer's.
   void PlayDialogue(int ID);
   bool IsPlaying() const { return IsLive() && !finished_; }

@@ -125,6 +125,20 @@ void BaseCutsceneManager::PlayInTheCutscene(const OrderToPlay& dialogue) {
   Enqueue({&dialogue, Place::kPausedCutscene, std::nullopt, !IsNoVoiceover});
 }
 
+void BaseCutsceneManager::PlayBesideTheCutscene(const OrderToPlay& dialogue) {
+  Enqueue({&dialogue, Place::kRunningCutscene, std::nullopt, !IsNoVoiceover});
+}
+
+void BaseCutsceneManager::HoldCutsceneFor(const OrderToPlay& dialogue) {
+  const auto isIt = [&](const Request& request) { return request.dialogue == &dialogue; };
+  const auto waiting = std::ranges::find_if(waiting_, isIt);
+  Request* request = playing_ && isIt(*playing_) ? &*playing_ : waiting != waiting_.end() ? &*waiting : nullptr;
+  if (!request) return;
+  // From now on it holds the cut scene as one that began paused does, also if it still waits for its turn.
+  request->place = Place::kPausedCutscene;
+  CheckCurrentCutsceneActive(0);
+}
+
 void BaseCutsceneManager::Withdraw(const OrderToPlay& dialogue) {
   std::erase_if(waiting_, [&](const Request& request) { return request.dialogue == &dialogue; });
   if (!playing_ || playing_->dialogue != &dialogue) return;

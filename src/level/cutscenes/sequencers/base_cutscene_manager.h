@@ -35,6 +35,10 @@ class BaseCutsceneManager : public StoryComponent {
   void PlayDialogueCutScene_Continously(int ID);
   // A cut scene's own dialogue, which has no id.
   void PlayInTheCutscene(const OrderToPlay& dialogue);
+  // The same while the cut scene goes on, until HoldCutsceneFor stops it for what is left of the dialogue.
+  void PlayBesideTheCutscene(const OrderToPlay& dialogue);
+  // Nothing if the dialogue is over.
+  void HoldCutsceneFor(const OrderToPlay& dialogue);
   // Takes it off the screen or out of the queue, with no flag and no event.
   void Withdraw(const OrderToPlay& dialogue);
 

@@ -172,13 +172,26 @@ void ShotWriter::WriteBeat(const Value& beat) {
     (this->*verb->write)(argument, beat, seconds);
     longest = std::max(longest, seconds);
   }
-  if (!beat["meanwhile"].AsBool()) now_ += longest;
+  if (beat["meanwhile"].AsBool()) {
+    meanwhileUntil_ = std::max(meanwhileUntil_, now_ + longest);
+  } else {
+    now_ += longest;
+  }
 }
 
 void ShotWriter::AddLine(const Value& line) {
   Value& dialogues = cutscene_.At("dialogues");
   if (!std::exchange(talking_, true)) {
-    AddPause(fmt::format("parent.Say({})", dialogues.Items().size()), line.where);
+    const size_t index = dialogues.Items().size();
+    if (meanwhileUntil_ > now_ + kGapSeconds) {
+      // What runs beside it goes on while the line is read, and what follows waits for both.
+      now_ += kGapSeconds;
+      AddEvent(Located(fmt::format("parent.SayMeanwhile({})", index), line.where));
+      now_ = meanwhileUntil_;
+      AddPause(fmt::format("parent.AwaitDialogue({})", index), line.where);
+    } else {
+      AddPause(fmt::format("parent.Say({})", index), line.where);
+    }
     dialogues.Push(Value::Map());
   }
   dialogues.Items().back().At("lines").Push(line);

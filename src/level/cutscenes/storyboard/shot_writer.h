@@ -76,6 +76,8 @@ class ShotWriter {
   float now_ = 0;
   // The beat before was a line, so another joins its dialogue.
   bool talking_ = false;
+  // The latest end of the beats that run beside those after them.
+  float meanwhileUntil_ = 0;
 };
 
 }  // namespace tolv::level
