@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/anim/tween.h"
+#include "level/core/base_level_manager.h"
 #include "puzzles/puzzle.h"
 
 namespace tolv::puzzles {
@@ -103,13 +104,14 @@ namespace {
 
 // The wheels are objects round one middle, inmost first, and each slot of a wheel a child of it, laid out at its
 // radius; the scene wires slot i's button to Press(i) (the centre is slot 0, on no wheel) and each wheel's to Turn(w).
-// The symbols lie on the board beside the wheels and are kept on their slots as the wheels turn.
+// The symbols lie on the board beside the wheels and are kept on their slots as the wheels turn. A symbol that has
+// nowhere to go shakes where it stands, and says `stuckText` if it is given.
 class WheelSymbols : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(directions, wheelSlots, steps, start, goals, centreOut, wheels, radii, slots, symbols, turnSeconds,
-                moveSeconds);
+                moveSeconds, stuckText);
     TOLV_OPERATIONS(Press, Turn);
   }
 
@@ -118,7 +120,8 @@ class WheelSymbols : public Puzzle {
     const int symbol = rules_.Occupant(slot);
     if (symbol < 0) return;
     const int to = rules_.Move(slot);
-    if (to < 0) return Play("wrong");
+    StopShaking();
+    if (to < 0) return Refuse(symbol);
     Play("slide");
     moving_ = symbol;
     symbols[symbol]->BringToFront();
@@ -137,8 +140,10 @@ class WheelSymbols : public Puzzle {
     if (!CanPlay() || wheel < 0 || wheel >= std::ssize(wheels)) return;
     rules_.Turn(wheel);
     Play("wheel_tick");
+    StopShaking();
+    // At an even pace to the last, so that a wheel that still turns looks it.
     tween::RotateBy(this, &*wheels[wheel], -360.0f * rules_.steps[wheel] / rules_.directions, turnSeconds)
-        .SetEase(Ease::kInOutQuad);
+        .SetEase(Ease::kLinear);
     Busy(turnSeconds, [this, wheel] {
       wheels[wheel]->angle = AngleOf(wheel);
       EndMove();
@@ -158,6 +163,7 @@ class WheelSymbols : public Puzzle {
   std::vector<Ref<Object>> symbols;
   float turnSeconds = 1;
   float moveSeconds = 0.3f;
+  TextKey stuckText;
 
  private:
   WheelSymbolRules Fresh() const {
@@ -190,6 +196,7 @@ class WheelSymbols : public Puzzle {
   void OnEnable() override { ResetLevel(); }
 
   void ResetBoard() override {
+    StopShaking();
     rules_ = Fresh();
     moving_ = -1;
     for (size_t wheel = 0; wheel < wheels.size(); ++wheel) wheels[wheel]->angle = 0;
@@ -205,11 +212,26 @@ class WheelSymbols : public Puzzle {
         }
       }
     }
+    StopShaking();
     moving_ = -1;
     Place();
   }
 
   void OnUpdate() override { Place(); }
+
+  // Nothing moves and no move is counted.
+  void Refuse(int symbol) {
+    Play("wrong");
+    shaking_ = symbol;
+    tween::Shake(this, &*symbols[symbol], Vec2(10, 0), 0.35f).Then([this] { shaking_ = -1; });
+    if (!stuckText.empty()) Hub().ShowAlphaText(stuckText);
+  }
+
+  void StopShaking() {
+    if (shaking_ < 0) return;
+    tween::Kill(&*symbols[shaking_]);
+    shaking_ = -1;
+  }
 
   float AngleOf(int wheel) const { return -360.0f * rules_.turns[wheel] / rules_.directions; }
 
@@ -236,12 +258,15 @@ class WheelSymbols : public Puzzle {
   void Place() {
     if (symbols.size() != rules_.at.size()) return;
     for (size_t symbol = 0; symbol < symbols.size(); ++symbol) {
-      if (static_cast<int>(symbol) != moving_) symbols[symbol]->position = PlaceOf(rules_.at[symbol]);
+      if (static_cast<int>(symbol) != moving_ && static_cast<int>(symbol) != shaking_) {
+        symbols[symbol]->position = PlaceOf(rules_.at[symbol]);
+      }
     }
   }
 
   WheelSymbolRules rules_;
   int moving_ = -1;
+  int shaking_ = -1;
 };
 
 TOLV_COMPONENT(WheelSymbols);
