@@ -82,5 +82,91 @@ TEST(Level1098, TheRosinOnThePillowAndOnTheSheetIsOneClue) {
   }
 }
 
+// Where the gate is seen to have no power, at its dark screen or at its keypad, the case book gets "a dead gate" there
+// and then; throwing the switch gives no word of its own.
+TEST(Level1098, TheDeadGateIsLearntWhereTheGateShowsItHasNoPower) {
+  for (const char* dead : {"display_spot", "gate_pad_spot"}) {
+    Driver driver;
+    Solver solver(driver, kLevel);
+    solver.PlayUntilFlag("firsttaskshown");
+    solver.Settle();
+    ASSERT_FALSE(solver.Hub().HasFlag("Letter3")) << dead;
+    driver.Tap(dead);
+    driver.Wait(1.5f);
+    EXPECT_TRUE(solver.Hub().HasFlag("Letter3")) << dead;
+    EXPECT_TRUE(driver.Shows("a dead gate")) << dead;
+  }
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("leverpull");
+  solver.Settle();
+  EXPECT_FALSE(solver.Hub().HasFlag("Letter3")) << "the switch brings the gate to life";
+  solver.Solve();
+}
+
+// Each thing in the street and the reception answers a tap on what is drawn of it, also where it stands near another:
+// the top of the files below the notice board, the desk's drawers and the coat beside Amir, the hat before the near
+// side door.
+TEST(Level1098, WhatIsDrawnTakesItsOwnTaps) {
+  struct Tap {
+    Vec2 at;  // in the room
+    const char* says;
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("firsttaskshown");
+  solver.Settle();
+  driver.Tap(Vec2{230, 285});
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("street lamp")) << "the lamp by the gate";
+
+  solver.PlayUntilFlag("door reception 0");
+  solver.Settle();
+  const Tap taps[] = {
+      {{-675, -27}, "Patients' files"},                                        // the files' top, under the board
+      {{-127, -270}, "reception desk"},                                        // the desk's drawers
+      {{-620, -420}, "stool for the porter"}, {{112, -135}, "porter's coat"},  // the coat, beside Amir
+      {{204, 30}, "porter's coat"},                                            // the hat, before the near side door
+      {{260, -200}, "Offices and store"},                                      // the near side door, below the hat
+  };
+  for (const Tap& tap : taps) {
+    driver.Tap(tap.at);
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows(tap.says)) << tap.says;
+    driver.Wait(4);
+  }
+  solver.Solve();
+}
+
+// The ward door's locks read as locks before their clues are found: the line that says where their symbols come from,
+// and the frame's buttons.
+TEST(Level1098, AWardLockShowsItsLineAndButtonsBeforeItsClueIsFound) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("door reception 0");
+  solver.Settle();
+  ASSERT_FALSE(solver.Hub().HasFlag("BG2CLUEVIEWED"));
+  solver.Run("[ward_door_zs_trigger, {wait: 1.5}, left_lock_zs_trigger, {wait: 1.5}]");
+  EXPECT_TRUE(driver.Shows("symbol the rota gives"));
+  EXPECT_TRUE(driver.PointOn("left_lock.controls.tools.reset").has_value());
+}
+
+// A stone that has nowhere to go stays in its cup and says so, and costs no move.
+TEST(Level1098, AStuckStoneSaysItHasNowhereToGo) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("door ward 0");
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close, {wait: 1}]}, cabinet_spot, {wait: 1.5}]");
+  const auto yellow = [&] { return driver.Find("wheels.yellow")->WorldBounds().Center(); };
+  const Vec2 before = yellow();
+  driver.Tap("wheels.s5");  // the yellow stone at the top; the pink one fills the cup inward of it
+  driver.Wait(0.1f);
+  EXPECT_TRUE(driver.Shows("nowhere to go"));
+  driver.Wait(1);
+  EXPECT_LT((yellow() - before).Length(), 0.5f);
+  solver.Solve();
+}
+
 }  // namespace
 }  // namespace tolv::playtest
