@@ -78,9 +78,6 @@ void LevelPlan::CheckItems() const {
       Fault(item.source,
             fmt::format("the item '{}' has no use (give `uses` if a script or puzzle takes it)", item.name));
     }
-    if (item.drops > 0 && item.panel != kNowhere) {
-      Fault(item.source, fmt::format("'{}' opens an inner panel, so it cannot be dragged", item.name));
-    }
   }
 }
 

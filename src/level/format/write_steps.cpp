@@ -216,6 +216,8 @@ Value SceneWriter::ItemOf(int index) const {
   if (item.panel != kNowhere) {
     kind.Set("HasInnerPanel", true);
     kind.Set("InnerPanelIDToOpen", plan_.places[item.panel].id);
+    // An item that is used on something as well is looked at with a tap and carried off with a drag.
+    if (item.drops > 0) kind.Set("CarriedToo", true);
   }
 
   for (const Collectable& each : item.collectables) {

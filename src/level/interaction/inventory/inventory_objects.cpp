@@ -10,7 +10,7 @@ void InventoryObjectCollectable::Describe(Description& d) {
 }
 
 void InventoryObjects::Describe(Description& d) {
-  TOLV_FIELDS(sprite, colors, Name, UniqueID, LocalizationText, TotalCount, Collectables, HasInnerPanel,
+  TOLV_FIELDS(sprite, colors, Name, UniqueID, LocalizationText, TotalCount, Collectables, HasInnerPanel, CarriedToo,
               InnerPanelIDToOpen, ShowInnerPanelIcon, OnAllCollected);
 }
 

@@ -63,8 +63,9 @@ struct InventoryObjects : Lifetime {
   int TotalCount = 0;
   bool IsAllCollected = false;
   std::vector<InventoryObjectCollectable> Collectables;
-  // A tap on the slot opens the panel, and the items cannot be dragged out.
+  // A tap on the slot opens the panel, and the items cannot be dragged out, unless they are also carried to a use.
   bool HasInnerPanel = false;
+  bool CarriedToo = false;
   int InnerPanelIDToOpen = -1;
   bool ShowInnerPanelIcon = true;
   // During play only.

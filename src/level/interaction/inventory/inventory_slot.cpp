@@ -112,7 +112,8 @@ void InventorySlot::OnBeginDrag(const PointerEvent& event) {
 
 void InventorySlot::OnDrag(const PointerEvent& event) {
   if (dragged_ && !returning_) {
-    carrying_ = !InventoryObject->HasInnerPanel && event.position.x - Self().WorldPosition().x >= kPullOutDistance;
+    const bool carried = !InventoryObject->HasInnerPanel || InventoryObject->CarriedToo;
+    carrying_ = carried && event.position.x - Self().WorldPosition().x >= kPullOutDistance;
     if (carrying_) {
       dragged_->ShowAt(event.position + Vec2{0, kCarryHeight}, InventoryObjectImage->Size() * kCarriedScale);
     } else {
