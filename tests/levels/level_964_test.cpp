@@ -286,6 +286,80 @@ TEST(Level964, TheBulbLeadsFromTheRosterToTheCarInTheOrderOfTheStory) {
   solver.Solve();
 }
 
+// A player who goes straight for the drone's laptop is sent to the watchman's screen, and the screen waits on his
+// sunglasses; read with them on, it tells what is wrong with the drone, and the laptop opens. Played that way, without
+// a detour, the bar is full as the ending begins.
+TEST(Level964, TheLaptopWaitsOnTheScreenAndTheBarIsFullAsTheEndingBegins) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the hut", [&] { return solver.Hub().CurrentBGIndex == 1; });
+  solver.Settle();
+  const auto tapped = [&](const char* name) {
+    solver.Run(fmt::format("[{{wait: 2}}, {}, {{wait: 1}}]", name));
+    solver.Settle();
+  };
+  tapped("controller_spot");
+  EXPECT_TRUE(driver.Shows("what the watchman's screen says"));
+  EXPECT_FALSE(driver.PointOn("red").has_value());
+  EXPECT_FALSE(driver.PointOn("drone_controls_trigger").has_value());
+  tapped("screen_spot");
+  EXPECT_TRUE(driver.Shows("turned up to blinding"));
+  EXPECT_FALSE(solver.Hub().HasFlag("BG2ColorSolvingCompleted"));
+  tapped("sunglasses_spot");
+  tapped("screen_spot");
+  EXPECT_TRUE(driver.PointOn("drone_controls_trigger").has_value());
+  solver.PlayUntilFlag("BG1MinigameCompleted");
+  EXPECT_FALSE(solver.IsCompleted());
+  EXPECT_EQ(solver.Hub().Record().currentObjectCount, solver.Hub().progressManager->totalObjectCount);
+  EXPECT_EQ(solver.Hub().progressManager->ProgressBarValue(), 100);
+}
+
+// Things that answer by how far the player has come: the open doorway seen close leads in; the fuse box, while the
+// fuse is still in the crate, says where it lies; the console's own switches, not its screens, are the switches.
+TEST(Level964, WhatIsSeenCloseAndTappedAnswersAsItNowStands) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1MetalDoorSolvingCompleted");
+  solver.Settle();
+  driver.Wait(2);
+  ASSERT_TRUE(driver.PointOn("hut_door_spot").has_value());
+  solver.Run("[hut_door_spot, {wait: 2}]");
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, 1);
+
+  // Through the back door with the fuse left in the crate.
+  solver.PlayUntilFlag("BG2DroneFlyBoxAnim");
+  solver.Settle();
+  solver.Run(
+      "[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, back_door_spot, {wait: 2}, control_trigger,"
+      " {wait: 2}, notes_trigger, {wait: 2}]");
+  solver.Settle();
+  solver.Run("[{wait: 1}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, fuses_spot, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("spares are in the drone's crate"));
+  EXPECT_FALSE(driver.Shows("drone's crate holds"));
+  solver.Run("[console_buttons_spot, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("Switches for the lights"));
+  solver.Run("[console_remark, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("two dark screens"));
+  solver.Solve();
+}
+
+// The tablet in the bar opens the watchman's map at a tap, and is still carried to the car by a drag.
+TEST(Level964, TheTabletShowsItsMapAtATapAndIsStillCarriedToTheCar) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG3BoxDownAnimations");
+  solver.Settle();
+  solver.Run("[{wait: 2}, high_box_lid_spot, {wait: 1}, tablet_spot, {wait: 2}]");
+  solver.Settle();
+  // The first slot of the bar, in window pixels at the driver's size.
+  driver.Tap(driver.GetWindow().ToView({52, 205}));
+  driver.Wait(1.5);
+  solver.Run("[map_screen_remark, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("his line between them"));
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
 // Every counted step is reached on the way: once the car is through the mines, the bar is full.
 TEST(Level964, FillsTheProgressBarByTheEndOfTheDrive) {
   Driver driver;

@@ -54,7 +54,9 @@ class HintManager_964 : public level::HintRouter {
                {Pending(kTakeFuse), Redirect(kTakeFuse)},
                {Pending(kBackDoor), Redirect(kBackDoor)},
                {Pending(kTakeTablet), Redirect(kToControl)}});
+    // A player who came through without the fuse is led back to the crate for it before the paper's second half.
     InRoom(2, {{Pending(kSeeNotes), Redirect(kSeeNotes)},
+               {Pending(kTakeFuse), Base()},
                {Pending(kFold), Redirect(kFold)},
                {Pending(kLever), Redirect(kLever)},
                {Pending(kChains) || !Flag("BG3TarGetMiniGameCompleted"), Base()},
