@@ -32,6 +32,8 @@ constexpr PartWay kLevels[] = {{961, 50},
                                {1092, 30},
                                {1093, 30},
                                {964, 0, "BG3FusezoomEnabled"},
+                               // Played past the drone's laptop without the sunglasses or the screen.
+                               {964, 0, "BG2ManFallAnimation"},
                                {972, 20},
                                {965, 22},
                                {966, 30},
