@@ -92,7 +92,7 @@ TEST(Level1098, TheDeadGateIsLearntWhereTheGateShowsItHasNoPower) {
     solver.Settle();
     ASSERT_FALSE(solver.Hub().HasFlag("Letter3")) << dead;
     driver.Tap(dead);
-    driver.Wait(1.5f);
+    driver.Wait(0.8f);  // the new clue stands beside the book for a moment, then flies into it
     EXPECT_TRUE(solver.Hub().HasFlag("Letter3")) << dead;
     EXPECT_TRUE(driver.Shows("a dead gate")) << dead;
   }
