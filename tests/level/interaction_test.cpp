@@ -153,6 +153,24 @@ TEST_F(InteractionTest, AWrongItemIsBackInAQuarterOfASecond) {
   EXPECT_THAT(InHand(), ElementsAre(kCoin));
 }
 
+TEST_F(InteractionTest, AnItemOnItsWayToTheBarCanBeTakenUpFromItsSlot) {
+  Settle();
+  // Lifted out of the room, and just set off for the bar.
+  Items().AddInventoryObjectToSlot(kDoorKey, 0);
+  Run(0.6f);
+  ASSERT_TRUE(Items().IsCollecting());
+  Use(kDoorKey, "gate");
+  EXPECT_TRUE(HasStarted(1, 0));
+  // Back from a use with one left, and on its way again.
+  for (int i = 0; i < 1000 && Steps().IsPlaying(); ++i) Run(0.02f);
+  Run(0.1f);
+  ASSERT_TRUE(Items().IsCollecting());
+  Use(kDoorKey, "locker");
+  EXPECT_TRUE(HasStarted(0, 0));
+  Settle();
+  EXPECT_THAT(InHand(), ElementsAre(kCoin));
+}
+
 TEST_F(InteractionTest, AnItemsNameStaysAfterAWrongDropAndGoesWithAUseOrAnOpenedPanel) {
   OpenLevel(kStudy, "Coin,A coin\nKey,The door key\nNote,A note\n");
   Items().FindInventoryObject(kCoin)->LocalizationText = "Coin";

@@ -11,6 +11,9 @@ class InventoryItem : public Component {
   // Flies from where it is onto `goal`, takes on its size, and hides.
   void FlyTo(Object& goal, float seconds, std::function<void()> then);
   void Hide();
+  bool IsFlying() const { return flight_.IsRunning(); }
+  // Ends a flight at once, as if it had arrived.
+  void Land() { flight_.Finish(); }
 
   Ref<InventoryObjectCollectable> collectable;
 

@@ -218,8 +218,9 @@ void InventoryObjectManager::PassOnTap() {
 }
 
 void InventoryObjectManager::FlyToSlot(InventoryObjectCollectable& collectable) {
-  collectable.inventoryItem->FlyTo(*KindOf(collectable).inventorySlot->InventoryObjectImage,
-                                   inventoryManager->InventoryMoveAnimationSpeed,
+  InventorySlot& slot = *KindOf(collectable).inventorySlot;
+  slot.Expect(*collectable.inventoryItem);
+  collectable.inventoryItem->FlyTo(*slot.InventoryObjectImage, inventoryManager->InventoryMoveAnimationSpeed,
                                    [this, &collectable] { OnInventoryItemAddedToSlot(collectable); });
 }
 

@@ -42,9 +42,23 @@ void InventorySlot::Refresh() {
 }
 
 void InventorySlot::AddInventoryItemToQueue(InventoryItem& item) {
+  std::erase_if(incoming_, [&](const Ref<InventoryItem>& each) { return each.Get() == &item; });
   items_.emplace_back(&item);
   Self().Show();
   Refresh();
+}
+
+void InventorySlot::Expect(InventoryItem& item) {
+  if (std::ranges::find(incoming_, &item, &Ref<InventoryItem>::Get) == incoming_.end()) incoming_.emplace_back(&item);
+  Self().Show();
+  Refresh();
+}
+
+void InventorySlot::LandIncoming() {
+  // Landing calls back into the bar, which may expect more meanwhile.
+  for (const Ref<InventoryItem>& item : std::vector(incoming_)) {
+    if (item && item->IsFlying()) item->Land();
+  }
 }
 
 InventoryItem* InventorySlot::TakeOut(const InventoryItem* wanted, bool canMove) {
@@ -77,6 +91,7 @@ void InventorySlot::OnAnimationProcessCompleted() {
 
 void InventorySlot::OnPointerDown(const PointerEvent& event) {
   if (!event.primary) return;
+  LandIncoming();
   pressed_ = true;
   Refresh();
   if (!InventoryObject->LocalizationText.empty()) Hub().ShowAlphaTextHeld(InventoryObject->LocalizationText);

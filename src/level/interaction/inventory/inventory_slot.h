@@ -31,6 +31,9 @@ class InventorySlot : public LevelComponent, public PressHandler, public DragHan
   // An item is out of the slot and follows the pointer.
   bool IsCarrying() const { return carrying_; }
   void AddInventoryItemToQueue(InventoryItem& item);
+  // An item has set off for this slot. The slot is in the bar from now on, and a finger on it lands the item at once:
+  // a player who sees it arrive may take it up.
+  void Expect(InventoryItem& item);
   // Takes out the wanted item or, if that is not here, the next one. Null if the slot is empty.
   InventoryItem* TakeOut(const InventoryItem* wanted, bool canMove);
 
@@ -61,6 +64,7 @@ class InventorySlot : public LevelComponent, public PressHandler, public DragHan
   void ReturnItem();
   void LetGo();
   void Refresh();
+  void LandIncoming();
 
   Ref<InventoryManager> bar_;
   std::deque<Ref<InventoryItem>> items_;
@@ -68,6 +72,8 @@ class InventorySlot : public LevelComponent, public PressHandler, public DragHan
   Ref<InventoryItem> dragged_;
   // Those whose steps are still playing.
   std::deque<Ref<InventoryItem>> inUse_;
+  // Those on their way here.
+  std::vector<Ref<InventoryItem>> incoming_;
   bool pressed_ = false;
   bool carrying_ = false;
   bool returning_ = false;
