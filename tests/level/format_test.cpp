@@ -2,6 +2,7 @@
 #include "engine/render/stage.h"
 #include "engine/ui/button.h"
 #include "level/core/hud/task_manager.h"
+#include "level/format/hotspot.h"
 #include "level/format/level_plan.h"
 #include "level/format/walkthrough.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
@@ -235,20 +236,34 @@ TEST_F(LevelFormat, HintsOpenAToggledDrawerAsOftenAsItIsShut) {
   EXPECT_FALSE(At("hint_marker").IsVisible());
 }
 
-TEST_F(LevelFormat, WhatIsInADrawerTakesNoTapWhileTheDrawerStillOpens) {
-  Play(R"(
-  - {toggle: desk.drawer1, clip: [open_1, close_1], until: key}
-  - {take: key, from: desk.inside1}
-  - {drop: key, on: exit, clip: open}
-)");
+// What a drawer that slides open shows takes a tap at once, and answers it once the drawer stands open; where its
+// front still covers it, the tap is the front's.
+class DrawerFormat : public LevelFormat, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DrawerFormat, WhatADrawerBringsOutTakesATapWhileItStillOpensButTheFrontKeepsItsOwn) {
+  Play(fmt::format("  - {}\n  - {{take: key, from: desk.inside1}}\n  - {{drop: key, on: exit, clip: open}}\n",
+                   GetParam()));
   TapAndWait("drawers_trigger");
+  const Vec2 front = PointOf("desk_drawer1_spot");
   Tap("desk_drawer1_spot");
   Run(0.1f);
-  // A second tap on the front, which still covers the key, is the drawer's and not the key's.
-  EXPECT_FALSE(Pointer::Get().PointOn(At("key_spot")));
-  Run(2);
-  EXPECT_TRUE(Pointer::Get().PointOn(At("key_spot")));
+  // A second tap on the front, which still covers the key there, is not the key's.
+  EXPECT_NE(Pointer::Get().TargetAt(front), &At("key_spot"));
+  EXPECT_TRUE(The<Hotspot>("key_spot").IsCoveredAt(front));
+
+  const Rect spot = At("key_spot").WorldBounds();
+  const Vec2 shown{spot.Center().x, spot.max.y - 5};
+  ASSERT_FALSE(The<Hotspot>("key_spot").IsCoveredAt(shown));
+  Touch(shown, shown);
+  EXPECT_TRUE(At("hall.key").IsActive());
+  Run(1);
+  EXPECT_FALSE(At("hall.key").IsActive());
 }
+
+// A toggle holds nothing up; a step's clip holds up every tap until it ends.
+INSTANTIATE_TEST_SUITE_P(Openings, DrawerFormat,
+                         testing::Values("{toggle: desk.drawer1, clip: [open_1, close_1], until: key}",
+                                         "{tap: desk.drawer1, clip: open_1}"));
 
 TEST_F(LevelFormat, ALookAtADoorGivesWayOnceTheDoorCanBeUsed) {
   Play(R"(

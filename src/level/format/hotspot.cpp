@@ -37,9 +37,11 @@ void Hotspot::OnDrop(const PointerEvent& event) {
   onDrop.Raise(event.dragged ? event.dragged->Get<InventorySlot>() : nullptr);
 }
 
-bool Hotspot::IsOffered() const {
+bool Hotspot::IsOffered() const { return IsWithinReach() && !IsSubjectMoving(); }
+
+bool Hotspot::IsWithinReach() const {
   const Button* button = Self().Get<Button>();
-  return open && Self().IsActive() && (!button || button->IsEnabled()) && IsSubjectShown() && !IsSubjectMoving();
+  return open && Self().IsActive() && (!button || button->IsEnabled()) && IsSubjectShown();
 }
 
 bool Hotspot::IsSubjectShown() const {
@@ -49,7 +51,7 @@ bool Hotspot::IsSubjectShown() const {
   return true;
 }
 
-// What lies in a drawer or behind a door takes no tap while that still moves: the tap is the front's, which covers it.
+// What lies in a drawer or behind a door answers no tap while that still moves.
 bool Hotspot::IsSubjectMoving() const {
   if (!subject) return false;
   for (const Object* holder = subject->Parent(); holder && holder != stage.Get(); holder = holder->Parent()) {
@@ -58,6 +60,28 @@ bool Hotspot::IsSubjectMoving() const {
     for (const Object* step = subject->Parent(); step && step != holder; step = step->Parent()) {
       if (animator->IsMoving(*step)) return true;
     }
+  }
+  return false;
+}
+
+// Where the front still covers the thing, the tap is the front's: a second tap on a drawer that has just begun to open
+// is not a tap on what it holds, which the player has not seen yet.
+bool Hotspot::IsCoveredAt(Vec2 point) const {
+  if (!subject || !stage || !Self().Parent()) return false;
+  // Measured as the spot itself is, through the lens if there is one.
+  const Vec2 seen = Self().Parent()->WorldToLocal(point);
+  const Object* branch = subject.Get();
+  for (const Object* holder = subject->Parent(); holder && holder != stage.Get(); holder = holder->Parent()) {
+    const engine::Animator* animator = holder->Get<engine::Animator>();
+    if (animator) {
+      // The pieces after the one that holds the thing are drawn over it.
+      const std::vector<Object*> pieces = holder->Children();
+      for (auto front = std::ranges::find(pieces, branch); front != pieces.end(); ++front) {
+        if (*front == branch || !(*front)->IsActive() || !animator->IsMoving(**front)) continue;
+        if ((lens ? lens->Project(**front) : BoundsIn(**front, *stage)).Contains(seen)) return true;
+      }
+    }
+    branch = holder;
   }
   return false;
 }

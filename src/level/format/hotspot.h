@@ -13,15 +13,21 @@ class Lens;
 class Hotspot : public Component, public HitShape, public DropHandler {
  public:
   void Describe(Description& d) override;
-  bool Hits(Vec2) const override { return true; }
-  Rect HitBounds() const override { return IsOffered() ? Self().WorldBounds() : Rect{}; }
+  bool Hits(Vec2 point) const override { return !IsCoveredAt(point); }
+  // A thing in a drawer that slides open takes the pointer as soon as it shows, though it answers once the drawer
+  // stands still.
+  Rect HitBounds() const override { return IsWithinReach() ? Self().WorldBounds() : Rect{}; }
   void OnDrop(const PointerEvent& event) override;
   bool Handles(PointerKind) const override { return !onDrop.IsEmpty(); }
 
-  // It would take the pointer if its room or close-up were on screen.
+  // It would take the pointer, and answer it, if its room or close-up were on screen.
   bool IsOffered() const;
+  // The same, but that the drawer or door that holds the thing may still be moving.
+  bool IsWithinReach() const;
   bool IsSubjectShown() const;
   bool IsSubjectMoving() const;
+  // A moving piece in front of the thing, such as the front of the drawer that holds it, covers this point.
+  bool IsCoveredAt(Vec2 point) const;
 
   Ref<Object> subject;
   // The stage that the subject stands on, and the lens through which it is seen, if any.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/ui/button.h"
+#include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/task_manager.h"
 #include "level/core/main_container_level_manager.h"
@@ -91,6 +92,8 @@ void Walkthrough::OnCreate() {
       remarked_.push_back(spot);
     }
   }
+  Pointer::Get().anyDown.Add(this, [this](const PointerEvent& event) { OnPressWhileMoving(event); });
+  Pointer::Get().anyUp.Add(this, [this](const PointerEvent& event) { OnReleaseWhileMoving(event); });
   if (InventoryManager* bar = Hub().inventoryManager) {
     bar->onStrayDrop.Add(this, [this](InventorySlot* slot, Vec2 point) { OnStrayDrop(slot, point); });
   }
@@ -182,8 +185,38 @@ void Walkthrough::OnUpdate() {
   AnswerTapMadeDuringClip();
 }
 
+// A step's clip holds all taps off, so that nothing changes under it, and a thing that moves may slip from under the
+// finger before it lifts. A tap on what a drawer or door that still moves already shows is the player's answer to what
+// they see, and is answered once it stands still.
+const Hotspot* Walkthrough::ShownWhileMovingAt(Vec2 point) const {
+  const int place = CurrentPlace();
+  if (place == kNone) return nullptr;
+  const Hotspot* found = nullptr;
+  const auto area = [](const Hotspot& spot) { return spot.Self().size.x * spot.Self().size.y; };
+  for (const Beat& beat : beats) {
+    const Hotspot* spot = beat.spot.Get();
+    if (!spot || !spot->Self().IsActive() || !spot->Self().IsUnder(*places[place].root)) continue;
+    if (!spot->IsSubjectShown() || !spot->IsSubjectMoving() || spot->IsCoveredAt(point)) continue;
+    if (!spot->Self().WorldBounds().Contains(point)) continue;
+    // The smaller lies on top.
+    if (!found || area(*spot) < area(*found)) found = spot;
+  }
+  return found;
+}
+
+void Walkthrough::OnPressWhileMoving(const PointerEvent& event) {
+  pressedWhileMoving_ = event.primary ? ShownWhileMovingAt(event.position) : nullptr;
+}
+
+void Walkthrough::OnReleaseWhileMoving(const PointerEvent& event) {
+  const Ref<const Hotspot> pressed = std::exchange(pressedWhileMoving_, nullptr);
+  const bool isTap = event.primary && !event.cancelled && !event.dragged &&
+                     Distance(event.position, event.pressPosition) < Pointer::kDragThreshold;
+  if (pressed && isTap) tappedDuringClip_ = pressed;
+}
+
 void Walkthrough::AnswerTapMadeDuringClip() {
-  if (!tappedDuringClip_ || Hub().animationManager->IsPlaying()) return;
+  if (!tappedDuringClip_ || Hub().animationManager->IsPlaying() || tappedDuringClip_->IsSubjectMoving()) return;
   const Ref<const Hotspot> spot = std::exchange(tappedDuringClip_, nullptr);
   // Not if the clip has taken the player elsewhere or the thing away.
   const int place = CurrentPlace();
@@ -305,10 +338,11 @@ void Walkthrough::CompletePlaceHint() {
 
 void Walkthrough::OnTap(const Hotspot& spot) {
   // The animation manager has heard the tap first: a step that it started is the answer. A tap on anything else while
-  // a clip plays is answered once the clip has ended, so that no room or close-up changes under it.
+  // a clip plays is answered once the clip has ended, so that no room or close-up changes under it; so is one on what
+  // a drawer or door that still moves shows.
   const AnimationManager& animations = *Hub().animationManager;
   if (animations.StartedThisFrame()) return;
-  if (animations.IsPlaying()) {
+  if (animations.IsPlaying() || spot.IsSubjectMoving()) {
     tappedDuringClip_ = &spot;
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/pointer_handlers.h"
 #include "level/core/level_component.h"
 #include "level/interaction/hints/hint_guide.h"
 #include "level/interaction/interaction_state.h"
@@ -170,6 +171,10 @@ class Walkthrough : public LevelComponent, public HintGuide {
   // A door or a close-up's trigger is on offer for the same thing.
   bool LeadsSomewhere(const Hotspot& spot) const;
   void OnTap(const Hotspot& spot);
+  // A thing that a moving drawer or door shows at this point, if there is one.
+  const Hotspot* ShownWhileMovingAt(Vec2 point) const;
+  void OnPressWhileMoving(const PointerEvent& event);
+  void OnReleaseWhileMoving(const PointerEvent& event);
   void AnswerTapMadeDuringClip();
   void OnRefusedDrop(const Hotspot& spot, InventorySlot* slot);
   // An item let go where nothing takes it.
@@ -210,6 +215,7 @@ class Walkthrough : public LevelComponent, public HintGuide {
   std::vector<bool> seen_;  // By place.
   // The last tap made while a clip played, answered when it ends.
   Ref<const Hotspot> tappedDuringClip_;
+  Ref<const Hotspot> pressedWhileMoving_;
   bool resumed_ = false;
 };
 
