@@ -213,8 +213,10 @@ class Walkthrough : public LevelComponent, public HintGuide {
   // The spots of things that are only to be looked at, which may refuse items in words of their own.
   std::vector<Ref<Hotspot>> remarked_;
   std::vector<bool> seen_;  // By place.
-  // The last tap made while a clip played, answered when it ends.
+  // The last tap made while a clip played, or on what a drawer or door that still moves shows; answered when that
+  // has ended.
   Ref<const Hotspot> tappedDuringClip_;
+  // What such a drawer or door showed under the finger when it went down.
   Ref<const Hotspot> pressedWhileMoving_;
   bool resumed_ = false;
 };
