@@ -13,7 +13,7 @@ class NumberLockTest : public LevelFixture {
     OpenLevel(R"(
 children:
   prize: {active: false}
-  safe: {use: kit/templates/level/number_lock, with: {code: "091", clues: 2, flag: Open, settled: [prize.Show]}}
+  safe: {use: kit/templates/level/number_lock, with: {code: "091", clues: 2, dim: true, flag: Open, settled: [prize.Show]}}
 )");
   }
   static BaseNumberSolving& Lock() { return The<BaseNumberSolving>("safe"); }
@@ -38,6 +38,20 @@ TEST_F(NumberLockTest, WheelsWaitForEveryClueAndCluesAreSaved) {
   Dial();
   EXPECT_TRUE(Lock().CheckShowLock());
   EXPECT_TRUE(At("safe.skip").IsVisible());
+}
+
+// A lock that is still waiting for a clue reads as locked: its wheels' buttons are faint, and come up whole with the
+// last clue, also in a reopened level that has them all.
+TEST_F(NumberLockTest, TheWheelsAreFaintUntilEveryClueIsSeen) {
+  const auto faint = [&] { return At("wheel2.down").alpha < 1 && At("wheel3.up").alpha < 1; };
+  EXPECT_TRUE(faint());
+  Lock().ClueViewed(0);
+  EXPECT_TRUE(faint());
+  Lock().ClueViewed(1);
+  EXPECT_FALSE(faint());
+  EXPECT_EQ(At("wheel1.up").alpha, 1);
+  Reopen();
+  EXPECT_FALSE(faint());
 }
 
 TEST_F(NumberLockTest, OnlyTheCodeOpensItAndQuittingAtOnceLosesNothing) {

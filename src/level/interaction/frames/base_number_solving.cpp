@@ -35,8 +35,8 @@ void ClickingButton::Describe(Description& d) {
 void BaseNumberSolving::Describe(Description& d) {
   LevelComponent::Describe(d);
   TOLV_FIELDS(SaveCompleteString, ObjButtons, KeyClueNotViewed, KeyLockButtonPress, LockButton, LockImage, UnlockImage,
-              AutoSolveButton, SideHint, SideSolvingManager, NumberOfClues, HintUniqueID, OnClueViewed,
-              OnSideClueViewed, OnCompleted, onRestored);
+              AutoSolveButton, SideHint, SideSolvingManager, NumberOfClues, DimsLockedWheels, HintUniqueID,
+              OnClueViewed, OnSideClueViewed, OnCompleted, onRestored);
   TOLV_OPERATIONS(ClueViewed, ShowSideHintClue, SetCanClick, OnClickLockButton, AutoSolveSolving, ShowAlphaText);
 }
 
@@ -89,6 +89,13 @@ void BaseNumberSolving::Refresh() {
   SetShown(SideHint, IsSideHintViewed && !clearedAway_);
   SetShown(AutoSolveButton, IsSideHintViewed && !IsCompleted);
   if (SideSolvingManager) SideSolvingManager->SetCanShowSolvingCanvas(IsAllCluesViewed && !IsCompleted);
+  if (!DimsLockedWheels) return;
+  const float alpha = IsAllCluesViewed || IsCompleted ? 1 : 0.4f;
+  for (ClickingButton* wheel : ObjButtons) {
+    for (const Ref<Button>& button : {wheel->upButton, wheel->downButton}) {
+      if (button) button->Self().alpha = alpha;
+    }
+  }
 }
 
 void BaseNumberSolving::ClueViewed(int index) {

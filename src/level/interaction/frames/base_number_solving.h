@@ -65,6 +65,8 @@ class BaseNumberSolving : public LevelComponent {
   // By default the one at or above this object.
   Ref<SolvingManager> SideSolvingManager;
   int NumberOfClues = 0;
+  // The wheels' buttons are drawn faint while clues are missing, so that the lock reads as locked.
+  bool DimsLockedWheels = false;
   int HintUniqueID = -1;
   bool IsAllCluesViewed = false;
   bool IsSideHintViewed = false;
