@@ -20,7 +20,7 @@ class SwapPlaces : public Puzzle {
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(pieces, wanted, links, turns, fits, keepsPick, countsMoves, picked, pickMark, swapSeconds,
-                resetsWhenShown, dragText);
+                resetsWhenShown, dragText, marksSolved);
     TOLV_OPERATIONS(Press);
   }
 
@@ -36,7 +36,9 @@ class SwapPlaces : public Puzzle {
         Mark(piece, false);
         tween::Rotate(this, &*pieces[piece], AngleOf(piece), swapSeconds);
         // The board takes the next tap as soon as the turn is over: a player turning a piece round taps in quick pairs.
-        return Busy(swapSeconds, [this] { WinCheck(); });
+        return Busy(swapSeconds, [this] {
+          if (WinCheck()) MarkSolved();
+        });
       case PairSwapRules::Pick::kSwapped:
         Play("slide");
         Mark(piece, true);
@@ -48,9 +50,9 @@ class SwapPlaces : public Puzzle {
         Busy(swapSeconds + 0.1f, [this, first, piece] {
           if (countsMoves) {
             EndMove();
-            if (IsGameWin()) return;
+            if (IsGameWin()) return MarkSolved();
           } else if (WinCheck()) {
-            return;
+            return MarkSolved();
           }
           Mark(first, false);
           Mark(piece, false);
@@ -75,6 +77,8 @@ class SwapPlaces : public Puzzle {
   float swapSeconds = 0.3f;
   bool resetsWhenShown = true;
   TextKey dragText;
+  // The solved board shows every piece marked, not just the last two swapped.
+  bool marksSolved = false;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -126,6 +130,11 @@ class SwapPlaces : public Puzzle {
     rules_.slots = wanted;
     std::ranges::fill(rules_.turns, 0);
     Place();
+    MarkSolved();
+  }
+  void MarkSolved() {
+    if (!marksSolved) return;
+    for (int piece = 0; piece < std::ssize(pieces); ++piece) Mark(piece, true);
   }
 
   void Place() {
