@@ -1,5 +1,7 @@
 #include "puzzles/step_gauge.h"
 
+#include <utility>
+
 #include "engine/render/image.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/level_component.h"
@@ -15,8 +17,8 @@ class StepGauge : public level::LevelComponent {
  public:
   void Describe(Description& d) override {
     LevelComponent::Describe(d);
-    TOLV_FIELDS(fill, step, flag, levelFlag, canLower, lowerFlag, sound, refused, upRefused, downRefused, onFull,
-                onEmptied);
+    TOLV_FIELDS(fill, step, flag, levelFlag, canLower, lowerFlag, sound, refused, upRefused, downRefused, downAtBottom,
+                firstStep, onFull, onEmptied);
     TOLV_OPERATIONS(Up, Down, SetCanLower);
   }
 
@@ -24,12 +26,16 @@ class StepGauge : public level::LevelComponent {
     const int before = rules_.level;
     const GaugeRules::Outcome outcome = rules_.Up();
     Answer(outcome, rules_.level == rules_.steps ? upRefused : TextKey{});
+    // A press moves it one step, however long it is held: said once, at the first step up.
+    if (outcome == GaugeRules::Outcome::kMoved && !std::exchange(stepTold_, true) && !firstStep.empty()) {
+      Hub().ShowAlphaText(firstStep);
+    }
     Remember(before);
   }
   void Down() {
     const int before = rules_.level;
     const GaugeRules::Outcome outcome = rules_.Down();
-    Answer(outcome, rules_.done && !rules_.canLower ? downRefused : TextKey{});
+    Answer(outcome, rules_.done && !rules_.canLower ? downRefused : rules_.level == 0 ? downAtBottom : TextKey{});
     Remember(before);
   }
   void SetCanLower(bool value) { canLower = rules_.canLower = value; }
@@ -47,6 +53,10 @@ class StepGauge : public level::LevelComponent {
   // Optional: what a press says that moves nothing, up at the top and down while lowering still wants leave.
   TextKey upRefused;
   TextKey downRefused;
+  // Optional: what a press down says with the gauge already empty.
+  TextKey downAtBottom;
+  // Optional: said at the first step up.
+  TextKey firstStep;
   Event<> onFull;
   Event<> onEmptied;
 
@@ -91,6 +101,7 @@ class StepGauge : public level::LevelComponent {
   }
 
   GaugeRules rules_;
+  bool stepTold_ = false;
 };
 
 TOLV_COMPONENT(StepGauge);
