@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/graphic.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -127,6 +128,71 @@ TEST(Level963, TheLiftWaitsForTheScan) {
   solver.PlayUntil("the lift's up button", [&] { return driver.PointOn("lift_up").has_value(); });
   EXPECT_TRUE(solver.Hub().HasFlag("BG1CarScaner"));
   EXPECT_FALSE(driver.PointOn("lift_up_dark_remark"));
+  solver.Solve();
+}
+
+// The lift's panel answers every press: down with the car on the ground, and the first press up says that a press
+// is one notch, however long it is held; once said, it is not said again.
+TEST(Level963, TheLiftPanelSaysHowItIsPressed) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.Settle();
+  solver.Run("[lift_panel_trigger, {wait: 1}]");
+  driver.Tap("lift_down");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("The lift is right down already"));
+  solver.Run("[zoom_close]");
+  solver.PlayUntil("the lift's up button", [&] { return driver.PointOn("lift_up").has_value(); });
+  driver.Tap("lift_up");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("One press, one notch"));
+  driver.Wait(6);
+  driver.Tap("lift_up");
+  driver.Wait(0.5f);
+  EXPECT_FALSE(driver.Shows("One press, one notch"));
+  solver.Solve();
+}
+
+// What is drawn follows the story: the chip is taped under the car until it is taken, every contact shows in place
+// on the mended board, the arrow box says it is set and stays set on the wall, the empty hook has its own line, and
+// the last chip closes the close-up so that the finished task shows.
+TEST(Level963, WhatIsDrawnFollowsTheStory) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("NelControllerIncreasorDone");
+  solver.Run("[{wait: 4}]");
+  EXPECT_NE(driver.Find("car.chip_tape"), nullptr);
+  solver.PlayUntilFlag("BG1ChipInserted");
+  EXPECT_EQ(driver.Find("car.chip_tape"), nullptr);
+
+  solver.PlayUntilFlag("BG2NumSolvingHasCompleted");
+  solver.Run("[{wait: 3}]");
+  driver.Tap("locker_hook_remark");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("An empty coat hook"));
+
+  solver.PlayUntil("the contacts", [&] { return driver.PointOn("c1").has_value(); });
+  for (const auto& [first, second] : {std::pair{"c1", "c2"}, {"c1", "c4"}, {"c3", "c6"}}) {
+    driver.Tap(first);
+    driver.Tap(second);
+    driver.Wait(0.5f);
+  }
+  ASSERT_TRUE(solver.Hub().HasFlag("BG2SwapSolvingHasCompleted"));
+  for (const char* contact : {"c1", "c2", "c3", "c4", "c5", "c6"}) {
+    EXPECT_LT(driver.Find(contact)->Get<Graphic>()->color.r, 1) << contact << " is not shown in place";
+  }
+
+  solver.PlayUntilFlag("BG4SolvingHasCompletd");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("the box is set"));
+  EXPECT_NE(driver.Find("dial_box_set"), nullptr);
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_NE(driver.Find("dial_box_set"), nullptr) << "after reopening";
+
+  solver.PlayUntilFlag("TaskTwoHasCompletd");
+  driver.Wait(1.5f);
+  EXPECT_FALSE(driver.PointOn("zoom_close").has_value());
   solver.Solve();
 }
 
