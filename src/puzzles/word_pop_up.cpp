@@ -1,6 +1,6 @@
 #include "puzzles/word_pop_up.h"
 
-#include "engine/render/label.h"
+#include <algorithm>
 
 namespace tolv::puzzles {
 
@@ -8,23 +8,64 @@ TOLV_COMPONENT(WordPopUp);
 
 void WordPopUp::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(textcanvas, targetObject, growDuration, frontWaitTime, moveSpeed, smallScale);
+  TOLV_FIELDS(textcanvas, chips, shine, chip, targetObject, spacing, growDuration, frontWaitTime, moveSpeed,
+              smallScale);
+}
+
+void WordPopUp::OnStart() {
+  if (!shine) return;
+  shineSize_ = shine->Size();
+  shineAt_ = shine->position;
+}
+
+std::vector<TextKey> WordPopUp::Shown() const {
+  std::vector<TextKey> keys;
+  for (const Standing& each : shown_) keys.push_back(each.key);
+  return keys;
 }
 
 void WordPopUp::StartText(TextKey key) {
+  // Those that come with the first of a banner grow with it.
+  if (standing_) return Join(key, Time::Frame() != openedFrame_);
   waiting_.push_back(std::move(key));
-  if (!currentRoutine_.IsRunning()) currentRoutine_ = StartRoutine(GrowMoveShrinkRoutine());
+  if (!currentRoutine_.IsRunning()) currentRoutine_ = StartRoutine(ShowRoutine());
 }
 
-Routine WordPopUp::GrowMoveShrinkRoutine() {
+void WordPopUp::Join(const TextKey& key, bool grows) {
+  Object& made = chip.Make(*chips, Value::Map({{"text", std::string(key)}}));
+  shown_.push_back({key, &made});
+  Stack();
+  standUntil_ = Time::Now() + growDuration + frontWaitTime;
+  if (!grows) return;
+  Audio::Get().Play("hint");
+  made.scale = {smallScale, smallScale};
+  tween::Scale(this, &made, 1, growDuration).SetEase(Ease::kOutBack);
+}
+
+void WordPopUp::Stack() {
+  const float pitch = shown_.front().chip->Size().y + spacing;
+  const float above = static_cast<float>(shown_.size() - 1) * pitch;
+  for (size_t i = 0; i < shown_.size(); ++i) shown_[i].chip->position = {0, above - static_cast<float>(i) * pitch};
+  if (!shine) return;
+  shine->SetSize(shineSize_ + Vec2{0, above});
+  shine->position = shineAt_ + Vec2{0, above / 2};
+}
+
+Routine WordPopUp::ShowRoutine() {
   const Vec2 startPos = textcanvas->position;
-  for (; !waiting_.empty(); waiting_.pop_front()) {
-    textcanvas->FindBelow<Label>()->SetKey(waiting_.front());
+  while (!waiting_.empty()) {
     textcanvas->scale = {smallScale, smallScale};
     textcanvas->Show();
+    standing_ = true;
+    openedFrame_ = Time::Frame();
+    for (; !waiting_.empty(); waiting_.pop_front()) Join(waiting_.front(), false);
     Audio::Get().Play("hint");
     co_await tween::Scale(this, textcanvas, 1, growDuration).SetEase(Ease::kOutBack);
-    co_await WaitSeconds(frontWaitTime);
+    // The banner stands its time once grown, and each newcomer puts the end off.
+    standUntil_ = std::max(standUntil_, Time::Now() + frontWaitTime);
+    co_await WaitUntil([this] { return Time::Now() + Time::kTolerance >= standUntil_; });
+    standing_ = false;
+
     Audio::Get().Play("whoosh");
     const Vec2 target = targetObject->WorldPosition();
     const float seconds = Distance(textcanvas->WorldPosition(), target) / moveSpeed;
@@ -34,6 +75,13 @@ Routine WordPopUp::GrowMoveShrinkRoutine() {
     tween::Punch(this, targetObject, 0.25f, 0.4f);
     textcanvas->Hide();
     textcanvas->position = startPos;
+    for (const Standing& each : shown_) {
+      if (!each.chip) continue;
+      tween::Kill(each.chip.Get());
+      each.chip->Hide();
+      each.chip->Destroy();
+    }
+    shown_.clear();
   }
 }
 

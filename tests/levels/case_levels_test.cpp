@@ -89,6 +89,31 @@ TEST(Level1094, AWordBringsItsFollowUpsInTurn) {
   EXPECT_TRUE(solver.Hub().HasFlag("Letter15"));
 }
 
+// The admission card gives three words: they come up together while the card is open, and none is left to come up
+// after it, over whatever is tapped next. The card itself, found alone, showed its own word alone.
+TEST(Level1098, TheAdmissionCardsThreeWordsComeUpTogetherWhileItIsOpen) {
+  const std::vector<std::string> card = {"no name", "a violin case", "22 December"};
+  const auto showing = [](Driver& driver, const std::string& word) {
+    return std::ranges::count(driver.Texts(), word) == 1;
+  };
+  Driver driver;
+  Solver solver(driver, 1098);
+  solver.PlayUntilFlag("Letter12");
+  driver.Wait(0.6f);
+  EXPECT_TRUE(showing(driver, "an admission card"));
+  for (const std::string& word : card) EXPECT_FALSE(showing(driver, word)) << word;
+  solver.Settle();
+
+  driver.Tap("slot_admission_card");
+  driver.Wait(0.8f);
+  ASSERT_TRUE(driver.Shows("Belongings: one coat, one violin case")) << "the card is open";
+  for (const std::string& word : card) EXPECT_TRUE(showing(driver, word)) << word;
+  driver.Wait(1.5f);
+  for (const std::string& word : card) EXPECT_FALSE(showing(driver, word)) << word << " is in the book";
+  driver.Wait(3);
+  for (const std::string& word : card) EXPECT_FALSE(showing(driver, word)) << word << " came up again";
+}
+
 // Amir's words over the blood are heard when it is found, not again each time the level opens.
 TEST(Level1094, TheTalkOverTheBloodIsNotRepeatedOnOpening) {
   Driver driver;

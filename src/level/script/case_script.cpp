@@ -67,7 +67,7 @@ void CaseScript::Tasks(const TaskChain& chain) {
 void CaseScript::Words(int count, const std::map<int, int>& followUps) {
   for (int word = 1; word <= count; ++word) {
     const auto next = followUps.find(word);
-    // The pop-up shows its words one after another, so the next may be asked for at once.
+    // Words asked for at once come up together.
     Live live = next == followUps.end() ? Live(ShowWord(word))
                                         : Live{ShowWord(word), Run(fmt::format("letter{}fun", next->second))};
     OnceStep({fmt::format("letter{}fun", word), fmt::format("Letter{}", word)}, std::move(live), Replay());

@@ -55,7 +55,7 @@ class CaseScript : public LevelScript {
   };
   void Tasks(const TaskChain& chain);
   // letter1fun() to letter<count>fun(): each collects its word once ("Letter1"...). A word in `followUps` brings the
-  // word it names as soon as it has flown to the book, unless that one was collected before, which ends the chain.
+  // word it names with it, and the two come up together, unless that one was collected before, which ends the chain.
   void Words(int count, const std::map<int, int>& followUps = {});
   // BookActivate(), BookDeActivate() and BooKSolvingCompleted(); the book records `solvedFlag`, whose replay locks it.
   void Book(const std::string& solvedFlag);
