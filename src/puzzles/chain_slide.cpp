@@ -49,31 +49,41 @@ float SignOf(Way way) { return way == Way::kRight || way == Way::kUp ? 1.f : -1.
 }  // namespace
 
 ChainDrag::Outcome ChainDrag::Move(ChainRules& rules, size_t chain, Vec2 moved, float pitch) {
-  if (!way) {
-    const float across = std::abs(moved.x);
-    const float along = std::abs(moved.y);
-    if (across > threshold && across > along) {
-      way = moved.x > 0 ? Way::kRight : Way::kLeft;
-    } else if (along > threshold && along > across) {
-      way = moved.y > 0 ? Way::kUp : Way::kDown;
-    } else {
-      return Outcome::kFollowing;
-    }
-  }
-  // The pointer's way along the axis, counted positive the way that was picked.
-  const float gone = (IsAcross(*way) ? moved.x : moved.y) * SignOf(*way);
   Outcome outcome = Outcome::kFollowing;
-  for (;;) {
-    shift = gone - static_cast<float>(cells) * pitch;
-    if (std::abs(shift) <= pitch / 2) return outcome;
-    const bool on = shift > 0;
-    if (!rules.Step(chain, on ? *way : Opposite(*way))) {
+  // Each turn of the loop either settles the head in its cell or steps it on; a finger can only be so far ahead.
+  for (int guard = 0; guard < 256; ++guard) {
+    // Where the pointer would put the head, from the middle of the cell it is in now.
+    const Vec2 from = moved - cells * pitch;
+    const float across = std::abs(from.x);
+    const float along = std::abs(from.y);
+    // Once it follows an axis, the head turns only for a pointer a quarter of a cell off it, so that a finger's
+    // wobble along a row does not take it up and down at each cell's middle.
+    const float turn = std::max(threshold, pitch / 4);
+    const bool turns = !way || (IsAcross(*way) ? along > turn && along > across : across > turn && across > along);
+    if (turns) {
+      if (across > threshold && across > along) {
+        way = from.x > 0 ? Way::kRight : Way::kLeft;
+      } else if (along > threshold && along > across) {
+        way = from.y > 0 ? Way::kUp : Way::kDown;
+      } else {
+        shift = 0;
+        return outcome;
+      }
+    }
+    const float gone = IsAcross(*way) ? from.x : from.y;
+    // The way along the axis that the pointer is now.
+    if (gone != 0) way = IsAcross(*way) ? (gone > 0 ? Way::kRight : Way::kLeft) : (gone > 0 ? Way::kUp : Way::kDown);
+    shift = std::abs(gone);
+    if (shift <= pitch / 2) return outcome;
+    if (!rules.Step(chain, *way)) {
       shift = 0;
       return Outcome::kEnded;
     }
-    cells += on ? 1 : -1;
+    cells += IsAcross(*way) ? Vec2(SignOf(*way), 0) : Vec2(0, SignOf(*way));
     outcome = Outcome::kStepped;
   }
+  shift = 0;
+  return outcome;
 }
 
 Vec2 ChainDrag::Shift() const {

@@ -32,7 +32,9 @@ struct ChainRules {
 
 // A head dragged by the pointer. The drag picks its axis once the pointer has gone more than `threshold` one way and
 // further that way than the other; from then on the head follows the pointer along that axis, and its chain steps
-// each time the head comes more than half a cell into the next one. A blocked cell ends the drag.
+// each time the head comes more than half a cell into the next one. A finger that turns a corner takes the head round
+// it: once the pointer is further from the middle of the head's cell across the axis than along it, and more than a
+// quarter of a cell, the head follows the other axis from that cell on. A blocked cell ends the drag.
 struct ChainDrag {
   enum class Outcome { kFollowing, kStepped, kEnded };
 
@@ -43,8 +45,8 @@ struct ChainDrag {
 
   float threshold = 10;
   std::optional<ChainRules::Way> way;
-  // Cells stepped along the axis, the way it was picked positive.
-  int cells = 0;
+  // Cells stepped since the press, right and up positive.
+  Vec2 cells;
   float shift = 0;
 };
 

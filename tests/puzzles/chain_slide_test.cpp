@@ -83,5 +83,43 @@ TEST(ChainDrag, DraggingBackOntoItsOwnBodyEndsTheDrag) {
   EXPECT_EQ(rules.chains[0], (std::vector<int>{1, 0, 5}));
 }
 
+// A finger's path, fed to the drag as a pointer does, a few pixels at a time.
+ChainDrag::Outcome DragAlong(ChainRules& rules, ChainDrag& drag, size_t chain, const std::vector<Vec2>& corners) {
+  constexpr int kFrames = 12;
+  ChainDrag::Outcome last = ChainDrag::Outcome::kFollowing;
+  for (size_t leg = 1; leg < corners.size(); ++leg) {
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      const float t = static_cast<float>(frame) / kFrames;
+      last = drag.Move(rules, chain, corners[leg - 1] + (corners[leg] - corners[leg - 1]) * t, 120);
+      if (last == ChainDrag::Outcome::kEnded) return last;
+    }
+  }
+  return last;
+}
+
+TEST(ChainDrag, AFingerThatTurnsCornersTakesTheHeadRoundThem) {
+  ChainRules rules = Board();
+  ChainDrag drag;
+  // Left, down, right and down: the cyan lead's way round the block to its ring.
+  EXPECT_NE(DragAlong(rules, drag, 1, {{0, 0}, {-120, 0}, {-120, -120}, {0, -120}, {0, -240}}),
+            ChainDrag::Outcome::kEnded);
+  EXPECT_EQ(rules.chains[1], (std::vector<int>{14, 9}));
+  EXPECT_TRUE(rules.IsFree(4));
+  // A finger a little off its row, and one that cuts a corner short, still go where it goes.
+  rules = Board();
+  drag = {};
+  EXPECT_NE(DragAlong(rules, drag, 0, {{0, 0}, {130, 25}, {250, -20}, {240, 5}}), ChainDrag::Outcome::kEnded);
+  EXPECT_EQ(rules.chains[0].front(), 2);
+  rules = Board();
+  drag = {};
+  EXPECT_NE(DragAlong(rules, drag, 1, {{0, 0}, {-100, 0}, {-110, -130}}), ChainDrag::Outcome::kEnded);
+  EXPECT_EQ(rules.chains[1], (std::vector<int>{8, 3}));
+  // Round a corner into a block, the drag ends there.
+  rules = Board();
+  drag = {};
+  EXPECT_EQ(DragAlong(rules, drag, 1, {{0, 0}, {-120, 0}, {-120, -240}}), ChainDrag::Outcome::kEnded);
+  EXPECT_EQ(rules.chains[1], (std::vector<int>{8, 3}));
+}
+
 }  // namespace
 }  // namespace tolv::puzzles
