@@ -9,6 +9,7 @@
 #include "playtest/solver.h"
 #include "puzzles/escape_drive.h"
 #include "puzzles/pedal_car.h"
+#include "puzzles/target_shooting.h"
 
 namespace tolv::playtest {
 namespace {
@@ -366,6 +367,49 @@ TEST(Level964, FillsTheProgressBarByTheEndOfTheDrive) {
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("BG1MinigameCompleted");
   EXPECT_EQ(solver.Hub().Record().currentObjectCount, solver.Hub().progressManager->totalObjectCount);
+}
+
+// The dart counts where it is drawn reaching the sight: one loosed with the rope in the sight but swinging out of it
+// arrives beside the rope and misses, and says so; one loosed while the rope is still on its way in meets it and hits.
+TEST(Level964, TheDartCountsWhereItMeetsTheRopeNotWhereTheRopeWasAtThePress) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the dart game", [&] { return driver.PointOn("fire").has_value(); });
+  const Ref<puzzles::TargetShooting> game = FindByType<puzzles::TargetShooting>();
+  driver.Wait(1);
+  driver.Expect("the rope in the sight, leaving it", [&] { return game->InLine() && !game->WouldHit(); });
+  driver.Tap("fire");
+  driver.Wait(1);
+  EXPECT_FALSE(solver.Hub().HasFlag("BG3TarGetMiniGameCompleted"));
+  EXPECT_EQ(game->Quiver().count, 9);
+  EXPECT_TRUE(driver.Shows("the rope wasn't in the sight"));
+  driver.Expect("the rope on its way into the sight", [&] { return !game->InLine() && game->WouldHit(); });
+  driver.Tap("fire");
+  driver.Wait(0.3f);
+  // It sticks in the rope where it met it, and the rope hangs still.
+  const Object& dart = *driver.Find("flying_dart");
+  EXPECT_TRUE(game->Quiver().hit);
+  EXPECT_NEAR(dart.position.x, driver.Find("swing")->position.x, 0.5f);
+  driver.Wait(1);
+  EXPECT_TRUE(solver.Hub().HasFlag("BG3TarGetMiniGameCompleted"));
+  EXPECT_EQ(game->Quiver().count, 9);
+  solver.Solve();
+}
+
+// A finger drawn round the block, left, down, right and down, carries the cyan lead along its path to its ring.
+TEST(Level964, ALeadFollowsAFingerRoundItsCorners) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the leads", [&] { return driver.PointOn("cyan").has_value(); });
+  driver.Wait(1);
+  const Vec2 from = *driver.PointOn("cyan");
+  const float cell = driver.Find("cyan")->WorldBounds().Size().x * 120 / 96;
+  driver.DragAlong(
+      {from, from + Vec2(-cell, 0), from + Vec2(-cell, -cell), from + Vec2(0, -cell), from + Vec2(0, -2 * cell)});
+  driver.Wait(0.5f);
+  const Vec2 ring = driver.Find("cyan_mark")->WorldBounds().Center();
+  EXPECT_LT(Distance(driver.Find("cyan")->WorldBounds().Center(), ring), 1.f);
+  solver.Solve();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// `shoot` waits for the target to swing into the sight and presses the game's `fire`, until it hits.
+// `shoot` waits until a shot would meet the target in the sight and presses the game's `fire`, until it hits.
 
 #include "playtest/solutions.h"
 #include "puzzles/target_shooting.h"
@@ -13,7 +13,7 @@ void Shoot(Driver& driver, Object* board, const Value& /*argument*/) {
   const Vec2 fire = Reach(driver, game->Self().At("fire"));
   for (float waited = 0; game && !game->Quiver().hit; waited += kLookSeconds) {
     if (waited > kMostSeconds) driver.Fail("the target never came into the sight");
-    if (game->InLine() && !game->Quiver().inFlight) {
+    if (game->WouldHit() && !game->Quiver().inFlight) {
       driver.Tap(fire);
     } else {
       driver.Wait(kLookSeconds);
