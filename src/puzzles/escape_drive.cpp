@@ -32,6 +32,20 @@ void DriveRules::Reset() {
   drag_ = 0;
   goal_.reset();
   met_.assign(obstacles.size(), false);
+  jumped_.assign(obstacles.size(), false);
+}
+
+std::optional<float> DriveRules::Airborne(float span) const {
+  if (span <= 0) return std::nullopt;
+  for (size_t i = 0; i < obstacles.size(); ++i) {
+    const Obstacle& wall = obstacles[i];
+    const float along = x - wall.x;
+    if (wall.kind != Kind::kWall || std::abs(along) > span / 2 || std::abs(wall.y - y) >= reach) continue;
+    const bool met = i < met_.size() && met_[i];
+    const bool jumped = i < jumped_.size() && jumped_[i];
+    if (along > 0 ? jumped : !met && canMove && !won && speed >= kJumpSpeed) return 2 * along / span;
+  }
+  return std::nullopt;
 }
 
 namespace {
@@ -59,6 +73,7 @@ void DriveRules::PressLane(int way) {
 DriveRules::Events DriveRules::Step(float seconds, Controls controls) {
   Events events;
   if (met_.size() != obstacles.size()) met_.assign(obstacles.size(), false);
+  if (jumped_.size() != obstacles.size()) jumped_.assign(obstacles.size(), false);
   // What meets a wall is the speed at which the car came.
   const float arriving = speed;
   if (canMove && !won) {
@@ -89,6 +104,7 @@ DriveRules::Events DriveRules::Step(float seconds, Controls controls) {
       case Kind::kWall:
         if (arriving >= kJumpSpeed) {
           events.jumped = true;
+          jumped_[i] = true;
           continue;
         }
         events.impact = Impact::kRamp;
@@ -130,7 +146,7 @@ void SceneryRules::Advance(float distance) {
 void EscapeDrive::Describe(Description& d) {
   Puzzle::Describe(d);
   TOLV_FIELDS(car, road, finish, obstacles, up, down, accelerator, brake, needle, progress, scenery, farScenery,
-              farPace, blinkInterval, crashTilt, wheels, wheelTurn, lens, shake, sceneryEnd, fixedStep, lossDelay);
+              farPace, blinkInterval, crashTilt, jumpSpan, jumpHeight, jumpTilt, wheels, wheelTurn, lens, shake, sceneryEnd, fixedStep, lossDelay);
 }
 
 void EscapeDrive::LayOut(Layer& layer, const std::vector<Ref<Object>>& objects, float pace) {
@@ -313,7 +329,10 @@ void EscapeDrive::Place() {
   sceneryAt_ = rules_.x;
   // A car in a hole has sunk into it.
   const bool sunk = rules_.Crashed() && car->angle < carAngle_;
-  car->position.y = carY_ + rules_.y - (sunk ? 18.f : 0.f);
+  const std::optional<float> air = rules_.Crashed() ? std::nullopt : rules_.Airborne(jumpSpan);
+  const float lift = air ? jumpHeight * (1 - *air * *air) : 0;
+  if (!rules_.Crashed()) car->angle = carAngle_ - (air ? jumpTilt * *air : 0);
+  car->position.y = carY_ + rules_.y - (sunk ? 18.f : 0.f) + lift;
   // The hand lies along the needle's left; it sweeps a gauge's arc, from half past seven at a standstill round to half
   // past four at top speed.
   if (needle) needle->angle = kNeedleRest - kNeedleSweep * rules_.speed / std::max(rules_.maxSpeed, 1.f);

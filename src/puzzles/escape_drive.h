@@ -50,6 +50,9 @@ class DriveRules {
   void PressLane(int way);
   void Reset();
   bool Crashed() const { return !canMove; }
+  // Where the car is in a jump over a broken wall, for a jump `span` of road long centred on the wall: from -1 as it
+  // takes off to 1 as it lands; none on the road. A car coming up to a wall in its lane at jumping speed takes off.
+  std::optional<float> Airborne(float span) const;
 
   float acceleration = 10;
   float brakeForce = 10;
@@ -79,6 +82,7 @@ class DriveRules {
   float drag_ = 0;
   std::optional<float> goal_;
   std::vector<bool> met_;
+  std::vector<bool> jumped_;
 };
 
 // Scenery beside the road, a fixed set of pieces recycled: a piece that passes `end` comes back one spacing of its
@@ -104,7 +108,8 @@ struct SceneryRules {
 // piece's kind is its name without its number, and a kind's spacing is that of its pieces as they are laid out.
 // A mine's `lamp` blinks every `blinkInterval`; when it goes off its `body` and lamp go and its `crater` shows. A car
 // that crashes into a wall noses up by `crashTilt`, and one that falls into a hole tips down by it and sinks. The
-// car's `wheels` turn as it rolls, `wheelTurn` degrees for each unit of road. `lens` holds the road, the scenery and
+// car that jumps a wall flies over it in an arc `jumpSpan` of road long and `jumpHeight` high, nose up by `jumpTilt`
+// as it takes off and down as it lands. The car's `wheels` turn as it rolls, `wheelTurn` degrees for each unit of road. `lens` holds the road, the scenery and
 // the car, and draws back as the speed rises (DriveRules::ViewSize), trembling by `shake`.
 class EscapeDrive : public Puzzle {
  public:
@@ -126,6 +131,9 @@ class EscapeDrive : public Puzzle {
   float farPace = 0.35f;
   float blinkInterval = 0.5f;
   float crashTilt = 10;
+  float jumpSpan = 320;
+  float jumpHeight = 70;
+  float jumpTilt = 9;
   std::vector<Ref<Object>> wheels;
   Ref<Object> lens;
   float shake = 3;

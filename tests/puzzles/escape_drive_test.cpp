@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tolv::puzzles {
 namespace {
 
@@ -122,6 +124,34 @@ TEST(DriveRules, TheViewDrawsBackWithTheSpeed) {
   EXPECT_FLOAT_EQ(DriveRules::ViewSize(30, 20), 7);
   EXPECT_FLOAT_EQ(DriveRules::ViewSize(-1, 20), 5);
   EXPECT_FLOAT_EQ(DriveRules::ViewSize(10, 0), 5);
+}
+
+// A car that jumps a wall is seen to: it leaves the road before the wall, is highest over it and lands beyond it. One
+// too slow to jump stays on the road and crashes.
+TEST(DriveRules, ACarFastEnoughToJumpAWallFliesOverIt) {
+  constexpr float kSpan = 320;
+  DriveRules rules;
+  rules.obstacles = {{.x = 400, .y = 0, .kind = Kind::kWall}, {.x = 400, .y = 120, .kind = Kind::kWall}};
+  rules.Reset();
+  rules.speed = 18;
+  EXPECT_FALSE(rules.Airborne(kSpan));  // still well short of it
+  std::vector<float> arc;
+  for (int step = 0; step < 120 && rules.x < 700; ++step) {
+    rules.Step(kStep, {.accelerate = true});
+    if (const std::optional<float> air = rules.Airborne(kSpan)) arc.push_back(*air);
+  }
+  EXPECT_FALSE(rules.Crashed());
+  ASSERT_GT(arc.size(), 4u);
+  EXPECT_LT(arc.front(), -0.8f);
+  EXPECT_GT(arc.back(), 0.8f);
+  EXPECT_TRUE(std::ranges::is_sorted(arc));
+  EXPECT_FALSE(rules.Airborne(kSpan));  // landed
+  DriveRules slow = RoadWith(Kind::kWall, 15.9f);
+  slow.x = 4;
+  EXPECT_FALSE(slow.Airborne(kSpan));
+  slow.Step(kStep, {});
+  EXPECT_TRUE(slow.Crashed());
+  EXPECT_FALSE(slow.Airborne(kSpan));
 }
 
 }  // namespace

@@ -45,5 +45,27 @@ TEST(SwingRules, TheTargetIsInLineOnlyNearTheMiddleOfItsSwing) {
   EXPECT_NEAR(swing.elapsed, 0, 0.001);
 }
 
+TEST(QuiverRules, ALoosedArrowIsDecidedWhereItArrives) {
+  QuiverRules quiver;
+  ASSERT_TRUE(quiver.Loose());
+  EXPECT_FALSE(quiver.Loose());  // one at a time
+  EXPECT_EQ(quiver.Arrive(/*inLine=*/false), QuiverRules::Shot::kMiss);
+  EXPECT_EQ(quiver.Arrive(true), QuiverRules::Shot::kIgnored);  // a miss is decided once
+  EXPECT_EQ(quiver.count, 9);
+  EXPECT_FALSE(quiver.Loose());  // still on its way back
+  quiver.Returned();
+  ASSERT_TRUE(quiver.Loose());
+  EXPECT_EQ(quiver.Arrive(true), QuiverRules::Shot::kHit);
+  EXPECT_EQ(quiver.count, 9);  // the hit costs no arrow
+  EXPECT_FALSE(quiver.Loose());
+}
+
+TEST(SwingRules, SaysWhetherTheTargetWillBeInLineLater) {
+  SwingRules swing{.span = 300, .window = 50, .period = 4, .elapsed = 3.8f};  // coming in from the left
+  EXPECT_FALSE(swing.InLine());
+  EXPECT_TRUE(swing.InLineAfter(0.1f));
+  EXPECT_FALSE(swing.InLineAfter(0.5f));
+}
+
 }  // namespace
 }  // namespace tolv::puzzles
