@@ -146,7 +146,8 @@ void SceneryRules::Advance(float distance) {
 void EscapeDrive::Describe(Description& d) {
   Puzzle::Describe(d);
   TOLV_FIELDS(car, road, finish, obstacles, up, down, accelerator, brake, needle, progress, scenery, farScenery,
-              farPace, blinkInterval, crashTilt, jumpSpan, jumpHeight, jumpTilt, wheels, wheelTurn, lens, shake, sceneryEnd, fixedStep, lossDelay);
+              farPace, blinkInterval, crashTilt, jumpSpan, jumpHeight, jumpTilt, shadow, wheels, wheelTurn, lens, shake,
+              sceneryEnd, fixedStep, lossDelay);
 }
 
 void EscapeDrive::LayOut(Layer& layer, const std::vector<Ref<Object>>& objects, float pace) {
@@ -197,6 +198,7 @@ void EscapeDrive::OnLoad(Problems& problems) {
   roadStart_ = road->position.x;
   carY_ = car->position.y;
   carAngle_ = car->angle;
+  if (shadow) shadowOffset_ = shadow->position - car->position;
   if (lens) lensAt_ = lens->position;
   shakeSeed_ = static_cast<float>(Self().name.size()) * 17.3f;
   rules_.finish = finish->position.x - (car->position.x - roadStart_);
@@ -333,6 +335,12 @@ void EscapeDrive::Place() {
   const float lift = air ? jumpHeight * (1 - *air * *air) : 0;
   if (!rules_.Crashed()) car->angle = carAngle_ - (air ? jumpTilt * *air : 0);
   car->position.y = carY_ + rules_.y - (sunk ? 18.f : 0.f) + lift;
+  if (shadow) {
+    shadow->SetActive(air.has_value());
+    shadow->position = Vec2(car->position.x, carY_ + rules_.y) + shadowOffset_;
+    const float shrink = 1 - 0.4f * lift / std::max(jumpHeight, 1.f);
+    shadow->scale = {shrink, shrink};
+  }
   // The hand lies along the needle's left; it sweeps a gauge's arc, from half past seven at a standstill round to half
   // past four at top speed.
   if (needle) needle->angle = kNeedleRest - kNeedleSweep * rules_.speed / std::max(rules_.maxSpeed, 1.f);

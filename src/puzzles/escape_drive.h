@@ -109,8 +109,9 @@ struct SceneryRules {
 // A mine's `lamp` blinks every `blinkInterval`; when it goes off its `body` and lamp go and its `crater` shows. A car
 // that crashes into a wall noses up by `crashTilt`, and one that falls into a hole tips down by it and sinks. The
 // car that jumps a wall flies over it in an arc `jumpSpan` of road long and `jumpHeight` high, nose up by `jumpTilt`
-// as it takes off and down as it lands. The car's `wheels` turn as it rolls, `wheelTurn` degrees for each unit of road. `lens` holds the road, the scenery and
-// the car, and draws back as the speed rises (DriveRules::ViewSize), trembling by `shake`.
+// as it takes off and down as it lands, over its `shadow`, shown on the road only while it flies. The car's `wheels`
+// turn as it rolls, `wheelTurn` degrees for each unit of road. `lens` holds the road, the scenery and the car, and
+// draws back as the speed rises (DriveRules::ViewSize), trembling by `shake`.
 class EscapeDrive : public Puzzle {
  public:
   void Describe(Description& d) override;
@@ -134,6 +135,7 @@ class EscapeDrive : public Puzzle {
   float jumpSpan = 320;
   float jumpHeight = 70;
   float jumpTilt = 9;
+  Ref<Object> shadow;
   std::vector<Ref<Object>> wheels;
   Ref<Object> lens;
   float shake = 3;
@@ -173,6 +175,7 @@ class EscapeDrive : public Puzzle {
   float owed_ = 0;
   float blinkClock_ = 0;
   float carAngle_ = 0;
+  Vec2 shadowOffset_;
   Vec2 lensAt_;
   float shakeSeed_ = 0;
 };
