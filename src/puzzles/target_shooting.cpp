@@ -76,6 +76,9 @@ void TargetShooting::OnEnable() {
 void TargetShooting::Fire() {
   if (sight) {
     if (!quiver_.Loose()) return;
+    // The last miss's line has said its piece once the next dart is on its way.
+    noteLeft_ = 0;
+    if (note) note->Self().SetActive(false);
     Audio::Get().Play(shotSound);
     flight_ = 0;
     return;
