@@ -59,6 +59,20 @@ TEST_F(HiddenObjectTest, GroupsComeInTurnAndLeavingPutsFindsAndHintsBack) {
   EXPECT_FALSE(Game().IsSought(2));
 }
 
+TEST_F(HiddenObjectTest, AFindTappedWhileAnotherIsInTheAirCountsToo) {
+  Tap("saw");
+  Run(0.6f);
+  Tap("axe");
+  Run(0.6f);
+  // The next group waits for the second find to reach the list.
+  EXPECT_EQ(Game().CurrentCount(), 2);
+  EXPECT_FALSE(Game().IsSought(2));
+  Run(0.7f);
+  EXPECT_FALSE(At("saw").IsActive());
+  EXPECT_FALSE(At("axe").IsActive());
+  EXPECT_TRUE(Game().IsSought(2));
+}
+
 TEST_F(HiddenObjectTest, QuittingRightAfterTheLastFindStillCompletes) {
   Pick("saw");
   Pick("axe");

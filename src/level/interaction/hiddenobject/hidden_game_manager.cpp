@@ -81,6 +81,7 @@ void HiddenGameManager::HiddenGameReset() {
     record.found = false;
     record.HiddenGameObject->position = record.StartPos;
     record.HiddenGameObject->scale = record.StartSize;
+    record.HiddenGameObject->Get<Button>()->catchesPointer = true;
     record.HiddenGameObject->Show();
   }
   CurrentSplit = 0;
@@ -98,37 +99,61 @@ int HiddenGameManager::CurrentCount() const {
 }
 
 void HiddenGameManager::OnHiddenObjectCollected(int index) {
-  if (!IsSought(index) || IsDecided() || flight_.IsRunning()) return;
+  if (!IsSought(index) || IsDecided()) return;
   HiddenGameObjects& record = hiddenGameObjects[index];
   record.found = true;
   if (!record.flag.empty()) Hub().AddCustomStringToSaveData(record.flag);
   baseHiddenGameHintManager->OnFound(*record.HiddenGameObject);
   Audio::Get().Play("pickup");
-  flight_ = StartRoutine(Flying(index));
+  // Each find flies on its own, so a quick next tap on another counts as well.
+  ++flying_;
+  flights_.push_back(StartRoutine(Flying(index)));
   onFound.Raise(index);
 }
 
 Routine HiddenGameManager::Flying(int index) {
   const Ref<Object> thing = hiddenGameObjects[index].HiddenGameObject;
   const Ref<Object> slot = hiddenGameObjects[index].SlotGameObject;
-  Block(true);
   thing->BringToFront();
+  // Taps go through it to the finds it passes over.
+  thing->Get<Button>()->catchesPointer = false;
   tween::Scale(this, thing, thing->scale * 1.5f, kFlightLegSeconds);
   co_await tween::MoveInWorld(this, thing, kShowPlace, kFlightLegSeconds).SetEase(Ease::kInQuad);
   co_await tween::MoveInWorld(this, thing, slot->WorldPosition(), kFlightLegSeconds).SetEase(Ease::kInQuad);
-  thing->Hide();
-  slot->Show();
+  Land(index);
   co_await WaitSeconds(kCheckDelay - 2 * kFlightLegSeconds);
-  Block(false);
+  Landed();
+}
+
+void HiddenGameManager::Land(int index) {
+  hiddenGameObjects[index].HiddenGameObject->Hide();
+  if (hiddenGameObjects[index].SlotGameObject) hiddenGameObjects[index].SlotGameObject->Show();
+}
+
+void HiddenGameManager::Landed() {
+  // The next group, and the end, wait until the last of the finds in the air is in the list.
+  if (flying_ > 0 && --flying_ > 0) return;
+  std::erase_if(flights_, [](const TaskHandle& flight) { return !flight.IsRunning(); });
   AdvanceSplit();
   CheckAllHiddenGameObjectCollected();
 }
 
 void HiddenGameManager::CancelFlight() {
-  if (!flight_.IsRunning()) return;
-  flight_.Stop();
+  for (TaskHandle& flight : flights_) flight.Stop();
+  flights_.clear();
+  flying_ = 0;
   tween::Kill(this);
-  Block(false);
+}
+
+void HiddenGameManager::OnDisable() {
+  GameFrame::OnDisable();
+  if (flying_ == 0) return;
+  // Put away with finds still in the air: they are in the list when it opens again.
+  CancelFlight();
+  for (int index = 0; index < std::ssize(hiddenGameObjects); ++index) {
+    if (hiddenGameObjects[index].found && hiddenGameObjects[index].HiddenGameObject->IsActive()) Land(index);
+  }
+  AdvanceSplit();
 }
 
 void HiddenGameManager::LoadOnObjectCollected(int index) {

@@ -85,6 +85,7 @@ class HiddenGameManager : public GameFrame {
 
  protected:
   void OnLoad(Problems& problems) override;
+  void OnDisable() override;
 
  private:
   Routine Flying(int index);
@@ -92,8 +93,12 @@ class HiddenGameManager : public GameFrame {
   void ShowList();
   void ShowAllFound();
   void CancelFlight();
+  // The find is in the list, and the game goes on once no other is in the air.
+  void Land(int index);
+  void Landed();
 
-  TaskHandle flight_;
+  std::vector<TaskHandle> flights_;
+  int flying_ = 0;
 };
 
 }  // namespace tolv::level
