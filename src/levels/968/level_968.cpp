@@ -12,6 +12,8 @@ using level::Effect;
 constexpr float kLossSeconds = 7;
 // From the stone hitting the bins to Juno slipping through the side door.
 constexpr float kSlipSeconds = 2.5f;
+// The drone's remote, from the security office.
+constexpr int kRemote = 17;
 
 // The Staff Party. The dance at the gate and the crossing of the car rows open it, one after the other; the stone
 // turns the guards away from the side door; a lost duel at the tin-can stand brings the yard back to the moment before
@@ -54,8 +56,12 @@ class LevelManager_968 : public level::LevelScript {
 
     // The security office searched; a game of its own, so the bar counts it here.
     Handler("BG1_HiddenGameCompleted", AddProgress());
-    // The drone's eye is on the shutter's reader until it is grounded.
-    Handler("BG1_ShutterWatched", If(!Flag("BG1DroneOffAnimViewEnd"), Call("alert.StartAlert")));
+    // The drone's eye is on the shutter's reader until it is grounded; Juno says so as it is seen close, and whether
+    // she already holds the drone's remote.
+    Handler("BG1_ShutterWatched",
+            If(!Flag("BG1DroneOffAnimViewEnd"),
+               {Call("alert.StartAlert"),
+                If(InBar(kRemote), Remark("Tolv_L968_reader_watched_remote"), Remark("Tolv_L968_reader_watched"))}));
   }
 
   void DeclareDuel() {
