@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,8 @@ class PairedMazeRules {
 
 // Lays out a PairedMazeRules board: `figures` (with PointerEvents) stand on their places, `keys` on theirs, `locks`
 // over the places that keys open, and `guards` walk their beats. A tap on a figure leads it, and shows the four
-// `arrows` (buttons, in the order left, right, up, down) round it where it has a way; a tap on one moves it.
+// `arrows` (buttons, in the order left, right, up, down) round it where it has a way that is not locked; a tap on one
+// moves it. The arrows stand round the place it is stepping to, and a tap on one during the step is played after it.
 class PairedMaze : public Puzzle {
   using Way = PairedMazeRules::Way;
   static constexpr Way kWays[] = {Way::kLeft, Way::kRight, Way::kUp, Way::kDown};
@@ -204,6 +206,7 @@ class PairedMaze : public Puzzle {
   void ResetBoard() override {
     rules_.Restart();
     selected_ = -1;
+    queued_.reset();
     ShowCatch(false);
     Place();
   }
@@ -214,6 +217,7 @@ class PairedMaze : public Puzzle {
     if (IsGameWin()) return;
     if (rules_.Advance(Time::Delta())) return Caught();
     PlaceGuards();
+    if (queued_ && CanPlay()) Lead(*std::exchange(queued_, std::nullopt));
   }
 
   Vec2 PlaceOf(int cell) const {
@@ -250,12 +254,15 @@ class PairedMaze : public Puzzle {
 
   void ShowArrows() {
     const bool shown = selected_ >= 0 && IsRunning() && !rules_.HasArrived(selected_);
+    const int cell = selected_ >= 0 ? rules_.CellOf(selected_) : -1;
     for (size_t way = 0; way < 4; ++way) {
-      const bool has = shown && rules_.HasWay(selected_, kWays[way]);
+      // A locked place would only turn the figure away.
+      const bool has =
+          shown && rules_.HasWay(selected_, kWays[way]) && !rules_.IsLocked(rules_.Neighbour(cell, kWays[way]));
       arrows[way]->SetActive(has);
       if (!has) continue;
       static constexpr Vec2 kOffsets[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-      arrows[way]->position = figures[selected_]->position + kOffsets[way] * arrowDistance;
+      arrows[way]->position = PlaceOf(cell) + kOffsets[way] * arrowDistance;
     }
   }
 
@@ -267,19 +274,26 @@ class PairedMaze : public Puzzle {
   }
 
   void Lead(Way way) {
+    // A tap during a step is kept for when it ends: the last one, if there were several.
+    if (IsRunning() && !CanPlay() && selected_ >= 0) {
+      queued_ = way;
+      return;
+    }
     if (!CanPlay() || selected_ < 0) return;
     std::vector<int> before;
     for (size_t i = 0; i < figures.size(); ++i) before.push_back(rules_.CellOf(i));
     if (!rules_.Move(selected_, way)) return Play("locked");
     Play("footsteps");
-    for (Ref<Object>& arrow : arrows) arrow->SetActive(false);
     ShowKeys();
     if (rules_.Caught()) return Caught();
     for (size_t i = 0; i < figures.size(); ++i) {
       if (rules_.CellOf(i) != before[i]) MovePiece(*figures[i], PlaceOf(rules_.CellOf(i)), kStepSeconds);
     }
+    ShowArrows();
     Busy(kStepSeconds, [this] {
-      if (!WinCheck()) ShowArrows();
+      if (!WinCheck()) return ShowArrows();
+      queued_.reset();
+      for (Ref<Object>& arrow : arrows) arrow->SetActive(false);
     });
   }
 
@@ -318,6 +332,8 @@ class PairedMaze : public Puzzle {
 
   PairedMazeRules rules_;
   int selected_ = -1;
+  // The way tapped during a step, led once it ends.
+  std::optional<Way> queued_;
   TaskHandle catchShown_;
   TaskHandle howShown_;
 };

@@ -74,7 +74,30 @@ TEST(Level968, ACatchInTheCarRowsIsMarkedAndSaidWhileTheBoardPlaysOn) {
   solver.Solve();
 }
 
-// The guard is drawn on the cell where it catches: it walks into a new cell in a third of its step, rather than
+// Arrows stand round the place a figure steps to, so that a quick next tap lands on one; a tap during a step is
+// played once it ends. No arrow leads into the barrier while it is locked.
+TEST(Level968, AQuickSecondTapInTheCarRowsIsPlayedAfterTheStepAndNoArrowLeadsIntoTheLockedBarrier) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the crossing", [] { return FindByType<puzzles::PairedMaze>(Search::kVisible) != nullptr; });
+  const auto& maze = *FindByType<puzzles::PairedMaze>();
+  solver.Run("[{wait: 1}, teo, way_up, {wait: 0.5}, juno, {wait: 0.3}]");
+  driver.Tap(maze.arrows[1]->WorldPosition());  // right
+  // Straight on, while Juno is still stepping right.
+  driver.Wait(0.02f);
+  ASSERT_FALSE(maze.CanPlay());
+  driver.Tap(maze.arrows[2]->WorldPosition());  // up
+  driver.Wait(0.5f);
+  EXPECT_EQ(maze.Rules().CellOf(0), 23);  // right, then up
+  // Teo stands below the barrier, whose key nobody has taken yet.
+  solver.Run("[teo, {wait: 0.3}]");
+  ASSERT_EQ(maze.Rules().CellOf(1), 19);
+  EXPECT_TRUE(maze.Rules().IsLocked(12));
+  EXPECT_FALSE(maze.arrows[2]->IsActive());  // up
+  EXPECT_TRUE(maze.arrows[0]->IsActive());   // left
+  solver.Solve();
+}
+
 // A tap on the floor of the car rows, rather than on a figure, says how the figures are led, for a moment.
 TEST(Level968, ATapOnTheCarRowsFloorSaysHowTheFiguresAreLed) {
   Driver driver;
@@ -95,6 +118,7 @@ TEST(Level968, ATapOnTheCarRowsFloorSaysHowTheFiguresAreLed) {
   solver.Solve();
 }
 
+// The guard is drawn on the cell where it catches: it walks into a new cell in a third of its step, rather than
 // arriving only as it leaves again for the next one.
 TEST(Level968, TheCarRowsGuardIsDrawnOnTheCellWhereItCatches) {
   Driver driver;
