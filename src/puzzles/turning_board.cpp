@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/tween.h"
+#include "level/interaction/frames/frame.h"
 #include "puzzles/puzzle.h"
 
 namespace tolv::puzzles {
@@ -83,18 +84,23 @@ using Way = TurningBoardRules::Way;
 // The points are laid out `pitch` apart round the board's middle, in `points`, one object for each point of the
 // rows in their order; `file` stands on one and shows its child `locked` while it is locked. The scene wires the
 // arrows to Step(0..3) (up, down, left, right) and the turn buttons to Turn(true) (clockwise) and Turn(false); an
-// arrow is shown only where a point lies beside the file. `disc`, if given, turns with the board.
+// arrow is shown only where a point lies beside the file, and faint where that point is locked. The turn buttons in
+// `turns` (clockwise, then anticlockwise) are faint where a turn would carry the file over no point. A refused move
+// shakes the file, and the lock it ran into. While the frame holds its input after a reset the arrows are away and
+// the turn buttons faint, so that nothing looks ready to take a tap. `disc`, if given, turns with the board.
 class TurningBoard : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(rows, pitch, points, file, arrows, disc, stepSeconds, turnSeconds, resetsWhenShown);
+    TOLV_FIELDS(rows, pitch, points, file, arrows, turns, disc, stepSeconds, turnSeconds, resetsWhenShown);
     TOLV_OPERATIONS(Step, Turn);
   }
 
   void Step(int way) {
     if (!CanPlay() || way < 0 || way > 3) return;
-    if (!rules_.Step(static_cast<Way>(way))) return Play("wrong");
+    const int beside = rules_.Beside(static_cast<Way>(way));
+    if (!rules_.Step(static_cast<Way>(way))) return Refuse(beside >= 0 ? PointAt(beside) : nullptr);
+    StillFile();
     Play("slide");
     ShowArrows(false);
     MovePiece(*file, PlaceOf(rules_.at), stepSeconds, [this] { Arrive(); });
@@ -102,8 +108,10 @@ class TurningBoard : public Puzzle {
 
   void Turn(bool clockwise) {
     if (!CanPlay()) return;
+    if (rules_.TurnedTo(clockwise) < 0) return Refuse(nullptr);
+    StillFile();
     const Vec2 from = file->position;
-    if (!rules_.Turn(clockwise)) return Play("wrong");
+    rules_.Turn(clockwise);
     Play("wheel_tick");
     ShowArrows(false);
     const float sign = clockwise ? -1.0f : 1.0f;
@@ -126,6 +134,8 @@ class TurningBoard : public Puzzle {
   Ref<Object> file;
   // Up, down, left and right.
   std::vector<Ref<Object>> arrows;
+  // Optional: clockwise, then anticlockwise.
+  std::vector<Ref<Object>> turns;
   Ref<Object> disc;
   float stepSeconds = 0.25f;
   float turnSeconds = 0.5f;
@@ -138,22 +148,29 @@ class TurningBoard : public Puzzle {
     int count = 0;
     for (int cell = 0; cell < rules.Size() * rules.Size(); ++cell) count += rules.IsPoint(cell);
     if (!rules.IsSound() || !file || arrows.size() != 4 || std::ssize(points) != count ||
-        std::ranges::any_of(points, [](const Ref<Object>& point) { return !point; })) {
+        std::ranges::any_of(points, [](const Ref<Object>& point) { return !point; }) ||
+        (!turns.empty() && turns.size() != 2)) {
       return problems.Add(Self().where,
                           "a turning board needs square rows with one start and a key, an object for each point, a "
-                          "file and four arrows");
+                          "file, four arrows and, if any, two turn buttons");
     }
-    int point = 0;
-    for (int cell = 0; cell < rules.Size() * rules.Size(); ++cell) {
-      if (rules.IsPoint(cell)) points[point++]->position = PlaceOf(cell);
-    }
+    PlacePoints();
   }
   void OnEnable() override {
     if (resetsWhenShown) ResetLevel();
   }
+  void OnUpdate() override {
+    const bool held = frame->FullBlockCanvas && frame->FullBlockCanvas->IsActive();
+    if (held != held_) {
+      held_ = held;
+      DrawWays();
+    }
+  }
 
   void ResetBoard() override {
     rules_ = TurningBoardRules::FromRows(rows);
+    // A lock may have been cut short in its shake.
+    PlacePoints();
     if (disc) disc->angle = 0;
     file->position = PlaceOf(rules_.at);
     Arrive();
@@ -166,6 +183,14 @@ class TurningBoard : public Puzzle {
     file->position = PlaceOf(rules_.at);
     ShowState();
     ShowArrows(false);
+  }
+
+  void PlacePoints() {
+    const TurningBoardRules rules = TurningBoardRules::FromRows(rows);
+    int point = 0;
+    for (int cell = 0; cell < rules.Size() * rules.Size(); ++cell) {
+      if (rules.IsPoint(cell)) points[point++]->position = PlaceOf(cell);
+    }
   }
 
   Vec2 PlaceOf(int cell) const {
@@ -190,12 +215,51 @@ class TurningBoard : public Puzzle {
   }
 
   void ShowArrows(bool shown) {
+    arrowsShown_ = shown;
+    DrawWays();
+  }
+
+  void DrawWays() {
+    const bool ready = arrowsShown_ && !held_;
     for (int way = 0; way < 4; ++way) {
-      if (arrows[way]) arrows[way]->SetActive(shown && rules_.Beside(static_cast<Way>(way)) >= 0);
+      if (!arrows[way]) continue;
+      arrows[way]->SetActive(ready && rules_.Beside(static_cast<Way>(way)) >= 0);
+      arrows[way]->alpha = rules_.CanStep(static_cast<Way>(way)) ? 1 : kFaint;
+    }
+    for (int turn = 0; turn < std::ssize(turns); ++turn) {
+      if (turns[turn]) turns[turn]->alpha = ready && rules_.TurnedTo(turn == 0) >= 0 ? 1 : kFaint;
     }
   }
 
+  Object* PointAt(int cell) {
+    int point = 0;
+    for (int before = 0; before < cell; ++before) point += rules_.IsPoint(before);
+    return point < std::ssize(points) ? points[point].Get() : nullptr;
+  }
+
+  // Ends a shake that is still going, so that the next one or a move starts from where the file stands.
+  void StillFile() {
+    tween::Finish(file.Get());
+    file->position = PlaceOf(rules_.at);
+  }
+
+  void Refuse(Object* lock) {
+    Play("wrong");
+    StillFile();
+    tween::Shake(this, file.Get(), kShake, kShakeSeconds).Then([this] { file->position = PlaceOf(rules_.at); });
+    if (!lock) return;
+    tween::Finish(lock);
+    const Vec2 rest = lock->position;
+    tween::Shake(this, lock, kShake, kShakeSeconds).Then([lock, rest] { lock->position = rest; });
+  }
+
+  static constexpr float kFaint = 0.35f;
+  static constexpr Vec2 kShake{12, 0};
+  static constexpr float kShakeSeconds = 0.35f;
+
   TurningBoardRules rules_;
+  bool arrowsShown_ = false;
+  bool held_ = false;
 };
 
 TOLV_COMPONENT(TurningBoard);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/geometry.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
@@ -73,6 +74,53 @@ TEST(Level1099, WhatIsDrawnInTheOfficeAnswersATap) {
     driver.Wait(0.5f);
     EXPECT_TRUE(driver.Shows(tap.words));
   }
+}
+
+// On the attendant's records every tap answers: the arrow into a lock is drawn faint and its tap shakes the file and
+// the lock without moving it, as does a turn that would carry the file over nothing; after Reset, while the board takes
+// no taps, its arrows are away, and the first tap once they are back moves the file.
+TEST(Level1099, TheRecordsBoardAnswersEveryTap) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("door office 0");
+  solver.Settle();
+  driver.Tap("terminal_spot");
+  driver.Wait(1.5f);
+  Object* file = driver.Find("board.file");
+  Object* lock = driver.Find("board.p13");
+  ASSERT_TRUE(file && lock) << "the records board is not open";
+  const Vec2 start = file->position;
+  const Vec2 lockAt = lock->position;
+  const auto arrow = [&](const char* name) { return driver.Find(fmt::format("board.{}", name)); };
+
+  ASSERT_TRUE(arrow("up") && arrow("right"));
+  EXPECT_LT(arrow("up")->alpha, 1) << "the way into the lock looks open";
+  EXPECT_EQ(arrow("right")->alpha, 1);
+  EXPECT_LT(driver.Find("board.clockwise")->alpha, 1) << "a turn over nothing looks ready";
+
+  const struct {
+    const char* button;
+    bool shakesLock;
+  } refused[] = {{"up", true}, {"clockwise", false}, {"anticlockwise", false}};
+  for (const auto& tap : refused) {
+    SCOPED_TRACE(tap.button);
+    driver.Tap(fmt::format("board.{}", tap.button));
+    driver.Wait(0.1f);
+    EXPECT_NE(file->position, start) << "the file did not shake";
+    EXPECT_EQ(lock->position != lockAt, tap.shakesLock);
+    driver.Wait(0.5f);
+    EXPECT_EQ(file->position, start) << "the file was moved";
+    EXPECT_EQ(lock->position, lockAt);
+  }
+
+  driver.Tap("tools.reset");
+  driver.Wait(0.5f);
+  EXPECT_FALSE(arrow("right")) << "an arrow offered a tap the board would not take";
+  driver.Wait(1.2f);
+  ASSERT_TRUE(arrow("right")) << "the arrows did not come back";
+  driver.Tap("board.right");
+  driver.Wait(0.6f);
+  EXPECT_NE(file->position, start) << "the first tap after the reset was lost";
 }
 
 // The left-luggage crate stands on the rails in front of the service gate until its trunks are sorted; then it is
