@@ -25,7 +25,12 @@ class SwapPlaces : public Puzzle {
   }
 
   void Press(int piece) {
-    if (!CanPlay() || piece < 0 || piece >= std::ssize(pieces)) return;
+    if (piece < 0 || piece >= std::ssize(pieces)) return;
+    if (!CanPlay()) {
+      // A tap while pieces move is kept and played once they stand, so that a quick player's next pick is not lost.
+      if (IsRunning() && !IsGameWin()) held_ = piece;
+      return;
+    }
     const int first = rules_.first;
     switch (rules_.Select(piece)) {
       case PairSwapRules::Pick::kFirst: Play("tap"); return Mark(piece, true);
@@ -37,7 +42,8 @@ class SwapPlaces : public Puzzle {
         tween::Rotate(this, &*pieces[piece], AngleOf(piece), swapSeconds);
         // The board takes the next tap as soon as the turn is over: a player turning a piece round taps in quick pairs.
         return Busy(swapSeconds, [this] {
-          if (WinCheck()) MarkSolved();
+          if (WinCheck()) return MarkSolved();
+          PlayHeld();
         });
       case PairSwapRules::Pick::kSwapped:
         Play("slide");
@@ -56,6 +62,7 @@ class SwapPlaces : public Puzzle {
           }
           Mark(first, false);
           Mark(piece, false);
+          PlayHeld();
         });
     }
   }
@@ -117,6 +124,7 @@ class SwapPlaces : public Puzzle {
   }
 
   void ResetBoard() override {
+    held_ = -1;
     rules_ = PairSwapRules(wanted);
     rules_.links = links;
     rules_.turns = turns;
@@ -153,8 +161,15 @@ class SwapPlaces : public Puzzle {
     }
   }
 
+  void PlayHeld() {
+    if (held_ < 0 || !CanPlay()) return;
+    Press(std::exchange(held_, -1));
+  }
+
   PairSwapRules rules_;
   std::vector<Vec2> places_;
+  // The piece last tapped while others moved, or -1.
+  int held_ = -1;
 };
 
 TOLV_COMPONENT(SwapPlaces);
