@@ -179,6 +179,21 @@ TEST_F(HubTest, ThePhonePresentsACompletedTaskAndThenTheNext) {
   EXPECT_FALSE(At("phone_canvas").IsVisible());
 }
 
+TEST_F(HubTest, ThePhonesButtonPutsThePhoneAwayAgain) {
+  OpenLevel(kTwoRooms, kTexts);
+  Tap("phone_button");
+  Run(0.5f);
+  EXPECT_TRUE(At("phone_canvas").IsVisible());
+  Tap("phone_button");
+  Run(0.5f);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+  Tap("phone_button");
+  Run(0.5f);
+  EXPECT_TRUE(At("phone_canvas").IsVisible()) << "and brings it back";
+  Run(5.5f);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+}
+
 TEST_F(HubTest, TheStartTextComesUntilItIsClosed) {
   OpenLevel("TaskManager: {startEndTextPanel: {StartLocalizationText: Find}}", kTexts);
   Reopen();

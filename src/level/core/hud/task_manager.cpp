@@ -189,6 +189,11 @@ Routine TaskManager::Flashing(bool up) {
   levelPhone->SetLevelPhoneCanvasState(false);
 }
 
+void TaskManager::ShowPhoneUp() {
+  if (flashUp_) return LowerFlash();
+  JustShowTask();
+}
+
 void TaskManager::OnCardTapped() {
   if (flashUp_) dismissed_ = true;
 }

@@ -36,7 +36,8 @@ class TaskManager : public LevelComponent {
   void ShowTaskCompleted(int currentTask, int nextTask);
   // Raises the phone with the current task for five seconds.
   void JustShowTask();
-  void ShowPhoneUp() { JustShowTask(); }
+  // The phone's button: raises the task, or, while it is up only to show it, puts it away again.
+  void ShowPhoneUp();
   // A tap on the card: the task that was only shown goes down, a completion is seen to its end.
   void OnCardTapped();
   void ShowCurrentTask();
