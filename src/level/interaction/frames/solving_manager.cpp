@@ -1,6 +1,7 @@
 #include "level/interaction/frames/solving_manager.h"
 
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/alpha_text_manager.h"
 #include "level/interaction/frames/solving_hint_panel_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 
@@ -24,7 +25,11 @@ void SolvingManager::Restore() {
   if (isCompleted) Finish();
 }
 
-void SolvingManager::OnEnable() { SetCanShowSolvingCanvas(CanShowSolvingCanvas); }
+void SolvingManager::OnEnable() {
+  SetCanShowSolvingCanvas(CanShowSolvingCanvas);
+  // A remark from before would stand over the instruction of the frame that has just come into view.
+  if (shown_ && Hub().alphaTextManager) Hub().alphaTextManager->Withdraw();
+}
 
 void SolvingManager::SetCanShowSolvingCanvas(bool value) {
   CanShowSolvingCanvas = value && !isCompleted;
