@@ -153,6 +153,75 @@ TEST(Level970, TheDoorwayToTheFloorHasAnArrowAndTheDrainKeepsYouThere) {
   solver.Solve();
 }
 
+// The porter's drawer has no keyhole left, only a forced lock: a key tried on its front or on the lock hears that it
+// opens by hand, and a tap does open it.
+TEST(Level970, ThePortersDrawerIsForcedAndOpensWithoutAKey) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("both keys", [&] {
+    return driver.PointOn("slot_steel_key").has_value() && driver.PointOn("slot_brass_key").has_value();
+  });
+  solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close, {wait: 1}]}, drawer_trigger, {wait: 1.5}]");
+  EXPECT_EQ(driver.Find("desk.drawer1.lock"), nullptr);
+  for (const char* where : {"desk_lock", "desk.drawer1"}) {
+    driver.Drag("slot_steel_key", where);
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows("It opens by hand")) << where;
+    EXPECT_FALSE(driver.Shows("doesn't fit")) << where;
+    driver.Wait(4);
+  }
+  EXPECT_TRUE(driver.PointOn("slot_steel_key").has_value());
+  solver.Solve();
+}
+
+// The cabinet's wheels wear the signs of Tally's count, in the close-up of the lock as on the drawer, and once the
+// drawer is open they read its code, after a reopening too.
+TEST(Level970, TheCabinetsWheelsWearTallysSignsAndKeepTheCodeOnceOpen) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the lock", [&] { return driver.PointOn("wheel1.up").has_value(); });
+  EXPECT_NE(driver.Find("wheel_signs"), nullptr);
+  solver.PlayUntilFlag("Bg3solving_Anim_Complted");
+  solver.Settle();
+  solver.Run("[{do: [{if: zoom_close, then: [zoom_close, {wait: 1}]}], times: 3}]");
+  EXPECT_NE(driver.Find("cabinet_wheels.set"), nullptr);
+  EXPECT_EQ(driver.Find("cabinet_wheels.unset"), nullptr);
+  driver.Restart();
+  driver.OpenLevel(kLevel);
+  driver.Expect(
+      "the floor again", [&] { return driver.Find("cabinet_wheels") != nullptr; }, 30);
+  driver.Wait(2);
+  EXPECT_NE(driver.Find("cabinet_wheels.set"), nullptr);
+  EXPECT_EQ(driver.Find("cabinet_wheels.unset"), nullptr);
+}
+
+// A quick player's taps are all played: the gears come into place with the next tap made while a swap still moves.
+TEST(Level970, GearsTappedWhileASwapMovesStillSwap) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the gears", [&] { return driver.PointOn("g0").has_value(); });
+  solver.Run("[{wait: 1}]");
+  for (const char* piece : {"g0", "g1", "g0", "g2", "g0", "g3", "g0", "g4", "g1", "g2", "g1", "g4"}) {
+    driver.Tap(piece);
+    driver.Wait(0.35f);
+  }
+  driver.Wait(1.5f);
+  EXPECT_TRUE(solver.Hub().HasFlag("puzzleHasCompleted"));
+  solver.Solve();
+}
+
+// The remark from the magnifier goes when the door's wiring opens, so that its own instruction can be read.
+TEST(Level970, TheMagnifiersRemarkMakesWayForTheWiresInstruction) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Bg1_magnigifier_Clue_view");
+  ASSERT_TRUE(driver.Shows("Through the magnifier"));
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 0.5}, door_lock_trigger, {wait: 0.8}]");
+  EXPECT_FALSE(driver.Shows("Through the magnifier"));
+  EXPECT_TRUE(driver.Shows("Set the four wire ends"));
+  solver.Solve();
+}
+
 int Bulb(Driver& driver, Solver& solver) {
   level::BaseHintManager& hints = *solver.Hub().baseHintManager;
   hints.HintIndex = level::kNoHint;
