@@ -6,7 +6,11 @@
 #include <string>
 
 #include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/pointer_events.h"
+#include "level/interaction/frames/frame.h"
 
 namespace tolv::puzzles {
 
@@ -147,7 +151,7 @@ void EscapeDrive::Describe(Description& d) {
   Puzzle::Describe(d);
   TOLV_FIELDS(car, road, finish, obstacles, up, down, accelerator, brake, needle, progress, scenery, farScenery,
               farPace, blinkInterval, crashTilt, jumpSpan, jumpHeight, jumpTilt, shadow, wheels, wheelTurn, lens, shake,
-              sceneryEnd, fixedStep, lossDelay);
+              sceneryEnd, fixedStep, lossDelay, why, whyCard, wallLine, mineLine, holeLine);
 }
 
 void EscapeDrive::LayOut(Layer& layer, const std::vector<Ref<Object>>& objects, float pace) {
@@ -238,7 +242,10 @@ void EscapeDrive::Hold(const Ref<Object>& button, bool DriveRules::Controls::*pe
 void EscapeDrive::ResetBoard() {
   rules_.Reset();
   held_ = {};
+  taken_[0] = taken_[1] = false;
   owed_ = 0;
+  if (whyCard) whyCard->SetActive(false);
+  if (why) why->Self().SetActive(false);
   for (const Ref<Object>& obstacle : obstacles) {
     obstacle->SetActive(true);
     for (const auto& [part, shown] : {std::pair{"body", true}, {"lamp", true}, {"crater", false}}) {
@@ -264,23 +271,27 @@ void EscapeDrive::OnUpdate() {
     owed_ = 0;
     return;
   }
+  TakeHeldPedals();
   owed_ = std::min(owed_ + Time::Delta(), 0.25f);
   for (; owed_ >= fixedStep; owed_ -= fixedStep) {
     const bool playing = IsRunning() && !rules_.Crashed();
     const DriveRules::Events events = rules_.Step(fixedStep, playing ? held_ : DriveRules::Controls{});
     if (events.jumped) Play("whoosh");
     ShowImpact(events);
+    Explain(events.impact);
     switch (events.impact) {
       case DriveRules::Impact::kNone: break;
       case DriveRules::Impact::kDig:
         Play("dig");
         held_ = {};
+        taken_[0] = taken_[1] = false;
         Lose(lossDelay);
         break;
       case DriveRules::Impact::kRamp:
       case DriveRules::Impact::kBlast:
         Play("crash");
         held_ = {};
+        taken_[0] = taken_[1] = false;
         Lose(lossDelay);
         break;
     }
@@ -288,6 +299,47 @@ void EscapeDrive::OnUpdate() {
   }
   Blink();
   Place();
+}
+
+void EscapeDrive::Explain(DriveRules::Impact impact) {
+  if (!why) return;
+  const TextKey* line = nullptr;
+  switch (impact) {
+    case DriveRules::Impact::kNone: return;
+    case DriveRules::Impact::kRamp: line = &wallLine; break;
+    case DriveRules::Impact::kBlast: line = &mineLine; break;
+    case DriveRules::Impact::kDig: line = &holeLine; break;
+  }
+  if (line->empty()) return;
+  why->SetKey(*line);
+  why->Self().SetActive(true);
+  if (whyCard) whyCard->SetActive(true);
+}
+
+void EscapeDrive::TakeHeldPedals() {
+  const engine::Pointer& pointer = engine::Pointer::Get();
+  const Object* cover = frame ? frame->FullBlockCanvas.Get() : nullptr;
+  std::optional<engine::HitTest> scene;
+  const auto over = [&](const Ref<Object>& pedal) {
+    for (int i = 0; i < pointer.TouchCount(); ++i) {
+      if (!scene) scene.emplace();
+      // Seen through the hands-off cover, which lies over everything while the run comes back.
+      const Object* top = scene->TopAt(pointer.TouchPosition(i), cover);
+      if (top && top->IsUnder(*pedal)) return true;
+    }
+    return false;
+  };
+  const std::pair<const Ref<Object>*, bool DriveRules::Controls::*> pedals[] = {
+      {&accelerator, &DriveRules::Controls::accelerate}, {&brake, &DriveRules::Controls::brake}};
+  for (size_t i = 0; i < std::size(pedals); ++i) {
+    const auto [button, pedal] = pedals[i];
+    if (taken_[i]) {
+      // Its release went to whatever lay over it at the press, so it is let go once no finger is on it.
+      if (!over(*button)) held_.*pedal = taken_[i] = false;
+    } else if (!(held_.*pedal) && IsRunning() && !rules_.Crashed() && over(*button)) {
+      held_.*pedal = taken_[i] = true;
+    }
+  }
 }
 
 void EscapeDrive::Blink() {

@@ -8,6 +8,7 @@
 
 namespace tolv::engine {
 class Image;
+class Label;
 }  // namespace tolv::engine
 
 namespace tolv::puzzles {
@@ -111,7 +112,11 @@ struct SceneryRules {
 // car that jumps a wall flies over it in an arc `jumpSpan` of road long and `jumpHeight` high, nose up by `jumpTilt`
 // as it takes off and down as it lands, over its `shadow`, shown on the road only while it flies. The car's `wheels`
 // turn as it rolls, `wheelTurn` degrees for each unit of road. `lens` holds the road, the scenery and the car, and
-// draws back as the speed rises (DriveRules::ViewSize), trembling by `shake`.
+// draws back as the speed rises (DriveRules::ViewSize), trembling by `shake`. At a crash `why` says what ended the
+// drive: `wallLine` for a wall met too slowly, `mineLine` or `holeLine`, on `whyCard` when there is one; it stays
+// until the next run.
+// A pedal that is already held when the run comes back on screen, with the frame's hands-off cover still over it or
+// just lifted, answers at once: the finger need not be lifted and pressed again.
 class EscapeDrive : public Puzzle {
  public:
   void Describe(Description& d) override;
@@ -143,6 +148,11 @@ class EscapeDrive : public Puzzle {
   float sceneryEnd = -700;
   float fixedStep = 1.f / 120;
   float lossDelay = 3;
+  Ref<engine::Label> why;
+  Ref<Object> whyCard;
+  TextKey wallLine;
+  TextKey mineLine;
+  TextKey holeLine;
 
  protected:
   void OnLoad(Problems& problems) override;
@@ -155,6 +165,9 @@ class EscapeDrive : public Puzzle {
   void Place();
   void Blink();
   void ShowImpact(const DriveRules::Events& events);
+  void Explain(DriveRules::Impact impact);
+  // Pedals held down by a touch that their own press never heard of.
+  void TakeHeldPedals();
 
   struct Layer {
     std::vector<Ref<Object>> objects;
@@ -175,6 +188,8 @@ class EscapeDrive : public Puzzle {
   float owed_ = 0;
   float blinkClock_ = 0;
   float carAngle_ = 0;
+  // By pedal: accelerator, brake.
+  bool taken_[2] = {false, false};
   Vec2 shadowOffset_;
   Vec2 lensAt_;
   float shakeSeed_ = 0;

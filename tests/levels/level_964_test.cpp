@@ -412,5 +412,30 @@ TEST(Level964, ALeadFollowsAFingerRoundItsCorners) {
   solver.Solve();
 }
 
+// A crash says what ended the drive, and the next run answers a pedal that is already held as it comes back on
+// screen, though the frame still keeps other taps off while it rearranges.
+TEST(Level964, ACrashSaysWhyAndTheNextRunAnswersAPedalHeldAsItComesBack) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the drive", [&] { return driver.PointOn("accelerator").has_value(); });
+  const auto& drive = *FindByType<puzzles::EscapeDrive>();
+  // Where the pedal is, taken while nothing covers it.
+  const Vec2 pedal = *driver.PointOn("accelerator");
+  // Up to the first wall, then into it well short of jumping speed.
+  solver.Run("[{wait: 1}, {hold: accelerator, seconds: 1.5}, {wait: 4}, {hold: accelerator, seconds: 1}, {wait: 1}]");
+  ASSERT_TRUE(drive.Rules().Crashed());
+  EXPECT_TRUE(driver.Shows("Too slow for the wall"));
+  solver.Run("[{wait: 3}, try_again]");
+  driver.Hold(pedal, 1.2f);
+  EXPECT_GT(drive.Rules().x, 0);
+  EXPECT_FALSE(drive.Rules().Crashed());
+  EXPECT_FALSE(driver.Shows("Too slow for the wall"));
+  // Straight on in the middle lane: over the walls and into the first mine.
+  solver.Run("[{wait: 2}, {hold: accelerator, seconds: 6}]");
+  ASSERT_TRUE(drive.Rules().Crashed());
+  EXPECT_TRUE(driver.Shows("A mine went off"));
+  EXPECT_FALSE(driver.Shows("Too slow for the wall"));
+}
+
 }  // namespace
 }  // namespace tolv::playtest
