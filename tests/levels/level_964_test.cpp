@@ -437,5 +437,32 @@ TEST(Level964, ACrashSaysWhyAndTheNextRunAnswersAPedalHeldAsItComesBack) {
   EXPECT_FALSE(driver.Shows("Too slow for the wall"));
 }
 
+// The notice board seen in the door's close-up opens the roster as it does from the road, four taps of the down arrow
+// bring its foot into sight, and the keyholes that no key fits say so.
+TEST(Level964, TheBoardSeenCloseOpensTheRosterAndTheKeyholesSayTheyAreLocked) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("StartCutsceneEnded");
+  solver.Settle();
+  solver.Run("[{wait: 3}, hut_front_trigger, {wait: 1.5}, board_spot, {wait: 2}]");
+  EXPECT_TRUE(solver.Hub().HasFlag("BG1MetalSolvingClueViewed"));
+  solver.Run("[{if: dialogue_advance, then: [dialogue_advance]}, {wait: 1}]");
+  ASSERT_TRUE(driver.PointOn("roster_down").has_value());
+  EXPECT_FALSE(driver.PointOn("roster_window_roster_text_on_watch_spot").has_value());
+  solver.Run(
+      "[roster_down, {wait: 0.4}, roster_down, {wait: 0.4}, roster_down, {wait: 0.4}, roster_down, {wait: 0.4}]");
+  EXPECT_TRUE(driver.PointOn("roster_window_roster_text_on_watch_spot").has_value());
+
+  solver.PlayUntilFlag("BG2SunGlassCollected");
+  solver.Settle();
+  solver.Run("[{wait: 3}, desk_drawer1_spot, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("top drawer is locked"));
+  solver.PlayUntilFlag("BG3FusezoomEnabled");
+  solver.Settle();
+  solver.Run("[{wait: 3}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, console_door_spot, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("hatch with the lightning mark"));
+  solver.Solve();
+}
+
 }  // namespace
 }  // namespace tolv::playtest
