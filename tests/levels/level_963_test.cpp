@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/graphic.h"
+#include "engine/render/image.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/level_phone.h"
 #include "level/core/hud/progress_manager.h"
+#include "level/core/hud/task_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
@@ -193,6 +196,42 @@ TEST(Level963, WhatIsDrawnFollowsTheStory) {
   solver.PlayUntilFlag("TaskTwoHasCompletd");
   driver.Wait(1.5f);
   EXPECT_FALSE(driver.PointOn("zoom_close").has_value());
+  solver.Solve();
+}
+
+// The clocks' quarter to twelve tried on the locker is answered with the way to the date; the store's door seen past
+// the open locker and the locked desk drawer say what they are; and the finished task shows the chip as it went in,
+// mended.
+TEST(Level963, WrongTriesAndSideThingsAnswerAndTheLastTaskShowsTheMendedChip) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG2NumSolvingHasCompleted_Clue0");
+  solver.Settle();
+  solver.Run(
+      "[zoom_close, {wait: 1}, keypad_trigger, {wait: 1}, wheel1.up, wheel2.up, {tap: wheel3.up, times: 4}, {tap: "
+      "wheel4.up, times: 5},"
+      " {wait: 0.6}, try_code, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("photo's mount"));
+  EXPECT_FALSE(solver.Hub().HasFlag("BG2NumSolvingHasCompleted"));
+  solver.Run("[zoom_close, {wait: 1}]");
+
+  solver.PlayUntilFlag("BG2NumSolvingHasCompleted");
+  solver.Run("[{wait: 3}]");
+  driver.Tap("store_door_spot");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("The door into Dad's store"));
+
+  solver.PlayUntilFlag("BG4SolvingHasCompletd");
+  solver.Run("[{wait: 3}, zoom_close, {wait: 1}]");
+  driver.Tap("desk_drawer1_spot");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("desk drawer, locked"));
+
+  solver.PlayUntilFlag("TaskTwoHasCompletd");
+  driver.Wait(2);
+  const level::LevelPhone& phone = *solver.Hub().taskManager->levelPhone;
+  EXPECT_TRUE(phone.tickGameObject->IsActive());
+  EXPECT_EQ(phone.taskImage->picture, "levels/963/art/mended_chip");
   solver.Solve();
 }
 
