@@ -45,15 +45,16 @@ TEST(Level1099, TheBulbLeadsFromTheScreenToWhatTheLevelWantsNext) {
   solver.Solve();
 }
 
-// What is drawn answers a tap where the player meets it: the key locker before the records are read, the desk lamp
-// in front of the telephone, and up close at the attendant's screen the computer, its sticky note and the desk.
+// What is drawn answers a tap where the player meets it: the key locker before the records are read, the coat, the desk
+// lamp in front of the telephone, and up close at the attendant's screen the computer, its sticky note and the desk.
 TEST(Level1099, WhatIsDrawnInTheOfficeAnswersATap) {
   const struct {
     const char* flag;  // played up to
     const char* spot;
     const char* words;
   } taps[] = {
-      {"door office 0", "cupboard_spot", "The attendant's key locker, locked. He keeps its key close."},
+      {"door office 0", "cupboard_spot", "The attendant's key locker, locked. He keeps its key close, in his desk."},
+      {"door office 0", "coat_remark", "The attendant's spare coat and hat. Nothing in the pockets."},
       {"door office 0", "lamp_spot", "The desk lamp, still warm."},
       {"BG2_CanDragDoor", "terminal_note_spot",
        "A note in the attendant's hand: 'Lights on. Baths shut. Key locker's key in the desk.'"},
