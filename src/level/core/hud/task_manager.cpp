@@ -190,7 +190,8 @@ Routine TaskManager::Flashing(bool up) {
 }
 
 void TaskManager::ShowPhoneUp() {
-  if (flashUp_) return LowerFlash();
+  // As a tap on the card does: the flash ends the way it always ends, and one still waiting to rise is not cut off.
+  if (flashUp_) return OnCardTapped();
   JustShowTask();
 }
 
