@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "level/core/base_level_manager.h"
@@ -161,6 +163,36 @@ TEST(Level968, TheDroneCatchesWhoeverLingersAtTheReaderAndTheLevelGoesOn) {
   solver.Run("[{wait: 2}]");
   EXPECT_FALSE(alert.Rules().caught);
   EXPECT_FALSE(solver.Hub().GetIsInZoomShot());
+  solver.Solve();
+}
+
+// The duel's drones swing with the can: a shot goes wrong exactly while one of them is drawn across the cork's line up
+// the middle, and a cork that meets neither can nor drone is no loss.
+TEST(Level968, TheDuelLosesOnlyWhileADroneIsDrawnInTheCorksLine) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the duel", [&] { return driver.PointOn("fire").has_value(); });
+  const Ref<puzzles::TargetShooting> duel = FindByType<puzzles::TargetShooting>();
+  const Object& swing = *duel->target;
+  const Object* drones[] = {swing.Find("drone"), swing.Find("drone_left")};
+  ASSERT_NE(drones[0], nullptr);
+  ASSERT_NE(drones[1], nullptr);
+  // Half a drone's drawn width and half the cork's: nearer than this to the middle, the drone is in the cork's way.
+  constexpr float kInTheWay = 80;
+  int wrongSeen = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    driver.Wait(1.0f / 30);
+    float nearest = 1e9f;
+    for (const Object* drone : drones) nearest = std::min(nearest, std::abs(swing.position.x + drone->position.x));
+    if (std::abs(nearest - kInTheWay) < 4) continue;
+    EXPECT_EQ(duel->Wrong(), nearest < kInTheWay) << "can at " << swing.position.x;
+    wrongSeen += duel->Wrong() ? 1 : 0;
+  }
+  EXPECT_GT(wrongSeen, 0);
+  // A shot fired as the can passes the middle flies where no drone is.
+  driver.Expect("the can in the middle", [&] { return std::abs(swing.position.x) < 15; });
+  solver.Run("[fire, {wait: 1}]");
+  EXPECT_FALSE(solver.Hub().HasFlag("BG1PlayerLosed"));
   solver.Solve();
 }
 
