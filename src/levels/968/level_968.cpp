@@ -66,7 +66,9 @@ class LevelManager_968 : public level::LevelScript {
 
   void DeclareDuel() {
     Handler("BG1_GunOnStand", Remark("Tolv_L968_gun_on_stand"));
-    Step({"BG1_PlyerWin", "BG1PlayerWinShoot"}, Live{AddProgress(), Later(1, CloseZoomShot())}, Replay());
+    // A hit knocks the can off its cord before the close-up shuts.
+    Step({"BG1_PlyerWin", "BG1PlayerWinShoot"},
+         Live{AddProgress(), Call("can.Play(knocked)"), Later(1.2f, CloseZoomShot())}, Replay());
     // The cork has hit the drone: the watch comes running, and once the level opens again the stand is as it was
     // before the shot.
     const Effect caught = {
