@@ -193,6 +193,12 @@ TEST(Level968, TheDuelLosesOnlyWhileADroneIsDrawnInTheCorksLine) {
   driver.Expect("the can in the middle", [&] { return std::abs(swing.position.x) < 15; });
   solver.Run("[fire, {wait: 1}]");
   EXPECT_FALSE(solver.Hub().HasFlag("BG1PlayerLosed"));
+  // A hit knocks the can off its cord: it falls, turning, out of sight.
+  const Object& can = *swing.Find("can");
+  solver.PlayUntilFlag("BG1PlayerWinShoot");
+  driver.Wait(0.5f);
+  EXPECT_LT(can.position.y, -100);
+  EXPECT_NE(can.angle, 0);
   solver.Solve();
 }
 
