@@ -72,8 +72,9 @@ double SecondsToFirstFrame(const Driver::Options& options) {
 
 double LargestPackKilobytes() {
   std::uintmax_t largest = 0;
+  // The levels' packs; the promotion keeps its own in a folder beside them.
   for (const fs::directory_entry& pack : fs::directory_iterator(app::PackFolder())) {
-    largest = std::max(largest, pack.file_size());
+    if (pack.is_regular_file()) largest = std::max(largest, pack.file_size());
   }
   return static_cast<double>(largest) / 1024;
 }
