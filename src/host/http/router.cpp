@@ -3,11 +3,31 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "host/store/database.h"
 
 namespace tolv::host {
 namespace {
 
 constexpr size_t kLongestName = 128;
+// Tries of a request whose writes collided with another's, which are rare and end in one more try.
+constexpr int kMostTries = 8;
+
+// Writes that collided are undone whole, and the request begins again once the other has had a moment to commit.
+Reply Retried(const std::function<Reply(const Request&)>& handler, const Request& request) {
+  for (int tried = 1;; ++tried) {
+    try {
+      return handler(request);
+    } catch (const Contention&) {
+      if (tried == kMostTries) throw;
+      thread_local std::minstd_rand random(std::random_device{}());
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % (500 << tried)));
+    }
+  }
+}
 
 bool IsPlainName(std::string_view name) {
   const auto plain = [](char c) {
@@ -50,7 +70,7 @@ Reply Router::Serve(Request request) const {
       throw Refusal(Status::kTooManyRequests, "too many sign-ins from here; try again in a minute");
     }
     request.caller = gate_(request, route.access);
-    return route.handler(request);
+    return Retried(route.handler, request);
   } catch (const Refusal& refusal) {
     return {.status = refusal.status, .body = refusal.what()};
   } catch (const std::exception& failure) {

@@ -11,6 +11,8 @@ Reply Report(const Context& context, const Request& request) {
   const double percent = request.Number("percent");
   if (percent < 0 || percent > 100) throw Refusal(Status::kBadRequest, "'percent' must be from 0 to 100");
   Transaction transaction = context.database.Write();
+  // A user's achievements are counted by one write at a time.
+  transaction.Lock("SELECT 1 FROM users WHERE id = ?", {request.caller.player}).Next();
   if (!transaction.Find(R"(SELECT 1 FROM achievements WHERE "user" = ? AND id = ?)",
                         {request.caller.player, request.name}) &&
       transaction.Find(R"(SELECT 1 FROM achievements WHERE "user" = ? LIMIT 1 OFFSET ?)",

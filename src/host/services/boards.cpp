@@ -18,14 +18,17 @@ struct Service {
   const char* prefix;
   Access access;
   std::int64_t firstRank;
-  Sql entry;  // the columns that Entry reads, by serial
+  Sql entry;   // the columns that Entry reads, by serial
+  Sql player;  // the player's own row, held while its scores change
 };
 
 constexpr Service kServices[] = {
     {"/user/", Access::kUser, 1,
-     "SELECT player, name, score, metadata, updated FROM scores JOIN users ON id = player WHERE serial = ?"},
+     "SELECT player, name, score, metadata, updated FROM scores JOIN users ON id = player WHERE serial = ?",
+     "SELECT 1 FROM users WHERE id = ?"},
     {"/account/", Access::kAccount, 0,
-     "SELECT player, name, score, metadata, updated FROM scores JOIN accounts ON id = player WHERE serial = ?"},
+     "SELECT player, name, score, metadata, updated FROM scores JOIN accounts ON id = player WHERE serial = ?",
+     "SELECT 1 FROM accounts WHERE id = ?"},
 };
 
 // One board during one request. Positions count from 0.
@@ -87,6 +90,9 @@ Reply AddScore(const Context& context, const Service& service, const Request& re
   if (score < 0 || score > kLargestScore) throw Refusal(Status::kBadRequest, "'score' is out of range");
   const std::string metadata = request.Text("metadata", kLongestMetadata);
   Transaction transaction = context.database.Write();
+  // One score of a player at a time, so that its boards are counted, and a better score is never lost to a worse one
+  // sent at once.
+  transaction.Lock(service.player, {request.caller.player}).Next();
   Board board(transaction, service, request.name);
   if (board.EntryOf(request.caller.player).is_null() &&
       transaction.Find("SELECT 1 FROM scores WHERE player = ? LIMIT 1 OFFSET ?",

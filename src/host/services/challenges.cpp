@@ -46,15 +46,19 @@ Reply AddChallenge(const Context& context, const Request& request) {
   if (receiver == challenger || !Exists(transaction, receiver)) {
     throw Refusal(Status::kBadRequest, "'PlayerID' must be another player");
   }
-  if (const auto earlier = transaction.Find("SELECT challenger FROM social_challenges WHERE id = ?", {id})) {
-    if (*earlier != challenger) throw Refusal(Status::kForbidden, "");
+  // A challenge sent again is there already; one that another player sent under this id is theirs.
+  if (!transaction
+           .Query("INSERT INTO social_challenges (id, receiver, challenger, level, target_name, target_timer, "
+                  "target_type, description, status, serial) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Pending', ?) "
+                  "ON CONFLICT (id) DO NOTHING RETURNING id",
+                  {id, receiver, challenger, level, target, seconds, type, description,
+                   transaction.Next(Serial::kChallenges)})
+           .Next()) {
+    if (transaction.Find("SELECT challenger FROM social_challenges WHERE id = ?", {id}) != challenger) {
+      throw Refusal(Status::kForbidden, "");
+    }
     return Text("Successful");
   }
-  transaction.Run(
-      "INSERT INTO social_challenges (id, receiver, challenger, level, target_name, target_timer, target_type, "
-      "description, status, serial) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Pending', "
-      "(SELECT coalesce(max(serial), 0) + 1 FROM social_challenges))",
-      {id, receiver, challenger, level, target, seconds, type, description});
   transaction.Commit();
   return Text("Successful");
 }
@@ -124,12 +128,21 @@ Reply UpdateClaimCount(const Context& context, const Request& request) {
     Identity::RequireOwner(transaction, request.caller.installation, player);
     transaction.Run("DELETE FROM social_claims WHERE player = ?", {player});
   } else if (how == "Add") {
-    const auto challenge = transaction.Find(
-        "SELECT id FROM social_challenges WHERE challenger = ? AND credited = 0 AND receiver IN "
-        "(SELECT player FROM owners WHERE installation = ?) ORDER BY serial LIMIT 1",
-        {player, request.caller.installation});
-    if (!challenge) throw Refusal(Status::kForbidden, "");
-    transaction.Run("UPDATE social_challenges SET credited = 1 WHERE id = ?", {*challenge});
+    // The challenge is credited by the statement that finds it still uncredited; one that a claim at the same time
+    // took is passed over for the next.
+    for (;;) {
+      const auto challenge = transaction.Find(
+          "SELECT id FROM social_challenges WHERE challenger = ? AND credited = 0 AND receiver IN "
+          "(SELECT player FROM owners WHERE installation = ?) ORDER BY serial LIMIT 1",
+          {player, request.caller.installation});
+      if (!challenge) throw Refusal(Status::kForbidden, "");
+      if (transaction
+              .Query("UPDATE social_challenges SET credited = 1 WHERE id = ? AND credited = 0 RETURNING id",
+                     {*challenge})
+              .Next()) {
+        break;
+      }
+    }
     transaction.Run(
         "INSERT INTO social_claims (player, count) VALUES (?, 1) ON CONFLICT (player) DO UPDATE SET count = "
         "social_claims.count + 1",

@@ -171,14 +171,12 @@ std::string DocumentId(const json& body) {
 }
 
 // A field {"$serverTime": true} becomes the host's time in milliseconds, later than any that a host on this database
-// gave before, so that the messages of a chat keep the order in which they came even within one second, and even when
-// they came through different hosts whose clocks differ.
-json Resolved(Transaction& transaction, const Context& context, json value) {
+// gave before in the collection, so that the messages of a chat keep the order in which they came even within one
+// second, and even when they came through different hosts whose clocks differ. `given` is the collection's latest.
+json Resolved(const Context& context, std::int64_t& given, json value) {
   if (!value.is_object() || value.size() != 1 || !value.contains("$serverTime")) return value;
-  const std::int64_t given = std::stoll(transaction.Find("SELECT given FROM server_time").value_or("0"));
-  const std::int64_t next = std::max(context.Now() * 1000, given + 1);
-  transaction.Run("UPDATE server_time SET given = ?", {next});
-  return next;
+  given = std::max(context.Now() * 1000, given + 1);
+  return given;
 }
 
 void CheckSender(Transaction& transaction, const Request& request, const Place& place, const json& fields) {
@@ -201,13 +199,23 @@ void CheckSender(Transaction& transaction, const Request& request, const Place& 
   }
 }
 
-std::int64_t Touch(Transaction& transaction, const std::string& path) {
+// A write holds its collection from its first look to its commit, so that writes to one collection take turns on
+// every host, each seeing the one before it whole, while writes to others go on beside them. Gives the collection's
+// latest server time.
+std::int64_t Hold(Transaction& transaction, const std::string& path) {
+  transaction.Run("INSERT INTO collections (path, revision) VALUES (?, 0) ON CONFLICT (path) DO NOTHING", {path});
+  Rows held = transaction.Lock("SELECT given FROM collections WHERE path = ?", {path});
+  held.Next();
+  return held.Integer(0);
+}
+
+// The next revision of a held collection, and the latest server time that it gave.
+std::int64_t Touch(Transaction& transaction, const std::string& path, std::int64_t given) {
   transaction.Announce(path);
-  transaction.Run(
-      "INSERT INTO collections (path, revision) VALUES (?, (SELECT coalesce(max(revision), 0) + 1 FROM collections)) "
-      "ON CONFLICT (path) DO UPDATE SET revision = excluded.revision",
-      {path});
-  return std::stoll(transaction.Find("SELECT revision FROM collections WHERE path = ?", {path}).value());
+  Rows touched = transaction.Query(
+      "UPDATE collections SET revision = revision + 1, given = ? WHERE path = ? RETURNING revision", {given, path});
+  touched.Next();
+  return touched.Integer(0);
 }
 
 std::int64_t RevisionOf(Transaction& transaction, const std::string& path) {
@@ -236,6 +244,7 @@ Reply Write(const Context& context, const Request& request) {
   const std::string id = DocumentId(body);
   const std::string mode = TextOf(body, "mode");
   Transaction transaction = context.database.Write();
+  std::int64_t given = Hold(transaction, place.path);
   const auto stored =
       transaction.Find("SELECT fields FROM documents WHERE collection = ? AND id = ?", {place.path, id});
   json fields;
@@ -250,13 +259,13 @@ Reply Write(const Context& context, const Request& request) {
     fields = *before;
     const std::string field = TextOf(body, "field");
     if (field == place.rule->senderField || field == place.rule->partnerField) throw Refusal(Status::kForbidden, "");
-    fields[field] = Resolved(transaction, context, body.value("value", json()));
+    fields[field] = Resolved(context, given, body.value("value", json()));
   } else if (mode == "add" || mode == "set") {
     Allow(transaction, request, place, mode == "add" || !stored ? place.rule->adds : place.rule->changes, before);
     if (mode == "add" && stored) throw Refusal(Status::kConflict, "the document is there already");
     if (!body.contains("fields") || !body["fields"].is_object())
       throw Refusal(Status::kBadRequest, "'fields' is missing");
-    for (const auto& [name, value] : body["fields"].items()) fields[name] = Resolved(transaction, context, value);
+    for (const auto& [name, value] : body["fields"].items()) fields[name] = Resolved(context, given, value);
     CheckSender(transaction, request, place, fields);
   } else {
     throw Refusal(Status::kBadRequest, "'mode' is add, set or update");
@@ -267,7 +276,7 @@ Reply Write(const Context& context, const Request& request) {
       "INSERT INTO documents (collection, id, fields) VALUES (?, ?, ?) "
       "ON CONFLICT (collection, id) DO UPDATE SET fields = excluded.fields",
       {place.path, id, text});
-  const std::int64_t revision = Touch(transaction, place.path);
+  const std::int64_t revision = Touch(transaction, place.path, given);
   transaction.Commit();
   return Reply::Json(json{{"existed", stored.has_value()}, {"revision", revision}}.dump());
 }
@@ -278,10 +287,12 @@ Reply Remove(const Context& context, const Request& request) {
   const std::string id = DocumentId(body);
   Transaction transaction = context.database.Write();
   Allow(transaction, request, place, place.rule->removes);
+  const std::int64_t given = Hold(transaction, place.path);
+  // Of deletes of one document at once, through any hosts, only the one that removed it hears that it existed: a
+  // gift claimed by deleting it pays once.
   const bool existed =
-      transaction.Find("SELECT 1 FROM documents WHERE collection = ? AND id = ?", {place.path, id}).has_value();
-  transaction.Run("DELETE FROM documents WHERE collection = ? AND id = ?", {place.path, id});
-  const std::int64_t revision = existed ? Touch(transaction, place.path) : RevisionOf(transaction, place.path);
+      transaction.Query("DELETE FROM documents WHERE collection = ? AND id = ? RETURNING id", {place.path, id}).Next();
+  const std::int64_t revision = existed ? Touch(transaction, place.path, given) : RevisionOf(transaction, place.path);
   transaction.Commit();
   return Reply::Json(json{{"existed", existed}, {"revision", revision}}.dump());
 }

@@ -31,9 +31,10 @@ std::string TokenOf(Transaction& transaction, const std::string& installation) {
   if (auto token = transaction.Find("SELECT token FROM push_tokens WHERE installation = ?", {installation})) {
     return *token;
   }
-  const std::string token = RandomHex(24);
-  transaction.Run("INSERT INTO push_tokens (installation, token) VALUES (?, ?)", {installation, token});
-  return token;
+  // Of two first askings at once, one makes the address and the other takes it.
+  transaction.Run("INSERT INTO push_tokens (installation, token) VALUES (?, ?) ON CONFLICT (installation) DO NOTHING",
+                  {installation, RandomHex(24)});
+  return transaction.Find("SELECT token FROM push_tokens WHERE installation = ?", {installation}).value();
 }
 
 void RequireKnown(Transaction& transaction, const std::string& installation) {
@@ -91,13 +92,15 @@ Reply Relay(const Context& context, const Request& request) {
   const Limits& limits = context.options.limits;
   Transaction transaction = context.database.Write();
   RequireKnown(transaction, request.caller.installation);
+  // The sender's pushes of the last minute are counted, and the receiver's queue bounded, by one push at a time.
+  transaction.Lock("SELECT 1 FROM owners WHERE installation = ?", {request.caller.installation}).Next();
   transaction.Run("DELETE FROM push_queue WHERE delivered = 1 AND sent < ?", {now - kDeliveredKeptSeconds});
   const std::int64_t sent = std::stoll(transaction
                                            .Find("SELECT count(*) FROM push_queue WHERE sender = ? AND sent >= ?",
                                                  {request.caller.installation, now - 60})
                                            .value());
   if (sent >= limits.pushesPerMinute) throw Refusal(Status::kTooManyRequests, "too many pushes");
-  if (!transaction.Find("SELECT 1 FROM push_tokens WHERE token = ?", {token})) return Text("");
+  if (!transaction.Lock("SELECT 1 FROM push_tokens WHERE token = ?", {token}).Next()) return Text("");
   transaction.Run("INSERT INTO push_queue (token, title, body, type, sender, sent) VALUES (?, 'Tolv', ?, ?, ?, ?)",
                   {token, body, type, request.caller.installation, now});
   transaction.Run(
@@ -112,6 +115,8 @@ Reply Relay(const Context& context, const Request& request) {
 Reply Poll(const Context& context, const Request& request) {
   Transaction transaction = context.database.Write();
   const std::string token = TokenOf(transaction, request.caller.installation);
+  // Two polls at once hand each push once: the second waits for the first, then finds what is left.
+  transaction.Lock("SELECT 1 FROM push_tokens WHERE token = ?", {token}).Next();
   json messages = json::array();
   std::int64_t last = 0;
   Rows rows = transaction.Query(

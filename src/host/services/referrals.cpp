@@ -58,11 +58,14 @@ Reply Credit(const Context& context, const Request& request) {
   const std::string device = Device(request, "referrer");
   Transaction transaction = context.database.Write();
   if (OwnerOf(transaction, device) == request.caller.installation) throw Refusal(Status::kForbidden, "");
-  if (transaction.Find("SELECT 1 FROM referral_credits WHERE installation = ?", {request.caller.installation})) {
+  // Whichever of the credits sent at once records it pays; the others find it there.
+  if (!transaction
+           .Query("INSERT INTO referral_credits (installation, device) VALUES (?, ?) ON CONFLICT DO NOTHING "
+                  "RETURNING device",
+                  {request.caller.installation, device})
+           .Next()) {
     return Reply::Json(json{{"credited", false}}.dump());
   }
-  transaction.Run("INSERT INTO referral_credits (installation, device) VALUES (?, ?)",
-                  {request.caller.installation, device});
   transaction.Run("INSERT INTO referral_nodes (device) VALUES (?) ON CONFLICT DO NOTHING", {device});
   transaction.Run(
       "UPDATE referral_nodes SET coins = CASE WHEN coins + ?1 < ?2 THEN coins + ?1 ELSE ?2 END WHERE device = ?3",
@@ -78,8 +81,10 @@ Reply Take(const Context& context, const Request& request) {
   const std::int64_t amount = request.Integer("amount", 1, kMostCoins);
   Transaction transaction = context.database.Write();
   RequireOwnNode(transaction, request, device);
-  if (!transaction.Find("SELECT 1 FROM referral_takes WHERE id = ?", {id})) {
-    transaction.Run("INSERT INTO referral_takes (id, device) VALUES (?, ?)", {id, device});
+  if (transaction
+          .Query("INSERT INTO referral_takes (id, device) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING id",
+                 {id, device})
+          .Next()) {
     transaction.Run(
         "UPDATE referral_nodes SET coins = CASE WHEN coins > ?1 THEN coins - ?1 ELSE 0 END WHERE device = ?2",
         {amount, device});

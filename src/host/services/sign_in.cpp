@@ -20,8 +20,10 @@ struct NewPlayer {
 std::string FoundedUser(Transaction& transaction, const std::string& installation) {
   if (auto user = transaction.Find("SELECT id FROM users WHERE founder = ?", {installation})) return *user;
   const NewPlayer user;
-  transaction.Run("INSERT INTO users (id, name, founder) VALUES (?, ?, ?)", {user.id, user.name, installation});
-  return user.id;
+  // Of two first sign-ins at once, one makes the user and the other takes it.
+  transaction.Run("INSERT INTO users (id, name, founder) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
+                  {user.id, user.name, installation});
+  return transaction.Find("SELECT id FROM users WHERE founder = ?", {installation}).value();
 }
 
 // `is_new` tells whether nobody had given this key before: whoever gives a key first owns its user.

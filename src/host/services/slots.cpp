@@ -19,6 +19,8 @@ Reply CommitSlot(const Context& context, const Request& request) {
   const std::string description = request.Text("description", kLongestDescription);
   const std::string& user = request.caller.player;
   Transaction transaction = context.database.Write();
+  // A user's slots are counted and measured by one write at a time.
+  transaction.Lock("SELECT 1 FROM users WHERE id = ?", {user}).Next();
   transaction.Run(R"(INSERT INTO slots ("user", name, bytes, description, updated) VALUES (?, ?, ?, ?, ?)
                      ON CONFLICT ("user", name) DO UPDATE
                      SET bytes = excluded.bytes, description = excluded.description, updated = excluded.updated)",

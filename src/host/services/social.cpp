@@ -208,10 +208,15 @@ Reply AddFriend(const Context& context, const Request& request) {
   if (!IsId(other) || other == player || !Exists(transaction, other) || !Exists(transaction, player)) {
     return Text("Enter valid Friend Player ID");
   }
-  if (transaction.Find("SELECT 1 FROM social_friends WHERE player = ? AND friend = ?", {player, other})) {
+  // Both directions at once, the smaller id's first whoever asks, so that two adds of one friendship take their rows
+  // in the same order: the one that comes second waits for the first and finds them there.
+  const auto [first, second] = std::minmax(player, other);
+  if (!transaction
+           .Query("INSERT INTO social_friends VALUES (?1, ?2), (?2, ?1) ON CONFLICT DO NOTHING RETURNING player",
+                  {first, second})
+           .Next()) {
     return Text("Already Friends");
   }
-  transaction.Run("INSERT INTO social_friends VALUES (?1, ?2), (?2, ?1)", {player, other});
   transaction.Commit();
   return Text("Added Friend");
 }
@@ -238,16 +243,15 @@ Reply AddFriendRequest(const Context& context, const Request& request) {
   const std::string receiver = Id(request, "FriendPlayerID");
   Transaction transaction = context.database.Write();
   const std::string sender = Owned(transaction, request, "PlayerID");
-  if (auto earlier = transaction.Find("SELECT sender FROM social_requests WHERE id = ?", {id});
-      earlier && *earlier != sender) {
+  // A request that another player sent under this id stays theirs: the statement changes only the sender's own.
+  if (!transaction
+           .Query("INSERT INTO social_requests (id, sender, receiver, status, serial) VALUES (?, ?, ?, 'Pending', ?) "
+                  "ON CONFLICT (id) DO UPDATE SET receiver = excluded.receiver, status = excluded.status, "
+                  "serial = excluded.serial WHERE social_requests.sender = excluded.sender RETURNING id",
+                  {id, sender, receiver, transaction.Next(Serial::kFriendRequests)})
+           .Next()) {
     throw Refusal(Status::kForbidden, "");
   }
-  transaction.Run(
-      "INSERT INTO social_requests (id, sender, receiver, status, serial) "
-      "VALUES (?, ?, ?, 'Pending', (SELECT coalesce(max(serial), 0) + 1 FROM social_requests)) "
-      "ON CONFLICT (id) DO UPDATE SET sender = excluded.sender, receiver = excluded.receiver, "
-      "status = excluded.status, serial = excluded.serial",
-      {id, sender, receiver});
   transaction.Commit();
   return Text("Added Friend Request");
 }

@@ -61,6 +61,8 @@ void Notices::AnnounceAll() {
 
 Rows Transaction::Query(Sql sql, Arguments arguments) { return Rows(session_->Query(sql, arguments)); }
 
+Rows Transaction::Lock(Sql sql, Arguments arguments) { return Rows(session_->Lock(sql, arguments)); }
+
 std::optional<std::string> Transaction::Find(Sql sql, Arguments arguments) {
   Rows rows = Query(sql, arguments);
   if (!rows.Next()) return std::nullopt;

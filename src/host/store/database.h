@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +33,19 @@ struct Blob {
 
 using Argument = std::variant<std::int64_t, double, std::string_view, Blob>;
 using Arguments = std::initializer_list<Argument>;
+
+// Two writes that ran at once collided (a deadlock, a serialization failure, or a key that the other wrote first):
+// nothing was written, and the whole request may be tried again, when it will see what the other committed.
+class Contention : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The counters that give rows their serial numbers, which order them by when they were made.
+enum class Serial {
+  kFriendRequests,
+  kChallenges,
+};
 
 // One engine's way through the rows of a result.
 class Cursor {
@@ -97,6 +111,11 @@ class Session {
  public:
   virtual ~Session() = default;
   virtual std::unique_ptr<Cursor> Query(Sql sql, Arguments arguments) = 0;
+  // A query whose rows no other transaction changes, or locks so, until this one ends: what a write reads before it
+  // writes. An engine whose writes take turns runs it as it stands.
+  virtual std::unique_ptr<Cursor> Lock(Sql sql, Arguments arguments) { return Query(sql, arguments); }
+  // The next number of the counter, never given twice.
+  virtual std::int64_t Next(Serial serial) = 0;
   // Every host of the database hears the topic once the transaction commits, after what was committed before it.
   virtual void Announce(const std::string& topic) = 0;
   virtual void Commit() = 0;
@@ -108,7 +127,9 @@ class Engine {
   virtual ~Engine() = default;
   // Connects, and takes the steps of the schema that the database has not yet taken.
   virtual void Open() = 0;
-  // A write waits for every other write, on every host of the database, so that each sees the one before it whole.
+  // Each statement of a write sees what was committed before it began; writes run side by side, and those that must
+  // read before they write hold the rows that they read (`Session::Lock`). A read sees the database as one moment left
+  // it.
   virtual std::unique_ptr<Session> Begin(bool write) = 0;
   // From now on, hands the notices that it was made with what every host announces, as well as it can; a waiter looks
   // again after `Recheck` in any case, which covers what this engine cannot hear.
@@ -150,6 +171,9 @@ class Transaction {
   explicit Transaction(std::unique_ptr<Session> session) : session_(std::move(session)) {}
 
   Rows Query(Sql sql, Arguments arguments = {});
+  // Reads rows and holds them until this transaction ends, so that no other write changes them meanwhile.
+  Rows Lock(Sql sql, Arguments arguments = {});
+  std::int64_t Next(Serial serial) { return session_->Next(serial); }
   // The first column of the first row.
   std::optional<std::string> Find(Sql sql, Arguments arguments = {});
   void Run(Sql sql, Arguments arguments = {});

@@ -63,7 +63,10 @@ std::string Identity::Issue(Transaction& transaction, Grant kind, const std::str
 
 std::string Identity::Redeem(Transaction& transaction, const std::string& installation, const std::string& code) {
   const std::string user = Holder(transaction, Grant::kCode, installation, code);
-  transaction.Run("DELETE FROM grants WHERE token_hash = ?", {Hash(code)});
+  // Whoever deletes it redeems it: of two redemptions at once, the other finds it gone.
+  if (!transaction.Query("DELETE FROM grants WHERE token_hash = ? RETURNING serial", {Hash(code)}).Next()) {
+    throw Refusal(Status::kUnauthorized, "the code is not valid");
+  }
   return user;
 }
 

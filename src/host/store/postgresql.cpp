@@ -1,6 +1,7 @@
-// The store on a PostgreSQL server. Several hosts share one database: each keeps a few connections, every write takes
-// one lock of the database for its transaction, as SQLite's writes take its file, and every read sees the database
-// as one moment left it.
+// The store on a PostgreSQL server. Several hosts share one database: each keeps a few connections, and their writes
+// run side by side. Each write keeps its guarantee by the server's own means: single statements whose result says what
+// they did, sequences, and the rows that it locks before it reads them (`Session::Lock`); two that collide anyway are
+// undone and reported as `Contention`, to be tried again. Every read sees the database as one moment left it.
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
@@ -32,14 +33,13 @@ constexpr Oid kDouble = 701;
 constexpr Oid kText = 25;
 constexpr Oid kBytes = 17;
 
-// The lock that a write holds until it ends, and the one that taking the steps of the schema holds.
-constexpr std::int64_t kWriteLock = 0x746f6c7601;
+// The lock that taking the steps of the schema holds, so that hosts starting together take each step once.
 constexpr std::int64_t kMigrationLock = 0x746f6c7602;
 
 // The channel of announcements.
 constexpr char kChannel[] = "tolv_changes";
 
-// Connections that one host keeps. Writes wait for each other in any case, so more would only wait longer.
+// Connections that one host keeps; its requests beyond them wait for one.
 constexpr int kMostConnections = 16;
 
 std::string Trimmed(std::string message) {
@@ -54,8 +54,15 @@ Result Checked(PGconn* connection, PGresult* raw) {
   Result result(raw, PQclear);
   const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-    throw std::runtime_error(
-        fmt::format("database: {}", Trimmed(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection))));
+    std::string message =
+        fmt::format("database: {}", Trimmed(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection)));
+    // A serialization failure, a deadlock, or a unique key that another transaction took first.
+    const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+    if (state && (std::string_view(state) == "40001" || std::string_view(state) == "40P01" ||
+                  std::string_view(state) == "23505")) {
+      throw Contention(message);
+    }
+    throw std::runtime_error(message);
   }
   return result;
 }
@@ -184,7 +191,6 @@ class PostgresqlSession final : public Session {
     try {
       if (write) {
         Execute(connection_->handle, "BEGIN ISOLATION LEVEL READ COMMITTED");
-        Execute(connection_->handle, fmt::format("SELECT pg_advisory_xact_lock({})", kWriteLock));
       } else {
         Execute(connection_->handle, "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
       }
@@ -196,8 +202,31 @@ class PostgresqlSession final : public Session {
   }
   ~PostgresqlSession() override { End(); }
 
-  std::unique_ptr<Cursor> Query(Sql sql, Arguments arguments) override {
-    std::string types_key;
+  std::unique_ptr<Cursor> Query(Sql sql, Arguments arguments) override { return Run(sql, arguments, false); }
+  std::unique_ptr<Cursor> Lock(Sql sql, Arguments arguments) override { return Run(sql, arguments, true); }
+
+  std::int64_t Next(Serial serial) override {
+    auto cursor = Query(serial == Serial::kFriendRequests ? Sql("SELECT nextval('social_requests_serial')")
+                                                          : Sql("SELECT nextval('social_challenges_serial')"),
+                        {});
+    cursor->Next();
+    return cursor->Integer(0);
+  }
+
+  // PostgreSQL hands it to every listening connection at the commit, in the order of commits.
+  void Announce(const std::string& topic) override { Query("SELECT pg_notify('tolv_changes', ?)", {topic})->Next(); }
+
+  void Commit() override {
+    const Result result = Execute(connection_->handle, "COMMIT");
+    // A transaction that failed part way ends in a rollback, which COMMIT reports as its outcome.
+    if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") {
+      throw std::runtime_error("database: the transaction was undone");
+    }
+  }
+
+ private:
+  std::unique_ptr<Cursor> Run(Sql sql, Arguments arguments, bool lock) {
+    std::string types_key = lock ? "lock," : "";
     std::vector<Oid> types;
     std::vector<std::string> texts;
     std::vector<const char*> values;
@@ -223,30 +252,19 @@ class PostgresqlSession final : public Session {
         add(kBytes, std::get<Blob>(argument).bytes, 1);
       }
     }
-    const std::string& name = Prepared(sql, types_key, types);
+    const std::string& name = Prepared(sql, types_key, types, lock);
     return std::make_unique<PostgresqlCursor>(
         Checked(connection_->handle, PQexecPrepared(connection_->handle, name.c_str(), static_cast<int>(values.size()),
                                                     values.data(), lengths.data(), formats.data(), 0)));
   }
 
-  // PostgreSQL hands it to every listening connection at the commit, in the order of commits.
-  void Announce(const std::string& topic) override { Query("SELECT pg_notify('tolv_changes', ?)", {topic})->Next(); }
-
-  void Commit() override {
-    const Result result = Execute(connection_->handle, "COMMIT");
-    // A transaction that failed part way ends in a rollback, which COMMIT reports as its outcome.
-    if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") {
-      throw std::runtime_error("database: the transaction was undone");
-    }
-  }
-
- private:
-  const std::string& Prepared(Sql sql, const std::string& types_key, const std::vector<Oid>& types) {
+  const std::string& Prepared(Sql sql, const std::string& types_key, const std::vector<Oid>& types, bool lock) {
     auto [statement, added] = connection_->statements.try_emplace({sql.text, types_key});
     if (added) {
       const std::string name = fmt::format("s{}", connection_->statements.size());
       try {
-        Checked(connection_->handle, PQprepare(connection_->handle, name.c_str(), Translated(sql.text).c_str(),
+        const std::string text = Translated(sql.text) + (lock ? " FOR UPDATE" : "");
+        Checked(connection_->handle, PQprepare(connection_->handle, name.c_str(), text.c_str(),
                                                static_cast<int>(types.size()), types.data()));
       } catch (...) {
         connection_->statements.erase(statement);

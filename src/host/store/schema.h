@@ -135,6 +135,12 @@ CREATE INDEX collections_by_revision ON collections (revision);
 CREATE INDEX social_requests_by_serial ON social_requests (serial);
 CREATE INDEX social_challenges_by_serial ON social_challenges (serial);
 )",
+    R"(
+-- Revisions and server times count within each collection, so that writes to different ones never wait for each
+-- other. A collection's times go on from the latest that any was given.
+ALTER TABLE collections ADD COLUMN given INTEGER NOT NULL DEFAULT 0;
+UPDATE collections SET given = (SELECT given FROM server_time);
+)",
 };
 
 // The same tables in PostgreSQL. Integers are 64 bits and numbers doubles, as in SQLite; text compares byte by byte,
@@ -247,6 +253,15 @@ INSERT INTO server_time VALUES (0);
 CREATE INDEX collections_by_revision ON collections (revision);
 CREATE INDEX social_requests_by_serial ON social_requests (serial);
 CREATE INDEX social_challenges_by_serial ON social_challenges (serial);
+)",
+    R"(
+ALTER TABLE collections ADD COLUMN given BIGINT NOT NULL DEFAULT 0;
+UPDATE collections SET given = (SELECT given FROM server_time);
+-- Serials come from sequences, which hand each number once without waiting for the transactions before.
+CREATE SEQUENCE social_requests_serial;
+SELECT setval('social_requests_serial', coalesce(max(serial), 0) + 1, false) FROM social_requests;
+CREATE SEQUENCE social_challenges_serial;
+SELECT setval('social_challenges_serial', coalesce(max(serial), 0) + 1, false) FROM social_challenges;
 )",
 };
 

@@ -170,6 +170,15 @@ class SqliteSession final : public Session {
     }
     return std::make_unique<SqliteCursor>(statement);
   }
+  // One writer at a time, so the next is one more than the largest there.
+  std::int64_t Next(Serial serial) override {
+    const auto cursor =
+        Query(serial == Serial::kFriendRequests ? Sql("SELECT coalesce(max(serial), 0) + 1 FROM social_requests")
+                                                : Sql("SELECT coalesce(max(serial), 0) + 1 FROM social_challenges"),
+              {});
+    cursor->Next();
+    return cursor->Integer(0);
+  }
   void Announce(const std::string& topic) override { announced_.push_back(topic); }
   void Commit() override {
     Query("COMMIT", {})->Next();
