@@ -10,9 +10,12 @@
 #include "engine/core/settings.h"
 #include "engine/engine.h"
 #include "host/host.h"
+#include "level/core/base_tolv_common_class.h"
 #include "level/core/save/save_manager.h"
 #include "platform/device/device.h"
+#include "platform/online/documents.h"
 #include "platform/platform.h"
+#include "social/chat_page.h"
 
 namespace tolv::app {
 namespace {
@@ -43,7 +46,7 @@ void MountBuiltInContent() {
   if (!Content::IsMounted(Content::BuiltInPack()) && !Content::MountBuiltIn(&error)) throw std::runtime_error(error);
 }
 
-Game::Game(const Options& options) {
+Game::Game(const Options& options) : waitingPolls_(options.waitingPolls) {
   MountBuiltInContent();
   host_ = StartEmbeddedHost(options.data);
   auto platformOptions = platform::Options::FromSettings(options.data, host_ ? host_->BaseAddress() : "");
@@ -63,6 +66,12 @@ void Game::Start() { world_->LoadScene(data::UtilityData::BraskAnimationPage); }
 
 void Game::Step(float seconds) {
   data::RecordFile::HoldWrites();
+  // Chat, gifts, requests and challenges come as soon as they are sent while the menus, their social pages or the chat
+  // are open; during a level they are asked for now and then.
+  platform_->GetDocuments().SetWaiting(waitingPolls_ &&
+                                       (world_->SceneName() == data::UtilityData::newMainMenuSceneName ||
+                                        world_->SceneName() == level::BaseTolvCommonClass::TolvMainMenuSceneName ||
+                                        world_->IsSceneLoaded(social::CloudChatManager::kChatScene)));
   platform_->Pump();
   world_->Step(seconds);
 }

@@ -24,6 +24,9 @@ class Game {
     std::filesystem::path data;
     std::string link;  // A deep link, or empty.
     bool offline = false;
+    // Whether listeners wait at the host while the menus are open. A driver that waits for every answer before each
+    // frame asks now and then instead.
+    bool waitingPolls = true;
   };
 
   // Throws std::runtime_error, with one line for the player, if the content or the data folder is unusable.
@@ -38,6 +41,7 @@ class Game {
   void EndFrame();
 
  private:
+  bool waitingPolls_;
   // In the order of their making.
   std::unique_ptr<host::Host> host_;
   std::unique_ptr<platform::Platform> platform_;

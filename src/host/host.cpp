@@ -30,6 +30,8 @@ struct Host::Parts {
     }
     listener = std::make_unique<Listener>(options.address, options.port, options.limits, router);
   }
+  // Polls that wait end at once, so that stopping waits for none of them.
+  ~Parts() { database.StopWaiting(); }
 
   Options options;
   Database database;

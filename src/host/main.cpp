@@ -61,6 +61,13 @@ int main(int argc, char** argv) {
       ->default_str("../share/tolv-host/packs beside the program");
   command.add_option("--country", options.country, "The country that the region page names");
   command.add_option("--version-code", options.versionCode, "The newest published version code of the game");
+  // Behind a balancer every caller has its address: it limits each caller, and these are raised to match.
+  command
+      .add_option("--connections-per-address", options.limits.connectionsPerAddress,
+                  "Connections open at once from one address")
+      ->check(CLI::Range(1, 1 << 20));
+  command.add_option("--sign-ins-per-minute", options.limits.signInsPerMinute, "Sign-ins a minute from one address")
+      ->check(CLI::Range(1, 1 << 30));
   command.set_version_flag("--version", "tolv-host " TOLV_VERSION);
   CLI11_PARSE(command, argc, argv);
   if (!ReadListenAddress(listen, options)) {

@@ -30,6 +30,10 @@ namespace tolv::host {
 // refuses, and dies with the program however that ends.
 class PostgresqlServer {
  public:
+  // Whether the server syncs each commit to disk before it answers, as a server that keeps players does; set before
+  // the first Shared. The tests' server syncs nothing, since it is thrown away.
+  static inline bool synced = false;
+
   // The server, or null with the reason in `why_not` when PostgreSQL is not installed.
   static PostgresqlServer* Shared(std::string* why_not = nullptr) {
     static std::string reason;
@@ -105,10 +109,23 @@ class PostgresqlServer {
   }
 
   void Serve() {
-    // Thrown away at the end, so nothing is synced.
-    server_ = Start({(programs_ / "postgres").string(), "-D", (folder_ / "data").string(), "-p", std::to_string(port_),
-                     "-k", folder_.string(), "-c", "listen_addresses=127.0.0.1", "-c", "fsync=off", "-c",
-                     "synchronous_commit=off", "-c", "full_page_writes=off", "-c", "max_connections=300"});
+    std::vector<std::string> arguments = {(programs_ / "postgres").string(),
+                                          "-D",
+                                          (folder_ / "data").string(),
+                                          "-p",
+                                          std::to_string(port_),
+                                          "-k",
+                                          folder_.string(),
+                                          "-c",
+                                          "listen_addresses=127.0.0.1",
+                                          "-c",
+                                          "max_connections=300"};
+    if (!synced) {
+      for (const char* setting : {"fsync=off", "synchronous_commit=off", "full_page_writes=off"}) {
+        arguments.insert(arguments.end(), {"-c", setting});
+      }
+    }
+    server_ = Start(arguments);
     for (int tries = 0; PQping(Address("postgres").c_str()) != PQPING_OK; ++tries) {
       if (tries == 300 || waitpid(server_, nullptr, WNOHANG) != 0) {
         server_ = 0;

@@ -456,6 +456,19 @@ TEST_F(DocumentsTest, APollThatWaitsOnOneHostHearsEachChangeMadeThroughAnotherIn
   }
 }
 
+// The game's own host stops as the game does, though the game's poll waits on it.
+TEST_F(DocumentsTest, AHostStopsAtOnceThoughAPollWaits) {
+  const Player bob = Join('b', "Bob");
+  auto waiting = std::async(std::launch::async, [&] {
+    return Call(bob, "poll", {{"watch", {{Requests(bob), 0}}}, {"wait", 20000}});
+  });
+  ASSERT_EQ(waiting.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  const auto stopping = std::chrono::steady_clock::now();
+  host_.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(10)) << "long before the wait is over";
+  waiting.get();
+}
+
 TEST_F(DocumentsTest, OnlySoManyPollsWaitAndTheRestAnswerAtOnce) {
   Restart({.waitingPolls = 0});
   const Player bob = Join('b', "Bob");

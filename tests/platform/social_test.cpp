@@ -1,5 +1,13 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
+#include "engine/core/clock.h"
 #include "platform/online/documents.h"
 #include "platform/online/social_service.h"
 #include "platform/platform_fixture.h"
@@ -85,6 +93,107 @@ TEST_F(SocialTest, AListenerHearsOfAWriteBeforeAReadReturnsIt) {
   for (int frame = 0; frame < 120; ++frame) Frame();
   EXPECT_THAT(heard, ElementsAre(0, 1, 0));
   EXPECT_THAT(Await(documents.Read(path)).value, IsEmpty());
+}
+
+// While the menu is open, a listener's poll waits at the host, and another player's write ends it: the change comes in
+// the next frame or so, not at the next of the polls that go every sixty frames.
+TEST_F(SocialTest, AWaitingListenerHearsAnotherPlayersWriteAsItCommits) {
+  const auto join = [](Platform& platform, const char* name) {
+    auto made = platform.GetSocial().Post(DatabaseLink::URLAddNewPlayerToDBLink,
+                                          {{"PlayerUserID", ""}, {"PlayerUserName", name}});
+    while (!made.IsDone()) {
+      platform.Settle();
+      platform.Pump();
+    }
+    return made.Result().text;
+  };
+  const std::string anna = join(*platform_, "Anna");
+  Platform bob_platform({.data = folder_ / "bob", .host = host_->BaseAddress()});
+  const std::string bob = join(bob_platform, "Bob");
+  const std::string path = "TolvFriendRequest/" + anna + "/Requests";
+
+  Documents& documents = platform_->GetDocuments();
+  documents.SetWaiting(true);
+  std::vector<size_t> heard;
+  documents.Listen(this, path, [&](const Result<Snapshot>& snapshot) { heard.push_back(snapshot.value.size()); });
+  while (heard.empty()) Frame();
+  Frame();  // the poll goes, and waits
+  ASSERT_FALSE(platform_->IsIdle());
+
+  auto asked = bob_platform.GetDocuments().Add(
+      path, engine::Value::Map({{"SenderPlayerID", bob}, {"RequestStatus", "Pending"}}));
+  while (!asked.IsDone()) {
+    bob_platform.Settle();
+    bob_platform.Pump();
+  }
+  ASSERT_TRUE(asked.Result().Ok()) << asked.Result().error;
+  int frames = 0;
+  for (; heard.size() < 2 && frames < 60; ++frames) Frame();
+  EXPECT_THAT(heard, ElementsAre(0, 1));
+  EXPECT_LE(frames, 2);
+}
+
+// A host that answers every request with 503 at once, and counts them.
+class Refuser {
+ public:
+  Refuser() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(socket_, 16);
+    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] {
+      for (;;) {
+        const int connection = ::accept(socket_, nullptr, nullptr);
+        if (connection < 0) return;
+        char head[4096];
+        [[maybe_unused]] const ssize_t read = ::recv(connection, head, sizeof head, 0);
+        ++count_;
+        constexpr std::string_view kReply = "HTTP/1.1 503 Busy\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        [[maybe_unused]] const ssize_t sent = ::send(connection, kReply.data(), kReply.size(), MSG_NOSIGNAL);
+        ::close(connection);
+      }
+    });
+  }
+  ~Refuser() {
+    ::shutdown(socket_, SHUT_RDWR);
+    ::close(socket_);
+    thread_.join();
+  }
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int Count() const { return count_; }
+
+ private:
+  int socket_;
+  int port_;
+  std::atomic<int> count_ = 0;
+  std::thread thread_;
+};
+
+// A waiting poll that fails is not sent again at once: it waits a second, then two, and so on.
+TEST_F(SocialTest, AWaitingPollThatFailsPausesBeforeItTriesAgain) {
+  double now = 1'800'000'000;
+  engine::Clock::SetSource([&] { return now; });
+  const Refuser refuser;
+  options_.host = refuser.Address();
+  Restart();
+  Documents& documents = platform_->GetDocuments();
+  documents.SetWaiting(true);
+  bool heard = false;
+  documents.Listen(this, "TolvFriendRequest/A/Requests", [&](const Result<Snapshot>&) { heard = true; });
+  while (!heard) Frame();
+  int asked = refuser.Count();
+  for (const double pause : {1.0, 2.0, 4.0}) {
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    EXPECT_EQ(refuser.Count(), ++asked) << "one poll, which failed";
+    now += pause - 0.1;
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    EXPECT_EQ(refuser.Count(), asked) << "no poll before " << pause << " s";
+    now += 0.1;
+  }
+  engine::Clock::SetSource({});
 }
 
 TEST_F(SocialTest, WithNoStoreAListenerIsToldSoOnce) {

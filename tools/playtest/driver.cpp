@@ -126,8 +126,8 @@ void Driver::Release() {
 }
 
 void Driver::Boot() {
-  game_ = std::make_unique<app::Game>(
-      app::Game::Options{.data = options_.data, .link = options_.link, .offline = options_.offline});
+  game_ = std::make_unique<app::Game>(app::Game::Options{
+      .data = options_.data, .link = options_.link, .offline = options_.offline, .waitingPolls = false});
   if (options_.window) Audio::Get().OpenDevice();
 }
 

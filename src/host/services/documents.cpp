@@ -344,7 +344,7 @@ Reply Poll(const Context& context, std::atomic<int>& waiting, const Request& req
     heard = context.database.Subscribe(std::move(paths));
   }
   json changed = changes();
-  while (heard && changed.empty() && std::chrono::steady_clock::now() < until) {
+  while (heard && changed.empty() && std::chrono::steady_clock::now() < until && !context.database.IsStopping()) {
     heard->Wait(std::min(until, std::chrono::steady_clock::now() + context.database.Recheck()));
     changed = changes();
   }

@@ -41,7 +41,7 @@ Notices::Subscription::~Subscription() {
 
 bool Notices::Subscription::Wait(std::chrono::steady_clock::time_point until) {
   std::unique_lock lock(notices_.mutex_);
-  notices_.announced_.wait_until(lock, until, [this] { return heard_; });
+  notices_.announced_.wait_until(lock, until, [this] { return heard_ || notices_.closed_; });
   return std::exchange(heard_, false);
 }
 
@@ -51,6 +51,17 @@ void Notices::Announce(const std::string& topic) {
   if (first == last) return;
   for (auto each = first; each != last; ++each) each->second->heard_ = true;
   announced_.notify_all();
+}
+
+void Notices::Close() {
+  const std::lock_guard lock(mutex_);
+  closed_ = true;
+  announced_.notify_all();
+}
+
+bool Notices::IsClosed() {
+  const std::lock_guard lock(mutex_);
+  return closed_;
 }
 
 void Notices::AnnounceAll() {

@@ -98,12 +98,16 @@ class Notices {
   void Announce(const std::string& topic);
   // After a time in which announcements may have been missed.
   void AnnounceAll();
+  // Ends every wait, now and to come: the host is stopping.
+  void Close();
+  bool IsClosed();
 
  private:
   std::mutex mutex_;
   std::condition_variable announced_;
   std::multimap<std::string, Subscription*> subscribers_;  // by topic
   std::set<Subscription*> all_;
+  bool closed_ = false;
 };
 
 // One transaction on a connection that it holds alone. Ending it undoes what was not committed.
@@ -158,6 +162,9 @@ class Database {
   std::unique_ptr<Notices::Subscription> Subscribe(std::vector<std::string> topics);
   // How long a waiter may rely on hearing an announcement before it should look for itself.
   std::chrono::milliseconds Recheck() const { return engine_->Recheck(); }
+  // Ends the waits for announcements, as the host stops, so that no request waits on past it.
+  void StopWaiting() { notices_.Close(); }
+  bool IsStopping() { return notices_.IsClosed(); }
 
  private:
   Notices notices_;

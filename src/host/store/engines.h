@@ -15,7 +15,7 @@ std::unique_ptr<Engine> SqliteEngine(std::filesystem::path file, std::function<v
                                      Notices& notices);
 
 // A server that any number of hosts share, through a few connections from each.
-// Its announcements reach every host through the server, in the order of their commits.
+// Its announcements reach this host at once and every other through the server, just after their commits.
 std::unique_ptr<Engine> PostgresqlEngine(std::string address, std::function<void(const std::string&)> log,
                                          Notices& notices);
 

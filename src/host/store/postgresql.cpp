@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -151,8 +152,13 @@ class Postgresql final : public Engine {
   Postgresql(std::string address, std::function<void(const std::string&)> log, Notices& notices)
       : address_(std::move(address)), log_(std::move(log)), notices_(notices) {}
   ~Postgresql() override {
-    stopping_ = true;
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    told_.notify_all();
     if (hearer_.joinable()) hearer_.join();
+    if (teller_.joinable()) teller_.join();
   }
 
   void Open() override { Give(Take()); }
@@ -171,11 +177,31 @@ class Postgresql final : public Engine {
   std::unique_ptr<Connection> Connect();
   void Migrate(PGconn* connection);
   void Listen();
+  void Tell();
 
+ public:
+  // Tells every host of the database, this one at once. The server would hold one lock of the whole database from
+  // the commit of a transaction that announces until its commit is on disk, so that announcing transactions took
+  // turns; so announcements go after the commit, a few together, in transactions of their own that nothing waits to
+  // be on disk.
+  void Announce(const std::set<std::string>& topics) {
+    for (const std::string& topic : topics) notices_.Announce(topic);
+    {
+      const std::lock_guard lock(mutex_);
+      telling_.insert(topics.begin(), topics.end());
+      if (!teller_.joinable()) teller_ = std::thread([this] { Tell(); });
+    }
+    told_.notify_one();
+  }
+
+ private:
   std::string address_;
   std::function<void(const std::string&)> log_;
   Notices& notices_;
   std::thread hearer_;
+  std::thread teller_;
+  std::condition_variable told_;
+  std::set<std::string> telling_;  // what the teller is yet to announce
   std::atomic<bool> stopping_ = false;
   std::mutex mutex_;
   std::condition_variable given_;
@@ -213,8 +239,7 @@ class PostgresqlSession final : public Session {
     return cursor->Integer(0);
   }
 
-  // PostgreSQL hands it to every listening connection at the commit, in the order of commits.
-  void Announce(const std::string& topic) override { Query("SELECT pg_notify('tolv_changes', ?)", {topic})->Next(); }
+  void Announce(const std::string& topic) override { announced_.insert(topic); }
 
   void Commit() override {
     const Result result = Execute(connection_->handle, "COMMIT");
@@ -222,6 +247,7 @@ class PostgresqlSession final : public Session {
     if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") {
       throw std::runtime_error("database: the transaction was undone");
     }
+    if (!announced_.empty()) engine_.Announce(std::exchange(announced_, {}));
   }
 
  private:
@@ -282,6 +308,7 @@ class PostgresqlSession final : public Session {
 
   Postgresql& engine_;
   std::unique_ptr<Connection> connection_;
+  std::set<std::string> announced_;
 };
 
 // Nothing is done before the transaction has begun, so a beginning that fails is tried once more, on a new connection
@@ -372,6 +399,35 @@ void Postgresql::Listen() {
         notices_.Announce(notice->extra);
         PQfreemem(notice);
       }
+    }
+  }
+}
+
+// Sends what this host's writes announced, on a connection of its own; the server hands it to every listening
+// connection. What is lost when the server goes away, the waiters find when they look again.
+void Postgresql::Tell() {
+  std::unique_ptr<Connection> connection;
+  for (;;) {
+    std::set<std::string> topics;
+    {
+      std::unique_lock lock(mutex_);
+      told_.wait(lock, [this] { return stopping_ || !telling_.empty(); });
+      if (stopping_) return;
+      topics.swap(telling_);
+    }
+    try {
+      if (!connection || PQstatus(connection->handle) != CONNECTION_OK) connection = Connect();
+      std::string sql = "BEGIN; SET LOCAL synchronous_commit = off;";
+      for (const std::string& topic : topics) {
+        char* quoted = PQescapeLiteral(connection->handle, topic.data(), topic.size());
+        if (!quoted) throw std::runtime_error(PQerrorMessage(connection->handle));
+        sql += fmt::format(" SELECT pg_notify('{}', {});", kChannel, quoted);
+        PQfreemem(quoted);
+      }
+      Execute(connection->handle, sql + " COMMIT;");
+    } catch (const std::exception&) {
+      connection.reset();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   }
 }

@@ -2,8 +2,10 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "platform/core/dispatcher.h"
 
@@ -14,6 +16,11 @@ using engine::Value;
 
 constexpr int kPollFrames = 60;
 constexpr int kIdLetters = 20;
+// How long a waiting poll waits at the host, and the longest that its reply may take.
+constexpr int kWaitMilliseconds = 20'000;
+constexpr double kWaitTimeoutSeconds = 30;
+constexpr double kFirstPause = 1;
+constexpr double kLongestPause = 30;
 
 Status BadReply() { return {Failure::kBadReply, "the document store's reply makes no sense"}; }
 
@@ -146,26 +153,66 @@ void Documents::StopListening(int listening) {
 
 void Documents::Pump() {
   std::erase_if(listeners_, [](const Listener& each) { return !each.owner.IsAlive(); });
-  if (listeners_.empty() || polling_ || --framesToPoll_ > 0) return;
+  if (listeners_.empty()) return;
+  if (waiting_) {
+    if (engine::Clock::Now() < nextTry_) return;
+    Value watch = Watched();
+    // A poll under way that watches every path hears what this one would; a path added since needs one of its own.
+    const bool covered = std::ranges::all_of(watch.Members(), [this](const auto& member) {
+      return std::ranges::find(pollingPaths_, member.first) != pollingPaths_.end();
+    });
+    if (polling_ && covered) return;
+    Poll(std::move(watch), true);
+    return;
+  }
+  if (polling_ || --framesToPoll_ > 0) return;
   framesToPoll_ = kPollFrames;
-  Poll();
+  Poll(Watched(), false);
 }
 
-void Documents::Poll() {
+Value Documents::Watched() const {
   Value watch = Value::Map();
   for (const Listener& each : listeners_) {
     if (each.revision < 0) continue;  // its first snapshot is on its way
     const Value* known = watch.Find(each.path);
     if (!known || known->ToInteger().value_or(0) > each.revision) watch.Set(each.path, each.revision);
   }
+  return watch;
+}
+
+void Documents::Poll(Value watch, bool wait) {
   if (watch.Members().empty()) return;
   polling_ = true;
-  Send("poll", Value::Map({{"watch", std::move(watch)}})).Then(this, [this](const WebReply& reply) {
-    polling_ = false;
-    const auto json = reply.Ok() ? Parse(reply) : std::nullopt;
-    if (!json) return;  // tried again at the next turn
-    for (const auto& [path, snapshot] : (*json)["changes"].Members()) Deliver(path, snapshot);
-  });
+  const int number = ++lastPoll_;
+  pollingPaths_.clear();
+  for (const auto& [path, revision] : watch.Members()) pollingPaths_.push_back(path);
+  Value body = Value::Map({{"watch", std::move(watch)}});
+  if (wait) body.Set("wait", kWaitMilliseconds);
+  const double asked = engine::Clock::Now();
+  web_.Send({.method = "POST",
+             .address = "/documents/poll",
+             .body = body.ToJson(),
+             .contentType = "application/json",
+             .timeoutSeconds = wait ? kWaitTimeoutSeconds : WebRequest().timeoutSeconds})
+      .Then(this, [this, number, wait, asked](const WebReply& reply) {
+        if (number == lastPoll_) {
+          polling_ = false;
+          pollingPaths_.clear();
+        }
+        const auto json = reply.Ok() ? Parse(reply) : std::nullopt;
+        const Value* changes = json ? json->Find("changes") : nullptr;
+        // A host that answers at once with nothing lets no more polls wait: that too is a pause.
+        const bool answered_early =
+            changes && changes->Members().empty() && engine::Clock::Now() - asked < kWaitMilliseconds / 2000.0;
+        if (wait && (!changes || answered_early)) {
+          pause_ = std::clamp(pause_ * 2, kFirstPause, kLongestPause);
+          nextTry_ = engine::Clock::Now() + pause_;
+        } else if (changes) {
+          pause_ = 0;
+        }
+        if (!changes) return;  // tried again at the next turn
+        for (const auto& [path, snapshot] : changes->Members()) Deliver(path, snapshot);
+      });
 }
 
 }  // namespace tolv::platform

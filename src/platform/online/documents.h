@@ -53,7 +53,12 @@ class Documents : public engine::Lifetime {
              std::function<void(const Result<Snapshot>&)> listener);
   void StopListening(int listening);
 
-  // Asks the host what has changed, every so many frames while anybody listens. The platform calls it once a frame.
+  // While waiting (the menu or a social page is open), a poll waits at the host for a change to what is listened to,
+  // made through any host, and the next goes as soon as it answers; one that fails is tried again after a pause that
+  // grows, up to half a minute. Otherwise the host is asked every so many frames.
+  void SetWaiting(bool waiting) { waiting_ = waiting; }
+
+  // Asks the host what has changed while anybody listens. The platform calls it once a frame.
   void Pump();
 
  private:
@@ -68,7 +73,9 @@ class Documents : public engine::Lifetime {
   engine::Operation<WebReply> Send(const std::string& what, const engine::Value& body);
   // Hands listeners of `path` that have not seen `revision` the snapshot. Gives the snapshot.
   Snapshot Deliver(const std::string& path, const engine::Value& reply);
-  void Poll();
+  // The paths that are listened to, with the revision that each listener has least.
+  engine::Value Watched() const;
+  void Poll(engine::Value watch, bool wait);
 
   Dispatcher& dispatcher_;
   WebClient& web_;
@@ -76,6 +83,11 @@ class Documents : public engine::Lifetime {
   int lastNumber_ = 0;
   int framesToPoll_ = 0;
   bool polling_ = false;
+  bool waiting_ = false;
+  int lastPoll_ = 0;
+  std::vector<std::string> pollingPaths_;  // what the latest poll under way watches
+  double nextTry_ = 0;                     // when a waiting poll may go again after a failure, by engine::Clock
+  double pause_ = 0;                       // after the latest failure`
 };
 
 }  // namespace tolv::platform
