@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 namespace tolv::playtest {
 
@@ -14,11 +15,14 @@ class Child {
 
   enum class End { kDone, kKilled, kFailed };
   End Wait();
+  // Whether it has ended, without waiting; Wait then gives how.
+  bool HasEnded();
   // With SIGKILL, unless it has ended already.
   End Kill();
 
  private:
   int process_ = 0;
+  std::optional<int> status_;
 };
 
 }  // namespace tolv::playtest

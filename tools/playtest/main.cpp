@@ -11,6 +11,7 @@
 #include "playtest/minigames.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
+#include "playtest/sweep.h"
 #include "playtest/tour/tour.h"
 
 namespace tolv::playtest {
@@ -135,6 +136,26 @@ void AddHints(CLI::App& program, const Driver::Options& options) {
   });
 }
 
+void AddSweep(CLI::App& program, const Driver::Options& options) {
+  static std::vector<int> levels;
+  static int jobs = 1;
+  static std::filesystem::path folder = "sweep";
+  CLI::App* command =
+      program.add_subcommand("sweep", "Tap a grid over every room and close-up of a level, and list what is silent");
+  command->add_option("levels", levels, "The levels' numbers")->required()->type_name("N...");
+  command->add_option("--jobs", jobs, "How many levels at once")->check(CLI::PositiveNumber);
+  command->add_option("--out", folder, "The folder for each level's list and pictures (default: sweep)")
+      ->type_name("DIR");
+  command->callback([&options] {
+    if (levels.size() == 1) {
+      Driver driver(options);
+      std::cout << SweepLine(Sweep(driver, levels.front(), folder / std::to_string(levels.front()))) << '\n';
+    } else {
+      SweepLevels(options, levels, jobs, folder);
+    }
+  });
+}
+
 void AddCommonOptions(CLI::App& program, Driver::Options& options) {
   program.add_option("--data", options.data, "The player's data (default: a temporary folder)")->type_name("DIR");
   const auto setSize = [&options](const std::string& text) {
@@ -166,6 +187,7 @@ int main(int argc, char** argv) {
   AddBench(program, options);
   AddKills(program, options);
   AddHints(program, options);
+  AddSweep(program, options);
   try {
     CLI11_PARSE(program, argc, argv);
     return 0;

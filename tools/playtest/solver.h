@@ -45,6 +45,8 @@ class Solver {
   void Reopen();
 
   bool IsCompleted() const { return completed_; }
+  // It is the player's turn in a room or close-up: the hint button can be pressed.
+  bool CanPressHint() const;
   level::BaseLevelManager& Hub() const;
 
  private:
@@ -69,7 +71,6 @@ class Solver {
   bool GetThroughStory();
   bool CloseOverlay();
   void GuessWayOut();
-  bool CanPressHint() const;
   bool HasBoardOnTop() const;
 
   // solver_moves.cpp. Those that give a text give what they did; an empty one for nothing.
