@@ -351,6 +351,8 @@ class Sweeper {
     for (const DrawContext& shown : World::Get().DrawOrder()) {
       const Object& object = *shown.object;
       if (object.Get<Label>() || !(IsInView(object, view) || IsSeenThroughLens(object, view))) continue;
+      // A glint twinkles now and then, whatever is tapped.
+      if (object.name == "glint" || (object.Parent() && object.Parent()->name == "glint")) continue;
       const Image* image = object.Get<Image>();
       Pose pose{shown.toWorld, shown.rect, shown.alpha, image ? std::string(image->picture) : std::string(),
                 image ? image->layer : 0};
@@ -508,7 +510,7 @@ class Sweeper {
       if (StateOf() != state) return because_ = "change", true;
       for (const Object* moved : Changed(poses, Poses(view))) {
         // Gone, it may have been destroyed.
-        if (!restless_.contains(moved)) return because_ = "motion", true;
+        if (!restless_.contains(moved)) return because_ = "motion of " + Named(moved, poses), true;
       }
       if (frame >= kWatchFrames) return false;
       driver_.Step();
@@ -529,6 +531,14 @@ class Sweeper {
     std::map<std::string, std::string> labels;
     for (const Label* label : driver_.Labels()) labels[label->Self().Path()] = label->PlainText();
     return labels;
+  }
+
+  // The path of an object that moved, if it is still there.
+  static std::string Named(const Object* moved, const std::map<const Object*, Pose>& before) {
+    for (const DrawContext& shown : World::Get().DrawOrder()) {
+      if (shown.object == moved) return shown.object->Path();
+    }
+    return before.contains(moved) ? "something that went" : "something";
   }
 
   // Waits for what the tap set moving to come to rest.
