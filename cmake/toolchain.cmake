@@ -9,6 +9,7 @@ set(TOLV_GAME_OPTIMISATION -O1 CACHE STRING "Optimisation of the game code")
 option(TOLV_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(TOLV_DEVELOPER "Offer the developers' tools over the main menu" OFF)
 option(TOLV_FUZZ "Build the libFuzzer programs of tests/fuzz (needs Clang)" OFF)
+option(TOLV_HARDENING "Harden the programs as a distribution ships them (the release and ARM64 builds)" OFF)
 
 # Contraction is off so that a seed plays the same game on every processor.
 add_compile_options(-g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
@@ -20,6 +21,18 @@ endif()
 if(TOLV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TOLV_HARDENING)
+  # Checked string and memory functions, guarded stacks, and a read-only table of relocations bound at start.
+  add_compile_options(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -Wformat
+                      -Werror=format-security)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+    add_compile_options(-fcf-protection)
+  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "aarch64|arm64")
+    add_compile_options(-mbranch-protection=standard)
+  endif()
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
 endif()
 
 if(TOLV_FUZZ)
