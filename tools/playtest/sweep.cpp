@@ -130,8 +130,9 @@ std::optional<std::string> DrawnAt(const DrawContext& shown, const Image& image,
   const Vec2 local = shown.toWorld.Inverse().Apply(point);
   if (rect.IsEmpty() || !rect.Contains(local)) return std::nullopt;
   const std::shared_ptr<const Picture> picture = image.GetPicture();
-  // A plain colour, a texture or a sliced panel covers its whole rectangle.
-  if (!picture || picture->IsSliced()) return std::string();
+  // A plain colour or a texture covers its whole rectangle. A sliced panel or frame is sampled as if stretched, which
+  // is near enough to tell its open middle.
+  if (!picture) return std::string();
   Vec2 where{(local.x - rect.min.x) / rect.Size().x, (rect.max.y - local.y) / rect.Size().y};
   if (image.flipX) where.x = 1 - where.x;
   if (image.flipY) where.y = 1 - where.y;
