@@ -49,6 +49,32 @@ class TakingScript : public LevelScript {
 };
 TOLV_COMPONENT(TakingScript);
 
+// Means what it uses by the names that level.yaml gives, from each kind of entry.
+class NamingScript : public LevelScript {
+ public:
+  void Go() { Run("Go"); }
+
+ private:
+  void Declare() override {
+    Handler("Go", {Arm("door"), Complete("hall.exit"), Give("coin"), OpenZoomShot("drawers"), Say("hello")});
+  }
+};
+TOLV_COMPONENT(NamingScript);
+
+// Misspells one name, means a room where a hint is wanted, and one name that two steps share.
+class MisnamingScript : public LevelScript {
+ public:
+  // The line of its names.
+  static inline int line = 0;
+
+ private:
+  void Declare() override {
+    line = __LINE__ + 1;
+    Handler("Go", {OpenZoomShot("drawrs"), Complete("yard"), Arm("shed")});
+  }
+};
+TOLV_COMPONENT(MisnamingScript);
+
 class LevelFormat : public LevelFixture {
  protected:
   void Play(const std::string& steps) {
@@ -589,7 +615,7 @@ steps:
   - {say: hello}
   - {door: yard, in: hall, arrow: right, after: {flag: Heard}, hint: 21, back: left, back_hint: 22}
 )",
-            "Tolv_L1_item_key,Key\nTolv_L1_Dia_hello,Hello\n");
+            "Tolv_L1_item_key,Key\nTolv_L1_Hello,Hello\n");
   std::vector<int> ids;
   for (const HintClueObjects& hint : Hub().baseHintManager->hintClueObjects) {
     if (hint.UniqueID < 1000) ids.push_back(hint.UniqueID);
@@ -1008,6 +1034,47 @@ script: {SeamScript: }
       << text;
   EXPECT_NE(text.find("uses the step id 1000 of 'tap shed 0'"), std::string::npos) << text;
   EXPECT_EQ(text.find("id 7 "), std::string::npos) << text;
+}
+
+// A script says what it means by name, and a name is looked up as the level loads, so that a wrong one is refused there
+// with the line of the script and the names that it comes nearest.
+TEST_F(LevelFormat, AScriptNamesTheEntriesOfItsLevel) {
+  constexpr char kNamed[] = R"(  - {tap: exit, step: [5, 0], after: script, called: door, hint: 4}
+  - {tap: shed}
+  - {tap: shed}
+items:
+  coin: {scripted: [0], uses: 1}
+dialogues:
+  hello: [juno: Tolv_L1_Hello]
+)";
+  OpenScene(kRooms + std::string(kNamed) + "script: {NamingScript: }\n",
+            "Tolv_L1_item_coin,Coin\nTolv_L1_Hello,Hello\n");
+  Run(0.5f);
+  const Beat& door = FindByType<Walkthrough>()->beats[0];
+  AnimationType* step = Hub().animationManager->FindAnimationTypes(door.ids[0], door.ids[1]);
+  ASSERT_TRUE(step);
+  EXPECT_FALSE(step->CanClick);
+  FindByType<NamingScript>()->Go();
+  Run(0.5f);
+  EXPECT_TRUE(step->CanClick);
+  EXPECT_TRUE(Hub().baseHintManager->GetHintClueObject(4)->IsCompleted);
+  EXPECT_TRUE(
+      Hub().inventoryObjectManager->FindInventoryObjectCollectable(format::DerivedId("items", "coin"), 0)->IsCollected);
+  ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+  EXPECT_EQ(Hub().zoomShotManager->OpenedZoomShot->Name, "drawers");
+
+  const TemporaryContent level{{"pages/misnamed.yaml", kRooms + std::string(kNamed) + "script: {MisnamingScript: }\n"}};
+  Problems problems;
+  if (Object* built = engine::BuildScene("pages/misnamed", World::Get().Root(), problems)) built->Destroy();
+  const std::string text = problems.Text();
+  EXPECT_NE(text.find(fmt::format("format_test.cpp:{}: 'drawrs' is no entry of level 1: did you mean 'drawers'?",
+                                  MisnamingScript::line)),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("'yard' is a room of level 1, and no hint"), std::string::npos) << text;
+  EXPECT_NE(text.find("'shed' means 2 steps of level 1: 'tap shed 0' (give it a `called` name), 'tap shed 1'"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ LevelPlan::LevelPlan(const Value& levelDocument, Problems& levelProblems)
     : document(levelDocument), number(document["level"].Text()), problems_(levelProblems) {
   CheckKeys(document,
             "level music progress tasks items rooms zoom_shots inner_panels objects dialogues cutscenes steps hints "
-            "script scene saved_ids");
+            "script scene saved_ids words");
   if (number.empty()) Fault(document, "a level needs its number: `level: 974`");
   ReadItems();
   ReadRooms();

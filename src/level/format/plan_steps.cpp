@@ -36,7 +36,7 @@ constexpr VerbRow kVerbs[] = {
     {"do", Verb::kDo, ""},
     {"finish", Verb::kFinish, ""},
 };
-constexpr std::string_view kCommonKeys = "name in after show hide give flag then always open close";
+constexpr std::string_view kCommonKeys = "name called in after show hide give flag then always open close";
 
 struct ArrowRow {
   std::string_view side;

@@ -62,7 +62,11 @@ Value SceneWriter::Write() {
   for (const MadeId& made : plan_.madeIds) {
     ungiven.Push(Value::Map({{"family", made.family}, {"id", made.id}, {"key", made.key}}));
   }
-  root.Set("Walkthrough", Value::Map({{"places", places_}, {"beats", beats_}, {"ungiven", ungiven}}));
+  root.Set("Walkthrough", Value::Map({{"places", places_},
+                                      {"beats", beats_},
+                                      {"ungiven", ungiven},
+                                      {"names", NamesOf()},
+                                      {"level", plan_.number}}));
   root.Set("children", parts);
   return engine::MergeObjects(root.Locate(document.where), document["scene"]);
 }
@@ -157,7 +161,7 @@ void SceneWriter::AddHint(int place, int id, Value record, const Value& given) {
     record.Set("BackHintID", plan_.places[where->parent].hint);
   }
   record = Overlaid(std::move(record), given);
-  for (const char* key : {"id", "done", "on", "in"}) record.Take(key);
+  for (const char* key : {"id", "done", "on", "in", "called"}) record.Take(key);
   if (record.Has("onShow")) record.Set("onShow", CallsOf(record["onShow"]));
   if (const Value explain = record.Take("explain"); !explain.IsNull()) {
     record.Set("HintOrderConfigShowingID", static_cast<int>(explanations_.Items().size()));
@@ -205,7 +209,7 @@ Value SceneWriter::HintManagerFields() {
 Value SceneWriter::TaskManagerFields() const {
   Value fields = Value::Map();
   for (const Value& task : plan_.document["tasks"].Items()) {
-    plan_.CheckKeys(task, "text picture done");
+    plan_.CheckKeys(task, "text picture done called");
     fields.At("TaskTexts").Push(plan_.KeyOf(task["text"]));
     fields.At("TaskStartSprites").Push(plan_.PictureOf(task["picture"]));
     fields.At("TaskEndSprites").Push(plan_.PictureOf(task[task.Has("done") ? "done" : "picture"]));

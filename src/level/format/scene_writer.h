@@ -37,6 +37,10 @@ class SceneWriter {
   Value FollowUpOf(const Entry& entry) const;
   Value ItemOf(int index) const;
 
+  // In write_names.cpp.
+  Value NamesOf() const;
+  std::vector<std::string> NamesOf(const Entry& entry) const;
+
   // In scene_writer.cpp.
   void WritePlace(int index);
   // The spots of things that have a remark or a sound of their own: in their place, and in the close-ups that show

@@ -45,7 +45,7 @@ TOLV_COMPONENT(Walkthrough);
 
 void Walkthrough::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(places, beats, ungiven);
+  TOLV_FIELDS(places, beats, ungiven, names, level);
 }
 
 void Walkthrough::OnLoad(Problems& problems) {

@@ -61,6 +61,17 @@ struct UngivenId {
   TOLV_RECORD(family, id, key)
 };
 
+// An entry of level.yaml by the names that a script may call it (docs/level-scripts.md), and the numbers that they
+// stand for: a step's animated object and step, a remark's number and line, or one id.
+struct EntryName {
+  std::string kind;
+  std::vector<std::string> names;
+  std::vector<int> ids;
+  // How level.yaml knows it, for messages.
+  std::string label;
+  TOLV_RECORD(kind, names, ids, label)
+};
+
 // What a step says when it comes before one of the things it waits for.
 struct EarlyRemark {
   std::vector<Prerequisite> missing;
@@ -142,6 +153,8 @@ class Walkthrough : public LevelComponent, public HintGuide {
   std::vector<Place> places;
   std::vector<Beat> beats;
   std::vector<UngivenId> ungiven;
+  std::vector<EntryName> names;
+  std::string level;
 
  protected:
   void OnLoad(Problems& problems) override;

@@ -6,6 +6,7 @@
 #include "level/core/hud/task_manager.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/cutscenes/sequencers/base_cutscene_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
 #include "level/script/case_book_view.h"
 
 namespace tolv::level {
@@ -17,19 +18,59 @@ std::string PlayedFlag(int step) { return fmt::format("Text{}Played", step); }
 
 void CaseScript::Remarks(const std::vector<StoryRemark>& remarks) {
   for (const StoryRemark& remark : remarks) {
-    Records({PlayedFlag(remark.step)});
-    std::vector<std::string> keys{Key("Dia", remark.line)};
-    for (const int word : remark.words) keys.push_back(Key("TObj", word));
-    for (const std::string& key : keys)
-      Need("the text " + key, [key] { return data::LocalizationManager::HasKey(key); });
-    Handler(fmt::format("SwitchDia{}", remark.step), [this, remark] { SwitchDia(remark); });
+    AddRemark({remark.step, remark.guard, remark.speaker, remark.line,
+               remark.letter > 0 ? fmt::format("Letter{}", remark.letter) : "", remark.words});
   }
 }
 
-Condition CaseScript::Heard(const Ids& steps) {
-  Names flags;
-  for (const int step : steps) flags.push_back(PlayedFlag(step));
-  return Flags(flags);
+void CaseScript::Story(const std::vector<StoryLine>& remarks) {
+  for (const StoryLine& remark : remarks) {
+    if (!remarkNumbers_.emplace(remark.name, remark.number).second) {
+      Need(fmt::format("a second remark '{}'", remark.name), [] { return false; });
+    }
+    AddRemark({remark.number, remark.guard, remark.speaker, remark.line > 0 ? remark.line : remark.number, remark.flag,
+               remark.words});
+  }
+}
+
+void CaseScript::AddRemark(Told told) {
+  Records({PlayedFlag(told.step)});
+  if (!told.flag.empty()) Records({told.flag});
+  told.words = Want(told.words, "word");
+  const std::string line = Key("Dia", told.line);
+  Need("the text " + line, [line] { return data::LocalizationManager::HasKey(line); });
+  for (const Id& word : told.words) {
+    Need(fmt::format("the text of the word {}", Spelled(word)),
+         [this, word] { return !word.IsFound() || data::LocalizationManager::HasKey(Key("TObj", word)); });
+  }
+  Handler(fmt::format("SwitchDia{}", told.step), [this, told] { SwitchDia(told); });
+}
+
+std::string CaseScript::Find(const Id& id) const {
+  if (id.Kind() != "remark") return LevelScript::Find(id);
+  if (const auto found = remarkNumbers_.find(id.Name()); found != remarkNumbers_.end()) {
+    id.Found({found->second});
+    return {};
+  }
+  std::vector<std::string> names;
+  for (const auto& [name, number] : remarkNumbers_) names.push_back(name);
+  return Unknown(id, LevelNumber(), names);
+}
+
+Condition CaseScript::Heard(const Ids& remarks) {
+  const Ids wanted = Want(remarks, "remark");
+  for (const Id& remark : wanted) {
+    if (!remark.IsNamed()) NeedFlag(PlayedFlag(remark));
+  }
+  return [this, wanted] {
+    return std::ranges::all_of(wanted, [this](const Id& remark) { return Hub().HasFlag(PlayedFlag(remark)); });
+  };
+}
+
+Effect CaseScript::Tell(Id remark) {
+  if (!remark.IsNamed()) return Run(fmt::format("SwitchDia{}", static_cast<int>(remark)));
+  remark = Want(remark, "remark");
+  return Verb([this, remark] { Run(fmt::format("SwitchDia{}", static_cast<int>(remark))); });
 }
 
 Effect CaseScript::UnlockBook() { return Call("case_book.ActivatetheGlowingObject"); }
@@ -42,11 +83,12 @@ Effect CaseScript::FillProgress() {
   });
 }
 
-Effect CaseScript::ShowWord(int word) {
-  const std::string key = Key("TObj", word);
-  Need("the text " + key, [key] { return data::LocalizationManager::HasKey(key); });
+Effect CaseScript::ShowWord(Id word) {
+  word = Want(word, "word");
+  Need(fmt::format("the text of the word {}", Spelled(word)),
+       [this, word] { return !word.IsFound() || data::LocalizationManager::HasKey(Key("TObj", word)); });
   Need("a word pop-up", [this] { return Scene().FindBelow<WordShow>() != nullptr; });
-  return Verb([this, key] { Scene().FindBelow<WordShow>()->StartText(key); });
+  return Verb([this, word] { Scene().FindBelow<WordShow>()->StartText(Key("TObj", word)); });
 }
 
 void CaseScript::Tasks(const TaskChain& chain) {
@@ -92,10 +134,10 @@ void CaseScript::OnStart() {
   LevelScript::OnStart();
 }
 
-void CaseScript::SwitchDia(const StoryRemark& remark) {
+void CaseScript::SwitchDia(const Told& remark) {
   const bool heard = Hub().HasFlag(PlayedFlag(remark.step));
   if (heard && remark.guard == kOnce) return;
-  if (remark.letter > 0) Record(fmt::format("Letter{}", remark.letter));
+  if (!remark.flag.empty()) Record(remark.flag);
   Record(PlayedFlag(remark.step));
   waiting_.push_back(remark);
   if (heard) {
@@ -116,7 +158,7 @@ void CaseScript::OnUpdate() {
   if (waiting_.empty()) return;
   DialogueBox& box = *Scene().At("dialogues").Get<BaseCutsceneManager>()->DialoguePanel;
   if (box.Self().IsVisible()) return;
-  const StoryRemark remark = std::move(waiting_.front());
+  const Told remark = std::move(waiting_.front());
   waiting_.pop_front();
   DialogueLine line;
   Problems problems;
@@ -129,12 +171,19 @@ void CaseScript::OnUpdate() {
   });
 }
 
-void CaseHints::LeadThroughBook(int buttonHint, int blanks, int firstSolvingHint, int firstPicture) {
+void CaseHints::LeadThroughBook(Id buttonHint, int blanks, int firstSolvingHint, int firstPicture) {
   const auto book = [this] { return Scene().FindBelow<CaseBookView>(); };
+  buttonHint = NeedHints(buttonHint)[0];
+  // The cover's and the blanks' hints follow the button's.
+  const auto pointAt = [this, buttonHint](int after) {
+    Need(fmt::format("the hint {} after {}", after, Spelled(buttonHint)),
+         [this, buttonHint, after] { return !buttonHint.IsFound() || Hints().GetHintClueObject(buttonHint + after); });
+    return Verb([this, buttonHint, after] { Hints().ShowPopUpHint(Hints().GetHintClueObject(buttonHint + after)); });
+  };
   Rules rules = {{[book] { return !book()->IsOpen(); }, Point(buttonHint)},
-                 {[book] { return !book()->IsOpened(); }, Point(buttonHint + 1)}};
+                 {[book] { return !book()->IsOpened(); }, pointAt(1)}};
   for (int blank = 0; blank < blanks; ++blank) {
-    rules.push_back({[book, blank] { return book()->BookAnsCount() == blank; }, Point(buttonHint + 2 + blank)});
+    rules.push_back({[book, blank] { return book()->BookAnsCount() == blank; }, pointAt(2 + blank)});
     OnShowSolving(firstSolvingHint + blank, ShowPicture(firstPicture + blank));
   }
   InAnyRoom({Chain([book] { return book()->CanOpenClose(); }, rules)});

@@ -25,16 +25,31 @@ class CaseScript : public LevelScript {
     Ids words = {};  // Shown when the remark is first closed.
   };
 
+  // A remark of the story, by the name that the script gives it and its number, which its handler "SwitchDia<n>" and
+  // its flag "Text<n>Played" carry; then the clue words of the level's `words:`, and a flag ("Letter<n>") that it
+  // records besides. Its line is "Tolv_L<N>_Dia_<n>", unless `line` gives another number.
+  struct StoryLine {
+    std::string name;
+    int number;
+    Guard guard;
+    std::string speaker;
+    Ids words = {};
+    std::string flag = {};
+    int line = 0;
+  };
+
   explicit CaseScript(int level) : level_(level) {}
 
   void Remarks(const std::vector<StoryRemark>& remarks);
-  Condition Heard(const Ids& steps);
-  Effect Tell(int step) { return Run(fmt::format("SwitchDia{}", step)); }
+  void Story(const std::vector<StoryLine>& remarks);
+  // Remarks by their names in Story, or by their numbers.
+  Condition Heard(const Ids& remarks);
+  Effect Tell(Id remark);
   // The book takes words from now on, and its button glows; and locked again.
   Effect UnlockBook();
   Effect LockBook();
   // The clue word "Tolv_L<level>_TObj_<word>" grows and flies to the book.
-  Effect ShowWord(int word);
+  Effect ShowWord(Id word);
   // The bar, held at 99 % while the case is open, fills: for the case's last step, which the player sees. The frame
   // fills it anyway once the case book is solved.
   Effect FillProgress();
@@ -71,13 +86,24 @@ class CaseScript : public LevelScript {
   void OnStart() override;
 
  private:
-  void SwitchDia(const StoryRemark& remark);
+  struct Told {
+    int step;
+    Guard guard;
+    std::string speaker;
+    int line;
+    std::string flag;
+    Ids words;
+  };
+  void AddRemark(Told told);
+  void SwitchDia(const Told& remark);
+  std::string Find(const Id& id) const override;
   std::string Key(std::string_view role, int number) const {
     return fmt::format("Tolv_L{}_{}_{}", level_, role, number);
   }
 
   int level_;
-  std::deque<StoryRemark> waiting_;
+  std::deque<Told> waiting_;
+  std::map<std::string, int> remarkNumbers_;
   const CaseBookView* book_ = nullptr;
   bool closed_ = false;
 };
@@ -88,7 +114,7 @@ class CaseHints : public HintRouter {
   // Once the book is unlocked the hints lead to its button, its cover, and then the first blank that is not right.
   // These have consecutive ids; the blanks' hints have consecutive `SolvingHintID`s from `firstSolvingHint`, and show
   // the solving-hint pictures from `firstPicture` on.
-  void LeadThroughBook(int buttonHint, int blanks, int firstSolvingHint = 1, int firstPicture = 0);
+  void LeadThroughBook(Id buttonHint, int blanks, int firstSolvingHint = 1, int firstPicture = 0);
 };
 
 }  // namespace tolv::level

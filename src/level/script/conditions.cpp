@@ -27,8 +27,8 @@ int LevelLogic::CountFlags(const Names& flags) const {
 }
 
 Condition LevelLogic::HintsWith(bool HintClueObjects::*mark, Ids hints, size_t atLeast) {
-  NeedHints(hints);
-  if (declaring_ && mark == &HintClueObjects::IsCompleted) awaitedHints_.insert(hints.begin(), hints.end());
+  hints = NeedHints(hints);
+  if (declaring_ && mark == &HintClueObjects::IsCompleted) awaitedHintIds_.push_back(hints);
   return [this, mark, hints, atLeast] {
     const auto marked = std::ranges::count_if(hints, [&](int id) { return Hints().GetHintClueObject(id)->*mark; });
     return static_cast<size_t>(marked) >= atLeast;
@@ -43,35 +43,35 @@ Condition LevelLogic::Opened(Ids hints) { return HintsWith(&HintClueObjects::IsO
 
 Condition LevelLogic::AnyOpened(Ids hints) { return HintsWith(&HintClueObjects::IsOpenedZS, hints, 1); }
 
-Condition LevelLogic::StepDone(int animation, int step) {
-  NeedStep(animation, step);
-  return [this, animation, step] { return Hub().animationManager->FindAnimationTypes(animation, step)->IsDone; };
+Condition LevelLogic::StepDone(Id step) {
+  step = NeedStep(step);
+  return [this, step] { return Hub().animationManager->FindAnimationTypes(step.Number(0), step.Number(1))->IsDone; };
 }
 
-Condition LevelLogic::Collected(int item, int collectable) {
-  NeedItem(item, collectable);
+Condition LevelLogic::Collected(Id item, int collectable) {
+  item = NeedItem(item, collectable);
   return [this, item, collectable] {
     return Hub().inventoryObjectManager->FindInventoryObjectCollectable(item, collectable)->IsCollected;
   };
 }
 
-Condition LevelLogic::InBar(int item) {
-  NeedItem(item, {});
+Condition LevelLogic::InBar(Id item) {
+  item = NeedItem(item, {});
   return [this, item] { return Hub().inventoryObjectManager->SlotHolding(item) != nullptr; };
 }
 
 Condition LevelLogic::Room(Ids rooms) {
-  NeedRooms(rooms);
+  rooms = NeedRooms(rooms);
   return [this, rooms] { return rooms.Has(Hub().CurrentBGIndex); };
 }
 
-Condition LevelLogic::Task(int task) {
-  NeedTask(task);
+Condition LevelLogic::Task(Id task) {
+  task = NeedTask(task);
   return [this, task] { return Hub().taskManager->CurrentTaskIndex == task; };
 }
 
-Condition LevelLogic::TaskShown(int task) {
-  NeedTask(task);
+Condition LevelLogic::TaskShown(Id task) {
+  task = NeedTask(task);
   return [this, task]() -> bool { return Hub().taskManager->IsTaskShown.at(task); };
 }
 

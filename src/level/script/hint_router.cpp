@@ -69,37 +69,39 @@ void HintRouter::OnShowCustom(Ids solvingHintIds, Effect display) {
 
 void HintRouter::AfterUsing(Ids hints, Effect effect) { Add(Question::kUsed, About(hints), {{Otherwise(), effect}}); }
 
-void HintRouter::ReturnTo(int closeUpHint, Ids used, Ids needed) {
+void HintRouter::ReturnTo(Id closeUpHint, Ids used, Ids needed) {
   AfterUsing(used, needed.empty() ? Select(closeUpHint) : If(Done(needed), Close(closeUpHint), Select(closeUpHint)));
 }
 
 Condition HintRouter::About(Ids hints) {
-  NeedHints(hints);
+  hints = NeedHints(hints);
   return [this, hints] { return subject_ && hints.Has(subject_->UniqueID); };
 }
 
 Condition HintRouter::AboutSolving(Ids solvingHintIds) {
-  for (const int id : solvingHintIds) {
-    Need(fmt::format("a hint whose SolvingHintID is {}", id), [this, id] {
-      return std::ranges::any_of(Hints().hintClueObjects,
-                                 [id](const HintClueObjects& hint) { return hint.SolvingHintID == id; });
+  solvingHintIds = Want(solvingHintIds, "puzzle");
+  for (const Id& id : solvingHintIds) {
+    Need(fmt::format("a hint whose SolvingHintID is {}", Spelled(id)), [this, id] {
+      return !id.IsFound() || std::ranges::any_of(Hints().hintClueObjects, [id](const HintClueObjects& hint) {
+        return hint.SolvingHintID == id;
+      });
     });
   }
   return [this, solvingHintIds] { return subject_ && solvingHintIds.Has(subject_->SolvingHintID); };
 }
 
-Effect HintRouter::Point(int hint) {
-  NeedHints(hint);
+Effect HintRouter::Point(Id hint) {
+  hint = NeedHints(hint)[0];
   return Verb([this, hint] { Hints().ShowPopUpHint(Hints().GetHintClueObject(hint)); });
 }
 
-Effect HintRouter::Redirect(int hint) {
-  NeedHints(hint);
+Effect HintRouter::Redirect(Id hint) {
+  hint = NeedHints(hint)[0];
   return Verb([this, hint] { Hints().ShowPopUpHint(Hints().GetHintClueObject(hint), true); });
 }
 
-Effect HintRouter::RedirectToRoom(int room) {
-  NeedRooms(room);
+Effect HintRouter::RedirectToRoom(Id room) {
+  room = NeedRooms(room)[0];
   return Verb([this, room] { Hints().ShowPopUpHint(Hints().GetCurrentHintInOrder(room), true); });
 }
 
@@ -131,7 +133,8 @@ Effect HintRouter::Base() {
   });
 }
 
-Effect HintRouter::Close(int closeUpHint) {
+Effect HintRouter::Close(Id closeUpHint) {
+  closeUpHint = NeedHints(closeUpHint)[0];
   return {Select(closeUpHint), MarkClose(closeUpHint), Complete(closeUpHint)};
 }
 
@@ -144,7 +147,7 @@ Rule HintRouter::Chain(Condition condition, Rules rules) {
 
 Rule HintRouter::FirstPending(Ids hints) {
   Rules rules;
-  for (const int hint : hints) rules.push_back({Pending(hint), Point(hint)});
+  for (const Id& hint : NeedHints(hints)) rules.push_back({Pending(hint), Point(hint)});
   return Chain(std::move(rules));
 }
 

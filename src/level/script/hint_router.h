@@ -20,7 +20,7 @@ class HintRouter : public LevelLogic, public HintRouting {
   // The hint button in a close-up, by the cursor.
   void InZoomShot(Ids cursors, Rules rules);
   void InInnerPanel(Ids cursors, Rules rules);
-  // The cursor of a zoom shot has led to an Inventory hint (by its id) or a Solving hint (by its `SolvingHintID`).
+  // The cursor of a zoom shot has led to an Inventory hint or a Solving hint (a puzzle: by its `SolvingHintID`).
   void OnReachingItem(Ids hints, Rules rules);
   void OnReachingSolving(Ids solvingHintIds, Rules rules);
   // How a hint is displayed, in place of the engine's way. The last two go by `SolvingHintID`.
@@ -30,18 +30,18 @@ class HintRouter : public LevelLogic, public HintRouting {
   // The player has acted on the target of one of these hints.
   void AfterUsing(Ids hints, Effect effect);
   // The usual case: the cursor returns to the close-up's hint, which is closed once all of `needed` are done.
-  void ReturnTo(int closeUpHint, Ids used, Ids needed = {});
+  void ReturnTo(Id closeUpHint, Ids used, Ids needed = {});
 
   // The hint that the table is about: the next in order, the cursor, or the one reached, shown or used.
   Condition About(Ids hints);
   HintClueObjects* Subject() const { return subject_; }
 
   // Outcomes.
-  Effect Point(int hint);
+  Effect Point(Id hint);
   // Brings the target into view first.
-  Effect Redirect(int hint);
+  Effect Redirect(Id hint);
   // The first hint in order from that room on.
-  Effect RedirectToRoom(int room);
+  Effect RedirectToRoom(Id room);
   // The hint that the table is about.
   Effect PointAtSubject();
   Effect PointAtClose();
@@ -51,7 +51,7 @@ class HintRouter : public LevelLogic, public HintRouting {
   Effect Base();
   static Effect Nothing() { return {}; }
   // Completes a close-up's hint and makes it the cursor, leading to the close button.
-  Effect Close(int closeUpHint);
+  Effect Close(Id closeUpHint);
 
   // Rows made of rows. When none of the inner rows holds, the table goes on.
   static Rule Chain(Rules rules);

@@ -16,6 +16,33 @@
 namespace tolv::level {
 namespace {
 
+// The file of the script, from its folder `src/` on.
+std::string_view FileOf(const Id& id) {
+  const std::string_view file = id.Where().file_name();
+  const size_t src = file.rfind("src/");
+  return src == std::string_view::npos ? file : file.substr(src);
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : std::string(between)) + part;
+  return joined;
+}
+
+size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = std::exchange(row[0], i);
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
 // Whether the flag stands in a document as a value or as an argument of a call.
 bool Mentions(const Value& value, const std::string& flag) {
   const std::string& text = value.Text();
@@ -48,7 +75,18 @@ BaseHintManager& LevelLogic::Hints() const { return *Hub().baseHintManager; }
 Object& LevelLogic::Scene() const { return Hub().Self(); }
 
 void LevelLogic::OnLoad(Problems& problems) {
-  for (LevelLogic* script : Scene().FindAllBelow<LevelLogic>()) script->DeclareOnce();
+  std::vector<LevelLogic*> scripts = Scene().FindAllBelow<LevelLogic>();
+  if (!Contains(scripts, this)) scripts.push_back(this);
+  for (LevelLogic* script : scripts) script->DeclareOnce();
+  // Each script's names are looked up once, by whichever loads first, so that the checks below see them all.
+  for (LevelLogic* script : scripts) {
+    if (script->namesFound_) continue;
+    script->namesFound_ = true;
+    script->FindNames(problems);
+    script->declaring_ = true;
+    script->NamesFound();
+    script->declaring_ = false;
+  }
   std::set<std::string> missing;
   for (const Requirement& requirement : std::exchange(requirements_, {})) {
     if (!requirement.exists()) missing.insert(requirement.what);
@@ -117,17 +155,24 @@ void LevelLogic::NeedFlag(const std::string& flag) {
   if (declaring_) testedFlags_.insert(flag);
 }
 
-void LevelLogic::NeedHints(const Ids& hints) {
-  for (const int id : hints) {
-    if (declaring_) usedIds_.insert({"hints", id});
-    Need(fmt::format("hint {}", id), [this, id] { return Hub().baseHintManager && Hints().GetHintClueObject(id); });
+Ids LevelLogic::NeedHints(const Ids& hints) {
+  Ids wanted;
+  for (const Id& hint : Want(hints, "hint")) {
+    if (declaring_ && !hint.IsNamed()) usedIds_.insert({"hints", hint});
+    Need(fmt::format("hint {}", Spelled(hint)),
+         [this, hint] { return !hint.IsFound() || (Hub().baseHintManager && Hints().GetHintClueObject(hint)); });
+    wanted.push_back(hint);
   }
+  return wanted;
 }
 
-void LevelLogic::NeedRooms(const Ids& rooms) {
-  for (const int room : rooms) {
-    Need(fmt::format("room {}", room), [this, room] { return room >= 0 && room < std::ssize(Hub().BGs); });
+Ids LevelLogic::NeedRooms(const Ids& rooms) {
+  const Ids wanted = Want(rooms, "room");
+  for (const Id& room : wanted) {
+    Need(fmt::format("room {}", Spelled(room)),
+         [this, room] { return !room.IsFound() || (room >= 0 && room < std::ssize(Hub().BGs)); });
   }
+  return wanted;
 }
 
 void LevelLogic::NeedObjects(const Objects& objects) {
@@ -135,35 +180,148 @@ void LevelLogic::NeedObjects(const Objects& objects) {
        [this, objects] { return !Contains(objects.In(Scene()), nullptr); });
 }
 
-void LevelLogic::NeedStep(int animation, int step) {
-  if (declaring_) usedIds_.insert({"steps", animation});
-  Need(fmt::format("step ({}, {})", animation, step), [this, animation, step] {
-    return Hub().animationManager && Hub().animationManager->FindAnimationTypes(animation, step);
+Id LevelLogic::NeedStep(const Id& step) {
+  const Id wanted = Want(step, "step");
+  if (declaring_ && !wanted.IsNamed()) usedIds_.insert({"steps", wanted});
+  const std::string what = wanted.IsNamed() ? fmt::format("step {}", Spelled(wanted))
+                                            : fmt::format("step ({}, {})", wanted.Number(0), wanted.Number(1));
+  Need(what, [this, wanted] {
+    return !wanted.IsFound() ||
+           (Hub().animationManager && Hub().animationManager->FindAnimationTypes(wanted.Number(0), wanted.Number(1)));
   });
+  return wanted;
 }
 
-void LevelLogic::NeedItem(int item, const Ids& collectables) {
-  if (declaring_) usedIds_.insert({"items", item});
-  Need(fmt::format("item {}", item), [this, item] {
-    return Hub().inventoryObjectManager && Hub().inventoryObjectManager->FindInventoryObject(item);
+Id LevelLogic::NeedItem(const Id& item, const Ids& collectables) {
+  const Id wanted = Want(item, "item");
+  if (declaring_ && !wanted.IsNamed()) usedIds_.insert({"items", wanted});
+  Need(fmt::format("item {}", Spelled(wanted)), [this, wanted] {
+    return !wanted.IsFound() ||
+           (Hub().inventoryObjectManager && Hub().inventoryObjectManager->FindInventoryObject(wanted));
   });
   for (const int collectable : collectables) {
-    Need(fmt::format("collectable ({}, {})", item, collectable), [this, item, collectable] {
+    Need(fmt::format("collectable ({}, {})", Spelled(wanted), collectable), [this, wanted, collectable] {
       InventoryObjectManager* items = Hub().inventoryObjectManager;
-      return items && items->FindInventoryObjectCollectable(item, collectable);
+      return !wanted.IsFound() || (items && items->FindInventoryObjectCollectable(wanted, collectable));
     });
+  }
+  return wanted;
+}
+
+Id LevelLogic::NeedZoomShot(const Id& zoomShot) {
+  const Id wanted = Want(zoomShot, "close-up");
+  if (declaring_ && !wanted.IsNamed()) usedIds_.insert({"zoom_shots", wanted});
+  Need(fmt::format("zoom shot {}", Spelled(wanted)), [this, wanted] {
+    return !wanted.IsFound() || (Hub().zoomShotManager && Hub().zoomShotManager->FindZoomShot(wanted));
+  });
+  return wanted;
+}
+
+Id LevelLogic::NeedTask(const Id& task) {
+  const Id wanted = Want(task, "task");
+  Need(fmt::format("task {}", Spelled(wanted)), [this, wanted] {
+    return !wanted.IsFound() || (Hub().taskManager && wanted >= 0 && wanted < std::ssize(Hub().taskManager->TaskTexts));
+  });
+  return wanted;
+}
+
+Id LevelLogic::Want(const Id& id, const std::string& kind) {
+  if (!id.IsNamed()) return id;
+  const Id wanted = id.As(kind);
+  if (declaring_) {
+    named_.push_back(wanted);
+  } else if (const std::string fault = Find(wanted); !fault.empty()) {
+    throw std::runtime_error(fmt::format("{}:{}: {}", FileOf(wanted), wanted.Where().line(), fault));
+  }
+  return wanted;
+}
+
+Ids LevelLogic::Want(const Ids& ids, const std::string& kind) {
+  Ids wanted;
+  for (const Id& id : ids) wanted.push_back(Want(id, kind));
+  return wanted;
+}
+
+std::set<int> LevelLogic::Found(const std::vector<Ids>& lists) {
+  std::set<int> found;
+  for (const Ids& ids : lists) {
+    for (const Id& id : ids) {
+      if (id.IsFound()) found.insert(id);
+    }
+  }
+  return found;
+}
+
+std::string LevelLogic::Spelled(const Id& id) {
+  return id.IsNamed() ? fmt::format("'{}'", id.Name()) : std::to_string(static_cast<int>(id));
+}
+
+void LevelLogic::FindNames(Problems& problems) {
+  for (const Id& id : std::exchange(named_, {})) {
+    if (const std::string fault = Find(id); !fault.empty())
+      problems.Add({FileOf(id), static_cast<int>(id.Where().line())}, fault);
   }
 }
 
-void LevelLogic::NeedZoomShot(int zoomShot) {
-  if (declaring_) usedIds_.insert({"zoom_shots", zoomShot});
-  Need(fmt::format("zoom shot {}", zoomShot),
-       [this, zoomShot] { return Hub().zoomShotManager && Hub().zoomShotManager->FindZoomShot(zoomShot); });
+const std::string& LevelLogic::LevelNumber() const {
+  static const std::string kNone = "?";
+  const Walkthrough* walkthrough = Scene().FindBelow<Walkthrough>();
+  return walkthrough ? walkthrough->level : kNone;
 }
 
-void LevelLogic::NeedTask(int task) {
-  Need(fmt::format("task {}", task),
-       [this, task] { return Hub().taskManager && task >= 0 && task < std::ssize(Hub().taskManager->TaskTexts); });
+std::string LevelLogic::Unknown(const Id& id, const std::string& level, const std::vector<std::string>& names) {
+  std::vector<std::string> near;
+  size_t best = std::max<size_t>(2, id.Name().size() / 3) + 1;
+  for (const std::string& name : names) {
+    const size_t distance = EditDistance(name, id.Name());
+    if (distance < best) near.clear(), best = distance;
+    if (distance == best && !Contains(near, fmt::format("'{}'", name))) near.push_back(fmt::format("'{}'", name));
+  }
+  if (near.empty()) return fmt::format("'{}' is no {} of level {}", id.Name(), id.Kind(), level);
+  return fmt::format("'{}' is no entry of level {}: did you mean {}?", id.Name(), level, Joined(near, " or "));
+}
+
+std::string LevelLogic::Find(const Id& id) const {
+  const Walkthrough* walkthrough = Scene().FindBelow<Walkthrough>();
+  if (!walkthrough) return fmt::format("'{}' is a name, and only a level in the level format has names", id.Name());
+  std::vector<const EntryName*> matches;
+  std::vector<const EntryName*> others;
+  for (const EntryName& row : walkthrough->names) {
+    if (!Contains(row.names, id.Name())) continue;
+    (row.kind == id.Kind() ? matches : others).push_back(&row);
+  }
+  if (matches.size() == 1) {
+    id.Found(matches[0]->ids);
+    return {};
+  }
+  const std::string& level = walkthrough->level;
+  if (matches.empty() && !others.empty()) {
+    return fmt::format("'{}' is a {} of level {}, and no {}", id.Name(), others[0]->kind, level, id.Kind());
+  }
+  if (matches.empty()) {
+    std::vector<std::string> names;
+    for (const EntryName& row : walkthrough->names) {
+      if (row.kind == id.Kind()) names.insert(names.end(), row.names.begin(), row.names.end());
+    }
+    return Unknown(id, level, names);
+  }
+  // Several entries answer to it: say which of their names are their own.
+  std::map<std::string, int> sharing;
+  for (const EntryName& row : walkthrough->names) {
+    if (row.kind != id.Kind()) continue;
+    for (const std::string& name : row.names) ++sharing[name];
+  }
+  std::vector<std::string> ways;
+  for (const EntryName* match : matches) {
+    std::string own;
+    for (const std::string& name : match->names) {
+      if (own.empty() && sharing[name] == 1) own = name;
+    }
+    ways.push_back(own.empty() ? fmt::format("'{}' (give it a `called` name)", match->label)
+                               : fmt::format("'{}' (say '{}')", match->label, own));
+  }
+  return fmt::format("'{}' means {} {}s of level {}: {}", id.Name(), matches.size(), id.Kind(), level,
+                     Joined(ways, ", "));
 }
 
 }  // namespace tolv::level

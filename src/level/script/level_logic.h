@@ -20,15 +20,18 @@ class LevelLogic : public LevelComponent {
 
   BaseHintManager& Hints() const;
   // The hints that its tables complete, and those whose completion they wait for.
-  const std::set<int>& CompletedHints() const { return completedHints_; }
-  const std::set<int>& AwaitedHints() const { return awaitedHints_; }
+  std::set<int> CompletedHints() const { return Found(completedHintIds_); }
+  std::set<int> AwaitedHints() const { return Found(awaitedHintIds_); }
 
  protected:
   // Runs once, perhaps before the fields are read.
   virtual void Declare() = 0;
+  // After the names that the tables use have been looked up as the level loads, and before it is checked: for what
+  // a table can tell the check only once it knows the numbers.
+  virtual void NamesFound() {}
   void OnLoad(Problems& problems) override;
 
-  // Conditions. With several ids, all must hold; Pending is the opposite of Done.
+  // Conditions. With several entries, all must hold; Pending is the opposite of Done.
   static Condition Otherwise();
   Condition Flag(std::string flag);
   Condition Flags(Names flags);
@@ -38,12 +41,13 @@ class LevelLogic : public LevelComponent {
   Condition AnyDone(Ids hints);
   Condition Opened(Ids hints);
   Condition AnyOpened(Ids hints);
-  Condition StepDone(int animation, int step);
-  Condition Collected(int item, int collectable = 0);
-  Condition InBar(int item);
+  Condition StepDone(Id step);
+  Condition StepDone(int animation, int step) { return StepDone(Id::Step(animation, step)); }
+  Condition Collected(Id item, int collectable = 0);
+  Condition InBar(Id item);
   Condition Room(Ids rooms);
-  Condition Task(int task);
-  Condition TaskShown(int task);
+  Condition Task(Id task);
+  Condition TaskShown(Id task);
   // By the objects' own switches.
   Condition Shown(Objects objects);
   // A member of this component, read when the row is tested: `Is(lifted)`, `Is(stage, 2)`. Another's needs a lambda.
@@ -58,50 +62,61 @@ class LevelLogic : public LevelComponent {
   // Names the flags that plain code records, so that rows may test them. One ending in '*' stands for a prefix.
   void Records(Names flags);
 
-  // Animation steps.
-  Effect Arm(int animation, int step);
-  Effect AllowDrop(int animation, int step, bool allowed = true);
-  Effect AllowTap(int animation, int step, bool allowed = true);
-  Effect Play(int animation, int step);
+  // Animation steps: a tap, drop or auto of `steps`, by its name, or by its animated object and step.
+  Effect Arm(Id step);
+  Effect AllowDrop(Id step, bool allowed = true);
+  Effect AllowTap(Id step, bool allowed = true);
+  Effect Play(Id step);
   // Plays it unless it is done.
-  Effect Finish(int animation, int step);
+  Effect Finish(Id step);
   // Arms it unless it is done.
-  Effect ArmUnlessDone(int animation, int step);
+  Effect ArmUnlessDone(Id step);
   // Done, without playing.
-  Effect MarkDone(int animation, int step);
+  Effect MarkDone(Id step);
+  Effect Arm(int animation, int step) { return Arm(Id::Step(animation, step)); }
+  Effect AllowDrop(int animation, int step, bool allowed = true) {
+    return AllowDrop(Id::Step(animation, step), allowed);
+  }
+  Effect AllowTap(int animation, int step, bool allowed = true) { return AllowTap(Id::Step(animation, step), allowed); }
+  Effect Play(int animation, int step) { return Play(Id::Step(animation, step)); }
+  Effect Finish(int animation, int step) { return Finish(Id::Step(animation, step)); }
+  Effect ArmUnlessDone(int animation, int step) { return ArmUnlessDone(Id::Step(animation, step)); }
+  Effect MarkDone(int animation, int step) { return MarkDone(Id::Step(animation, step)); }
 
   // Items. Giving passes over one that is collected already, and taking over one that is not in the bar.
-  Effect Give(int item, Ids collectables = 0);
-  Effect GiveWithFrame(int item, Ids collectables = 0);
-  Effect TakeAway(int item, Ids collectables = 0, bool slide = false);
+  // Collectables go by their numbers among the item's own (`scripted: [1, 2, 3]`).
+  Effect Give(Id item, Ids collectables = 0);
+  Effect GiveWithFrame(Id item, Ids collectables = 0);
+  Effect TakeAway(Id item, Ids collectables = 0, bool slide = false);
   // The item's name, in its slot and on the collectables given, is the text `textKey` from now on. Nothing saves it:
   // a row's replay renames it again.
-  Effect Rename(int item, std::string textKey, Ids collectables = 0);
+  Effect Rename(Id item, std::string textKey, Ids collectables = 0);
 
   // Close-ups and rooms.
-  Effect OpenZoomShot(int zoomShot, bool animated = true);
+  Effect OpenZoomShot(Id zoomShot, bool animated = true);
   Effect CloseZoomShot();
   Effect CloseAllZoomShots();
-  Effect ShowTrigger(int zoomShot, bool shown = true);
-  Effect OpenInnerPanel(int panel);
+  Effect ShowTrigger(Id zoomShot, bool shown = true);
+  Effect OpenInnerPanel(Id panel);
   Effect CloseInnerPanel();
-  Effect GoToRoom(int room, bool withEffect = true);
+  Effect GoToRoom(Id room, bool withEffect = true);
 
   // Hints.
   Effect Complete(Ids hints);
-  Effect MarkOpened(int hint);
+  Effect MarkOpened(Id hint);
   // Makes it the cursor.
-  Effect Select(int hint);
+  Effect Select(Id hint);
   // As the cursor it leads to the close button from now on.
-  Effect MarkClose(int hint);
-  Effect SetNext(int hint, int next);
+  Effect MarkClose(Id hint);
+  Effect SetNext(Id hint, Id next);
   Effect HideMarker();
 
-  // The phone and the progress bar. `next` is -1 after the last task.
+  // The phone and the progress bar. `next` is kNoTask after the last task.
+  static constexpr int kNoTask = -1;
   Effect ShowTask();
-  Effect CompleteTask(int task, int next);
+  Effect CompleteTask(Id task, Id next);
   // The phone's current task, from now on and saved, without raising the phone.
-  Effect TurnToTask(int task);
+  Effect TurnToTask(Id task);
   Effect AddProgress(int steps = 1);
 
   // Objects.
@@ -122,20 +137,31 @@ class LevelLogic : public LevelComponent {
   Effect Later(float seconds, Effect effect);
 
   // For words of a level's own. Verb keeps the action for its table or runs it at once; Need does the same with a
-  // check.
+  // check. The NeedX return the entries as the action must hold them: a name is looked up as the level loads.
   Effect Verb(std::function<void()> action);
   void Need(std::string what, std::function<bool()> exists);
-  void NeedHints(const Ids& hints);
-  void NeedRooms(const Ids& rooms);
-  void NeedStep(int animation, int step);
-  void NeedItem(int item, const Ids& collectables);
-  void NeedZoomShot(int zoomShot);
-  void NeedTask(int task);
+  // The entry that a name means, looked up as this kind ("hint", "step"...) once the level loads, or at once.
+  Id Want(const Id& id, const std::string& kind);
+  Ids Want(const Ids& ids, const std::string& kind);
+  [[nodiscard]] Ids NeedHints(const Ids& hints);
+  [[nodiscard]] Ids NeedRooms(const Ids& rooms);
+  [[nodiscard]] Id NeedStep(const Id& step);
+  [[nodiscard]] Id NeedItem(const Id& item, const Ids& collectables);
+  [[nodiscard]] Id NeedZoomShot(const Id& zoomShot);
+  [[nodiscard]] Id NeedTask(const Id& task);
   void NeedObjects(const Objects& objects);
   // A flag that is tested: something must record it.
   void NeedFlag(const std::string& flag);
   void TablesOnly(std::string_view word) const;
   Object& Scene() const;
+
+  // What is wrong with the name, if anything; else it is found.
+  virtual std::string Find(const Id& id) const;
+  // The message for a name that is none of these.
+  static std::string Unknown(const Id& id, const std::string& level, const std::vector<std::string>& names);
+  // How a message names the entry: 'bolted' or 12.
+  static std::string Spelled(const Id& id);
+  const std::string& LevelNumber() const;
 
  private:
   struct Requirement {
@@ -144,6 +170,9 @@ class LevelLogic : public LevelComponent {
   };
 
   void DeclareOnce();
+  // Looks up the names that the tables use; a name that the level lacks, or that means several entries, is reported.
+  void FindNames(Problems& problems);
+  static std::set<int> Found(const std::vector<Ids>& lists);
   // An id that the tables use and that the level's file leaves out would move with the file.
   void CheckIdsAreGiven(Problems& problems) const;
   Condition HintsWith(bool HintClueObjects::*mark, Ids hints, size_t atLeast);
@@ -152,12 +181,14 @@ class LevelLogic : public LevelComponent {
 
   bool declared_ = false;
   bool declaring_ = false;
+  bool namesFound_ = false;
   std::vector<Requirement> requirements_;
+  std::vector<Id> named_;
   std::set<std::string> testedFlags_;
   // By their family in the level format: hints, steps, zoom_shots, items.
   std::set<std::pair<std::string, int>> usedIds_;
-  std::set<int> completedHints_;
-  std::set<int> awaitedHints_;
+  std::vector<Ids> completedHintIds_;
+  std::vector<Ids> awaitedHintIds_;
   Names recordedFlags_;
 };
 

@@ -34,6 +34,12 @@ void LevelScript::OnLoad(Problems& problems) {
   LevelLogic::OnLoad(problems);
 }
 
+void LevelScript::NamesFound() {
+  for (const Id& dialogue : std::exchange(namedDialogues_, {})) {
+    if (dialogue.IsFound()) Records({FlagOfDialogue(dialogue)});
+  }
+}
+
 void LevelScript::OnStart() {
   savedFlags_ = Hub().Record().customSave;
   for (const Rule& row : replay_) {
@@ -84,7 +90,10 @@ void LevelScript::StepIf(std::string handler, Condition condition, Live live, Re
 }
 
 void LevelScript::VehicleChain(const std::string& handler, const std::string& flag, std::vector<Leg> legs) {
-  for (const Leg& leg : legs) NeedStep(leg.animation, leg.step);
+  for (Leg& leg : legs) {
+    leg.room = NeedRooms(leg.room)[0];
+    leg.step = NeedStep(leg.step);
+  }
   // After quitting in the middle of a leg, the replay has already sent the vehicle on.
   AddHandler(handler, [this, legs] {
     if (!Hub().animationManager->IsPlaying()) DriveOn(legs, /*atOnce=*/false);
@@ -94,12 +103,12 @@ void LevelScript::VehicleChain(const std::string& handler, const std::string& fl
 
 void LevelScript::DriveOn(const std::vector<Leg>& legs, bool atOnce) {
   for (const Leg& leg : legs) {
-    if (StepDone(leg.animation, leg.step)) continue;
+    if (StepDone(leg.step)) continue;
     GoToRoom(leg.room, /*withEffect=*/!atOnce);
     if (atOnce) {
-      Play(leg.animation, leg.step);
+      Play(leg.step);
     } else {
-      After(0.5f, [this, leg] { Finish(leg.animation, leg.step); });
+      After(0.5f, [this, leg] { Finish(leg.step); });
     }
     return;
   }
@@ -151,13 +160,16 @@ Effect LevelScript::Run(std::string handler) {
 
 BaseCutsceneManager& LevelScript::Sequencer() const { return *baseCutsceneManager; }
 
-void LevelScript::NeedDialogue(int dialogue) {
-  Need(fmt::format("dialogue {}", dialogue), [=, this] {
+Id LevelScript::NeedDialogue(const Id& named) {
+  const Id dialogue = Want(named, "dialogue");
+  Need(fmt::format("dialogue {}", Spelled(dialogue)), [=, this] {
+    if (!dialogue.IsFound()) return true;
     // The sequencer may not have been loaded yet, and then its ids are still those that the scene gave.
     if (!baseCutsceneManager) return false;
     const auto& all = Sequencer().OrderID;
     return Sequencer().FindDialogue(dialogue) || (dialogue >= 0 && dialogue < std::ssize(all) && all[dialogue].id < 0);
   });
+  return dialogue;
 }
 
 std::string LevelScript::FlagOfDialogue(int dialogue) const {
@@ -169,18 +181,25 @@ std::string LevelScript::FlagOfDialogue(int dialogue) const {
   }
 }
 
-Effect LevelScript::MoveOnTo(int zoomShot, int hint) {
+Effect LevelScript::MoveOnTo(Id zoomShot, Id hint) {
   return {CloseAllZoomShots(), OpenZoomShot(zoomShot, false), MarkOpened(hint), Select(hint)};
 }
 
-Effect LevelScript::Say(int dialogue) {
-  NeedDialogue(dialogue);
+Effect LevelScript::Say(Id dialogue) {
+  dialogue = NeedDialogue(dialogue);
   return Verb([=, this] { Sequencer().PlayDialogueNew(dialogue); });
 }
 
-Effect LevelScript::SayOnce(int dialogue) {
-  NeedDialogue(dialogue);
-  if (dialogueFlag != DialogueFlag::kByName) Records({FlagOfDialogue(dialogue)});
+Effect LevelScript::SayOnce(Id dialogue) {
+  dialogue = NeedDialogue(dialogue);
+  if (dialogueFlag != DialogueFlag::kByName) {
+    // A name is found only as the level loads: its flag is told to the check then.
+    if (dialogue.IsFound()) {
+      Records({FlagOfDialogue(dialogue)});
+    } else {
+      namedDialogues_.push_back(dialogue);
+    }
+  }
   return Verb([=, this] {
     const std::string flag = FlagOfDialogue(dialogue);
     if (Flag(flag)) return;
@@ -213,12 +232,17 @@ Effect LevelScript::CompleteLevel() {
 }
 
 Effect LevelScript::ResetRoom(RoomReset reset, bool reload) {
-  for (const int zoomShot : reset.zoomShots) NeedZoomShot(zoomShot);
-  for (const auto& [animation, steps] : reset.steps) {
-    for (const int step : steps) NeedStep(animation, step);
+  for (Id& zoomShot : reset.zoomShots) zoomShot = NeedZoomShot(zoomShot);
+  for (RoomReset::Steps& steps : reset.steps) {
+    if (steps.steps.empty()) {
+      steps.animation = NeedStep(steps.animation);
+    } else {
+      for (const int step : steps.steps) (void)NeedStep(Id::Step(steps.animation, step));
+    }
   }
-  for (const auto& [item, collectables] : reset.items) NeedItem(item, collectables);
+  for (RoomReset::Items& items : reset.items) items.item = NeedItem(items.item, items.collectables);
   // The hints are forgotten in the save alone, so they need no record in the level.
+  reset.hints = Want(reset.hints, "hint");
 
   return Verb([=, this] {
     ForgetRoom(reset);
@@ -240,13 +264,15 @@ void LevelScript::ForgetRoom(const RoomReset& reset) {
     hub.zoomShotManager->RemoveClickZoomShotFromSaveData(zoomShot);
   }
   for (const auto& [animation, steps] : reset.steps) {
+    std::vector<int> numbers(steps.begin(), steps.end());
+    if (steps.empty()) numbers = {animation.Number(1)};
     hub.animationManager->RemoveAnimationCompletedFromSaveData({animation});
-    hub.animationManager->RemoveAnimationTypeFromSaveData(animation, steps);
+    hub.animationManager->RemoveAnimationTypeFromSaveData(animation, numbers);
   }
   for (const auto& [item, collectables] : reset.items) {
     TakeAway(item, collectables);
-    hub.inventoryObjectManager->RemoveInventoryObjectFromSaveData(item, collectables);
-    hub.inventoryObjectManager->RemoveInventoryObjectCollectableLifeTimeFromSaveData(item, collectables);
+    hub.inventoryObjectManager->RemoveInventoryObjectFromSaveData(item, collectables.Numbers());
+    hub.inventoryObjectManager->RemoveInventoryObjectCollectableLifeTimeFromSaveData(item, collectables.Numbers());
   }
   for (const std::string& flag : Names(hub.Record().customSave)) {
     if (MatchesAny(flag, reset.flags)) Forget(flag);

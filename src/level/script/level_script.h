@@ -10,12 +10,16 @@ class BaseCutsceneManager;
 
 // What a failed room forgets before the level is loaded again.
 struct RoomReset {
+  // A step by its name, or an animated object's steps by their numbers.
   struct Steps {
-    int animation;
-    Ids steps;
+    Steps(int animation, Ids steps) : animation(animation), steps(std::move(steps)) {}
+    Steps(Id step) : animation(std::move(step)) {}
+    Steps(const char* step, std::source_location where = std::source_location::current()) : animation(step, where) {}
+    Id animation;
+    Ids steps = {};
   };
   struct Items {
-    int item;
+    Id item;
     Ids collectables = 0;
   };
 
@@ -53,6 +57,7 @@ class LevelScript : public LevelLogic {
   };
 
   void OnLoad(Problems& problems) override;
+  void NamesFound() override;
   void OnStart() override;
 
   // The story, a row a step. Each row names the handler that the scene calls and the flag that proves the step ran
@@ -99,17 +104,20 @@ class LevelScript : public LevelLogic {
   }
   // The commonest of those: a step that takes two things, given in either order. Once both flags are recorded the
   // handler does `first` and arms the step; the replay arms it unless it is done.
+  void Pair(std::string handler, const Names& flags, Id step, Effect first = {}) {
+    StepIf(std::move(handler), Flags(flags), Live{std::move(first), Arm(step)}, Replay(ArmUnlessDone(step)));
+  }
   void Pair(std::string handler, const Names& flags, int animation, int step, Effect first = {}) {
-    StepIf(std::move(handler), Flags(flags), Live{std::move(first), Arm(animation, step)},
-           Replay(ArmUnlessDone(animation, step)));
+    Pair(std::move(handler), flags, Id::Step(animation, step), std::move(first));
   }
   // A vehicle that drives from room to room, a leg an animation step. The handler, which the scene calls as a leg ends,
   // takes it one leg further; when the level opens with the flag of its setting off saved, the replay sends it on the
   // first leg that is not done, at once.
   struct Leg {
-    int room;
-    int animation;
-    int step;
+    Leg(Id room, Id step) : room(std::move(room)), step(std::move(step)) {}
+    Leg(Id room, int animation, int step) : room(std::move(room)), step(Id::Step(animation, step)) {}
+    Id room;
+    Id step;
   };
   void VehicleChain(const std::string& handler, const std::string& flag, std::vector<Leg> legs);
   // Clue spots that the scene reports by name, as `script.mantext(man1)`: the handler records the name it is given, and
@@ -132,10 +140,10 @@ class LevelScript : public LevelLogic {
   Effect Run(std::string handler);
 
   // Against the clock: closes what is open, opens this close-up at once, and leads the hints there.
-  Effect MoveOnTo(int zoomShot, int hint);
+  Effect MoveOnTo(Id zoomShot, Id hint);
 
-  Effect Say(int dialogue);
-  Effect SayOnce(int dialogue);
+  Effect Say(Id dialogue);
+  Effect SayOnce(Id dialogue);
   // Ends the dialogue on screen as if it had been read.
   Effect EndDialogue();
   // Unless its end flag is recorded.
@@ -151,7 +159,7 @@ class LevelScript : public LevelLogic {
 
  private:
   BaseCutsceneManager& Sequencer() const;
-  void NeedDialogue(int dialogue);
+  [[nodiscard]] Id NeedDialogue(const Id& dialogue);
   std::string FlagOfDialogue(int dialogue) const;
   void ForgetRoom(const RoomReset& reset);
 
@@ -164,6 +172,8 @@ class LevelScript : public LevelLogic {
   Rules replay_;
   Rules whenever_;
   Names savedFlags_;
+  // Dialogues played once, given by name: their flags are known once the names are found.
+  std::vector<Id> namedDialogues_;
 };
 
 }  // namespace tolv::level

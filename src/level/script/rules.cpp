@@ -1,6 +1,9 @@
 #include "level/script/rules.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <fmt/core.h>
 
 namespace tolv::level {
 
@@ -28,7 +31,31 @@ const Rule* FirstThatHolds(const Rules& rules) {
   return nullptr;
 }
 
-bool Ids::Has(int id) const { return std::find(begin(), end(), id) != end(); }
+Id::Id(std::string name, std::source_location where)
+    : slot_(std::make_shared<Slot>(Slot{.name = std::move(name), .where = where})) {}
+
+Id Id::Step(int animation, int step) {
+  return Id(std::make_shared<Slot>(Slot{.numbers = {animation, step}, .found = true}));
+}
+
+int Id::Number(size_t which) const {
+  if (!slot_->found) throw std::logic_error(fmt::format("'{}' is used before the level has looked it up", slot_->name));
+  return which < slot_->numbers.size() ? slot_->numbers[which] : 0;
+}
+
+Id Id::As(std::string kind) const {
+  if (!IsNamed()) return *this;
+  return Id(std::make_shared<Slot>(Slot{.name = slot_->name, .where = slot_->where, .kind = std::move(kind)}));
+}
+
+void Id::Found(std::vector<int> numbers) const {
+  slot_->numbers = std::move(numbers);
+  slot_->found = true;
+}
+
+bool Ids::Has(int id) const {
+  return std::ranges::any_of(*this, [id](const Id& entry) { return entry.IsFound() && entry == id; });
+}
 
 Ids Range(int first, int last) {
   Ids ids;

@@ -5,6 +5,8 @@
 #include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -54,13 +56,61 @@ using Rules = std::vector<Rule>;
 // The first row whose condition holds; null if none does.
 const Rule* FirstThatHolds(const Rules& rules);
 
-// One id, a list of them, or a Range.
-struct Ids : std::vector<int> {
+// An entry of level.yaml that a row means, by its name there: "bolted", "garage.lift" (a name after its room or
+// close-up), or a `called` name. A script not yet moved to names gives its number instead. A name is looked up as the
+// level loads, for the kind of entry that the verb takes, and one that the level lacks is refused there.
+class Id {
+ public:
+  // None, until one is given.
+  Id() : Id(-1) {}
+  Id(int number) : slot_(std::make_shared<Slot>(Slot{.numbers = {number, 0}, .found = true})) {}
+  Id(const char* name, std::source_location where = std::source_location::current()) : Id(std::string(name), where) {}
+  Id(std::string name, std::source_location where = std::source_location::current());
+  // A step by its two numbers: the animated object and its step.
+  static Id Step(int animation, int step);
+
+  // The number (for a step, the animated object's); a name must have been found.
+  operator int() const { return Number(0); }
+  int Number(size_t which) const;
+  bool IsNamed() const { return !slot_->name.empty(); }
+  bool IsFound() const { return slot_->found; }
+  const std::string& Name() const { return slot_->name; }
+  const std::source_location& Where() const { return slot_->where; }
+  // What the verb takes: "hint", "step"... Set once, by the verb.
+  const std::string& Kind() const { return slot_->kind; }
+  // A copy that is looked up as this kind of entry.
+  Id As(std::string kind) const;
+  void Found(std::vector<int> numbers) const;
+
+ private:
+  struct Slot {
+    std::string name;
+    std::source_location where;
+    std::string kind;
+    std::vector<int> numbers;
+    bool found = false;
+  };
+  explicit Id(std::shared_ptr<Slot> slot) : slot_(std::move(slot)) {}
+
+  // Shared by the copies that rows and their lambdas hold, so that a name found after the table was declared reaches
+  // them all.
+  std::shared_ptr<Slot> slot_;
+};
+
+// One entry, a list of them, or a Range of numbers.
+struct Ids : std::vector<Id> {
   Ids() = default;
-  Ids(int id) : std::vector<int>{id} {}
-  Ids(std::initializer_list<int> ids) : std::vector<int>(ids) {}
+  Ids(int id) : std::vector<Id>{id} {}
+  Ids(const char* name, std::source_location where = std::source_location::current())
+      : std::vector<Id>{Id(name, where)} {}
+  Ids(std::string name, std::source_location where = std::source_location::current())
+      : std::vector<Id>{Id(std::move(name), where)} {}
+  Ids(Id id) : std::vector<Id>{std::move(id)} {}
+  Ids(std::initializer_list<Id> ids) : std::vector<Id>(ids) {}
 
   bool Has(int id) const;
+  // Of ids that are found.
+  std::vector<int> Numbers() const { return {begin(), end()}; }
 };
 // Both ends included.
 Ids Range(int first, int last);

@@ -37,45 +37,45 @@ Effect LevelLogic::Forget(std::string flag) {
   return Verb([this, flag] { Hub().RemoveCustomStringFromSaveData(flag); });
 }
 
-Effect LevelLogic::Arm(int animation, int step) {
-  NeedStep(animation, step);
-  return Verb([=, this] { Hub().animationManager->Arm(animation, step); });
+Effect LevelLogic::Arm(Id step) {
+  step = NeedStep(step);
+  return Verb([=, this] { Hub().animationManager->Arm(step.Number(0), step.Number(1)); });
 }
 
-Effect LevelLogic::AllowDrop(int animation, int step, bool allowed) {
-  NeedStep(animation, step);
-  return Verb([=, this] { Hub().animationManager->SetCanDragDrop(animation, step, allowed); });
+Effect LevelLogic::AllowDrop(Id step, bool allowed) {
+  step = NeedStep(step);
+  return Verb([=, this] { Hub().animationManager->SetCanDragDrop(step.Number(0), step.Number(1), allowed); });
 }
 
-Effect LevelLogic::AllowTap(int animation, int step, bool allowed) {
-  NeedStep(animation, step);
-  return Verb([=, this] { Hub().animationManager->SetCanClick(animation, step, allowed); });
+Effect LevelLogic::AllowTap(Id step, bool allowed) {
+  step = NeedStep(step);
+  return Verb([=, this] { Hub().animationManager->SetCanClick(step.Number(0), step.Number(1), allowed); });
 }
 
-Effect LevelLogic::Play(int animation, int step) {
-  NeedStep(animation, step);
-  return Verb([=, this] { Hub().animationManager->PlayAnimation(animation, step, true); });
+Effect LevelLogic::Play(Id step) {
+  step = NeedStep(step);
+  return Verb([=, this] { Hub().animationManager->PlayAnimation(step.Number(0), step.Number(1), true); });
 }
 
-Effect LevelLogic::Finish(int animation, int step) {
-  return Verb([=, this, done = StepDone(animation, step)] {
-    if (!done) Play(animation, step);
+Effect LevelLogic::Finish(Id step) {
+  return Verb([=, this, done = StepDone(step)] {
+    if (!done) Play(step);
   });
 }
 
-Effect LevelLogic::ArmUnlessDone(int animation, int step) {
-  return Verb([=, this, done = StepDone(animation, step)] {
-    if (!done) Arm(animation, step);
+Effect LevelLogic::ArmUnlessDone(Id step) {
+  return Verb([=, this, done = StepDone(step)] {
+    if (!done) Arm(step);
   });
 }
 
-Effect LevelLogic::MarkDone(int animation, int step) {
-  NeedStep(animation, step);
-  return Verb([=, this] { Hub().animationManager->FindAnimationTypes(animation, step)->IsDone = true; });
+Effect LevelLogic::MarkDone(Id step) {
+  step = NeedStep(step);
+  return Verb([=, this] { Hub().animationManager->FindAnimationTypes(step.Number(0), step.Number(1))->IsDone = true; });
 }
 
-Effect LevelLogic::Give(int item, Ids collectables) {
-  NeedItem(item, collectables);
+Effect LevelLogic::Give(Id item, Ids collectables) {
+  item = NeedItem(item, collectables);
   return Verb([=, this] {
     for (const int id : collectables) {
       if (!Collected(item, id)) Hub().inventoryObjectManager->AddInventoryObjectToSlot(item, id);
@@ -83,8 +83,8 @@ Effect LevelLogic::Give(int item, Ids collectables) {
   });
 }
 
-Effect LevelLogic::GiveWithFrame(int item, Ids collectables) {
-  NeedItem(item, collectables);
+Effect LevelLogic::GiveWithFrame(Id item, Ids collectables) {
+  item = NeedItem(item, collectables);
   return Verb([=, this] {
     for (const int id : collectables) {
       if (!Collected(item, id)) Hub().inventoryObjectManager->MoveInventoryObjectToSlot(item, id);
@@ -92,8 +92,8 @@ Effect LevelLogic::GiveWithFrame(int item, Ids collectables) {
   });
 }
 
-Effect LevelLogic::Rename(int item, std::string textKey, Ids collectables) {
-  NeedItem(item, collectables);
+Effect LevelLogic::Rename(Id item, std::string textKey, Ids collectables) {
+  item = NeedItem(item, collectables);
   Need(fmt::format("the text '{}'", textKey), [textKey] {
     Problems problems;
     SceneReader(problems).CheckName(NameKind::kTextKey, textKey);
@@ -106,8 +106,8 @@ Effect LevelLogic::Rename(int item, std::string textKey, Ids collectables) {
   });
 }
 
-Effect LevelLogic::TakeAway(int item, Ids collectables, bool slide) {
-  NeedItem(item, collectables);
+Effect LevelLogic::TakeAway(Id item, Ids collectables, bool slide) {
+  item = NeedItem(item, collectables);
   // One that is still on its way to the bar goes too: it vanishes as it arrives.
   return Verb([=, this] {
     InventoryObjectManager& items = *Hub().inventoryObjectManager;
@@ -117,8 +117,8 @@ Effect LevelLogic::TakeAway(int item, Ids collectables, bool slide) {
   });
 }
 
-Effect LevelLogic::OpenZoomShot(int zoomShot, bool animated) {
-  NeedZoomShot(zoomShot);
+Effect LevelLogic::OpenZoomShot(Id zoomShot, bool animated) {
+  zoomShot = NeedZoomShot(zoomShot);
   return Verb([=, this] { Hub().zoomShotManager->OpenNewZoomShot(zoomShot, animated); });
 }
 
@@ -130,14 +130,16 @@ Effect LevelLogic::CloseAllZoomShots() {
   return Verb([this] { Hub().zoomShotManager->CloseAllZoomShots(); });
 }
 
-Effect LevelLogic::ShowTrigger(int zoomShot, bool shown) {
-  NeedZoomShot(zoomShot);
+Effect LevelLogic::ShowTrigger(Id zoomShot, bool shown) {
+  zoomShot = NeedZoomShot(zoomShot);
   return Verb([=, this] { Hub().zoomShotManager->FindZoomShot(zoomShot)->TriggerButton->Self().SetActive(shown); });
 }
 
-Effect LevelLogic::OpenInnerPanel(int panel) {
-  Need(fmt::format("inner panel {}", panel),
-       [=, this] { return Hub().innerPanelManager && Hub().innerPanelManager->FindInnerPanel(panel); });
+Effect LevelLogic::OpenInnerPanel(Id panel) {
+  panel = Want(panel, "inner panel");
+  Need(fmt::format("inner panel {}", Spelled(panel)), [=, this] {
+    return !panel.IsFound() || (Hub().innerPanelManager && Hub().innerPanelManager->FindInnerPanel(panel));
+  });
   return Verb([=, this] { Hub().innerPanelManager->OpenNewInnerPanel(panel); });
 }
 
@@ -145,36 +147,38 @@ Effect LevelLogic::CloseInnerPanel() {
   return Verb([this] { Hub().innerPanelManager->CloseCurrentInnerPanel(); });
 }
 
-Effect LevelLogic::GoToRoom(int room, bool withEffect) {
-  NeedRooms(room);
+Effect LevelLogic::GoToRoom(Id room, bool withEffect) {
+  room = NeedRooms(room)[0];
   return Verb([=, this] { Hub().ChangeToBG(room, withEffect); });
 }
 
 Effect LevelLogic::Complete(Ids hints) {
-  NeedHints(hints);
-  if (declaring_) completedHints_.insert(hints.begin(), hints.end());
+  hints = NeedHints(hints);
+  // Found as the level loads, before the check asks for them.
+  if (declaring_) completedHintIds_.push_back(hints);
   return Verb([=, this] {
     for (const int hint : hints) Hints().CompleteGivenHints(hint);
   });
 }
 
-Effect LevelLogic::MarkOpened(int hint) {
-  NeedHints(hint);
+Effect LevelLogic::MarkOpened(Id hint) {
+  hint = NeedHints(hint)[0];
   return Verb([=, this] { Hints().GetHintClueObject(hint)->IsOpenedZS = true; });
 }
 
-Effect LevelLogic::Select(int hint) {
-  NeedHints(hint);
+Effect LevelLogic::Select(Id hint) {
+  hint = NeedHints(hint)[0];
   return Verb([=, this] { Hints().SelectHint(hint); });
 }
 
-Effect LevelLogic::MarkClose(int hint) {
-  NeedHints(hint);
+Effect LevelLogic::MarkClose(Id hint) {
+  hint = NeedHints(hint)[0];
   return Verb([=, this] { Hints().GetHintClueObject(hint)->IsClose = true; });
 }
 
-Effect LevelLogic::SetNext(int hint, int next) {
-  NeedHints({hint, next});
+Effect LevelLogic::SetNext(Id hint, Id next) {
+  hint = NeedHints(hint)[0];
+  next = NeedHints(next)[0];
   return Verb([=, this] { Hints().GetHintClueObject(hint)->NextHintID = next; });
 }
 
@@ -183,18 +187,18 @@ Effect LevelLogic::HideMarker() {
 }
 
 Effect LevelLogic::ShowTask() {
-  NeedTask(0);
+  (void)NeedTask(0);
   return Verb([this] { Hub().taskManager->JustShowTask(); });
 }
 
-Effect LevelLogic::CompleteTask(int task, int next) {
-  NeedTask(task);
-  if (next != TaskManager::kNoTask) NeedTask(next);
+Effect LevelLogic::CompleteTask(Id task, Id next) {
+  task = NeedTask(task);
+  if (next.IsNamed() || next != TaskManager::kNoTask) next = NeedTask(next);
   return Verb([=, this] { Hub().taskManager->ShowTaskCompleted(task, next); });
 }
 
-Effect LevelLogic::TurnToTask(int task) {
-  NeedTask(task);
+Effect LevelLogic::TurnToTask(Id task) {
+  task = NeedTask(task);
   return Verb([=, this] {
     TaskManager& tasks = *Hub().taskManager;
     if (tasks.CurrentTaskIndex != task) tasks.SetCurrentTaskIndex(task);

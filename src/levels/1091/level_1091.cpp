@@ -1,13 +1,9 @@
 // A Watch Stopped at Twelve.
 
-#include "level/script/case_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::CaseHints;
-using level::CaseScript;
-using level::Range;
 
 class LevelManager_1091 : public CaseScript {
  public:
@@ -15,54 +11,60 @@ class LevelManager_1091 : public CaseScript {
 
  private:
   void Declare() override {
-    Remarks({
+    Story({
+        // name, number, once or every time, who, the words of `words:`, and a flag besides.
         // The study.
-        {1, kOnce, "voss", 1, 1, {1, 2}},
-        {2, kEveryTime, "voss", 2, 4, 6},
-        {3, kEveryTime, "voss", 3, 3, 5},
-        {4, kEveryTime, "voss", 4},
-        {5, kOnce, "voss surprised", 5},
-        {6, kOnce, "voss", 6, 10, {12, 13}},
-        {7, kOnce, "voss", 7, 5, 7},
-        {8, kEveryTime, "voss", 8, 7, 9},
-        {9, kEveryTime, "voss", 9},
-        {10, kEveryTime, "voss surprised", 10, 8, 10},
-        {11, kEveryTime, "voss", 11},
-        {12, kOnce, "marta worried", 12, 6, 8},
-        {13, kOnce, "morrow happy", 13, 9, 11},
-        {25, kOnce, "voss", 25},
-        {26, kOnce, "voss", 26},
+        {"lindqvist", 1, kOnce, "voss", {"lindqvist", "treasurer"}, "Letter1"},
+        {"scar", 2, kEveryTime, "voss", {"heart"}, "Letter4"},
+        {"watch", 3, kEveryTime, "voss", {"pocket_watch"}, "Letter3"},
+        {"spectacles", 4, kEveryTime, "voss"},
+        {"drafts", 5, kOnce, "voss surprised"},
+        {"window", 6, kOnce, "voss", {"window", "burglar"}, "Letter10"},
+        {"pills", 7, kOnce, "voss", {"pills"}, "Letter5"},
+        {"brandy", 8, kEveryTime, "voss", {"brandy"}, "Letter7"},
+        {"founders", 9, kEveryTime, "voss"},
+        {"diary", 10, kEveryTime, "voss surprised", {"midnight"}, "Letter8"},
+        {"clock", 11, kEveryTime, "voss"},
+        {"marta", 12, kOnce, "marta worried", {"marta"}, "Letter6"},
+        {"morrow", 13, kOnce, "morrow happy", {"morrow"}, "Letter9"},
+        {"nobody_came_in", 25, kOnce, "voss"},
+        {"last_minute", 26, kOnce, "voss"},
         // The private rooms.
-        {14, kOnce, "voss", 14},
-        {15, kOnce, "voss worried", 15},
-        {16, kEveryTime, "voss", 16},
-        {17, kEveryTime, "voss surprised", 17, 13, 16},
-        {18, kOnce, "voss", 18, 11, 14},
-        {19, kOnce, "voss angry", 19, 14, {17, 18}},
-        {20, kOnce, "stranger", 20, 12, 15},
-        {21, kEveryTime, "voss worried", 21},
-        {22, kOnce, "voss worried", 22, 15, 19},
-        {23, kOnce, "voss", 23},
-        {24, kOnce, "voss surprised", 24, 2, {3, 4}},
-        {27, kOnce, "voss happy", 34},
+        {"bed", 14, kOnce, "voss"},
+        {"revolver", 15, kOnce, "voss worried"},
+        {"group_photo", 16, kEveryTime, "voss"},
+        {"radio", 17, kEveryTime, "voss surprised", {"radio_signal"}, "Letter13"},
+        {"violin", 18, kOnce, "voss", {"clara"}, "Letter11"},
+        {"addressed", 19, kOnce, "voss angry", {"attache_case", "police"}, "Letter14"},
+        {"caller", 20, kOnce, "stranger", {"caller"}, "Letter12"},
+        {"threat", 21, kEveryTime, "voss worried"},
+        {"names", 22, kOnce, "voss worried", {"list_of_names"}, "Letter15"},
+        {"clinic_pass", 23, kOnce, "voss"},
+        {"confession", 24, kOnce, "voss surprised", {"confession", "twelve"}, "Letter2"},
+        {"staircase", 27, kOnce, "voss happy", {}, "", /*line*/ 34},
     });
 
     Step({"Zm0Solved", "KeyCollect"}, Live([this] { Restfun(); }), Replay());
-    Step({"Zm1Solved", "Zoom1Solved"}, Live(Tell(5)), Replay());
+    Step({"Zm1Solved", "Zoom1Solved"}, Live(Tell("drafts")), Replay());
     Step({"Zm6Solved", "Zoom6Solved"}, {});
-    Handler("Puzzle1Solved", OpenZoomShot(15));
-    Handler("BookSolved", Complete(51));
+    Handler("Puzzle1Solved", OpenZoomShot("safe_inside"));
+    Handler("BookSolved", Complete("book_button"));
 
-    Whenever(Heard({2, 3, 4}) && Flag("KeyCollect"), Record("ZoomActivate"));
-    Whenever(Heard(12), {Record("Zoom4Solved"), Finish(1, 0)});
-    Whenever(Heard(13), {Record("Zoom5Solved"), Finish(2, 0)});
-    Whenever(Heard({5, 6}), Tell(25));
-    Whenever(Heard(Range(7, 11)), Tell(26));
-    Whenever(Heard(Range(5, 11) + Range(14, 22)), {Record("ShowTaskTwoCompleted"), UnlockBook()});
+    const Ids theBody = {"scar", "watch", "spectacles"};
+    const Ids theStudy = {"pills", "brandy", "founders", "diary", "clock"};
+    const Ids thePrivateRooms = {"bed",       "revolver", "group_photo", "radio", "violin",
+                                 "addressed", "caller",   "threat",      "names"};
+    Whenever(Heard(theBody) && Flag("KeyCollect"), Record("ZoomActivate"));
+    Whenever(Heard("marta"), {Record("Zoom4Solved"), Finish("marta")});
+    Whenever(Heard("morrow"), {Record("Zoom5Solved"), Finish("morrow")});
+    Whenever(Heard({"drafts", "window"}), Tell("nobody_came_in"));
+    Whenever(Heard(theStudy), Tell("last_minute"));
+    Whenever(Heard(Ids{"drafts", "window"} + theStudy + thePrivateRooms),
+             {Record("ShowTaskTwoCompleted"), UnlockBook()});
     Whenever(Flag("ShowTaskTwoCompleted") && Is(closedUp_, false),
              {Set(closedUp_), CloseInnerPanel(), CloseAllZoomShots()});
     // Last, so that the case stays open until this remark is closed too.
-    Whenever(Heard(24), Tell(19));
+    Whenever(Heard("confession"), Tell("addressed"));
   }
 
   bool closedUp_ = false;
@@ -70,17 +72,25 @@ class LevelManager_1091 : public CaseScript {
 
 class HintManager_1091 : public CaseHints {
   void Declare() override {
-    ReturnTo(0, Range(1, 5), Range(1, 5));
-    ReturnTo(9, Range(10, 12), Range(10, 12));
-    InZoomShot(Range(0, 5), {FirstPending(Range(1, 5))});
-    InZoomShot(Range(9, 12), {FirstPending(Range(10, 12))});
+    const Ids onTheBody = {"chest", "watch", "spectacles", "dropped_book", "house_key"};
+    const Ids onTheDesk = {"pills", "brandy", "diary"};
+    ReturnTo("body", onTheBody, onTheBody);
+    ReturnTo("desk_top", onTheDesk, onTheDesk);
+    InZoomShot(Ids{"body"} + onTheBody, {FirstPending(onTheBody)});
+    InZoomShot(Ids{"desk_top"} + onTheDesk, {FirstPending(onTheDesk)});
 
-    LeadThroughBook(51, 3);
+    LeadThroughBook("book_button", 3);
     // What has been picked up is looked at next.
-    for (const auto& [look, take] : {std::pair(24, 22), {32, 30}, {35, 33}, {44, 42}, {48, 45}}) {
+    for (const auto& [look, take] : {std::pair("group_photo", "photo"),
+                                     {"threat", "note"},
+                                     {"visiting_card", "surgeon_card"},
+                                     {"names", "ledger"},
+                                     {"confession", "attache_case"}}) {
       InAnyRoom({{Pending(look) && Done(take), Point(look)}});
     }
-    InRoom(2, {{!Done({19, 20, 22}) && Done({29, 30, 33}), Point(40)}});
+    InRoom("sitting_room",
+           {{!Done({"nightstand.drawer", "revolver", "photo"}) && Done({"sofa.cushion", "note", "surgeon_card"}),
+             Point("sitting_room_to_bedroom")}});
   }
 };
 

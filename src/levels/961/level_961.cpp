@@ -1,18 +1,8 @@
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"
 #include "puzzles/staged_wheel_lock.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::Condition;
-using level::Effect;
-using level::Range;
-using level::Rules;
-
-constexpr int kEngineTask = 0;
-constexpr int kTyreTask = 1;
-constexpr int kNoTask = -1;
 
 // Four Tyres and a Heartbeat: the engine and the tyres of the red coupé, in the order that the player chooses.
 class LevelManager_961 : public level::LevelScript {
@@ -50,14 +40,12 @@ class LevelManager_961 : public level::LevelScript {
   }
 
   void DeclareTasks() {
-    const Effect turnToEngine = {Show(EngineSetupOptionA), Hide(TyreSetupOptionB),
-                                 Call("TaskManager.SetCurrentTaskIndex(0)")};
-    const Effect turnToTyres = {Show(TyreSetupOptionB), Hide(EngineSetupOptionA),
-                                Call("TaskManager.SetCurrentTaskIndex(1)")};
+    const Effect turnToEngine = {Show(EngineSetupOptionA), Hide(TyreSetupOptionB), TurnToTask("engine")};
+    const Effect turnToTyres = {Show(TyreSetupOptionB), Hide(EngineSetupOptionA), TurnToTask("tyres")};
 
-    Step("StartCutsceneHasEnded", If(!Flag("IsDynamiCchoosenA"), Say(0)));
+    Step("StartCutsceneHasEnded", If(!Flag("IsDynamiCchoosenA"), Say("survey")));
     Step({"ChooseEngine", "IsDynamicChoosen:0"},
-         Live{turnToEngine, Record("IsDynamiCchoosenA"), Later(1, {ShowTask(), Later(3, SayOnce(15))})},
+         Live{turnToEngine, Record("IsDynamiCchoosenA"), Later(1, {ShowTask(), Later(3, SayOnce("engine_first"))})},
          Replay(turnToEngine));
     Step({"ChooseTyres", "IsDynamicChoosen:1"}, Live{turnToTyres, Record("IsDynamiCchoosenA"), Later(1, ShowTask())},
          Replay(turnToTyres));
@@ -66,63 +54,67 @@ class LevelManager_961 : public level::LevelScript {
     const Condition engineIsIn = Flags({"EngineFixShotIncreaser1", "EngineFixShotIncreaser2"});
     const Condition tyresAreOn = Flags({"Tyre0A", "Tyre0B", "Tyre0C", "Tyre0D"});
     const Effect nothingLeft = {Hide(EngineSetupOptionA), Hide(TyreSetupOptionB)};
-    const Effect finishEngine = {Hide(HidePanetZS), ShowTrigger(7, false), If(!Collected(3), Show("garage.spring")),
-                                 If(tyresAreOn, {nothingLeft, CompleteTask(kEngineTask, kNoTask)},
-                                    {turnToTyres, CompleteTask(kEngineTask, kTyreTask)})};
-    const Effect finishTyres = If(engineIsIn, {nothingLeft, CompleteTask(kTyreTask, kNoTask)},
-                                  {turnToEngine, CompleteTask(kTyreTask, kEngineTask)});
+    const Effect finishEngine = {
+        Hide(HidePanetZS), ShowTrigger("bay", false), If(!Collected("spring"), Show("garage.spring")),
+        If(tyresAreOn, {nothingLeft, CompleteTask("engine", kNoTask)}, {turnToTyres, CompleteTask("engine", "tyres")})};
+    const Effect finishTyres =
+        If(engineIsIn, {nothingLeft, CompleteTask("tyres", kNoTask)}, {turnToEngine, CompleteTask("tyres", "engine")});
 
-    Handler("CountEngineSteps", If(engineIsIn, Complete(6)));
+    Handler("CountEngineSteps", If(engineIsIn, Complete("bay")));
     StepIf("TaskTwoHasCompleted", engineIsIn, Live{CloseAllZoomShots(), finishEngine, Record("TaskTwoHasCompleted")},
            Replay(finishEngine));
     Handler("CountTyres", If(tyresAreOn, Record("TaskOneHasCompleted")));
-    StepIf("CallTyresShotA", tyresAreOn, Live{CloseZoomShot(), finishTyres, If(!engineIsIn, Later(3, SayOnce(1)))},
-           Replay(finishTyres));
+    StepIf("CallTyresShotA", tyresAreOn,
+           Live{CloseZoomShot(), finishTyres, If(!engineIsIn, Later(3, SayOnce("tyres_done")))}, Replay(finishTyres));
 
-    Handler("CarDownFinal", {CloseAllZoomShots(), Play(11, 6), AddProgress(7)});
+    Handler("CarDownFinal", {CloseAllZoomShots(), Play("car_down"), AddProgress(7)});
     Handler("EndingCutsceneHasStarted", PlayCutScene("cutscenes.hello"));
-    ReplayIf(TaskShown(kEngineTask) && TaskShown(kTyreTask),
-             If(StepDone(11, 6), Run("EndingCutsceneHasStarted"), Play(11, 6)));
+    ReplayIf(TaskShown("engine") && TaskShown("tyres"),
+             If(StepDone("car_down"), Run("EndingCutsceneHasStarted"), Play("car_down")));
   }
 
   void DeclareGarage() {
-    Step({"CollectWheels", "BG1ObjectCollectLowTP:0"}, Live(Later(2, Give(9, {1, 2, 3}))), Replay(Give(9, {1, 2, 3})));
-    Step({"CollectSprings", "BG1ObjectCollectLowTP:1"}, Live(Later(2, Give(3, {1, 2, 3}))), Replay(Give(3, {1, 2, 3})));
-    OnceStep("BG1DropSuspention", {Arm(1, 1), Arm(2, 1), Arm(3, 1), Arm(4, 1), Arm(6, 8)});
-    SceneStep("BG1PlateInserted", Live{Arm(6, 4), OpenZoomShot(7, false)}, Replay(Arm(6, 4)));
+    // Three more of each, for the other wheels.
+    const Effect wheels = Give("wheel", {1, 2, 3});
+    const Effect springs = Give("spring", {1, 2, 3});
+    Step({"CollectWheels", "BG1ObjectCollectLowTP:0"}, Live(Later(2, wheels)), Replay(wheels));
+    Step({"CollectSprings", "BG1ObjectCollectLowTP:1"}, Live(Later(2, springs)), Replay(springs));
+    OnceStep("BG1DropSuspention", {Arm("off_a"), Arm("off_b"), Arm("off_c"), Arm("off_d"), Arm("bonnet_up")});
+    SceneStep("BG1PlateInserted", Live{Arm("bolted"), OpenZoomShot("bay", false)}, Replay(Arm("bolted")));
 
     // The trolley's journeys between the two rooms.
-    OnceStep("BG2VechileMoveFromBG1", Arm(12, 0));
-    OnceStep("BG2EngineGetDone", Arm(11, 3));
-    OnceStep("BG2PlateOut", Arm(11, 5));
-    OnceStep("BG2AgainComingOverHere", Arm(12, 3));
+    OnceStep("BG2VechileMoveFromBG1", Arm("arrived"));
+    OnceStep("BG2EngineGetDone", Arm("cart_returns"));
+    OnceStep("BG2PlateOut", Arm("tipped"));
+    OnceStep("BG2AgainComingOverHere", Arm("barrow_leaves"));
   }
 
   void DeclareLock() {
-    OnceStep("BG2SolvingClueHasViewed", {Complete(63), Call("lock.SetCanShowSolvingCanvas(true)")});
+    OnceStep("BG2SolvingClueHasViewed", {Complete("slides"), Call("lock.SetCanShowSolvingCanvas(true)")});
     SceneFlag("BG2SolvingSideHintHasViewed", Call("lock.ShowSolvingSideHint"));
 
     const Effect firstBolt = Call("lock.board.SetStage(1)");
-    const Effect secondBolt = {Call("lock.board.SetStage(2)"), ShowTrigger(10)};
-    const Effect thirdBolt = {Call("lock.board.SetStage(3)"), Arm(8, 0)};
+    const Effect secondBolt = {Call("lock.board.SetStage(2)"), ShowTrigger("album")};
+    const Effect thirdBolt = {Call("lock.board.SetStage(3)"), Arm("unlocked")};
     // A code a stage.
     Stages("BG2NumAreaAlternate",
-           {{"BG2NumAreaAlternate1", Live{firstBolt, SayOnce(5)}, Replay(firstBolt)},
-            {"BG2NumAreaAlternate2", Live{secondBolt, SayOnce(7)}, Replay(secondBolt)},
-            {"BG2NumAreaAlternate3", Live{thirdBolt, Complete({59, 58}), Select(57), Run("BG2SolvingHasCompleted")},
+           {{"BG2NumAreaAlternate1", Live{firstBolt, SayOnce("first_bolt")}, Replay(firstBolt)},
+            {"BG2NumAreaAlternate2", Live{secondBolt, SayOnce("second_bolt")}, Replay(secondBolt)},
+            {"BG2NumAreaAlternate3",
+             Live{thirdBolt, Complete({"lock", "dials"}), Select("cabinet"), Run("BG2SolvingHasCompleted")},
              Replay(thirdBolt)}});
-    SceneStep("BG2SolvingHasCompleted", Live{Arm(8, 0), OpenZoomShot(9, false)}, Replay(Arm(8, 0)));
+    SceneStep("BG2SolvingHasCompleted", Live{Arm("unlocked"), OpenZoomShot("cabinet", false)}, Replay(Arm("unlocked")));
   }
 
   void DeclareEngineShop() {
     const Condition dispenserIsEmpty = Flags({"Bg2tabandEngine1", "Bg2tabandEngine2"});
-    StepIf("CountDispensedParts", dispenserIsEmpty, Live(ShowTrigger(8, false)), Replay(ShowTrigger(8, false)));
+    StepIf("CountDispensedParts", dispenserIsEmpty, ShowTrigger("hatch", false));
 
     // Three things to collect; then the plug goes in. The test rig's lock is in level.yaml.
-    Stages("BG2Greezeandstunhascollected",
-           {{"BG2Greezeandstunhascollected1", {}},
-            {"BG2Greezeandstunhascollected2", {}},
-            {"BG2Greezeandstunhascollected3", Live(AllowDrop(10, 4)), Replay(If(!StepDone(10, 4), AllowDrop(10, 4)))}});
+    Stages("BG2Greezeandstunhascollected", {{"BG2Greezeandstunhascollected1", {}},
+                                            {"BG2Greezeandstunhascollected2", {}},
+                                            {"BG2Greezeandstunhascollected3", Live(AllowDrop("plug")),
+                                             Replay(If(!StepDone("plug"), AllowDrop("plug")))}});
   }
 };
 
@@ -140,7 +132,7 @@ class HintManager_961 : public level::HintRouter {
   Condition LiftIsUp() { return Flag("BG1DropSuspention"); }
   Condition AtLastStage() { return Flag("BG2NumAreaAlternate2") && !Flag("BG2NumAreaAlternate3"); }
   Condition LastCodeSeen() { return Flag("BG2SolvingClueHasViewed"); }
-  Condition AWheelIsOff() { return AnyDone({24, 32, 38, 43}); }
+  Condition AWheelIsOff() { return AnyDone({"off_a", "off_b", "off_c", "off_d"}); }
 
   void Declare() override {
     DeclareCloseUps();
@@ -148,128 +140,137 @@ class HintManager_961 : public level::HintRouter {
     DeclareEngineShop();
     DeclareRiddles();
 
-    ReturnTo(79, {80, 81}, {80, 81});
-    ReturnTo(6, Range(7, 13) + 83);
-    ReturnTo(54, {55, 56}, {55, 56});
-    ReturnTo(57, {60, 61}, {60, 61});
-    ReturnTo(68, Range(69, 72));
-    ReturnTo(64, {65, 66, 67}, {66, 67});
-    ReturnTo(47, {48, 50}, {48, 50});
+    ReturnTo("tools", {"wheel_brace", "spanner"}, {"wheel_brace", "spanner"});
+    ReturnTo("bay", {"bonnet_up", "hose_off", "unbolted", "hooked", "hoisted", "engine_in", "started", "plate_in"});
+    ReturnTo("hatch", {"tablet", "dispenser.buttons"}, {"tablet", "dispenser.buttons"});
+    ReturnTo("cabinet", {"fuel_can", "crank"}, {"fuel_can", "crank"});
+    ReturnTo("stand", {"tablet_in", "oil_in", "battery_in", "plug"});
+    ReturnTo("dynamo", {"fuelled", "cranked", "charging"}, {"cranked", "charging"});
+    ReturnTo("drawers", {"desk.drawer1", "notebook"}, {"desk.drawer1", "notebook"});
   }
 
   void DeclareCloseUps() {
-    InZoomShot(6, {{Pending({7, 11}), Base()},
-                   {Pending(75), Redirect(75)},
-                   {Pending(83), Point(83)},
-                   {Pending(76), Redirect(76)},
-                   {Pending(12), Point(12)},
-                   {Pending(47), Redirect(47)},
-                   {Pending(51), Point(51)},
-                   {Pending(55), Redirect(54)},
-                   {!Opened(64), Redirect(64)},
-                   {AtLastStage() && Pending(63), Redirect(62)},
-                   {Pending(57), Redirect(57)},
-                   {Pending({65, 66}), Redirect(64)},
-                   {Pending(54), Redirect(54)},
-                   {Pending(68), Redirect(68)},
-                   {Pending(16), Point(16)}});
-    InZoomShot(47, {{Pending(48), Point(48)}, {Done(50), PointAtClose()}, {Otherwise(), Point(50)}});
-    InZoomShot(54, {{Pending(55), Point(55)}, {Pending({65, 66}), PointAtClose()}});
-    InZoomShot(57, {FirstPending({58, 60, 61})});
-    InZoomShot(62, {{!AtLastStage(), PointAtClose()},
-                    {LastCodeSeen(), Redirect(57)},
-                    {Otherwise(),
-                     {Show("swipe_hand"), Call("BaseLevelManager.SetAnimationCanvasState(true)"),
-                      Later(1, {Hide("swipe_hand"), Call("BaseLevelManager.SetAnimationCanvasState(false)")})}}});
+    InZoomShot("bay", {{Pending({"bonnet_up", "hoisted"}), Base()},
+                       {Pending("wreck"), Redirect("wreck")},
+                       {Pending("plate_in"), Point("plate_in")},
+                       {Pending("loaded"), Redirect("loaded")},
+                       {Pending("engine_in"), Point("engine_in")},
+                       {Pending("drawers"), Redirect("drawers")},
+                       {Pending("page"), Point("page")},
+                       {Pending("tablet"), Redirect("hatch")},
+                       {!Opened("dynamo"), Redirect("dynamo")},
+                       {AtLastStage() && Pending("slides"), Redirect("album")},
+                       {Pending("cabinet"), Redirect("cabinet")},
+                       {Pending({"fuelled", "cranked"}), Redirect("dynamo")},
+                       {Pending("hatch"), Redirect("hatch")},
+                       {Pending("stand"), Redirect("stand")},
+                       {Pending("hose_on"), Point("hose_on")}});
+    InZoomShot("drawers", {{Pending("desk.drawer1"), Point("desk.drawer1")},
+                           {Done("notebook"), PointAtClose()},
+                           {Otherwise(), Point("notebook")}});
+    InZoomShot("hatch", {{Pending("tablet"), Point("tablet")}, {Pending({"fuelled", "cranked"}), PointAtClose()}});
+    InZoomShot("cabinet", {FirstPending({"dials", "fuel_can", "crank"})});
+    InZoomShot("album", {{!AtLastStage(), PointAtClose()},
+                         {LastCodeSeen(), Redirect("cabinet")},
+                         {Otherwise(),
+                          {Show("swipe_hand"), Call("BaseLevelManager.SetAnimationCanvasState(true)"),
+                           Later(1, {Hide("swipe_hand"), Call("BaseLevelManager.SetAnimationCanvasState(false)")})}}});
 
-    const Rules toTheLock = {{!AtLastStage() && !LastCodeSeen(), Redirect(57)}, {Pending(62), Redirect(62)}};
-    InZoomShot(64, {Chain(toTheLock),
-                    {Pending(65) && Done(60), Point(65)},
-                    {Pending(66) && Done(61), Point(66)},
-                    {Pending(57), Redirect(57)},
-                    FirstPending({65, 66}),
-                    {Pending(56), Redirect(54)},
-                    {Pending(67), Point(67)},
-                    {Pending(2), Redirect(2)},
-                    {Pending(49), Redirect(49)}});
-    InZoomShot(68, {{Pending(50), Redirect(47)},
-                    {Pending(51), Point(51)},
-                    {Pending(69) && Done(55), Point(69)},
-                    {Pending(70) && Done(4), Point(70)},
-                    {Pending({69, 70}), Base()},
-                    Chain(toTheLock),
-                    {Pending(57), Redirect(57)},
-                    {Pending({65, 66}), Redirect(64)},
-                    {Pending(54), Redirect(54)},
-                    {Pending(64), Redirect(64)},
-                    {Pending(71), Point(71)},
-                    {Pending(72) && Done(3), Point(72)}});
-    InZoomShot(79, {Chain(Task(0), {{Done(81), PointAtClose()}, {Otherwise(), Point(81)}}),
-                    {Pending(80), Point(80)},
-                    {AWheelIsOff(), Point(81)},
-                    {Otherwise(), PointAtClose()}});
+    const Rules toTheLock = {{!AtLastStage() && !LastCodeSeen(), Redirect("cabinet")},
+                             {Pending("album"), Redirect("album")}};
+    InZoomShot("dynamo", {Chain(toTheLock),
+                          {Pending("fuelled") && Done("fuel_can"), Point("fuelled")},
+                          {Pending("cranked") && Done("crank"), Point("cranked")},
+                          {Pending("cabinet"), Redirect("cabinet")},
+                          FirstPending({"fuelled", "cranked"}),
+                          {Pending("dispenser.buttons"), Redirect("hatch")},
+                          {Pending("charging"), Point("charging")},
+                          {Pending("fuse"), Redirect("fuse")},
+                          {Pending("fuses"), Redirect("fuses")}});
+    InZoomShot("stand", {{Pending("notebook"), Redirect("drawers")},
+                         {Pending("page"), Point("page")},
+                         {Pending("tablet_in") && Done("tablet"), Point("tablet_in")},
+                         {Pending("oil_in") && Done("oil_can"), Point("oil_in")},
+                         {Pending({"tablet_in", "oil_in"}), Base()},
+                         Chain(toTheLock),
+                         {Pending("cabinet"), Redirect("cabinet")},
+                         {Pending({"fuelled", "cranked"}), Redirect("dynamo")},
+                         {Pending("hatch"), Redirect("hatch")},
+                         {Pending("dynamo"), Redirect("dynamo")},
+                         {Pending("battery_in"), Point("battery_in")},
+                         {Pending("plug") && Done("spark_plug"), Point("plug")}});
+    InZoomShot("tools", {Chain(Task("engine"), {{Done("spanner"), PointAtClose()}, {Otherwise(), Point("spanner")}}),
+                         {Pending("wheel_brace"), Point("wheel_brace")},
+                         {AWheelIsOff(), Point("spanner")},
+                         {Otherwise(), PointAtClose()}});
   }
 
   void DeclareGarage() {
     // Nothing is left to do while the car comes down.
     InAnyRoom({{Flags({"TaskOneHasCompleted", "TaskTwoHasCompleted"}), Nothing()}});
 
-    const Rules tyres = {
-        {Pending(22), Point(22)}, {!LiftIsUp(), Point(5)},     {!AnyOpened({23, 31, 37, 42}), Point(23)},
-        {Pending(80), Point(79)}, {!AWheelIsOff(), Point(23)}, {Pending(81), Point(79)},
-        {Pending(30), Point(23)}, FirstPending({31, 37, 42})};
-    InRoom(0, {Chain(Task(1), tyres), {Task(1), Base()}});
+    const Rules tyres = {{Pending("wheel"), Point("wheel")},
+                         {!LiftIsUp(), Point("lift_controls")},
+                         {!AnyOpened({"tyre_a", "tyre_b", "tyre_c", "tyre_d"}), Point("tyre_a")},
+                         {Pending("wheel_brace"), Point("tools")},
+                         {!AWheelIsOff(), Point("tyre_a")},
+                         {Pending("spanner"), Point("tools")},
+                         {Pending("tight_a"), Point("tyre_a")},
+                         FirstPending({"tyre_b", "tyre_c", "tyre_d"})};
+    InRoom("garage", {Chain(Task("tyres"), tyres), {Task("tyres"), Base()}});
 
     // The plate is bolted down only while the bay is in view.
-    const Condition plateIsLoose = Pending(83) || !StepDone(6, 4);
-    InRoom(0, 79,
-           {{!Opened(64) || Pending(74), Point(21)},
-            {!LiftIsUp() && !Opened(6), Point(5)},
-            {!Opened(6), Point(6)},
-            {Pending(81), Base()},
-            {!LiftIsUp(), Point(5)},
-            {Pending(11), Point(6)},
-            {Pending(82), Point(82)},
-            {Pending(75), Point(21)},
-            {plateIsLoose, Point(6)},
-            {Pending(77), Point(21)},
-            {Pending({16, 15}), Point(6)}});
-    InRoom(0, 5,
-           {{Pending(74), Point(21)},
-            {!LiftIsUp(), Point(5)},
-            {!Opened(6), Point(6)},
-            {Pending(81), Point(79)},
-            {Pending(11), Point(6)},
-            {Pending(75), Point(21)},
-            {plateIsLoose, Point(6)},
-            {Pending(77), Point(21)},
-            {Pending(6), Point(6)}});
-    InRoom(0, 3, {{Pending({50, 49}), Point(21)}, {Pending(51), Point(51)}});
+    const Condition plateIsLoose = Pending("plate_in") || !StepDone("bolted");
+    InRoom("garage", "tools",
+           {{!Opened("dynamo") || Pending("tested"), Point("garage_to_shop")},
+            {!LiftIsUp() && !Opened("bay"), Point("lift_controls")},
+            {!Opened("bay"), Point("bay")},
+            {Pending("spanner"), Base()},
+            {!LiftIsUp(), Point("lift_controls")},
+            {Pending("hoisted"), Point("bay")},
+            {Pending("cart_leaves"), Point("cart_leaves")},
+            {Pending("wreck"), Point("garage_to_shop")},
+            {plateIsLoose, Point("bay")},
+            {Pending("barrow_leaves"), Point("garage_to_shop")},
+            {Pending({"hose_on", "bonnet_shut"}), Point("bay")}});
+    InRoom("garage", "lift_controls",
+           {{Pending("tested"), Point("garage_to_shop")},
+            {!LiftIsUp(), Point("lift_controls")},
+            {!Opened("bay"), Point("bay")},
+            {Pending("spanner"), Point("tools")},
+            {Pending("hoisted"), Point("bay")},
+            {Pending("wreck"), Point("garage_to_shop")},
+            {plateIsLoose, Point("bay")},
+            {Pending("barrow_leaves"), Point("garage_to_shop")},
+            {Pending("bay"), Point("bay")}});
+    InRoom("garage", "spark_plug",
+           {{Pending({"notebook", "fuses"}), Point("garage_to_shop")}, {Pending("page"), Point("page")}});
   }
 
   void DeclareEngineShop() {
-    InRoom(1, 47, {{Pending(48), Point(47)}});
-    InRoom(1, {47, 49}, {{Pending(2), Point(78)}});
-    InRoom(1, 54,
-           {{Pending(55), Point(54)},
-            {!Opened(64), Point(64)},
-            {AtLastStage() && Pending(63), Point(62)},
-            {Pending(57), Point(57)},
-            {Pending({65, 66}), Point(64)}});
-    InRoom(1, 68, {{Done({69, 71}) && Pending(3), Point(78)}});
-    InRoom(1, 75, {{!StepDone(6, 3), Point(78)}});
-    InRoom(1, 76, {{!StepDone(6, 4), Point(78)}});
+    InRoom("shop", "drawers", {{Pending("desk.drawer1"), Point("drawers")}});
+    InRoom("shop", {"drawers", "fuses"}, {{Pending("fuse"), Point("shop_to_garage")}});
+    InRoom("shop", "hatch",
+           {{Pending("tablet"), Point("hatch")},
+            {!Opened("dynamo"), Point("dynamo")},
+            {AtLastStage() && Pending("slides"), Point("album")},
+            {Pending("cabinet"), Point("cabinet")},
+            {Pending({"fuelled", "cranked"}), Point("dynamo")}});
+    InRoom("shop", "stand", {{Done({"tablet_in", "battery_in"}) && Pending("spark_plug"), Point("shop_to_garage")}});
+    InRoom("shop", "wreck", {{!StepDone("hoisted"), Point("shop_to_garage")}});
+    InRoom("shop", "loaded", {{!StepDone("bolted"), Point("shop_to_garage")}});
   }
 
   void DeclareRiddles() {
-    OnReachingSolving(0, {{Flag("BG2NumAreaAlternate2") && !LastCodeSeen(), Redirect(62)},
-                          {[this] { return wheelLock->CheckCorrectOrder(); }, PointAtObject("lock.try_code")}});
+    OnReachingSolving("lock", {{Flag("BG2NumAreaAlternate2") && !LastCodeSeen(), Redirect("album")},
+                               {[this] { return wheelLock->CheckCorrectOrder(); }, PointAtObject("lock.try_code")}});
+    // The solving hint's pictures, a code a stage.
     OnShowSolving(
-        0, FirstOf({{!Flag("BG2NumAreaAlternate1"), ShowPicture(0)},
-                    {!Flag("BG2NumAreaAlternate2"), ShowPicture(1)},
-                    {AtLastStage(),
-                     {ShowPicture(2), Call("lock.ShowSolvingSideHint"), Record("BG2SolvingSideHintHasViewed")}}}));
-    OnShowSolving(1, Call("firing.ShowSolvingPaidHint"));
+        "lock", FirstOf({{!Flag("BG2NumAreaAlternate1"), ShowPicture(0)},
+                         {!Flag("BG2NumAreaAlternate2"), ShowPicture(1)},
+                         {AtLastStage(),
+                          {ShowPicture(2), Call("lock.ShowSolvingSideHint"), Record("BG2SolvingSideHintHasViewed")}}}));
+    OnShowSolving("firing", Call("firing.ShowSolvingPaidHint"));
   }
 };
 

@@ -42,8 +42,8 @@ void AddWiredCalls(const Value& value, Completers& found) {
 Completers FindCompleters(const Object& level, Problems& problems) {
   Completers found;
   for (const LevelLogic* script : level.FindAllBelow<LevelLogic>()) {
-    found.direct.insert(script->CompletedHints().begin(), script->CompletedHints().end());
-    found.awaited.insert(script->AwaitedHints().begin(), script->AwaitedHints().end());
+    found.direct.merge(script->CompletedHints());
+    found.awaited.merge(script->AwaitedHints());
   }
   for (const Walkthrough* walkthrough : level.FindAllBelow<Walkthrough>()) {
     for (const Beat& beat : walkthrough->beats) found.direct.insert(beat.hint);
