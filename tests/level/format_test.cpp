@@ -181,14 +181,14 @@ TEST_F(LevelFormat, APickupHoldsUpNeitherTheCloseButtonNorTheTapThatSendsTheItem
   TapAndWait("drawers_trigger");
   Tap("key_spot");
   Run(0.3f);
-  // The first tap sends the item to the bar and closes the close-up; the second lands in the room.
+  // The first tap ends the banner and sends the item to the bar; the second closes the close-up.
   Tap("zoom_close");
   Tap("zoom_close");
   Run(0.6f);
   EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
 }
 
-TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndReachesWhatItLandsOn) {
+TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndDoesNothingElse) {
   Play(R"(
   - {take: coin, from: exit}
   - {take: key, from: desk.top}
@@ -199,13 +199,16 @@ TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndReachesWhatItLandsOn) {
   // Lifted from the room, and shown.
   Run(0.8f);
   ASSERT_TRUE(At("found_item").IsVisible());
+  // The banner dims all that lies beneath it, so the tap is the banner's alone.
   Tap("drawers_trigger");
   Run(0.6f);
   EXPECT_FALSE(At("found_item").IsVisible());
-  EXPECT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
-  Run(1.5f);
+  EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
+  TapAndWait("drawers_trigger");
+  ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
 
-  // One tap on the way out while the next item is taken.
+  // The close button stands over the banner, in plain view: a tap on it while the next item is shown closes the
+  // close-up.
   Tap("key_spot");
   Run(0.1f);
   ASSERT_TRUE(Hub().inventoryObjectManager->IsCollecting());
@@ -217,7 +220,7 @@ TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndReachesWhatItLandsOn) {
   EXPECT_EQ(Hub().inventoryManager->SlotsInBar().size(), 2u);
 }
 
-TEST_F(LevelFormat, ATapWhileAnItemIsLiftedOutOfTheRoomIsNotLost) {
+TEST_F(LevelFormat, ATapWhileAnItemIsLiftedOutOfTheRoomEndsItsBannerOnly) {
   Play(R"(
   - {take: coin, from: exit}
   - {drop: coin, on: exit}
@@ -226,9 +229,9 @@ TEST_F(LevelFormat, ATapWhileAnItemIsLiftedOutOfTheRoomIsNotLost) {
   Run(0.2f);
   ASSERT_TRUE(Hub().inventoryObjectManager->IsCollecting());
   Tap("drawers_trigger");
-  Run(1.5f);
+  Run(0.6f);
   EXPECT_FALSE(At("found_item").IsVisible());
-  EXPECT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+  EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
 }
 
 TEST_F(LevelFormat, AnItemTakenAwayOnItsWayToTheBarNeverArrives) {

@@ -260,8 +260,9 @@ TEST(Level1103, TheClosedBookSaysWhatIsStillMissing) {
   }
 }
 
-// The window case's key dropped on the case's glass goes to the keyhole in the cabinet below and opens the case.
-TEST(Level1103, TheWindowCaseKeyOnTheGlassOpensTheCase) {
+// The window case's key opens the case at its keyhole in the cabinet below; let go over the case's glass, it does not
+// fit.
+TEST(Level1103, TheWindowCaseKeyOpensTheCaseAtItsKeyhole) {
   Driver driver;
   Solver solver(driver, 1103);
   solver.PlayUntil("the window case's key", [&] { return driver.Find("slot_small_key") != nullptr; });
@@ -272,6 +273,11 @@ TEST(Level1103, TheWindowCaseKeyOnTheGlassOpensTheCase) {
   driver.Wait(1.5f);
   ASSERT_FALSE(solver.Hub().HasFlag("Letter8"));
   driver.Drag("slot_small_key", "display_case_spot");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("That doesn't fit here."));
+  EXPECT_FALSE(solver.Hub().HasFlag("Letter8"));
+  driver.Wait(4);
+  driver.Drag("slot_small_key", "display_case_lock_spot");
   driver.Wait(1.5f);
   EXPECT_TRUE(solver.Hub().HasFlag("Letter8"));
   EXPECT_EQ(driver.Find("slot_small_key"), nullptr);
@@ -592,8 +598,8 @@ TEST(Level1108, AWrongLoginLocksTheKeysAndTheRightOneWaitsForTheTick) {
   EXPECT_TRUE(solver.Hub().HasFlag("solving2Completed"));
 }
 
-// The music box's stand takes the robot and its perch the bird, in either order, and a toy held to the other one goes
-// to its own.
+// The music box's stand takes the robot and its perch the bird, in either order; a toy held to the other one is told
+// where it goes, and stays in the bar.
 TEST(Level1108, EitherToyGoesOnFirstAndOnItsOwnPeg) {
   Driver driver;
   Solver solver(driver, 1108);
@@ -604,11 +610,16 @@ TEST(Level1108, EitherToyGoesOnFirstAndOnItsOwnPeg) {
   driver.Tap("music_zs_trigger");
   driver.Wait(1.5f);
   driver.Drag("slot_bird", "music_box_left_peg_spot");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("A bird would want the perch."));
+  EXPECT_FALSE(solver.Hub().HasFlag("toy2"));
+  driver.Wait(4);
+  driver.Drag("slot_bird", "music_box_right_peg_spot");
   driver.Wait(1);
   EXPECT_TRUE(solver.Hub().HasFlag("toy2"));
   EXPECT_FALSE(solver.Hub().HasFlag("toy1"));
   EXPECT_EQ(driver.Find("slot_bird"), nullptr);
-  driver.Drag("slot_robot", "music_box_right_peg_spot");
+  driver.Drag("slot_robot", "music_box_left_peg_spot");
   driver.Wait(1);
   EXPECT_TRUE(solver.Hub().HasFlag("toydrag"));
   solver.Solve();

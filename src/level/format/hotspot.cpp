@@ -33,7 +33,17 @@ void Hotspot::OnLoad(Problems& problems) {
                                          subject->name));
 }
 
+std::optional<float> Hotspot::Sees(const Object& thing, Vec2 point) const {
+  if (!stage || !Self().Parent() || !thing.IsUnder(*stage) || !thing.IsActive()) return std::nullopt;
+  const Vec2 seen = Self().Parent()->WorldToLocal(point);
+  const Rect bounds = lens ? lens->Project(thing) : BoundsIn(thing, *stage);
+  const Vec2 size{std::max(bounds.Size().x, kLeastSide), std::max(bounds.Size().y, kLeastSide)};
+  if (!Rect::Around(bounds.Center(), size).Contains(seen)) return std::nullopt;
+  return Distance(seen, bounds.Center());
+}
+
 void Hotspot::OnDrop(const PointerEvent& event) {
+  dropPoint_ = event.position;
   onDrop.Raise(event.dragged ? event.dragged->Get<InventorySlot>() : nullptr);
 }
 

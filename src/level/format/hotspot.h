@@ -28,6 +28,11 @@ class Hotspot : public Component, public HitShape, public DropHandler {
   bool IsSubjectMoving() const;
   // A moving piece in front of the thing, such as the front of the drawer that holds it, covers this point.
   bool IsCoveredAt(Vec2 point) const;
+  // Where `thing`, on this spot's stage, is seen at this point (world space) as this spot sees its own, with the
+  // margin of a small thing; how far the point is from its middle then. Nothing if it is not seen there.
+  std::optional<float> Sees(const Object& thing, Vec2 point) const;
+  // Where the last item was let go over it, in world space.
+  Vec2 DropPoint() const { return dropPoint_; }
 
   Ref<Object> subject;
   // The stage that the subject stands on, and the lens through which it is seen, if any.
@@ -50,6 +55,8 @@ class Hotspot : public Component, public HitShape, public DropHandler {
 
  private:
   void Follow();
+
+  Vec2 dropPoint_;
 };
 
 // Holds the hotspots of one room or close-up, and keeps the smaller ones on top; things' own remarks lie beneath them

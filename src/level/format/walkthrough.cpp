@@ -376,15 +376,17 @@ void Walkthrough::OnTap(const Hotspot& spot) {
 void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   const int item = slot ? slot->InventoryObject->UniqueID : kNone;
   if (IsStartedBy(item, spot)) return;
-  // An item that is wanted now somewhere on this thing is not too early, even if a later drop of it there still waits
-  // for this one: on the thing's own close-up it goes to that spot, and from the room its close-up takes it there.
+  // An item that is wanted now on the part of this thing under the finger is not too early, even if a later drop of it
+  // there still waits for this one: on the thing's own close-up it goes to that spot, and from the room its close-up
+  // takes it there. Another part of the same thing does not take it.
   const auto wantedOnThing = [&](const Beat& beat) {
     return beat.spot && IsArmed(beat) && !IsShut(beat.place) && ThingUnder(*beat.spot) == ThingUnder(spot);
   };
-  const Beat* wanted = DropFor(item, wantedOnThing);
+  const Beat* wanted = DropUnder(item, spot, wantedOnThing);
   if (wanted && wanted->place == CurrentPlace() && IsQuiet()) return PlayDrop(*wanted, slot);
   // A close-up that enlarges the room shows its things as they are: one seen there takes what its step wants.
   if (wanted && spot.lens && IsWithin(CurrentPlace(), wanted->place) && IsQuiet()) return PlayDrop(*wanted, slot);
+  if (!wanted) wanted = DropFor(item, wantedOnThing);
   // A drop in a close-up that cannot be opened yet comes as early as one that waits itself, and so does one in a
   // close-up of its own that opens, however deep, from this thing.
   const auto tooEarlyHere = [&](const Beat& beat) {
@@ -403,7 +405,11 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
     if (!slot || !DropFor(item, [&](const Beat& beat) { return IsWithin(beat.place, place); })) break;
     if (!IsQuiet()) return;
     button->onClick.Raise();
-    if (DropFor(item, [&](const Beat& beat) { return beat.place == place; })) StartRoutine(CarryingInto(place, slot));
+    // The drop that lies under the finger as the room shows it, or else the first that the close-up holds.
+    const auto inside = [&](const Beat& beat) { return beat.place == place; };
+    const Beat* carried = DropUnder(item, spot, inside);
+    if (!carried) carried = DropFor(item, inside);
+    if (carried) StartRoutine(CarryingInto(place, static_cast<int>(carried - beats.data()), slot));
     return;
   }
   const auto refuses = [&](const Beat& beat, bool here) {
@@ -414,6 +420,9 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
     for (const Beat& beat : beats) {
       if (refuses(beat, here)) return Hub().ShowAlphaText(beat.wrong);
     }
+    // The right item on another part of the thing than the one that takes it: the other parts' words are for wrong
+    // items.
+    if (wanted) return Hub().ShowAlphaText(InventorySlot::kWrongItem);
   }
   // Or in the thing's own words, wherever it is seen.
   for (const Ref<Hotspot>& remarked : remarked_) {
@@ -488,19 +497,35 @@ const Beat* Walkthrough::DropFor(int item, const std::function<bool(const Beat&)
 }
 
 // Once the close-up is open, the item goes where it was meant to go, as if it had been dropped there.
-Routine Walkthrough::CarryingInto(int place, Ref<InventorySlot> slot) {
+Routine Walkthrough::CarryingInto(int place, int drop, Ref<InventorySlot> slot) {
   for (float waited = 0; waited < kCarrySeconds; waited += Time::Delta()) {
     co_await WaitFrame();
     if (CurrentPlace() == place && IsQuiet()) break;
   }
-  const Beat* beat =
-      DropFor(slot ? slot->InventoryObject->UniqueID : kNone, [&](const Beat& each) { return each.place == place; });
-  if (!slot || !beat || CurrentPlace() != place || !IsQuiet()) co_return;
+  const Beat* beat = &beats[drop];
+  if (!slot || beat->state == State::kDone || CurrentPlace() != place || !IsQuiet()) co_return;
   if (!IsArmed(*beat)) {
     const TextKey early = EarlyOf(*beat);
     co_return Hub().ShowAlphaText(early.empty() ? TextKey(kNotYet) : early);
   }
   PlayDrop(*beat, slot.Get());
+}
+
+const Beat* Walkthrough::DropUnder(int item, const Hotspot& spot, const std::function<bool(const Beat&)>& where) const {
+  const Beat* nearest = nullptr;
+  float nearestDistance = 0;
+  for (const Beat& beat : beats) {
+    const AnimationType* step = StepOf(beat);
+    if (beat.state == State::kDone || !step || !beat.spot || !beat.spot->subject || !where(beat)) continue;
+    if (step->animationTriggerType != AnimationTriggerType::kDragDrop || step->InventoryUniqueID != item) continue;
+    const std::optional<float> distance =
+        beat.spot.Get() == &spot ? 0.f : spot.Sees(*beat.spot->subject, spot.DropPoint());
+    if (distance && (!nearest || *distance < nearestDistance)) {
+      nearest = &beat;
+      nearestDistance = *distance;
+    }
+  }
+  return nearest;
 }
 
 void Walkthrough::PlayDrop(const Beat& beat, InventorySlot* slot) {

@@ -196,7 +196,11 @@ class Walkthrough : public LevelComponent, public HintGuide {
   bool IsStartedBy(int item, const Hotspot& spot) const;
   // The first drop of this item that is still to be done, among those `where` picks.
   const Beat* DropFor(int item, const std::function<bool(const Beat&)>& where) const;
-  Routine CarryingInto(int place, Ref<InventorySlot> slot);
+  // The same, among those whose thing lies under the point where the item was let go over `spot`, as seen there;
+  // the nearest if there are several.
+  const Beat* DropUnder(int item, const Hotspot& spot, const std::function<bool(const Beat&)>& where) const;
+  // Plays the drop, by its place among the beats, once the close-up is open.
+  Routine CarryingInto(int place, int drop, Ref<InventorySlot> slot);
   void PlayDrop(const Beat& beat, InventorySlot* slot);
   static const Object* ThingUnder(const Hotspot& spot);
   // The way into the close-up, or into one around it, is not open yet.

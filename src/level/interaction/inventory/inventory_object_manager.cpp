@@ -162,8 +162,8 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
   ShowItemPicture(*picture, collectable->sprite, KindOf(*collectable));
   collectableItemFrame.collectedItemText->SetKey(collectable->LocalizationText);
 
-  // A tap from here on, but for the one that took the item, ends the banner at once and goes on to what it lands on,
-  // also while the item is still being lifted out of the room.
+  // A tap from here on, but for the one that took the item, ends the banner at once, also while the item is still
+  // being lifted out of the room. Where no banner waits for it, it goes on to what it lands on.
   presenting_ = true;
   presentedOnFrame_ = Time::Frame();
   tapOnBanner_.reset();
@@ -189,8 +189,10 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
     }
   }
   presenting_ = false;
-  // A tap on the item itself is the player taking it, and answers nothing beneath it.
-  if (tapOnBanner_ && frame->IsActive() && picture->Contains(tapOnBanner_->position)) tapOnBanner_.reset();
+  // The tap that ends the banner does only that: what lay under it was hidden by the banner, and the player did not
+  // aim at it. So does a tap on the item itself while it is lifted, which is the player taking it.
+  const bool onItem = tapOnBanner_ && frame->IsActive() && picture->Contains(tapOnBanner_->position);
+  if (CanShowCollectedItemFrame || onItem) tapOnBanner_.reset();
   const Vec2 size = picture->Size() * (frame->IsActive() ? 1 : kSmallScale);
   frame->Hide();
 

@@ -87,7 +87,7 @@ class InventoryObjectManager : public LevelComponent {
   void FlyToSlot(InventoryObjectCollectable& collectable);
   void OnInventoryItemAddedToSlot(InventoryObjectCollectable& collectable);
   void SetBlocked(bool blocked);
-  // A tap made on the banner, which ended it, goes on to what it landed on once the banner has gone.
+  // A tap made while an item was lifted with no banner goes on to what it landed on once the item has gone.
   void PassOnTap();
   void Restore(InventoryObjectCollectable& collectable);
   void AddInventoryObjectToSaveData(int inventoryID, int collectableID);
