@@ -1,14 +1,9 @@
 #include <array>
 
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::Condition;
-using level::Effect;
-using level::Range;
 
 // What the progress bar counts up to the press of the camera's button.
 constexpr int kStepsBeforeTheClock = 29;
@@ -25,10 +20,10 @@ class LevelManager_962 : public level::LevelScript {
 
   void DeclareLockUp() {
     Handler("OpenChase", If(!Flag("MinigameHasEnded"), Call("chase.Open")));
-    Handler("InnerVisibles", {TakeAway(5), CloseAllZoomShots()});
-    Handler("RemovesuitINventry", TakeAway(10));
-    SceneStep({"MiddleCutsceneHasEnd", "middleCutsceneHaSEnd"}, Live(GoToRoom(1, false)),
-              Replay(If(Room(0), GoToRoom(1, false))));
+    Handler("InnerVisibles", {TakeAway("disc"), CloseAllZoomShots()});
+    Handler("RemovesuitINventry", TakeAway("looking_glass"));
+    SceneStep({"MiddleCutsceneHasEnd", "middleCutsceneHaSEnd"}, Live(GoToRoom("records", false)),
+              Replay(If(Room("lockup"), GoToRoom("records", false))));
   }
 
   void DeclareOffice() {
@@ -36,10 +31,12 @@ class LevelManager_962 : public level::LevelScript {
     Handler("TimerStop", Call("countdown.ProcessCompleted"));
 
     // Against the clock, each find takes the player straight to the next place.
-    Handler("greenCard_nodatacolect", If(Pending(44), MoveOnTo(9, 41), MoveOnTo(10, 50)));
-    Handler("BlankCardCollected", If(Done(40), MoveOnTo(10, 50), MoveOnTo(8, 38)));
-    Handler("CardCollectOpen", MoveOnTo(11, 56));
-    Handler("RequestSent", If(Pending(62), MoveOnTo(12, 59), MoveOnTo(13, 64)));
+    // Each close-up's hint is its own.
+    const auto moveOnTo = [this](const char* closeUp) { return MoveOnTo(closeUp, closeUp); };
+    Handler("greenCard_nodatacolect", If(Pending("blank_card"), moveOnTo("book_drawers"), moveOnTo("card_writer")));
+    Handler("BlankCardCollected", If(Done("green_card"), moveOnTo("card_writer"), moveOnTo("clerk")));
+    Handler("CardCollectOpen", moveOnTo("computer"));
+    Handler("RequestSent", If(Pending("see label_view"), moveOnTo("rack"), moveOnTo("pad")));
 
     // The keypad wants both the terminal's request and the code from the server.
     const Effect keypadGate = If(Flags({"NumclueViewed", "keyPadSolvin_clueView"}),
@@ -50,71 +47,104 @@ class LevelManager_962 : public level::LevelScript {
     Step({"Bg2NumsolvingStart", "keyPadSolvin_clueView"}, Live(keypadGate), Replay());
     SceneFlag("NumsolvingCompleted", Run("TimerStop"));
 
-    Handler("CarMovingBg2", {CloseAllZoomShots(), OpenZoomShot(14, false)});
-    ReplayIf(Flag("CarAnimStart") && !Flag("CarDialogueComplete"), OpenZoomShot(14, false));
+    Handler("CarMovingBg2", {CloseAllZoomShots(), OpenZoomShot("file", false)});
+    ReplayIf(Flag("CarAnimStart") && !Flag("CarDialogueComplete"), OpenZoomShot("file", false));
   }
 
   // Once the ledger is as it was, a drawer that is shut stays shut. `Bg2Bookdraw` has the open ones.
   void DeclareBookDrawers() {
     const Condition ledgerIsBack = Flags({"BookISclosed", "CardISDragged"});
-    const level::Ids hintsOfDrawer[] = {{42, 47}, 48, 49};
+    const Ids hintsOfDrawer[] = {{"drawer1", "shut_drawer1"}, "archive.drawer2", "archive.drawer3"};
     Condition allShut = Otherwise();
     for (int drawer = 0; drawer < std::ssize(hintsOfDrawer); ++drawer) {
       const std::string flag = fmt::format("drawButtons{}", drawer);
       const Effect seal = Hide(fmt::format("archive_drawer{}_spot", drawer + 1));
-      Handler(fmt::format("OpenDrawer{}", drawer), {Set(Bg2Bookdraw[drawer]), Select(41)});
+      Handler(fmt::format("OpenDrawer{}", drawer), {Set(Bg2Bookdraw[drawer]), Select("book_drawers")});
       Handler(
           fmt::format("ShutDrawer{}", drawer),
-          {Set(Bg2Bookdraw[drawer], false), Select(41),
+          {Set(Bg2Bookdraw[drawer], false), Select("book_drawers"),
            If(ledgerIsBack, {seal, Record(flag), Complete(hintsOfDrawer[drawer])}), Run("Bg2DrawHintAndZoomFAlse")});
       ReplayIf(Flag(flag), seal);
       allShut = allShut && !Is(Bg2Bookdraw[drawer]);
     }
     StepIf("Bg2DrawHintAndZoomFAlse", ledgerIsBack && allShut,
-           {Record("Bg2DrawHintAndZoomFAlse"), Complete({41, 42, 47, 48, 49})});
+           {Record("Bg2DrawHintAndZoomFAlse"),
+            Complete({"book_drawers", "drawer1", "shut_drawer1", "archive.drawer2", "archive.drawer3"})});
   }
 
   void DeclareTimeOut() {
-    const level::RoomReset office = {.zoomShots = Range(8, 16),
-                                     .steps = {{10, Range(0, 2)},
-                                               {11, Range(0, 2)},
-                                               {12, Range(0, 2)},
-                                               {13, {0, 1}},
-                                               {14, {0, 1}},
-                                               {15, 0},
-                                               {16, 0},
-                                               {17, 0},
-                                               {18, 0}},
-                                     .items = {{12}, {13}, {14}, {16}, {17}},
-                                     .flags = {"CarDialogueComplete",
-                                               "CarAnim*",
-                                               "keyPadSolvin_clueView",
-                                               "reverseCard",
-                                               "bG2ReverseProcesStart",
-                                               "BallsideHint",
-                                               "typesideHint",
-                                               "DrawFollowOrderChange",
-                                               "BookISclosed",
-                                               "CardISDragged",
-                                               "bg2greenCardragged_true",
-                                               "NumsolvingCompleted*",
-                                               "NumclueViewed",
-                                               "movesolvingCompleted*",
-                                               "puzzleHasCompleted",
-                                               "greenCard_nodatacolect",
-                                               "DialogueID12",
-                                               "DialogueID13",
-                                               "timerSave*",
-                                               "drawButtons*",
-                                               "Bg2DrawHintAndZoomFAlse",
-                                               "LedgerDrawerDone",
-                                               "CodeLabelSeen",
-                                               "WriterSolved",
-                                               "ServerSolved",
-                                               "KeypadSolved",
-                                               "Owed:*"},
-                                     .hints = Range(38, 73) + 75,
-                                     .progress = kStepsBeforeTheClock};
+    const RoomReset office = {
+        .zoomShots = {"clerk", "book_drawers", "card_writer", "computer", "rack", "pad", "file", "writer_screen",
+                      "label_view"},
+        .steps = {"ledger", "ledger_shut", "filed", "writer_wakes", "clerk_locker.door", "coat", "signed_in",
+                  "blank_in", "written", "card_read", "request", "server", "drive", "granted", "car", "server_shut",
+                  "card_returned"},
+        .items = {{"green_card"}, {"blank_card"}, {"request_card"}, {"wiped_card"}, {"clerks_card"}},
+        .flags = {"CarDialogueComplete",
+                  "CarAnim*",
+                  "keyPadSolvin_clueView",
+                  "reverseCard",
+                  "bG2ReverseProcesStart",
+                  "BallsideHint",
+                  "typesideHint",
+                  "DrawFollowOrderChange",
+                  "BookISclosed",
+                  "CardISDragged",
+                  "bg2greenCardragged_true",
+                  "NumsolvingCompleted*",
+                  "NumclueViewed",
+                  "movesolvingCompleted*",
+                  "puzzleHasCompleted",
+                  "greenCard_nodatacolect",
+                  "DialogueID12",
+                  "DialogueID13",
+                  "timerSave*",
+                  "drawButtons*",
+                  "Bg2DrawHintAndZoomFAlse",
+                  "LedgerDrawerDone",
+                  "CodeLabelSeen",
+                  "WriterSolved",
+                  "ServerSolved",
+                  "KeypadSolved",
+                  "Owed:*"},
+        .hints = {"clerk",
+                  "clerk_locker.door",
+                  "green_card",
+                  "book_drawers",
+                  "drawer1",
+                  "ledger",
+                  "blank_card",
+                  "filed",
+                  "ledger_shut",
+                  "shut_drawer1",
+                  "archive.drawer2",
+                  "archive.drawer3",
+                  "card_writer",
+                  "signed_in",
+                  "blank_in",
+                  "punches",
+                  "request_card",
+                  "clerks_card",
+                  "computer",
+                  "card_read",
+                  "wiped_card",
+                  "rack",
+                  "relays",
+                  "drive",
+                  "see label_view",
+                  "server_shut",
+                  "pad",
+                  "code_pad",
+                  "file",
+                  "granted",
+                  "car",
+                  "coat",
+                  "card_returned",
+                  "request",
+                  "writer_screen",
+                  "label_view",
+                  "writer_wakes"},
+        .progress = kStepsBeforeTheClock};
     Step({"resetBG1", "TimeRanOut"}, Live{Record("progressvalue"), ResetRoom(office)},
          Replay{Forget("TimeRanOut"), Later(1, Remark("Tolv_L962_time_out"))});
   }
@@ -130,133 +160,139 @@ class HintManager_962 : public level::HintRouter {
   }
 
   void DeclareLockUp() {
-    InRoom(0, 0, {{!Opened(11), Point(11)}, {!Opened(4), Point(4)}});
-    InRoom(0, 4,
-           {{Done({2, 7}) && Pending(16), Point(16)},
-            {Done(7) && Pending(9) && Pending(11), Point(11)},
-            {Done(7) && Pending(9) && Pending(19), Point(19)},
-            {!Opened(33) && Done(19), Point(33)}});
-    InRoom(0, 25, {{!Opened(28), Point(28)}});
-    InRoom(0, 28, {{Done(29) && Pending(33), Point(33)}});
+    InRoom("lockup", "blue_drawer",
+           {{!Opened("wardrobe"), Point("wardrobe")}, {!Opened("desk_drawers"), Point("desk_drawers")}});
+    InRoom("lockup", "desk_drawers",
+           {{Done({"disc", "locker_key"}) && Pending("hologram"), Point("hologram")},
+            {Done("locker_key") && Pending("beans") && Pending("wardrobe"), Point("wardrobe")},
+            {Done("locker_key") && Pending("beans") && Pending("fitting"), Point("fitting")},
+            {!Opened("mill") && Done("fitting"), Point("mill")}});
+    InRoom("lockup", "cold_box", {{!Opened("machine"), Point("machine")}});
+    InRoom("lockup", "machine", {{Done("watered") && Pending("mill"), Point("mill")}});
 
     // A drawer's inside is shown while it is open. The desk's top drawer covers the one that holds the beans.
     const Condition topDrawerOpen = Shown("lockup.desk.inside1");
-    InZoomShot(0, {{Pending(1) && !Shown("blue_stand.inside"), Point(1)},
-                   {Pending(2), Point(2)},
-                   {!Opened(4) && Pending(3), Redirect(4)},
-                   {Pending(3), Point(3)}});
-    InZoomShot(4, {{Pending(3), Redirect(0)},
-                   {Pending(5), Point(5)},
-                   {Pending(7) && !Shown("lockup.desk.inside4"), Point(6)},
-                   {Pending(7), Point(7)},
-                   {Pending(0), Redirect(0)},
-                   {Done(2) && Pending(16), Redirect(16)},
-                   {Pending(11), Redirect(11)},
-                   {!Opened(33) && Done(19), Redirect(33)},
-                   {Pending(9) && topDrawerOpen, Point(10)},
-                   {Pending(9) && !Shown("lockup.desk.inside2"), Point(8)},
-                   {Pending(9), Point(9)}});
-    InZoomShot(11, {{!Opened(4), Redirect(4)},
-                    {Pending(0), Redirect(0)},
-                    {Pending(7), Redirect(4)},
-                    {Pending(12), Point(12)},
-                    {Done(2) && Pending(16), Point(16)}});
-    InZoomShot(25, {{!Opened(28), Redirect(28)}});
-    InZoomShot(28, {{Pending(25), Redirect(25)},
-                    {Pending(29), Point(29)},
-                    {Pending(21), Redirect(21)},
-                    {Pending(30), Point(30)},
-                    {!Opened(33), Redirect(33)},
-                    {Pending(4), Redirect(4)},
-                    {Pending(33), Redirect(33)},
-                    FirstPending({31, 32})});
-    InZoomShot(33, {{Pending(4), Redirect(4)},
-                    {!Opened(28), Redirect(28)},
-                    {Pending(25), Redirect(25)},
-                    {Pending(21), Redirect(21)},
-                    {Pending(29), Redirect(28)},
-                    FirstPending({34, 35})});
-    InInnerPanel(16, {FirstPending({17, 18}),
-                      {!Opened(4), Redirect(4)},
-                      {Pending(0), Redirect(0)},
-                      {Pending(7), Redirect(4)},
-                      {Pending(11), Redirect(11)}});
+    InZoomShot("blue_drawer",
+               {{Pending("blue_stand.drawer") && !Shown("blue_stand.inside"), Point("blue_stand.drawer")},
+                {Pending("disc"), Point("disc")},
+                {!Opened("desk_drawers") && Pending("desk_key"), Redirect("desk_drawers")},
+                {Pending("desk_key"), Point("desk_key")}});
+    InZoomShot("desk_drawers", {{Pending("desk_key"), Redirect("blue_drawer")},
+                                {Pending("unlocked"), Point("unlocked")},
+                                {Pending("locker_key") && !Shown("lockup.desk.inside4"), Point("desk.drawer4")},
+                                {Pending("locker_key"), Point("locker_key")},
+                                {Pending("blue_drawer"), Redirect("blue_drawer")},
+                                {Done("disc") && Pending("hologram"), Redirect("hologram")},
+                                {Pending("wardrobe"), Redirect("wardrobe")},
+                                {!Opened("mill") && Done("fitting"), Redirect("mill")},
+                                {Pending("beans") && topDrawerOpen, Point("desk.drawer1")},
+                                {Pending("beans") && !Shown("lockup.desk.inside2"), Point("desk.drawer2")},
+                                {Pending("beans"), Point("beans")}});
+    InZoomShot("wardrobe", {{!Opened("desk_drawers"), Redirect("desk_drawers")},
+                            {Pending("blue_drawer"), Redirect("blue_drawer")},
+                            {Pending("locker_key"), Redirect("desk_drawers")},
+                            {Pending("locker.door"), Point("locker.door")},
+                            {Done("disc") && Pending("hologram"), Point("hologram")}});
+    InZoomShot("cold_box", {{!Opened("machine"), Redirect("machine")}});
+    InZoomShot("machine", {{Pending("cold_box"), Redirect("cold_box")},
+                           {Pending("watered"), Point("watered")},
+                           {Pending("cups"), Redirect("cups")},
+                           {Pending("cupped"), Point("cupped")},
+                           {!Opened("mill"), Redirect("mill")},
+                           {Pending("desk_drawers"), Redirect("desk_drawers")},
+                           {Pending("mill"), Redirect("mill")},
+                           FirstPending({"brewed", "coffee"})});
+    InZoomShot("mill", {{Pending("desk_drawers"), Redirect("desk_drawers")},
+                        {!Opened("machine"), Redirect("machine")},
+                        {Pending("cold_box"), Redirect("cold_box")},
+                        {Pending("cups"), Redirect("cups")},
+                        {Pending("watered"), Redirect("machine")},
+                        FirstPending({"grinder", "grounds"})});
+    InInnerPanel("hologram", {FirstPending({"projector", "slides"}),
+                              {!Opened("desk_drawers"), Redirect("desk_drawers")},
+                              {Pending("blue_drawer"), Redirect("blue_drawer")},
+                              {Pending("locker_key"), Redirect("desk_drawers")},
+                              {Pending("wardrobe"), Redirect("wardrobe")}});
 
-    AfterUsing({2, 3}, Select(0));
-    AfterUsing({7, 9}, Select(4));
-    AfterUsing({13, 14, 15}, Select(11));
-    AfterUsing(26, Select(25));
+    AfterUsing({"disc", "desk_key"}, Select("blue_drawer"));
+    AfterUsing({"locker_key", "beans"}, Select("desk_drawers"));
+    AfterUsing({"uniform", "badge", "cap"}, Select("wardrobe"));
+    AfterUsing("fridge.door", Select("cold_box"));
   }
 
   void DeclareOffice() {
-    const Condition searching = Done({40, 43}) && Pending(70);
-    InRoom(1, 41, {{Done(64) && Pending(59), Point(59)}, {Done(64) && Pending(56), Point(56)}, {Done(64), Point(41)}});
-    InRoom(1, 38,
-           {{!Opened(56), Point(56)},
-            {!Opened(50), Point(50)},
-            {Done(40) && Pending({43, 44}), Point(41)},
-            {searching && Pending(54), Point(50)},
-            {searching && Pending(71), Point(56)},
-            {searching && Pending(62), Point(59)},
-            {Done(62) && Pending(64), Point(64)},
-            Chain(Done(64), {FirstPending({59, 56, 50, 41})})});
+    const Condition searching = Done({"green_card", "ledger"}) && Pending("card_returned");
+    InRoom("records", "book_drawers",
+           {{Done("pad") && Pending("rack"), Point("rack")},
+            {Done("pad") && Pending("computer"), Point("computer")},
+            {Done("pad"), Point("book_drawers")}});
+    InRoom("records", "clerk",
+           {{!Opened("computer"), Point("computer")},
+            {!Opened("card_writer"), Point("card_writer")},
+            {Done("green_card") && Pending({"ledger", "blank_card"}), Point("book_drawers")},
+            {searching && Pending("request_card"), Point("card_writer")},
+            {searching && Pending("request"), Point("computer")},
+            {searching && Pending("see label_view"), Point("rack")},
+            {Done("see label_view") && Pending("pad"), Point("pad")},
+            Chain(Done("pad"), {FirstPending({"rack", "computer", "card_writer", "book_drawers"})})});
 
-    OnReachingSolving(1, {{Flags({"NumclueViewed", "keyPadSolvin_clueView"}), PointAtSubject()},
-                          {!Opened(50), Redirect(50)},
-                          {Pending(40), Redirect(38)},
-                          {Pending({43, 44}), Redirect(41)},
-                          {Pending(54), Redirect(50)},
-                          {Pending(71), Redirect(56)},
-                          {Pending(62), Redirect(59)}});
+    OnReachingSolving("code_pad", {{Flags({"NumclueViewed", "keyPadSolvin_clueView"}), PointAtSubject()},
+                                   {!Opened("card_writer"), Redirect("card_writer")},
+                                   {Pending("green_card"), Redirect("clerk")},
+                                   {Pending({"ledger", "blank_card"}), Redirect("book_drawers")},
+                                   {Pending("request_card"), Redirect("card_writer")},
+                                   {Pending("request"), Redirect("computer")},
+                                   {Pending("see label_view"), Redirect("rack")}});
 
-    AfterUsing({43, 44, 45, 46}, Select(41));
-    AfterUsing(54, Select(50));
-    AfterUsing(71, Select(56));
-    AfterUsing(60, Select(59));
-    AfterUsing(69, Select(38));
+    AfterUsing({"ledger", "blank_card", "filed", "ledger_shut"}, Select("book_drawers"));
+    AfterUsing("request_card", Select("card_writer"));
+    AfterUsing("request", Select("computer"));
+    AfterUsing("relays", Select("rack"));
+    AfterUsing("coat", Select("clerk"));
   }
 
   void DeclareOfficeCloseUps() {
-    const level::Rules toTheKeypad = {
-        {Pending(71), Redirect(56)}, {Pending(62), Redirect(59)}, {Pending(64), Redirect(64)}};
+    const Rules toTheKeypad = {{Pending("request"), Redirect("computer")},
+                               {Pending("see label_view"), Redirect("rack")},
+                               {Pending("pad"), Redirect("pad")}};
     const Condition bookDrawerOpen = Shown("archive.inside1");
 
-    InZoomShot(38, {FirstPending({39, 69}),
-                    {!Opened(50), Redirect(50)},
-                    {Pending(40), Point(40)},
-                    {Pending({43, 44}), Redirect(41)},
-                    {Pending(54), Redirect(50)},
-                    Chain(toTheKeypad),
-                    {Pending(50), Redirect(50)},
-                    {Pending(70), Point(70)}});
-    InZoomShot(41, {{!bookDrawerOpen && Pending({45, 46}), Point(42)},
-                    {!Opened(50) && Pending(43), Redirect(50)},
-                    FirstPending({43, 44}),
-                    {Pending(40), Redirect(38)},
-                    {Pending(54), Redirect(50)},
-                    Chain(toTheKeypad),
-                    {Pending(59), Redirect(59)},
-                    {Pending(56), Redirect(56)},
-                    FirstPending({45, 46}),
-                    {bookDrawerOpen, Point(47)},
-                    {Shown("archive.inside2"), Point(48)},
-                    {Shown("archive.inside3"), Point(49)}});
-    InZoomShot(50, {{Pending(40), Redirect(38)},
-                    {Pending(51), Point(51)},
-                    {Pending({43, 44}), Redirect(41)},
-                    FirstPending({52, 53, 54}),
-                    Chain(toTheKeypad)});
-    InZoomShot(56, {{Done(57) && Pending(71), Point(71)},
-                    {!Opened(50), Redirect(50)},
-                    {Pending(40), Redirect(38)},
-                    {Pending({43, 44}), Redirect(41)},
-                    {Pending(54), Redirect(50)},
-                    {Pending(57), Point(57)},
-                    Chain(toTheKeypad),
-                    {Pending(59), Redirect(59)}});
-    InZoomShot(59, {FirstPending({60, 61, 62}),
-                    {Done({40, 43, 54, 71}) && Pending(64), Redirect(64)},
-                    {Done(64) && Pending(63), Point(63)}});
+    InZoomShot("clerk", {FirstPending({"clerk_locker.door", "coat"}),
+                         {!Opened("card_writer"), Redirect("card_writer")},
+                         {Pending("green_card"), Point("green_card")},
+                         {Pending({"ledger", "blank_card"}), Redirect("book_drawers")},
+                         {Pending("request_card"), Redirect("card_writer")},
+                         Chain(toTheKeypad),
+                         {Pending("card_writer"), Redirect("card_writer")},
+                         {Pending("card_returned"), Point("card_returned")}});
+    InZoomShot("book_drawers", {{!bookDrawerOpen && Pending({"filed", "ledger_shut"}), Point("drawer1")},
+                                {!Opened("card_writer") && Pending("ledger"), Redirect("card_writer")},
+                                FirstPending({"ledger", "blank_card"}),
+                                {Pending("green_card"), Redirect("clerk")},
+                                {Pending("request_card"), Redirect("card_writer")},
+                                Chain(toTheKeypad),
+                                {Pending("rack"), Redirect("rack")},
+                                {Pending("computer"), Redirect("computer")},
+                                FirstPending({"filed", "ledger_shut"}),
+                                {bookDrawerOpen, Point("shut_drawer1")},
+                                {Shown("archive.inside2"), Point("archive.drawer2")},
+                                {Shown("archive.inside3"), Point("archive.drawer3")}});
+    InZoomShot("card_writer", {{Pending("green_card"), Redirect("clerk")},
+                               {Pending("signed_in"), Point("signed_in")},
+                               {Pending({"ledger", "blank_card"}), Redirect("book_drawers")},
+                               FirstPending({"blank_in", "punches", "request_card"}),
+                               Chain(toTheKeypad)});
+    InZoomShot("computer", {{Done("card_read") && Pending("request"), Point("request")},
+                            {!Opened("card_writer"), Redirect("card_writer")},
+                            {Pending("green_card"), Redirect("clerk")},
+                            {Pending({"ledger", "blank_card"}), Redirect("book_drawers")},
+                            {Pending("request_card"), Redirect("card_writer")},
+                            {Pending("card_read"), Point("card_read")},
+                            Chain(toTheKeypad),
+                            {Pending("rack"), Redirect("rack")}});
+    InZoomShot("rack", {FirstPending({"relays", "drive", "see label_view"}),
+                        {Done({"green_card", "ledger", "request_card", "request"}) && Pending("pad"), Redirect("pad")},
+                        {Done("pad") && Pending("server_shut"), Point("server_shut")}});
   }
 };
 
