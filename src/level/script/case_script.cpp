@@ -96,10 +96,10 @@ void CaseScript::Tasks(const TaskChain& chain) {
   OnceStep({"ShowFirstTask", "firsttaskshown"}, Live(ShowTask()), Replay());
   for (size_t task = 0; task < chain.next.size() && task < std::size(kOrdinals); ++task) {
     const std::string shown = fmt::format("ShowTask{}Completed", kOrdinals[task]);
-    const int turnTo = task < chain.turnTo.size() ? chain.turnTo[task] : TaskManager::kNoTask;
-    const Effect done = turnTo == TaskManager::kNoTask
-                            ? CompleteTask(static_cast<int>(task), chain.next[task])
-                            : Effect{CompleteTask(static_cast<int>(task), chain.next[task]), TurnToTask(turnTo)};
+    const Id turnTo = task < chain.turnTo.size() ? chain.turnTo[task] : Id(TaskManager::kNoTask);
+    const bool turns = turnTo.IsNamed() || turnTo != TaskManager::kNoTask;
+    const Effect done = turns ? Effect{CompleteTask(static_cast<int>(task), chain.next[task]), TurnToTask(turnTo)}
+                              : CompleteTask(static_cast<int>(task), chain.next[task]);
     Step({fmt::format("task{}", task + 1), shown}, Live(Later(chain.delay, Run(shown))), Replay(done));
     Handler(shown, {Record(shown), done});
   }

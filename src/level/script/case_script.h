@@ -60,13 +60,13 @@ class CaseScript : public LevelScript {
   // "ShowTaskOneCompleted" to "ShowTaskThreeCompleted" and, `delay` seconds later, call ShowTaskOneCompleted() and so
   // on, which show that task done and then the next. The replay shows them done at once. AllTaskShownFun(), which the
   // phone calls once all were shown, records "AllTaskShown" and does `allShown`, which the replay does again.
-  // A task whose `next` is -1 may still name, in `turnTo`, the one that the phone holds from then on: it shows that
+  // A task whose `next` is kNoTask may still name, in `turnTo`, the one that the phone holds from then on: it shows that
   // one when it is next raised, and the level announces it with ShowTask() when its time comes.
   struct TaskChain {
-    std::vector<int> next;  // For each task, the one after it; -1 after the last.
+    Ids next;  // For each task, the one after it, by name; kNoTask after the last.
     float delay = 1;
     Effect allShown = {};
-    std::vector<int> turnTo = {};
+    Ids turnTo = {};
   };
   void Tasks(const TaskChain& chain);
   // letter1fun() to letter<count>fun(): each collects its word once ("Letter1"...). A word in `followUps` brings the
