@@ -77,7 +77,7 @@ void Puzzle::Conclude() {
   if (!flag.empty()) Hub().AddCustomStringToSaveData(flag);
   frame->Decide();
   // The frame's own call, so that a mechanic which cancels its calls cannot lose it.
-  frame->After(completionDelay, [frame = frame, congratulate = congratulate] { frame->Complete(congratulate); });
+  frame->CompleteAfter(completionDelay, congratulate);
   onWon.Raise();
 }
 

@@ -34,7 +34,7 @@ class Puzzle : public level::LevelComponent {
   Ref<level::Frame> frame;
   // Recorded at a win or skip, beside the frame's own flag.
   std::string flag;
-  // From the win or skip to the frame's completion.
+  // From the win or skip to the frame's completion; the frame keeps the board in view for a second at least.
   float completionDelay = 1;
   // Shows the frame's four-second congratulation before completing.
   bool congratulate = false;

@@ -71,14 +71,43 @@ TEST_F(FrameTest, AWinCompletesOnceWhateverIsPressedMeanwhile) {
   EXPECT_TRUE(Hub().HasFlag("Won"));
   EXPECT_FALSE(Shown("game.out_of_moves")) << "the winning move was also the last";
   EXPECT_EQ(TextOf("game.moves.amount"), "0") << "the winning move counts as a move too";
+  // The first tap on the won board ends its moment in view at once; nothing pressed then or later completes it again.
   for (const char* name : {"game.board", "game.skip", "game.reset", "game.leave"}) Tap(name);
   Board().SkipLevel();
-  EXPECT_EQ(completions_, 0);
+  EXPECT_EQ(completions_, 1);
   Run(3);
   EXPECT_EQ(completions_, 1);
   EXPECT_EQ(Board().taps, 3);
   EXPECT_FALSE(Shown("game.view"));
   EXPECT_TRUE(Shown("prize"));
+}
+
+// Even a mechanic that would complete at once leaves its won board in view for a second, its line saying that it is
+// solved; a skipped board keeps its instruction.
+TEST_F(FrameTest, AWonBoardStaysInViewForASecondAndSaysSo) {
+  OpenLevel(R"(
+children:
+  game:
+    use: kit/templates/level/puzzle
+    with: {flag: WonAtOnce, instruction: Frame_Rules}
+    children: {.view.board: {ThreeTaps: {completionDelay: 0}}}
+)");
+  Watch();
+  TapBoard(3);
+  Run(0.8f);
+  EXPECT_EQ(completions_, 0);
+  EXPECT_TRUE(Shown("game.view"));
+  EXPECT_EQ(TextOf("game.instruction.words"), "Solved!");
+  Run(0.4f);
+  EXPECT_EQ(completions_, 1);
+  EXPECT_FALSE(Shown("game.view"));
+
+  OpenGame("puzzle");
+  Tap("game.skip");
+  Run(0.5f);
+  EXPECT_NE(TextOf("game.instruction.words"), "Solved!");
+  Run(1);
+  EXPECT_EQ(completions_, 1);
 }
 
 TEST_F(FrameTest, AScreenCoversTheRoomAtOnceAndOnlyItsBoardFadesIn) {

@@ -8,6 +8,7 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/task_manager.h"
 #include "level/core/main_container_level_manager.h"
+#include "level/core/tap_shield.h"
 #include "level/cutscenes/cutscene.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/format/hotspot.h"
@@ -212,7 +213,10 @@ void Walkthrough::OnReleaseWhileMoving(const PointerEvent& event) {
   const Ref<const Hotspot> pressed = std::exchange(pressedWhileMoving_, nullptr);
   const bool isTap = event.primary && !event.cancelled && !event.dragged &&
                      Distance(event.position, event.pressPosition) < Pointer::kDragThreshold;
-  if (pressed && isTap) tappedDuringClip_ = pressed;
+  if (!pressed || !isTap) return;
+  tappedDuringClip_ = pressed;
+  // Answered here, on what the finger was on, the tap is not played again where it fell.
+  if (KeptTaps* keeper = Hub().Self().Get<KeptTaps>()) keeper->Waive();
 }
 
 void Walkthrough::AnswerTapMadeDuringClip() {

@@ -94,18 +94,24 @@ class LevelManager_973 : public level::LevelScript {
             If(!Is(isDynamicProcessStarted), {Set(isKeyProcessViewedFirst), Run("dynamicProcess")}));
     Handler("onWheelProcessZoomOpened",
             If(!Is(isDynamicProcessStarted), {Set(isWheelProcessViewedFirst), Run("dynamicProcess")}));
+    // The way not taken counts once the brake is free, not as soon as a close-up has been looked into; a save from
+    // before counted it at the choice, and so lacks the flag.
     Handler("dynamicProcess",
             {Set(isDynamicProcessStarted),
-             If(Is(isKeyProcessViewedFirst), {keySet, keyNeedsNoWheel, Record("KeyProcessViewedFirst"), keyWaySkips},
-                {wheelSet, wheelNeedsNoKey, Record("WheelProcessViewedFirst"), wheelWaySkips}),
-             Record("dynamicProcess")});
+             If(Is(isKeyProcessViewedFirst), {keySet, keyNeedsNoWheel, Record("KeyProcessViewedFirst")},
+                {wheelSet, wheelNeedsNoKey, Record("WheelProcessViewedFirst")}),
+             Record("dynamicProcessUncounted"), Record("dynamicProcess")});
     SceneFlag("KeyProcessViewedFirst", {Set(isKeyProcessViewedFirst), keyNeedsNoWheel});
     SceneFlag("WheelProcessViewedFirst", {Set(isWheelProcessViewedFirst), wheelNeedsNoKey});
     SceneFlag("dynamicProcess", {Set(isDynamicProcessStarted), If(Is(isKeyProcessViewedFirst), keySet, wheelSet)});
     // Freed by its key, the brake leaves the crank with nothing to turn, so Juno puts it down.
-    Step("afterDynamicProcessOver",
-         {Set(isDynamicProcessCompleted), Show(objectsToEnableAfterDynamicProcessOver),
-          If(Is(isKeyProcessViewedFirst) && InBar(kCrank), {TakeAway(kCrank), Remark("Tolv_L973_crank_left")})});
+    const Effect brakeFree = {
+        Set(isDynamicProcessCompleted), Show(objectsToEnableAfterDynamicProcessOver),
+        If(Is(isKeyProcessViewedFirst) && InBar(kCrank), {TakeAway(kCrank), Remark("Tolv_L973_crank_left")})};
+    const Effect countWayNotTaken =
+        If(Flag("dynamicProcessUncounted"),
+           {If(Is(isKeyProcessViewedFirst), keyWaySkips, wheelWaySkips), Forget("dynamicProcessUncounted")});
+    Step("afterDynamicProcessOver", Live{brakeFree, countWayNotTaken}, Replay(brakeFree));
 
     Step("afterNumberSolvingBG1ClueViewed", Set(isNumberSolvingBG1ClueViewed));
     Step("afterNumberSolvingBG2ClueViewed", {Complete({28, 29}), Set(isNumberSolvingBG2ClueViewed)});

@@ -6,6 +6,7 @@
 #include "level/core/base_tolv_common_class.h"
 #include "level/core/economy/tolv_game_manager.h"
 #include "level/core/main_container_level_manager.h"
+#include "level/core/tap_shield.h"
 #include "level/interaction/hints/base_hint_manager.h"
 
 namespace tolv::level {
@@ -13,6 +14,9 @@ namespace {
 
 constexpr float kCongratulationSeconds = 4;
 constexpr float kRearrangeSeconds = 1.5f;
+// The least time for which a won or skipped board stays in view before its frame completes.
+constexpr float kDecidedSeconds = 1;
+constexpr Color kSolvedColor{1, 0.86f, 0.45f};
 
 struct PauseEvents {
   Event<>& stop;
@@ -52,6 +56,11 @@ void Frame::OnLoad(Problems& problems) {
   if (!instruction || (instruction->key.empty() && instruction->text.empty())) {
     problems.Add(Self().where, "a frame needs an instruction: the key of a line that says what to do");
   }
+  if (TapShield* shield = FullBlockCanvas ? FullBlockCanvas->Get<TapShield>() : nullptr) {
+    shield->onTapped.Add(this, [this] {
+      if (waiting_) Complete(congratulateAfter_);
+    });
+  }
   if (!FindHub()) return;
   std::vector<Frame*> others = Hub().Self().FindAllBelow<Frame>();
   std::erase_if(others, [this](const Frame* other) { return other == this || other->GetKind() != GetKind(); });
@@ -74,9 +83,30 @@ void Frame::Decide() {
   if (std::exchange(decided_, true)) return;
   if (!flag.empty()) Hub().AddCustomStringToSaveData(flag);
   Block(true);
+  if (!IsSkipped) ShowSolved();
+}
+
+void Frame::ShowSolved() {
+  if (!instruction) return;
+  instruction->SetKey("Frame_Solved");
+  instruction->color = kSolvedColor;
+  instruction->bold = true;
+  instruction->size *= 1.2f;
+  if (Object* line = instruction->Self().Parent()) {
+    tween::Scale(this, line, line->scale * 1.06f, kDecidedSeconds / 4).Loops(2, Tween::kYoyo);
+  }
+}
+
+void Frame::CompleteAfter(float seconds, bool congratulate) {
+  if (completing_ || std::exchange(waiting_, true)) return;
+  congratulateAfter_ = congratulate;
+  After(std::max(seconds, kDecidedSeconds), [this] {
+    if (waiting_) Complete(congratulateAfter_);
+  });
 }
 
 void Frame::Complete(bool congratulate) {
+  waiting_ = false;
   if (std::exchange(completing_, true)) return;
   Decide();
   const auto complete = [this] {
@@ -146,7 +176,10 @@ void Frame::Rearrange(const Event<>& change) {
 }
 
 void Frame::Block(bool block) {
-  if (FullBlockCanvas) FullBlockCanvas->SetActive(block);
+  if (!FullBlockCanvas) return;
+  FullBlockCanvas->SetActive(block);
+  // While the board rearranges itself taps wait for it; once the game is decided a tap hurries the completion.
+  if (TapShield* shield = FullBlockCanvas->Get<TapShield>()) shield->keeps = !decided_;
 }
 
 void Frame::HideLevelHint() const { Hub().HideHintGameObject(); }

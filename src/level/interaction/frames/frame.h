@@ -29,6 +29,9 @@ class Frame : public LevelComponent {
   void Decide();
   // Raises the completed event, once, after the congratulation if that is asked for and the game was not skipped.
   void Complete(bool congratulate = false);
+  // Completes after `seconds`, but not before the decided board has been seen for a moment; a tap on the frame
+  // meanwhile completes it at once.
+  void CompleteAfter(float seconds, bool congratulate = false);
   // Brings the frame in line with the saved game. Called when the level starts, even if the frame is hidden.
   virtual void Restore();
 
@@ -77,9 +80,15 @@ class Frame : public LevelComponent {
   void HideLevelHint() const;
 
  private:
+  // Says on the instruction's line that the game is won.
+  void ShowSolved();
+
   int pauses_ = 0;
   bool decided_ = false;
   bool completing_ = false;
+  // CompleteAfter is waiting, and whether it congratulates.
+  bool waiting_ = false;
+  bool congratulateAfter_ = false;
 };
 
 // Completes a hint that a game left in the moment between a win and its completion has left open.

@@ -1,0 +1,123 @@
+// Taps and drags that land while the level moves are answered once it stands still, on what is under the finger then.
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "level/core/base_level_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
+#include "level/interaction/steps/animation_manager.h"
+#include "playtest/solver.h"
+
+namespace tolv::playtest {
+namespace {
+
+bool Moving(Solver& solver) { return solver.Hub().animationManager->IsPlaying(); }
+
+std::string OpenCloseUp(Solver& solver) {
+  const level::ZoomShotManager& shots = *solver.Hub().zoomShotManager;
+  return shots.OpenedZoomShot ? shots.OpenedZoomShot->Name : "";
+}
+
+// Where an object is drawn, though something covers it now.
+Vec2 Middle(Driver& driver, std::string_view name) {
+  const Object* object = driver.Find(name);
+  if (!object) driver.Fail(fmt::format("'{}' is not drawn", name));
+  return object->WorldBounds().Center();
+}
+
+// Until what moved has stopped, and what a tap kept meanwhile set going has stopped too.
+void WaitForStillness(Driver& driver, Solver& solver) {
+  const auto still = [&] { return !Moving(solver) && !solver.Hub().IsBlocked(); };
+  driver.Expect("the level to stand still", still);
+  driver.Wait(1);
+  driver.Expect("the level to stand still again", still);
+}
+
+// The lift rises for two seconds after its button; the close button, tapped meanwhile, closes the close-up.
+TEST(KeptTaps, TheCloseButtonTappedWhileTheLiftRisesClosesTheCloseUp) {
+  Driver driver;
+  Solver solver(driver, 966);
+  solver.PlayUntilFlag("CanDragCable");
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}, controls_trigger, {wait: 1}, lift_controls_spot]");
+  ASSERT_TRUE(Moving(solver));
+  driver.Tap(Middle(driver, "zoom_close"));
+  ASSERT_TRUE(Moving(solver));
+  WaitForStillness(driver, solver);
+  EXPECT_EQ(OpenCloseUp(solver), "");
+  solver.Solve();
+}
+
+// The gear puzzle closes into the engine's hatch, whose gears then turn; one tap on the close button leaves the
+// hatch for the engine.
+TEST(KeptTaps, TheCloseButtonTappedWhileTheSolvedGearsTurnLeavesTheHatch) {
+  Driver driver;
+  Solver solver(driver, 973);
+  solver.PlayUntil("the gears", [&] { return driver.PointOn("gear_big").has_value(); });
+  solver.Run("[{wait: 1}, {drag: gear_big, to: pin1}, {drag: gear_mid, to: pin2}, {drag: gear_small, to: pin3}]");
+  driver.Expect("the gears to turn in the hatch", [&] { return Moving(solver); });
+  ASSERT_EQ(OpenCloseUp(solver), "gearbox");
+  driver.Tap(Middle(driver, "zoom_close"));
+  WaitForStillness(driver, solver);
+  EXPECT_EQ(OpenCloseUp(solver), "engine_cover");
+  solver.Solve();
+}
+
+// The pulley dragged from the bar onto the drum while the drum's close-up still opens is fitted once it is open; the
+// close-up then closes by itself and the winch winds, and a tap on the winch meanwhile opens its close-up again.
+TEST(KeptTaps, APulleyDraggedAsTheCloseUpOpensIsFittedAndTheWinchTappedAsItWindsOpens) {
+  Driver driver;
+  Solver solver(driver, 973);
+  solver.PlayUntil("the pulley", [&] { return driver.Find("slot_pulley") != nullptr; });
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+  const Vec2 winch = driver.Reach("drum_close_trigger");
+  solver.Run("[drum_close_trigger, {wait: 1}]");
+  const Vec2 drum = driver.Reach("winder_drum_spot");
+  const Vec2 bar = driver.Reach("slot_pulley");
+  solver.Run("[zoom_close, {wait: 1}]");
+
+  driver.Tap(winch);
+  ASSERT_TRUE(solver.Hub().IsBlocked());
+  driver.Drag(bar, drum);
+  driver.Expect("the winch to wind", [&] { return Moving(solver) && OpenCloseUp(solver).empty(); });
+  EXPECT_EQ(driver.Find("slot_pulley"), nullptr);
+  driver.Tap(winch);
+  WaitForStillness(driver, solver);
+  EXPECT_EQ(OpenCloseUp(solver), "drum_close");
+  solver.Solve();
+}
+
+// The solved wheel lock opens the chest in its close-up; a tap on the chest as the close-up comes up is answered by
+// what lies in the open chest.
+TEST(KeptTaps, TheChestTappedAsItsCloseUpOpensAnswersOnceOpen) {
+  Driver driver;
+  Solver solver(driver, 1096);
+  solver.PlayUntil("the maze", [&] { return driver.Find("wheel.ball") != nullptr; });
+  solver.Run(
+      "[{wait: 1}, {do: [{tap: left, pause: 1.6}], times: 4}, {tap: right, pause: 1.6},"
+      " {do: [{tap: left, pause: 1.6}], times: 2}, left]");
+  driver.Expect("the chest's close-up to open", [&] { return OpenCloseUp(solver) == "strongbox"; });
+  ASSERT_TRUE(solver.Hub().IsBlocked());
+  driver.Tap(Vec2{0, 0});
+  ASSERT_FALSE(solver.Hub().HasFlag("Text10Played"));
+  WaitForStillness(driver, solver);
+  EXPECT_TRUE(solver.Hub().HasFlag("Text10Played")) << "the open chest's inside answers";
+  solver.Solve();
+}
+
+// A second tap on the toolbox while its lid swings open lands, once it is open, on the battery that lay under the lid.
+TEST(KeptTaps, ATapWhileALidOpensTakesWhatItUncovers) {
+  Driver driver;
+  Solver solver(driver, 976);
+  solver.PlayUntilFlag("StartCutsceneHasEnded");
+  solver.Run("[{wait: 1}, toolbox_view_trigger, {wait: 1}]");
+  const Vec2 lid = driver.Reach("toolbox_lid_spot");
+  driver.Tap(lid);
+  ASSERT_TRUE(Moving(solver));
+  driver.Tap(lid);
+  WaitForStillness(driver, solver);
+  EXPECT_NE(driver.Find("slot_battery"), nullptr);
+  solver.Solve();
+}
+
+}  // namespace
+}  // namespace tolv::playtest
