@@ -576,7 +576,7 @@ TEST(Level1108, OpensFromTheMapAfterUnderTheCityAndLeadsToTheRope) {
 }
 
 // Brandt's login: four wrong digits are refused at once and lock the keys for a second; the right four wait for the
-// tick, and the login completes 0.4 s after it.
+// tick, and the login completes a second after it, the accepted code in view meanwhile.
 TEST(Level1108, AWrongLoginLocksTheKeysAndTheRightOneWaitsForTheTick) {
   Driver driver;
   Solver solver(driver, 1108);
@@ -592,8 +592,9 @@ TEST(Level1108, AWrongLoginLocksTheKeysAndTheRightOneWaitsForTheTick) {
   driver.Wait(1);
   EXPECT_FALSE(solver.Hub().HasFlag("solving2Completed"));
   driver.Tap("enter");
-  driver.Wait(0.2f);
+  driver.Wait(0.7f);
   EXPECT_FALSE(solver.Hub().HasFlag("solving2Completed"));
+  EXPECT_EQ(shown(), "4072");
   driver.Wait(0.5f);
   EXPECT_TRUE(solver.Hub().HasFlag("solving2Completed"));
 }

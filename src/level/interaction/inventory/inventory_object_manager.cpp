@@ -6,6 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
+#include "level/core/tap_shield.h"
 #include "level/core/tolv_audio_manager.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
@@ -55,7 +56,10 @@ void InventoryObjectManager::SetUpInventoryObjectManager() {
   Pointer::Get().anyUp.Add(this, [this](const PointerEvent& event) {
     const bool isTap = event.primary && !event.cancelled && !event.dragged &&
                        Distance(event.position, event.pressPosition) < Pointer::kDragThreshold;
-    if (presenting_ && isTap && Time::Frame() != presentedOnFrame_) tapOnBanner_ = event;
+    if (!presenting_ || !isTap || Time::Frame() == presentedOnFrame_) return;
+    tapOnBanner_ = event;
+    // The banner answers it, so it is not played again once the cover is down.
+    if (KeptTaps* keeper = Hub().Self().Get<KeptTaps>()) keeper->Waive();
   });
   for (InventoryObjects& kind : InventoryObject) {
     kind.inventorySlot = &inventoryManager->InstantiateInventorySlot(kind);
