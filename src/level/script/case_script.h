@@ -60,8 +60,8 @@ class CaseScript : public LevelScript {
   // "ShowTaskOneCompleted" to "ShowTaskThreeCompleted" and, `delay` seconds later, call ShowTaskOneCompleted() and so
   // on, which show that task done and then the next. The replay shows them done at once. AllTaskShownFun(), which the
   // phone calls once all were shown, records "AllTaskShown" and does `allShown`, which the replay does again.
-  // A task whose `next` is kNoTask may still name, in `turnTo`, the one that the phone holds from then on: it shows that
-  // one when it is next raised, and the level announces it with ShowTask() when its time comes.
+  // A task whose `next` is kNoTask may still name, in `turnTo`, the one that the phone holds from then on: it shows
+  // that one when it is next raised, and the level announces it with ShowTask() when its time comes.
   struct TaskChain {
     Ids next;  // For each task, the one after it, by name; kNoTask after the last.
     float delay = 1;
