@@ -233,6 +233,23 @@ class Load {
     if (failed > 0) throw std::runtime_error(fmt::format("{} players could not sign in", failed.load()));
   }
 
+  // A chat is between friends: each listener's partners ask it, and it accepts, as the game does.
+  void BefriendChatPartners() {
+    Worker worker(0, 0);
+    for (int listener = 0; listener < kListeners; ++listener) {
+      for (int partner = 0; partner < kPartners; ++partner) {
+        const Player& self = players_[listener];
+        const Player& other = players_[PartnerOf(listener, partner)];
+        Send(worker, other, "/sembrin/new/addfriendrequest.php",
+             fmt::format("FriendRequestID=C{}{}&PlayerID={}&FriendPlayerID={}&RequestStatus=Pending", other.id,
+                         self.id, other.id, self.id),
+             "application/x-www-form-urlencoded");
+        Send(worker, self, "/sembrin/new/addfriend.php", fmt::format("PlayerID={}&FriendPlayerID={}", self.id, other.id),
+             "application/x-www-form-urlencoded");
+      }
+    }
+  }
+
   // One writer: friends, chat messages to the listeners and times, until `stop`.
   void Write(int number, const std::atomic<bool>& stop) {
     Worker worker(number, number);
@@ -279,6 +296,11 @@ class Load {
         const Player& player = players_[random() % players_.size()];
         const Player& other = players_[random() % players_.size()];
         if (player.id == other.id) continue;
+        // A friendship is the other's request, then its acceptance.
+        Send(worker, other, "/sembrin/new/addfriendrequest.php",
+             fmt::format("FriendRequestID=R{}{}&PlayerID={}&FriendPlayerID={}&RequestStatus=Pending", other.id,
+                         player.id, other.id, player.id),
+             "application/x-www-form-urlencoded");
         const auto reply = Send(worker, player, "/sembrin/new/addfriend.php",
                                 fmt::format("PlayerID={}&FriendPlayerID={}", player.id, other.id),
                                 "application/x-www-form-urlencoded");
@@ -468,6 +490,7 @@ int Run(const Settings& settings) {
   std::mutex ports_mutex;
   Load load(settings.writers, ports, ports_mutex);
   load.SignIn(settings.players, 32);
+  load.BefriendChatPartners();
   fmt::print("{} players signed in through {}\n", settings.players,
              balancer ? "the balancer" : fmt::format("{} hosts", settings.hosts));
   std::fflush(stdout);

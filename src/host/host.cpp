@@ -19,7 +19,8 @@ Options WithDefaults(Options options) {
 struct Host::Parts {
   explicit Parts(Options given)
       : options(WithDefaults(std::move(given))),
-        database(options.database.empty() ? (options.data / "host.db").string() : options.database, options.log),
+        database(options.database.empty() ? (options.data / "host.db").string() : options.database, options.log,
+                 std::chrono::milliseconds(static_cast<std::int64_t>(options.limits.databaseSeconds * 1000))),
         identity(database, options.now),
         router([this](const Request& request, Access access) { return identity.Admit(request, access); }, database,
                options.limits, options.now, options.log) {

@@ -23,9 +23,25 @@ struct Limits {
   int boardsPerPlayer = 4096;      // boards that hold one player's score
   int achievementsPerUser = 256;   // the game has 53
   std::int64_t slotBytesPerUser = 8 << 20;
-  int pushesPerMinute = 60;  // that one installation sends
-  int pushesQueued = 100;    // waiting for one installation; the oldest go first
-  int waitingPolls = 32;     // document polls that wait for a change at once; more answer at once
+  int pushesPerMinute = 60;             // that one installation sends
+  int pushesQueued = 100;               // waiting for one installation; the oldest go first
+  double databaseSeconds = 5;           // the longest that a call to the database waits; then the request is 503
+  int waitingPolls = 32;                // document polls that wait for a change at once; more answer at once
+  int waitingPollsPerAddress = 4;       // of those, from one address
+  int waitingPollsPerInstallation = 2;  // and from one installation
+  std::int64_t replyBytes = 4 << 20;    // the most that one poll or read hands back; the rest comes with the next
+  // Bodies of more than 64 KB that are on their way in, by what their heads declare. Past either, the next is 503.
+  std::int64_t bodyBytes = 256 << 20;           // of all connections
+  std::int64_t bodyBytesPerAddress = 16 << 20;  // of one address
+  // What one player may have others keep for it, and what it may do to others.
+  int documentsPerCollection = 200;               // an inbox or a chat
+  int documentsFromOneSender = 20;                // in one collection; of friend requests, one
+  std::int64_t documentBytesPerPlayer = 1 << 20;  // in all the collections that the player owns
+  int giftsPerDay = 50;                           // that one player gives
+  std::int64_t largestGift = 1'000'000;           // gold or keys in one gift
+  int challengesPerPairPerDay = 20;               // from one player to one friend
+  int referralsPerDay = 10;                       // that one shared device is credited with
+  int referralsInAll = 100;
 };
 
 struct Options {

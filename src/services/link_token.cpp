@@ -46,16 +46,31 @@ std::optional<std::string> DecryptString(std::string_view token) {
   return bytes ? Cipher().Decrypt(*bytes) : std::nullopt;
 }
 
-std::optional<std::string> FriendOfLink(std::string_view link) {
+namespace {
+
+std::optional<engine::Value> FriendRecordOf(std::string_view link) {
   constexpr std::string_view kKey = "addfriends=";
   const size_t at = link.find(kKey);
   if (at == std::string_view::npos) return std::nullopt;
   link.remove_prefix(at + kKey.size());
   const std::optional<std::string> json = DecryptString(link.substr(0, link.find('&')));
   if (!json) engine::Log::Warning("Failed to decrypt the token.");
-  const std::optional<engine::Value> record = engine::Value::ParseJson(json.value_or(""));
-  if (!record || (*record)["playerId"].Text().empty()) return std::nullopt;
+  std::optional<engine::Value> record = engine::Value::ParseJson(json.value_or(""));
+  if (!record || !record->IsMap() || (*record)["playerId"].Text().empty()) return std::nullopt;
+  return record;
+}
+
+}  // namespace
+
+std::optional<std::string> FriendOfLink(std::string_view link) {
+  const std::optional<engine::Value> record = FriendRecordOf(link);
+  if (!record) return std::nullopt;
   return (*record)["playerId"].Text();
+}
+
+std::string FriendLinkCodeOf(std::string_view link) {
+  const std::optional<engine::Value> record = FriendRecordOf(link);
+  return record && (*record)["code"].IsString() ? (*record)["code"].Text() : std::string();
 }
 
 }  // namespace tolv::services

@@ -16,5 +16,8 @@ std::optional<std::string> DecryptString(std::string_view token);
 
 // The player who asks to be added as a friend. Nothing for any other link, and for one that names nobody.
 std::optional<std::string> FriendOfLink(std::string_view link);
+// The code that the host gave that player for its friend link, which lets the one who follows the link befriend it;
+// empty if the link holds none.
+std::string FriendLinkCodeOf(std::string_view link);
 
 }  // namespace tolv::services

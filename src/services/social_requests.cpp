@@ -68,16 +68,18 @@ void SocialRequests::SendNotification(const std::string& receiverId, const std::
 void SocialRequests::TakeLink(const std::string& link) {
   const std::optional<std::string> other = FriendOfLink(link);
   if (!other) return;
-  StartRoutine([this, other = *other]() -> Routine {
+  StartRoutine([this, other = *other, code = FriendLinkCodeOf(link)]() -> Routine {
     co_await WaitUntil([] { return !User().PlayerID.empty(); });
-    AddFriendInDB(other);
+    AddFriendInDB(other, code);
   });
 }
 
-void SocialRequests::AddFriendInDB(const std::string& otherPlayerId) {
+void SocialRequests::AddFriendInDB(const std::string& otherPlayerId, const std::string& code) {
   if (User().PlayerID.empty()) return;
-  Post(DatabaseLink::URLAddFriendsInDBLink, {{"PlayerID", User().PlayerID}, {"FriendPlayerID", otherPlayerId}},
-       "ADDING FRIEND IN DB", [this, otherPlayerId](const std::string& reply) {
+  platform::Form form = {{"PlayerID", User().PlayerID}, {"FriendPlayerID", otherPlayerId}};
+  if (!code.empty()) form.push_back({"FriendLinkCode", code});
+  Post(DatabaseLink::URLAddFriendsInDBLink, form, "ADDING FRIEND IN DB",
+       [this, otherPlayerId](const std::string& reply) {
          if (reply == "Added Friend") SendNotification(otherPlayerId, social::NotificationRequestType::FriendAdded);
        });
 }

@@ -20,7 +20,8 @@ class SocialRequests : public Component {
 
   // Makes friends with the player whom an add-friend link names, once the player has a social id.
   void TakeLink(const std::string& link);
-  void AddFriendInDB(const std::string& otherPlayerId);
+  // `code` is that of the other's friend link, if the friendship comes from one; else the other must have asked.
+  void AddFriendInDB(const std::string& otherPlayerId, const std::string& code = "");
   // A failed request leaves the cache as it is.
   void GetFriendsListFromDB();
 

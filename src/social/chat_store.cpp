@@ -13,6 +13,7 @@
 #include "data/utility/time_text.h"
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
+#include "engine/core/shown_text.h"
 #include "engine/core/strings.h"
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
@@ -250,8 +251,10 @@ int ChatManager::GetPlayerAvator(int index) const {
   return index >= 0 && index < std::ssize(playerNames) ? playerAvator[index] : 0;
 }
 
-platform::Pending<std::string> ChatManager::Send(const std::string& receiverId, const std::string& text) {
+// What hides or turns the text around it is left out, as the host would refuse it.
+platform::Pending<std::string> ChatManager::Send(const std::string& receiverId, const std::string& written) {
   platform::Pending<std::string> sent;
+  const std::string text = text::WithoutHiddenCharacters(written);
   if (text.empty() || !SocialService::IsPlayerId(userId) || !ArchiveOf(receiverId)) {
     sent.Complete(platform::Status{platform::Failure::kUnavailable, "no such chat"});
     return sent;

@@ -192,15 +192,31 @@ void ValuePanel::share() {
   const std::string receiver = selectedFriend;
   const SharingData record{
       .value = *amount, .senderId = User().PlayerID, .senderName = User().PlayerUserName, .type = type};
-  SM->CreateShare(receiver, record).Then(this, [this, receiver, record](const platform::Status& written) {
-    isProcessing = false;
-    if (!written.Ok()) return DataManager::Get().NoInternetPopUp.Raise();
-    Deduct(record.type, record.value);
-    if (Popup) Popup->openpopup("Success");
-    checkIsinRequest();
-    data::analytics::AnalyticsDonate();
-    SendSharingNotification(receiver, static_cast<int>(NotificationRequestType::Donate), record.type, record.value);
-  });
+  // The host pays a gift from the balances that the game reported, so they go first.
+  const data::GameData& game = DataManager::Get().gameData;
+  platform::Platform::Get()
+      .GetSocial()
+      .Post(platform::DatabaseLink::URLUpdatePlayerGoldCoinCountInDBLink,
+            {{"PlayerID", User().PlayerID},
+             {"PlayerGoldCoinCount", std::to_string(std::max(game.GoldCoinCount, 0))},
+             {"PlayerKeyCount", std::to_string(std::max(game.KeyCount, 0))}})
+      .Then(this, [this, receiver, record](const platform::SocialReply& reported) {
+        if (!reported.Ok() || reported.text != "Successful") {
+          isProcessing = false;
+          if (!reported.Ok()) SocialService::LogFailure(reported, "UPDATING PLAYER GOLD COIN COUNT");
+          return DataManager::Get().NoInternetPopUp.Raise();
+        }
+        SM->CreateShare(receiver, record).Then(this, [this, receiver, record](const platform::Status& written) {
+          isProcessing = false;
+          if (!written.Ok()) return DataManager::Get().NoInternetPopUp.Raise();
+          Deduct(record.type, record.value);
+          if (Popup) Popup->openpopup("Success");
+          checkIsinRequest();
+          data::analytics::AnalyticsDonate();
+          SendSharingNotification(receiver, static_cast<int>(NotificationRequestType::Donate), record.type,
+                                  record.value);
+        });
+      });
 }
 
 void ValuePanel::checkIsinRequest() {

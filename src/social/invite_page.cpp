@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/online/documents.h"
 #include "platform/platform.h"
+#include "platform/web/web_client.h"
 #include "social/referral_manager.h"
 
 namespace tolv::social {
@@ -94,11 +95,23 @@ void ReferralUIManager::ShareText() {
   ShareSheet::Get().Share("Let's join with us", "Let's join with us: " + link);
 }
 
+// The link carries a code that the host gives the player, so that only whoever follows it is befriended.
 void ReferralUIManager::ShareAddFriendsLink() {
-  const std::string& player = DataManager::Get().userData.PlayerID;
+  const std::string player = DataManager::Get().userData.PlayerID;
   if (player.empty()) return DataManager::Get().NoInternetPopUp.Raise();
-  ShareSheet::Get().Share("Milestone alert!", "Let's join with us: " + ReferralManager::AddFriendsLink() +
-                                                  ReferralManager::AddFriendsTokenOf(player));
+  platform::Platform::Get()
+      .GetWeb()
+      .Post("/friends/link", {{"PlayerID", player}})
+      .Then(this, [player](const platform::WebReply& reply) {
+        const std::string code =
+            reply.Ok() ? engine::Value::ParseJson(reply.body).value_or(engine::Value())["code"].Text() : std::string();
+        if (code.empty()) {
+          Log::Warning("Jor : No friend link code: {}", reply.Ok() ? reply.body : reply.error);
+          return DataManager::Get().NoInternetPopUp.Raise();
+        }
+        ShareSheet::Get().Share("Milestone alert!", "Let's join with us: " + ReferralManager::AddFriendsLink() +
+                                                        ReferralManager::AddFriendsTokenOf(player, code));
+      });
 }
 
 void ReferralUIManager::EnablePopUpCheck() {

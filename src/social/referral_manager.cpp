@@ -59,8 +59,8 @@ std::string ReferralManager::TokenOf(const ReferralData& data) {
   return services::EncryptString(Value::Map({{"name", data.name}, {"playerId", data.playerId}}).ToJson());
 }
 
-std::string ReferralManager::AddFriendsTokenOf(const std::string& playerId) {
-  return services::EncryptString(Value::Map({{"playerId", playerId}}).ToJson());
+std::string ReferralManager::AddFriendsTokenOf(const std::string& playerId, const std::string& code) {
+  return services::EncryptString(Value::Map({{"playerId", playerId}, {"code", code}}).ToJson());
 }
 
 std::optional<ReferralData> ReferralManager::DecryptToken(std::string_view token) {

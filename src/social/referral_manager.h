@@ -25,7 +25,8 @@ class ReferralManager : public Component {
 
   // A link token: the record's JSON, enciphered and written in Base32.
   static std::string TokenOf(const ReferralData& data);
-  static std::string AddFriendsTokenOf(const std::string& playerId);
+  // `code` is the one that the host gave the player for its link (POST /friends/link).
+  static std::string AddFriendsTokenOf(const std::string& playerId, const std::string& code);
   // Nothing for a token that does not read, or whose device is not one segment of letters, digits, '_' and '-'.
   static std::optional<ReferralData> DecryptToken(std::string_view token);
   // The links, on the configured host.

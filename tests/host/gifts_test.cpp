@@ -43,9 +43,16 @@ class GiftsTest : public HostTest {
     const Visitor visitor = Installation(letter);
     return {visitor, visitor.Post("/sembrin/new/addplayer.php", "PlayerUserID=&PlayerUserName=" + name).body};
   }
+  // An installation whose player has finished a level.
+  Visitor Played(char letter) const {
+    const Player player = Join(letter, "New");
+    player.Post("updateplayer", fmt::format("PlayerID={}&PlayerUserID=&PlayerUserName=New&PlayerAvatar=0&"
+                                            "PlayerStarCount=3&PlayerLevelCount=1",
+                                            player.id));
+    return player.visitor;
+  }
   static void Befriend(const Player& one, const Player& other) {
-    ASSERT_EQ(one.Post("addfriend", fmt::format("PlayerID={}&FriendPlayerID={}", one.id, other.id)).body,
-              "Added Friend");
+    host::Befriend(one.visitor, one.id, other.visitor, other.id);
   }
 };
 
@@ -54,6 +61,7 @@ TEST_F(GiftsTest, OnlyAFriendGivesOrAsksInItsOwnNameAndOnlyTheOwnerSeesAndTakes)
   const Player bob = Join('b', "Bob");
   const Player cleo = Join('c', "Cleo");
   Befriend(anna, bob);
+  anna.Post("updateplayergoldcoincount", fmt::format("PlayerID={}&PlayerGoldCoinCount=100", anna.id));
   for (const char* leaf : {"Sharing", "Requests"}) {
     const std::string path = fmt::format("TolvPlayers/{}/{}", bob.id, leaf);
     EXPECT_EQ(cleo.Give(path, "g1", cleo.id).status, 403) << leaf;  // not a friend
@@ -75,6 +83,63 @@ TEST_F(GiftsTest, OnlyAFriendGivesOrAsksInItsOwnNameAndOnlyTheOwnerSeesAndTakes)
     EXPECT_EQ(bob.Documents("delete", {{"path", path}, {"id", "g1"}}).Json()["existed"], true) << leaf;
     EXPECT_EQ(bob.Documents("delete", {{"path", path}, {"id", "g1"}}).Json()["existed"], false) << leaf;
   }
+}
+
+// A gift is gold or keys, a whole amount that a player could hold, paid from what the sender has, so often a day.
+TEST_F(GiftsTest, AGiftIsAWholeAmountOfGoldOrKeysPaidFromWhatItsSenderHas) {
+  Restart({.giftsPerDay = 4, .largestGift = 50'000});
+  const Player anna = Join('a', "Anna");
+  const Player bob = Join('b', "Bob");
+  Befriend(anna, bob);
+  EXPECT_EQ(anna.Post("updateplayergoldcoincount",
+                      fmt::format("PlayerID={}&PlayerGoldCoinCount=100&PlayerKeyCount=3", anna.id))
+                .body,
+            "Successful");
+  const auto give = [&](const char* leaf, const std::string& id, const json& value, const json& type) {
+    return anna
+        .Documents("write", {{"path", fmt::format("TolvPlayers/{}/{}", bob.id, leaf)},
+                             {"id", id},
+                             {"mode", "add"},
+                             {"fields",
+                              {{"value", value},
+                               {"type", type},
+                               {"senderId", anna.id},
+                               {"senderName", "Anna"},
+                               {"SharingId", nullptr},
+                               {"timestamp", 0}}}})
+        .status;
+  };
+  const std::pair<json, json> refused[] = {
+      {2147483647, "Gold Coin"},
+      {json(1'000'000'000'000'000'000LL), "Gold Coin"},
+      {-5, "Gold Coin"},
+      {0, "Key"},
+      {1.5, "Gold Coin"},
+      {"999", "Gold Coin"},
+      {nullptr, "Gold Coin"},
+      {json::array({5}), "Gold Coin"},
+      {5, "Diamond"},
+      {5, "Silver Coin"},
+      {5, nullptr},
+      {50'001, "Gold Coin"},
+  };
+  for (const char* leaf : {"Sharing", "Requests"}) {
+    for (const auto& [value, type] : refused) EXPECT_EQ(give(leaf, "bad", value, type), 400) << leaf << value << type;
+  }
+  EXPECT_EQ(give("Requests", "ask", 20'000, "Gold Coin"), 200);  // an ask costs nothing
+
+  EXPECT_EQ(give("Sharing", "g1", 60, "Gold Coin"), 200);
+  EXPECT_EQ(give("Sharing", "g2", 60, "Gold Coin"), 409);  // 40 left
+  EXPECT_EQ(give("Sharing", "g3", 40, "Gold Coin"), 200);
+  EXPECT_EQ(give("Sharing", "g4", 1, "Gold Coin"), 409);
+  EXPECT_EQ(give("Sharing", "k1", 3, "Key"), 200);
+  // The game reports what it has again; the fourth gift of the day is the last.
+  anna.Post("updateplayergoldcoincount", fmt::format("PlayerID={}&PlayerGoldCoinCount=500", anna.id));
+  EXPECT_EQ(give("Sharing", "g5", 10, "Gold Coin"), 200);
+  EXPECT_EQ(give("Sharing", "g6", 10, "Gold Coin"), 429);
+  now_ += 24 * 3600;
+  EXPECT_EQ(give("Sharing", "g6", 10, "Gold Coin"), 200);
+  EXPECT_EQ(bob.Documents("read", {{"path", "TolvPlayers/" + bob.id + "/Sharing"}}).Json()["documents"].size(), 5u);
 }
 
 TEST_F(GiftsTest, APushGoesToTheAddressThatThePlayersInstallationRegisteredAndOnlyItTakesIt) {
@@ -135,14 +200,32 @@ TEST_F(GiftsTest, AReferralNodeBelongsToTheFirstInstallationThatClaimsItAndEachN
     EXPECT_EQ(Installation('b').Post("/referrals/credit", std::string("referrer=") + bad).status, 400) << bad;
   }
   for (const char letter : {'b', 'c', 'd'}) {
-    EXPECT_EQ(Installation(letter).Post("/referrals/credit", "referrer=phone-a").Json()["credited"], true);
+    EXPECT_EQ(Played(letter).Post("/referrals/credit", "referrer=phone-a").Json()["credited"], true);
     EXPECT_EQ(Installation(letter).Post("/referrals/credit", "referrer=phone-a").Json()["credited"], false);
   }
   EXPECT_EQ(owner.Post("/referrals/own", "device=phone-a").Json()["coins"], 30);
   // A take that is sent again, because its answer was lost, counts once.
   EXPECT_EQ(owner.Post("/referrals/take", "device=phone-a&amount=30&id=t1").Json()["coins"], 0);
-  Installation('e').Post("/referrals/credit", "referrer=phone-a");
+  Played('e').Post("/referrals/credit", "referrer=phone-a");
   EXPECT_EQ(owner.Post("/referrals/take", "device=phone-a&amount=30&id=t1").Json()["coins"], 10);
+}
+
+// Only an installation that has played brings its referrer gold, and a referrer gets so much a day and in all.
+TEST_F(GiftsTest, AReferralCountsOnceTheNewPlayerHasPlayedAndSoOftenForOneReferrer) {
+  Restart({.referralsPerDay = 2, .referralsInAll = 3});
+  const Visitor owner = Installation('a');
+  owner.Post("/referrals/own", "device=phone-a");
+  const Visitor fresh = Installation('b');
+  EXPECT_EQ(fresh.Post("/referrals/credit", "referrer=phone-a").status, 409);
+  Join('b', "Bob");
+  EXPECT_EQ(fresh.Post("/referrals/credit", "referrer=phone-a").status, 409);  // a player, but no progress
+  EXPECT_EQ(Played('b').Post("/referrals/credit", "referrer=phone-a").Json()["credited"], true);
+  EXPECT_EQ(Played('c').Post("/referrals/credit", "referrer=phone-a").Json()["credited"], true);
+  EXPECT_EQ(Played('d').Post("/referrals/credit", "referrer=phone-a").status, 429);  // the third today
+  now_ += 24 * 3600;
+  EXPECT_EQ(Installation('d').Post("/referrals/credit", "referrer=phone-a").Json()["credited"], true);
+  EXPECT_EQ(Played('e').Post("/referrals/credit", "referrer=phone-a").status, 409);  // the fourth in all
+  EXPECT_EQ(owner.Post("/referrals/own", "device=phone-a").Json()["coins"], 30);
 }
 
 TEST_F(GiftsTest, TheLandingPagesShowHowToStartTheGameWithTheLinkAndRefuseAnythingElse) {

@@ -49,6 +49,22 @@ struct Visitor {
   std::string CodeForm() const { return "code=" + Post("/user/code").Json().at("code").get<std::string>(); }
 };
 
+// Makes two players of the social service friends as the game does: one asks, and the other accepts.
+inline void Befriend(const Visitor& asker, const std::string& asker_id, const Visitor& accepter,
+                     const std::string& accepter_id) {
+  static std::atomic<int> requests = 0;
+  ASSERT_EQ(asker
+                .Post("/sembrin/new/addfriendrequest.php",
+                      fmt::format("FriendRequestID=B{}&PlayerID={}&FriendPlayerID={}&RequestStatus=Pending", ++requests,
+                                  asker_id, accepter_id))
+                .body,
+            "Added Friend Request");
+  ASSERT_EQ(
+      accepter.Post("/sembrin/new/addfriend.php", fmt::format("PlayerID={}&FriendPlayerID={}", accepter_id, asker_id))
+          .body,
+      "Added Friend");
+}
+
 // The engine that the host's tests run on: SQLite, or with TOLV_TEST_ENGINE=postgresql a PostgreSQL server of their
 // own.
 inline bool OnPostgresql() {

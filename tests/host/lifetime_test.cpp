@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "host/host_fixture.h"
@@ -44,6 +46,51 @@ TEST_F(HostTest, AHostOutlivesARestartOfItsDatabaseServer) {
   EXPECT_EQ(user.Get("/user/slots/Save").body, "before");
   EXPECT_EQ(user.Send("PUT", "/user/slots/Save", "after").status, 204);
   EXPECT_EQ(user.Get("/user/slots/Save").body, "after");
+}
+
+// A database that stops answering (a server that hangs, a file that another holds) makes requests 503 within the
+// deadline rather than wait without end, the health page says so while the start page still answers, the failures are
+// logged once a second with their count, and all is well again once it answers.
+TEST_F(HostTest, ADatabaseThatStopsAnsweringIsSaidSoInTimeAndLoggedOnce) {
+  Restart({.databaseSeconds = 1});
+  const Visitor user = User('a');
+  ASSERT_EQ(user.Send("PUT", "/user/slots/Save", "before").status, 204);
+  EXPECT_EQ(Stranger().Get("/health").status, 200);
+  sqlite3* other = nullptr;
+  if (OnPostgresql()) {
+    PostgresqlServer::Shared()->Freeze(true);
+  } else {
+    ASSERT_EQ(sqlite3_open((folder_ / "host.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  const auto wave = [&] {
+    std::vector<std::future<int>> writes;
+    for (int i = 0; i < 20; ++i) {
+      writes.push_back(
+          std::async(std::launch::async, [&] { return user.Send("PUT", "/user/slots/Save", "x").status; }));
+    }
+    for (auto& write : writes) EXPECT_EQ(write.get(), 503);
+  };
+  wave();
+  if (OnPostgresql()) {
+    EXPECT_EQ(Stranger().Get("/health").status, 503);
+  }
+  EXPECT_EQ(Stranger().Get("/generate_204").status, 204);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  wave();
+  if (OnPostgresql()) {
+    PostgresqlServer::Shared()->Freeze(false);
+  } else {
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  }
+  const std::string logged = Logged();
+  const auto lines = std::ranges::count(logged, '\n');
+  EXPECT_LT(lines, 10) << logged;
+  EXPECT_THAT(logged, testing::HasSubstr("more like it since")) << logged;
+  EXPECT_EQ(user.Get("/user/slots/Save").body, "before");
+  EXPECT_EQ(user.Send("PUT", "/user/slots/Save", "after").status, 204);
+  EXPECT_EQ(Stranger().Get("/health").status, 200);
 }
 
 TEST_F(HostTest, StopsAtAnyMomentAndDoesNotShareItsPort) {
@@ -89,6 +136,47 @@ TEST_F(HostTest, ADatabaseWithDamagedPagesIsMovedAsideAndSaidSo) {
   EXPECT_EQ(first.Get("/user/slots/Save").status, 401) << "a new database knows nobody";
   EXPECT_TRUE(std::filesystem::exists(folder_ / "host.db.unreadable-1"));
   EXPECT_THAT(Logged(), testing::HasSubstr("the database is damaged and was moved to"));
+}
+
+// Files as a kill leaves them, with the log not yet copied into the database: damage in the middle of the log stops
+// its replay there, and the host keeps a copy of it and says what was lost; a whole log says nothing.
+TEST_F(HostTest, ALogThatDoesNotReplayToItsEndIsKeptAndSaidSo) {
+  if (OnPostgresql()) GTEST_SKIP() << "an SQLite file's log";
+  host_.reset();
+  for (const char* copy : {"whole", "damaged"}) std::filesystem::create_directories(folder_ / copy);
+  {
+    Database database(folder_ / "host.db", [](const std::string&) {});
+    for (int i = 0; i < 60; ++i) {
+      Transaction transaction = database.Write();
+      transaction.Run("INSERT INTO users (id, name) VALUES (?, 'Player')", {fmt::format("u{}", i)});
+      transaction.Commit();
+    }
+    for (const char* copy : {"whole", "damaged"}) {
+      for (const char* ending : {"", "-wal"}) {
+        std::filesystem::copy_file(folder_ / (std::string("host.db") + ending),
+                                   folder_ / copy / (std::string("host.db") + ending));
+      }
+    }
+  }
+  const std::filesystem::path log = folder_ / "damaged" / "host.db-wal";
+  {
+    std::fstream file(log, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(log) / 2));
+    file << std::string(64, '\x5a');
+  }
+  for (const char* copy : {"whole", "damaged"}) {
+    std::string said;
+    Database database(folder_ / copy / "host.db", [&](const std::string& line) { said += line; });
+    const int users = std::stoi(database.Read().Find("SELECT count(*) FROM users").value());
+    if (std::string_view(copy) == "whole") {
+      EXPECT_EQ(users, 60);
+      EXPECT_EQ(said, "");
+    } else {
+      EXPECT_LT(users, 60);
+      EXPECT_THAT(said, testing::HasSubstr("write-ahead log is damaged"));
+      EXPECT_TRUE(std::filesystem::exists(folder_ / copy / "host.db-wal.unreadable-1"));
+    }
+  }
 }
 
 TEST_F(HostTest, ADatabaseOfAnOlderHostKeepsItsPlayersAndTakesEachStepOfTheSchemaOnce) {

@@ -75,6 +75,26 @@ class PostgresqlServer {
     return fmt::format("postgresql://tolv@127.0.0.1:{}/{}", port_, database);
   }
 
+  // Stops every process of the server where it stands, as a machine that hangs would, or lets them go on. Each of the
+  // server's processes is a child of the first.
+  void Freeze(bool frozen) {
+    const int signal = frozen ? SIGSTOP : SIGCONT;
+    std::error_code ignored;
+    for (const auto& process : std::filesystem::directory_iterator("/proc", ignored)) {
+      std::ifstream stat(process.path() / "stat");
+      std::string line;
+      std::getline(stat, line);
+      const size_t name_end = line.rfind(')');
+      if (name_end == std::string::npos) continue;
+      std::istringstream rest(line.substr(name_end + 2));
+      char state = 0;
+      pid_t parent = 0;
+      rest >> state >> parent;
+      if (parent == server_) kill(std::stoi(process.path().filename().string()), signal);
+    }
+    kill(server_, signal);
+  }
+
   // Stops the server as its operator would, and starts it again on the same port.
   void Restart() {
     kill(server_, SIGINT);

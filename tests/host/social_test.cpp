@@ -33,6 +33,9 @@ class SocialTest : public HostTest {
     EXPECT_EQ(made.status, 200);
     return {visitor, made.body};
   }
+  static void Befriend(const Player& one, const Player& other) {
+    host::Befriend(one.visitor, one.id, other.visitor, other.id);
+  }
 
   static void Score(const Player& player, const std::string& name, int stars, int levels,
                     const std::string& country = "Norway", const std::string& state = "Oslo",
@@ -77,8 +80,14 @@ TEST_F(SocialTest, AnInstallationGetsItsAccountBackByItsSecretAloneAndLosesItWit
 
 TEST_F(SocialTest, NamesThatCouldForgeRecordsAreRefused) {
   const Player anna = Join('a', "Anna");
-  for (const char* name : {"Eve|--|--|1", "Eve%0A", ""}) {
+  // Besides separators and line ends: DEL, a C1 control, the override that shows "exe.png", a zero-width space, a line
+  // separator, a byte-order mark and a direction isolate, which all make a name look like another.
+  for (const char* name : {"Eve|--|--|1", "Eve%0A", "", "Eve%7F", "Eve%C2%85", "%E2%80%AEgnp.exe", "Eve%E2%80%8B",
+                           "Eve%E2%80%A8", "%EF%BB%BFEve", "Eve%E2%81%A6"}) {
     EXPECT_EQ(Installation('b').Post(Page("addplayer"), std::string("PlayerUserName=") + name).status, 400) << name;
+    if (*name && std::string_view(name).find('|') == std::string_view::npos) {
+      EXPECT_EQ(Installation('c').Post("/user/sign-in", std::string("name=") + name).status, 400) << name;
+    }
     EXPECT_EQ(anna.Post("updateplayer", fmt::format("PlayerID={}&PlayerUserName={}&PlayerAvatar=0&PlayerStarCount=0&"
                                                     "PlayerLevelCount=0",
                                                     anna.id, name))
@@ -155,6 +164,7 @@ TEST_F(SocialTest, AChallengeIsSentByItsChallengerSettledByItsReceiverAndCredite
   // Nothing to claim before a challenge was received.
   EXPECT_EQ(bob.Post("updateplayerchallengeclaimcount", "PlayerID=" + a + "&SetCount=Add").status, 403);
 
+  Befriend(anna, bob);
   EXPECT_EQ(anna.Post("addchallenge", add).body, "Successful");
   EXPECT_EQ(anna.Post("getchallenges", "PlayerID=" + a).body,
             b + "|--|--|Chapter 49 Level 1|--|--|126|--|--|Pending|---|---|");
@@ -206,6 +216,110 @@ TEST_F(SocialTest, ARequestAcceptedMakesFriendsOnBothSides) {
 
   EXPECT_EQ(bob.Post("removefriend", "PlayerID=" + bob.id + "&FriendPlayerID=" + anna.id).body, "Successful");
   EXPECT_EQ(anna.Post("getfriends", "PlayerID=" + anna.id).body, "You Have No Friends");
+}
+
+// A friendship needs the other's consent: its request, or the code of a friend link that the host gave it.
+TEST_F(SocialTest, AFriendIsAddedOnlyOnTheOthersRequestOrWithItsLinksCode) {
+  const Player anna = Join('a', "Anna");
+  const Player bob = Join('b', "Bob");
+  const Player cleo = Join('c', "Cleo");
+  const auto add = [](const Player& player, const Player& other, const std::string& code = "") {
+    return player.Post("addfriend",
+                       fmt::format("PlayerID={}&FriendPlayerID={}&FriendLinkCode={}", player.id, other.id, code));
+  };
+  EXPECT_EQ(add(anna, bob).status, 403);
+  EXPECT_EQ(anna.Post("addfriendrequest",
+                      "FriendRequestID=R1&PlayerID=" + anna.id + "&FriendPlayerID=" + bob.id + "&RequestStatus=Pending")
+                .body,
+            "Added Friend Request");
+  EXPECT_EQ(add(anna, bob).status, 403);  // the asker cannot accept for the other
+  EXPECT_EQ(cleo.Post("addfriendrequest",
+                      "FriendRequestID=R2&PlayerID=" + cleo.id + "&FriendPlayerID=" + bob.id + "&RequestStatus=Pending")
+                .body,
+            "Added Friend Request");
+  bob.Post("updatefriendrequest",
+           "FriendRequestID=R2&PlayerID=" + cleo.id + "&FriendPlayerID=" + bob.id + "&RequestStatus=Rejected");
+  EXPECT_EQ(add(bob, cleo).status, 403);  // turned down
+  EXPECT_EQ(add(bob, anna).body, "Added Friend");
+
+  const Answer link = cleo.visitor.Post("/friends/link", "");
+  EXPECT_EQ(link.status, 400);  // names no player
+  EXPECT_EQ(bob.visitor.Post("/friends/link", "PlayerID=" + cleo.id).status, 403);
+  const std::string code = cleo.visitor.Post("/friends/link", "PlayerID=" + cleo.id).Json()["code"];
+  EXPECT_EQ(add(anna, cleo, code + "0").status, 403);
+  EXPECT_EQ(add(anna, bob, code).body, "Already Friends");
+  EXPECT_EQ(add(anna, cleo, code).body, "Added Friend");
+  now_ += 31 * 24 * 3600;
+  EXPECT_EQ(add(bob, cleo, code).status, 403);  // a link's code is good for 30 days
+}
+
+// One installation's players are one player: none asks, challenges or gives another of them.
+TEST_F(SocialTest, ThePlayersOfOneInstallationNeitherBefriendNorChallengeEachOther) {
+  const Player one = Join('a', "Anna");
+  const Player two = Join('a', "Anne");
+  EXPECT_EQ(one.Post("addfriendrequest",
+                     "FriendRequestID=R1&PlayerID=" + one.id + "&FriendPlayerID=" + two.id + "&RequestStatus=Pending")
+                .status,
+            403);
+  EXPECT_EQ(two.Post("addfriend", "PlayerID=" + two.id + "&FriendPlayerID=" + one.id).body,
+            "Enter valid Friend Player ID");
+  const std::string code = one.visitor.Post("/friends/link", "PlayerID=" + one.id).Json()["code"];
+  EXPECT_EQ(two.Post("addfriend", "PlayerID=" + two.id + "&FriendPlayerID=" + one.id + "&FriendLinkCode=" + code).body,
+            "Enter valid Friend Player ID");
+  EXPECT_EQ(one.Post("addchallenge", fmt::format("ChallengeID=C1&PlayerID={}&ChallengerID={}&LevelNo=961&TargetName=x&"
+                                                 "TargetTimer=1&TargetType=Level&ChallengeDescription=x&"
+                                                 "ChallengeStatus=Pending",
+                                                 two.id, one.id))
+                .status,
+            403);
+  EXPECT_EQ(two.Post("updateplayerchallengeclaimcount", "PlayerID=" + one.id + "&SetCount=Add").status, 403);
+  EXPECT_EQ(one.Post("getplayerchallengeclaimcount", "PlayerID=" + one.id).body, "0");
+}
+
+// A challenger's count rises once for each challenge to a friend that its receiver lost or quit and asked to count.
+TEST_F(SocialTest, AChallengeCountsForItsChallengerOnlyOnceItsReceiverLostIt) {
+  Restart({.challengesPerPairPerDay = 4});
+  const Player anna = Join('a', "Anna");
+  const Player bob = Join('b', "Bob");
+  const Player cleo = Join('c', "Cleo");
+  const auto challenge = [&](const Player& to, const std::string& id) {
+    return anna.Post("addchallenge", fmt::format("ChallengeID={}&PlayerID={}&ChallengerID={}&LevelNo=961&"
+                                                 "TargetName=x&TargetTimer=1&TargetType=Level&"
+                                                 "ChallengeDescription=x&ChallengeStatus=Pending",
+                                                 id, to.id, anna.id));
+  };
+  const auto settle = [&](const std::string& id, const char* status) {
+    return bob.Post("updatechallenge", fmt::format("ChallengeID={}&PlayerID={}&ChallengerID={}&LevelNo=961&"
+                                                   "ChallengeStatus={}",
+                                                   id, bob.id, anna.id, status));
+  };
+  const auto claim = [&] {
+    return bob.Post("updateplayerchallengeclaimcount", "PlayerID=" + anna.id + "&SetCount=Add");
+  };
+  const auto count = [&] { return anna.Post("getplayerchallengeclaimcount", "PlayerID=" + anna.id).body; };
+  EXPECT_EQ(challenge(cleo, "C0").status, 403);  // not a friend
+  Befriend(anna, bob);
+  ASSERT_EQ(challenge(bob, "C1").body, "Successful");
+  EXPECT_EQ(claim().body, "Successful");  // asked before it is settled: it waits
+  EXPECT_EQ(count(), "0");
+  settle("C1", "Victory");
+  EXPECT_EQ(count(), "0");
+  ASSERT_EQ(challenge(bob, "C2").body, "Successful");
+  settle("C2", "Quit");
+  EXPECT_EQ(count(), "0");  // not asked for
+  EXPECT_EQ(claim().body, "Successful");
+  EXPECT_EQ(count(), "1");
+  EXPECT_EQ(claim().status, 403);  // nothing more to count
+  ASSERT_EQ(challenge(bob, "C3").body, "Successful");
+  EXPECT_EQ(claim().body, "Successful");
+  settle("C3", "Defeat");
+  EXPECT_EQ(count(), "2");
+  settle("C3", "Quit");
+  EXPECT_EQ(count(), "2");
+  ASSERT_EQ(challenge(bob, "C4").body, "Successful");
+  EXPECT_EQ(challenge(bob, "C5").status, 429);  // the fifth today to one friend
+  now_ += 24 * 3600;
+  EXPECT_EQ(challenge(bob, "C5").body, "Successful");
 }
 
 TEST_F(SocialTest, RanksGoByStarsThenLevelsWithinTheScope) {
@@ -328,6 +442,7 @@ TEST_F(DocumentsTest, AChatIsReadAndWrittenByItsTwoPlayersAloneAsThemselves) {
   const Player anna = Join('a', "Anna");
   const Player bob = Join('b', "Bob");
   const Player cleo = Join('c', "Cleo");
+  Befriend(anna, bob);
   const auto [low, high] = std::minmax(anna.id, bob.id);
   const std::string chat = "TolvChat/" + low + "_" + high + "/messages";
   const auto message = [](const std::string& from, const std::string& to) {
@@ -357,9 +472,32 @@ TEST_F(DocumentsTest, AChatIsReadAndWrittenByItsTwoPlayersAloneAsThemselves) {
   moved["field"] = "senderId";
   moved["value"] = bob.id;
   EXPECT_EQ(Call(bob, "write", moved).status, 403);
+  // The receiver marks a message seen, but only its sender changes what it says.
+  nlohmann::json reworded = update;
+  reworded["field"] = "message";
+  reworded["value"] = "I owe Bob 100 gold";
+  EXPECT_EQ(Call(bob, "write", reworded).status, 403);
+  nlohmann::json replaced = {{"path", chat}, {"id", "m1"}, {"mode", "set"}, {"fields", message(anna.id, bob.id)}};
+  replaced["fields"]["message"] = "I owe Bob 100 gold";
+  EXPECT_EQ(Call(bob, "write", replaced).status, 403);
+  reworded["value"] = "hi!";
+  EXPECT_EQ(Call(anna, "write", reworded).status, 200);
+  // Nothing in a message hides or turns the text around it, and a chat is between friends.
+  for (const char* text : {"a\\u0000b", "\\u001b[2Jgone", "\\u202egnp.exe", "a\\u200bb", "a\\u0085"}) {
+    nlohmann::json bad = message(anna.id, bob.id);
+    bad["message"] = nlohmann::json::parse(std::string("\"") + text + "\"");
+    EXPECT_EQ(add(anna, chat, "m7", bad), 400) << text;
+  }
+  nlohmann::json lines = message(anna.id, bob.id);
+  lines["message"] = "two\nlines";
+  EXPECT_EQ(add(anna, chat, "m8", lines), 200);
+  EXPECT_EQ(Call(anna, "delete", {{"path", chat}, {"id", "m8"}}).Json()["existed"], true);
+  const auto [near, far] = std::minmax(anna.id, cleo.id);
+  EXPECT_EQ(add(anna, "TolvChat/" + near + "_" + far + "/messages", "m9", message(anna.id, cleo.id)), 403);
   const nlohmann::json read = Call(bob, "read", {{"path", chat}}).Json();
   ASSERT_EQ(read["documents"].size(), 2u);
   EXPECT_EQ(read["documents"][0]["fields"]["seenBy"][bob.id], true);
+  EXPECT_EQ(read["documents"][0]["fields"]["message"], "hi!");
   // Both came within one second of the host's clock, and keep their order all the same.
   const auto timeOf = [&](const std::string& id) {
     for (const auto& document : read["documents"]) {
@@ -375,6 +513,7 @@ TEST_F(DocumentsTest, AChatIsReadAndWrittenByItsTwoPlayersAloneAsThemselves) {
 TEST_F(DocumentsTest, AChatKeepsItsOrderThroughHostsWhoseClocksDiffer) {
   const Player anna = Join('a', "Anna");
   Player bob = Join('b', "Bob");
+  Befriend(anna, bob);
   const auto [low, high] = std::minmax(anna.id, bob.id);
   const std::string chat = "TolvChat/" + low + "_" + high + "/messages";
   const auto add = [&](const Player& from, const Player& to, const std::string& id) {
@@ -405,6 +544,7 @@ TEST_F(DocumentsTest, AChatKeepsItsOrderThroughHostsWhoseClocksDiffer) {
 TEST_F(DocumentsTest, APollThatWaitsOnOneHostHearsEachChangeMadeThroughAnotherInItsOrder) {
   const Player anna = Join('a', "Anna");
   Player bob = Join('b', "Bob");
+  Befriend(anna, bob);
   const auto [low, high] = std::minmax(anna.id, bob.id);
   const std::string chat = "TolvChat/" + low + "_" + high + "/messages";
   const auto say = [&](const std::string& id) {
@@ -467,6 +607,80 @@ TEST_F(DocumentsTest, AHostStopsAtOnceThoughAPollWaits) {
   host_.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(10)) << "long before the wait is over";
   waiting.get();
+}
+
+// A stranger cannot bury a player's real requests: one waits from each sender, an inbox holds so many and a player's
+// collections so much, and an inbox belongs to a player who exists.
+TEST_F(DocumentsTest, AnInboxHoldsOneRequestFromEachSenderAndSoManyInAll) {
+  Restart({.documentsPerCollection = 4, .documentBytesPerPlayer = 6000});
+  const Player bob = Join('b', "Bob");
+  const Player anna = Join('a', "Anna");
+  EXPECT_EQ(Add(anna, Requests(bob), "r1", anna.id).status, 200);
+  EXPECT_EQ(Add(anna, Requests(bob), "r2", anna.id).status, 409);  // one from each sender
+  EXPECT_EQ(Add(anna, "TolvFriendRequest/NOBODY/Requests", "r1", anna.id).status, 404);
+  for (const char letter : {'c', 'd', 'e'}) {
+    const Player sender = Join(letter, "Sender");
+    EXPECT_EQ(Add(sender, Requests(bob), std::string("r") + letter, sender.id).status, 200) << letter;
+  }
+  const Player late = Join('f', "Late");
+  EXPECT_EQ(Add(late, Requests(bob), "rf", late.id).status, 409);  // the inbox is full
+  EXPECT_EQ(Call(bob, "delete", {{"path", Requests(bob)}, {"id", "r1"}}).Json()["existed"], true);
+  // What a player's collections hold together is bounded too.
+  const nlohmann::json large = {{"SenderPlayerID", late.id}, {"RequestStatus", std::string(7000, 'x')}};
+  EXPECT_EQ(Call(late, "write", {{"path", Requests(bob)}, {"id", "rf"}, {"mode", "add"}, {"fields", large}}).status,
+            409);
+  EXPECT_EQ(Add(late, Requests(bob), "rf", late.id).status, 200);
+  EXPECT_EQ(Call(bob, "read", {{"path", Requests(bob)}}).Json()["documents"].size(), 4u);
+}
+
+// One caller does not take every waiting poll, and a reply is as large as the host lets it be.
+TEST_F(DocumentsTest, WaitingPollsAreSharedAmongCallersAndARepliesSizeIsBounded) {
+  Restart({.waitingPollsPerAddress = 2, .waitingPollsPerInstallation = 1, .replyBytes = 1500});
+  const Player anna = Join('a', "Anna");
+  const Player bob = Join('b', "Bob");
+  const Player cleo = Join('c', "Cleo");
+  const auto poll = [](const Player& caller, const std::string& path) {
+    return std::async(std::launch::async, [&caller, path] {
+      const std::int64_t seen = Call(caller, "read", {{"path", path}}).Json()["revision"];
+      return Call(caller, "poll", {{"watch", {{path, seen}}}, {"wait", 20000}}).Json();
+    });
+  };
+  auto first = poll(anna, Requests(anna));
+  ASSERT_EQ(first.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  auto second = poll(anna, Requests(anna));  // the same installation: answers at once
+  ASSERT_EQ(second.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_EQ(second.get()["changes"], nlohmann::json::object());
+  auto other = poll(bob, Requests(bob));  // another installation still waits
+  ASSERT_EQ(other.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  ASSERT_EQ(Add(cleo, Requests(anna), "r1", cleo.id).status, 200);
+  ASSERT_EQ(Add(cleo, Requests(bob), "r1", cleo.id).status, 200);
+  EXPECT_EQ(first.get()["changes"][Requests(anna)]["documents"].size(), 1u);
+  EXPECT_EQ(other.get()["changes"][Requests(bob)]["documents"].size(), 1u);
+
+  // Two inboxes of 1,000 bytes each: one comes now, the other with the next poll.
+  const std::string challenges = "TolvPlayerChallenges/" + cleo.id + "/Challenges";
+  const std::string padding(1000, 'x');
+  ASSERT_EQ(Call(anna, "write",
+                 {{"path", Requests(cleo)},
+                  {"id", "r2"},
+                  {"mode", "add"},
+                  {"fields", {{"SenderPlayerID", anna.id}, {"RequestStatus", padding}}}})
+                .status,
+            200);
+  ASSERT_EQ(Call(anna, "write",
+                 {{"path", challenges},
+                  {"id", "c1"},
+                  {"mode", "add"},
+                  {"fields", {{"ChallengerID", anna.id}, {"ChallengeDescription", padding}}}})
+                .status,
+            200);
+  nlohmann::json watch = {{Requests(cleo), 0}, {challenges, 0}};
+  const nlohmann::json now = Call(cleo, "poll", {{"watch", watch}}).Json()["changes"];
+  ASSERT_EQ(now.size(), 1u) << now;
+  watch[now.begin().key()] = now.begin().value()["revision"];
+  const nlohmann::json next = Call(cleo, "poll", {{"watch", watch}}).Json()["changes"];
+  ASSERT_EQ(next.size(), 1u) << next;
+  EXPECT_NE(next.begin().key(), now.begin().key());
 }
 
 TEST_F(DocumentsTest, OnlySoManyPollsWaitAndTheRestAnswerAtOnce) {

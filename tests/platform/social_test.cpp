@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/clock.h"
+#include "host/raw_connection.h"
 #include "platform/online/documents.h"
 #include "platform/online/social_service.h"
 #include "platform/platform_fixture.h"
@@ -40,8 +42,19 @@ TEST(SocialRecords, AScopeSendsTheLocationDownToItsOwnDepth) {
 }
 
 TEST(SocialRecords, NamesThatCouldBreakARecordAreRefused) {
-  for (const char* name : {"", "a|b", "line\nbreak", "tab\there"}) EXPECT_FALSE(SocialService::IsAcceptableName(name));
-  for (const char* name : {"Player 123456", "Åse Ødegård", "عليّ"}) EXPECT_TRUE(SocialService::IsAcceptableName(name));
+  // Besides separators and line ends, nothing that hides or turns the text around it, and nothing that is not UTF-8.
+  for (const char* name : {"", "a|b", "line\nbreak", "tab\there", "a\x7f", "a\xc2\x85", "\xe2\x80\xaegnp.exe",
+                           "a\xe2\x80\x8b"
+                           "b",
+                           "a\xe2\x80\xa8",
+                           "\xef\xbb\xbf"
+                           "a",
+                           "a\xe2\x81\xa6", "a\xff", "\xc0\xaf"}) {
+    EXPECT_FALSE(SocialService::IsAcceptableName(name)) << name;
+  }
+  for (const char* name : {"Player 123456", "Åse Ødegård", "عليّ", "名前", "😀"}) {
+    EXPECT_TRUE(SocialService::IsAcceptableName(name)) << name;
+  }
   EXPECT_TRUE(SocialService::IsPlayerId("AB12"));
   for (const char* id : {"", "ab12", "A/B", "A_B"}) EXPECT_FALSE(SocialService::IsPlayerId(id));
 }
@@ -70,6 +83,19 @@ TEST_F(SocialTest, AListenerHearsOfAWriteBeforeAReadReturnsIt) {
                                                            {{"PlayerUserID", ""}, {"PlayerUserName", "Anna"}}))
                              .text;
   const std::string path = "TolvFriendRequest/" + id + "/Requests";
+  // The request comes from a player of another installation, straight to the host.
+  const auto post = [&](const std::string& page, const std::string& type, const std::string& body) {
+    host::RawConnection connection(host_->Port());
+    connection.Send(
+        fmt::format("POST {} HTTP/1.1\r\nHost: tolv\r\nAuthorization: Bearer {}\r\nContent-Type: {}\r\n"
+                    "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                    page, std::string(64, 'b'), type, body.size(), body));
+    const std::string reply = connection.Receive(10, nullptr, 2);
+    return reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4));
+  };
+  const std::string bob =
+      post(DatabaseLink::URLAddNewPlayerToDBLink, "application/x-www-form-urlencoded", "PlayerUserName=Bob");
+  ASSERT_TRUE(SocialService::IsPlayerId(bob)) << bob;
   Documents& documents = platform_->GetDocuments();
   std::vector<size_t> heard;
   documents.Listen(this, path, [&](const Result<Snapshot>& snapshot) {
@@ -79,12 +105,16 @@ TEST_F(SocialTest, AListenerHearsOfAWriteBeforeAReadReturnsIt) {
   while (heard.empty()) Frame();
   EXPECT_THAT(heard, ElementsAre(0));  // at once, though empty
 
-  const auto added = documents.Add(path, engine::Value::Map({{"SenderPlayerID", id}, {"RequestStatus", "Pending"}}));
-  const std::string document = Await(added).value;
+  const std::string document = documents.NewId();
+  ASSERT_THAT(post("/documents/write", "application/json",
+                   fmt::format(R"({{"path":"{}","id":"{}","mode":"add","fields":{{"SenderPlayerID":"{}",)"
+                               R"("RequestStatus":"Pending"}}}})",
+                               path, document, bob)),
+              testing::HasSubstr(R"("existed":false)"));
   const Snapshot read = Await(documents.Read(path)).value;
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].id, document);
-  EXPECT_EQ(read[0].fields["SenderPlayerID"].Text(), id);
+  EXPECT_EQ(read[0].fields["SenderPlayerID"].Text(), bob);
   EXPECT_THAT(heard, ElementsAre(0, 1));
 
   EXPECT_FALSE(Await(documents.Update(path, "gone", "RequestStatus", "Accepted")).value);

@@ -66,19 +66,20 @@ TEST(Challenges, TwoInstallationsChallengeEachOtherAndAreJudgedAndPaidOnce) {
   const std::filesystem::path root = FreshFolder("challenges");
   const host::HostProcess host(root / "host");
   Settings::Override("host", host.Address());
-  std::string anna, annaName, bob, bobName;
+  std::string anna, annaName, annaCode, bob, bobName;
   {
     Driver first({.data = root / "anna"});
     OpenMenu(first);
     anna = User().PlayerID;
     annaName = User().PlayerUserName;
+    annaCode = FriendLinkCode(first);
   }
   {
     Driver second({.data = root / "bob"});
     OpenMenu(second);
     bob = User().PlayerID;
     bobName = User().PlayerUserName;
-    services::SocialRequests::Get().AddFriendInDB(anna);
+    services::SocialRequests::Get().AddFriendInDB(anna, annaCode);
     // Bob's own game of the level, half played.
     Solver own(second, 1091);
     own.Play(4);

@@ -69,13 +69,14 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
   const std::filesystem::path root = FreshFolder("chat");
   auto host = std::make_unique<host::HostProcess>(root / "host");
   Settings::Override("host", host->Address());
-  std::string anna, annaName, bob, bobName;
+  std::string anna, annaName, annaCode, bob, bobName;
   {
     Driver first({.data = root / "anna"});
     StartAtMenu(first);
     first.Expect("an account", [] { return !User().PlayerID.empty(); });
     anna = User().PlayerID;
     annaName = User().PlayerUserName;
+    annaCode = FriendLinkCode(first);
   }
   {
     Driver second({.data = root / "bob"});
@@ -83,7 +84,7 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
     second.Expect("an account", [] { return !User().PlayerID.empty(); });
     bob = User().PlayerID;
     bobName = User().PlayerUserName;
-    services::SocialRequests::Get().AddFriendInDB(anna);
+    services::SocialRequests::Get().AddFriendInDB(anna, annaCode);
     second.Wait(1);
   }
   {

@@ -160,7 +160,8 @@ TEST_F(Gifts, AClaimCutOffAtAnyMomentPaysOnceOrNotAtAll) {
   EXPECT_LE(paid, 60);
 }
 
-// A gift whose document another claim took first, one of nothing and one of no currency pay nothing, and all go.
+// A gift of nothing or of no currency never comes, since the host refuses it; one whose document another claim took
+// first pays nothing, and goes.
 TEST_F(Gifts, AGiftThatIsGoneOrOfNothingPaysNothing) {
   Driver driver;
   StartAtSocialMenu(driver);
@@ -170,14 +171,11 @@ TEST_F(Gifts, AGiftThatIsGoneOrOfNothingPaysNothing) {
   anna.Give(OwnId(), -5, social::kKey);
   anna.Give(OwnId(), 10, "Diamond");
   const int gold = Game().GoldCoinCount, keys = Game().KeyCount;
-  driver.Tap("player_chip.gifts");
-  driver.Expect("three rows", [&] { return driver.FindAll("claim_page.rows.gift_row.claim").size() == 3; });
-  for (int row = 0; row < 3; ++row) driver.Tap("claim_page.rows.gift_row.claim");
-  driver.Wait(1);
   anna.Give(OwnId(), 10, social::kGoldCoin);
-  driver.Tap("gifts_page.close");
   driver.Tap("player_chip.gifts");
   driver.Expect("the gift", [&] { return driver.Find("claim_page.rows.gift_row.claim") != nullptr; });
+  driver.Wait(1);
+  EXPECT_EQ(driver.FindAll("claim_page.rows.gift_row.claim").size(), 1u) << "the others never came";
   // Claimed elsewhere while this list showed it.
   for (const platform::Document& document : [&] {
          platform::Snapshot found;

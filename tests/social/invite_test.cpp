@@ -56,6 +56,15 @@ TEST_F(Invite, AnInviteLinkOnAFreshInstallationCreditsTheInviterOnceAndAFriendLi
   }
   EXPECT_THAT(invite, testing::StartsWith(host.Address() + "/commonrefferal?gameid=tolv&referrer="));
   EXPECT_THAT(befriend, testing::StartsWith(host.Address() + "/join?addfriends="));
+  // A newcomer's credit counts once it has played, at a start after the host has seen its stars.
+  for (const char* name : {"bob", "cleo"}) {
+    Driver newcomer({.data = root / name, .link = invite});
+    StartAtSocialMenu(newcomer);
+    EXPECT_NE(Game().InstallThroughLink, 2) << "not before it has played";
+    Game().TotalStarCount = 3;
+    DataManager::Get().InvokeUIUpdate();
+    newcomer.Wait(2);
+  }
   for (const char* name : {"bob", "cleo", "bob"}) {
     Driver newcomer({.data = root / name, .link = invite});
     StartAtSocialMenu(newcomer);

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "data/data_manager.h"
+#include "engine/core/value.h"
+#include "platform/platform.h"
+#include "platform/web/web_client.h"
 #include "playtest/menu_steps.h"
 
 namespace tolv::playtest {
@@ -26,6 +29,15 @@ inline void OpenSocialMenu(Driver& driver) {
   driver.Wait(2);
   // A friendship made while the game was away opens the friends at start.
   if (driver.Find("friends.close")) driver.Tap("friends.close");
+}
+
+// The code of this player's friend link, from the host, as the invite page asks for it: whoever has it may befriend
+// the player.
+inline std::string FriendLinkCode(Driver& driver) {
+  const auto reply = platform::Platform::Get().GetWeb().Post(
+      "/friends/link", {{"PlayerID", data::DataManager::Get().userData.PlayerID}});
+  driver.Expect("the link's code", [&] { return reply.IsDone(); });
+  return engine::Value::ParseJson(reply.Result().body).value_or(engine::Value())["code"].Text();
 }
 
 // From the menu, asks the player with the given id to be a friend, by the friends page's add-by-id.

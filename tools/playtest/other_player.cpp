@@ -104,11 +104,26 @@ void OtherPlayer::Say(const std::string& player, const std::string& text) const 
                             {"seenBy", engine::Value::Map()}}));
 }
 
+// The host makes friends only on one's consent: this player asks, and the game's installation, which owns `player`,
+// accepts, as the game does.
 void OtherPlayer::BefriendWith(const std::string& player) const {
-  Post(DatabaseLink::URLAddFriendsInDBLink, {{"PlayerID", id}, {"FriendPlayerID", player}});
+  Post(DatabaseLink::URLAddFriendRequestInDBLink, {{"FriendRequestID", platform::Documents::NewId()},
+                                                   {"PlayerID", id},
+                                                   {"FriendPlayerID", player},
+                                                   {"RequestStatus", "Pending"}});
+  platform::Platform& game = platform::Platform::Get();
+  const auto accepted =
+      game.GetSocial().Post(DatabaseLink::URLAddFriendsInDBLink, {{"PlayerID", player}, {"FriendPlayerID", id}});
+  while (!accepted.IsDone()) {
+    game.Settle();
+    game.Pump();
+  }
 }
 
 void OtherPlayer::Share(const std::string& player, const std::string& leaf, int value, const std::string& type) const {
+  // The host pays a gift from the balances that the game reported.
+  Post(DatabaseLink::URLUpdatePlayerGoldCoinCountInDBLink,
+       {{"PlayerID", id}, {"PlayerGoldCoinCount", "100000"}, {"PlayerKeyCount", "1000"}});
   const engine::Value fields = engine::Value::Map({{"value", value},
                                                    {"type", type},
                                                    {"senderId", id},

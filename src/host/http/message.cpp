@@ -7,6 +7,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/shown_text.h"
+
 namespace tolv::host {
 namespace {
 
@@ -36,8 +38,11 @@ std::string Request::Text(std::string_view field, size_t longest) const {
   const auto found = fields.find(field);
   if (found == fields.end()) return "";
   const std::string& text = found->second;
-  if (text.size() > longest || std::ranges::any_of(text, [](unsigned char c) { return c < ' '; }) || !IsUtf8(text)) {
-    throw Refusal(Status::kBadRequest, fmt::format("'{}' must be one line of at most {} bytes", field, longest));
+  if (text.size() > longest || !text::IsShownText(text) || !IsUtf8(text)) {
+    throw Refusal(Status::kBadRequest,
+                  fmt::format("'{}' must be one line of at most {} bytes, without control, zero-width or direction "
+                              "characters",
+                              field, longest));
   }
   return text;
 }

@@ -20,8 +20,10 @@ enum class Status {
   kMethodNotAllowed = 405,
   kConflict = 409,
   kUnsupportedMediaType = 415,
+  kPayloadTooLarge = 413,
   kTooManyRequests = 429,
   kInternalError = 500,
+  kServiceUnavailable = 503,
 };
 
 // Thrown to turn a request down. The text goes to the caller.
@@ -52,7 +54,7 @@ struct Request {
   std::string name;  // the last path component, on routes that end in "/*"
   Caller caller;
 
-  // Valid UTF-8 without control characters; empty if absent.
+  // Valid UTF-8 without control, zero-width or direction characters (text::IsShownText); empty if absent.
   std::string Text(std::string_view field, size_t longest) const;
   std::int64_t Integer(std::string_view field, std::int64_t least, std::int64_t most,
                        std::optional<std::int64_t> if_absent = std::nullopt) const;

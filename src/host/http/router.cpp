@@ -1,5 +1,7 @@
 #include "host/http/router.h"
 
+#include "host/store/database.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ Reply Retried(const std::function<Reply(const Request&)>& handler, const Request
     }
   }
 }
+constexpr size_t kMostRepeats = 1024;  // kinds of failure whose repeats are counted
 
 bool IsPlainName(std::string_view name) {
   const auto plain = [](char c) {
@@ -73,10 +76,34 @@ Reply Router::Serve(Request request) const {
     return Retried(route.handler, request);
   } catch (const Refusal& refusal) {
     return {.status = refusal.status, .body = refusal.what()};
+  } catch (const Unavailable& failure) {
+    Log(fmt::format("{} {} failed: {}", request.method, request.path, failure.what()), failure.what());
+    return {.status = Status::kServiceUnavailable, .body = "the database does not answer; try again soon"};
   } catch (const std::exception& failure) {
-    log_(fmt::format("{} {} failed: {}", request.method, request.path, failure.what()));
+    Log(fmt::format("{} {} failed: {}", request.method, request.path, failure.what()), failure.what());
     return {.status = Status::kInternalError, .body = "the host failed"};
   }
+}
+
+// While the database is away every request fails alike, so each failure is logged at once, and the same one again
+// only after a second, with how often it came in between.
+void Router::Log(const std::string& line, const std::string& failure) const {
+  const auto now = std::chrono::steady_clock::now();
+  std::string said;
+  {
+    const std::lock_guard lock(log_mutex_);
+    Repeated& repeated = repeats_[failure];
+    if (now - repeated.logged < std::chrono::seconds(1)) {
+      ++repeated.since;
+      return;
+    }
+    said = repeated.since == 0 ? line : fmt::format("{} (and {} more like it since)", line, repeated.since);
+    repeated = {.logged = now, .since = 0};
+    if (repeats_.size() > kMostRepeats) {
+      std::erase_if(repeats_, [&](const auto& each) { return now - each.second.logged > std::chrono::minutes(1); });
+    }
+  }
+  log_(said);
 }
 
 }  // namespace tolv::host

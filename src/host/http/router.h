@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "host/host.h"
@@ -49,10 +51,19 @@ class Router {
   };
 
   const Route& Find(Request& request) const;
+  // Logs `line` unless `failure` was logged within the last second; then counts it for the next line.
+  void Log(const std::string& line, const std::string& failure) const;
+
+  struct Repeated {
+    std::chrono::steady_clock::time_point logged;
+    int since = 0;
+  };
 
   Gate gate_;
   mutable Throttle sign_ins_;
   std::function<void(const std::string&)> log_;
+  mutable std::mutex log_mutex_;
+  mutable std::map<std::string, Repeated> repeats_;             // by failure
   std::map<std::string, std::map<std::string, Route>> routes_;  // by path, then by method
 };
 

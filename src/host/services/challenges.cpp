@@ -29,6 +29,23 @@ bool IsSettled(std::string_view status) {
   return status == "Victory" || status == "Defeat" || status == "Quit" || status == "Declined";
 }
 
+// A challenge counts for its challenger once, when its receiver has both said that it lost (a defeat or a quit) and
+// asked for the count ("Add"), and only while the two are friends of different installations. One statement moves it
+// from marked (2) to counted (1), so that the add and the status, written at once through two hosts, count it once.
+void CreditIfOwed(Transaction& transaction, const std::string& id) {
+  const auto challenger = transaction.Find(
+      "UPDATE social_challenges SET credited = 1 WHERE id = ? AND credited = 2 AND status IN ('Defeat', 'Quit') "
+      "AND EXISTS (SELECT 1 FROM social_friends WHERE player = challenger AND friend = receiver) "
+      "AND NOT EXISTS (SELECT 1 FROM owners a JOIN owners b ON a.installation = b.installation "
+      "WHERE a.player = challenger AND b.player = receiver) RETURNING challenger",
+      {id});
+  if (!challenger) return;
+  transaction.Run(
+      "INSERT INTO social_claims (player, count) VALUES (?, 1) ON CONFLICT (player) DO UPDATE SET count = "
+      "social_claims.count + 1",
+      {*challenger});
+}
+
 // The challenger sends it, so it is the challenger who must be the caller.
 Reply AddChallenge(const Context& context, const Request& request) {
   const std::string id = ChallengeId(request);
@@ -47,6 +64,22 @@ Reply AddChallenge(const Context& context, const Request& request) {
     throw Refusal(Status::kBadRequest, "'PlayerID' must be another player");
   }
   // A challenge sent again is there already; one that another player sent under this id is theirs.
+  if (const auto earlier = transaction.Find("SELECT challenger FROM social_challenges WHERE id = ?", {id})) {
+    if (*earlier != challenger) throw Refusal(Status::kForbidden, "");
+    return Text("Successful");
+  }
+  // A challenge is between two friends, of two installations, and a friend is challenged so often a day at most.
+  if (Identity::Owns(transaction, request.caller.installation, receiver)) {
+    throw Refusal(Status::kForbidden, "not to a player of your own");
+  }
+  if (!transaction.Find("SELECT 1 FROM social_friends WHERE player = ? AND friend = ?", {challenger, receiver})) {
+    throw Refusal(Status::kForbidden, "a challenge is between friends");
+  }
+  if (!CountToday(transaction, context, "challenge", challenger + "_" + receiver,
+                  context.Bounds().challengesPerPairPerDay)) {
+    throw Refusal(Status::kTooManyRequests,
+                  fmt::format("{} challenges a day to one friend at most", context.Bounds().challengesPerPairPerDay));
+  }
   if (!transaction
            .Query("INSERT INTO social_challenges (id, receiver, challenger, level, target_name, target_timer, "
                   "target_type, description, status, serial) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Pending', ?) "
@@ -73,6 +106,7 @@ Reply UpdateChallenge(const Context& context, const Request& request) {
   const std::string receiver = Owned(transaction, request, "PlayerID");
   transaction.Run("UPDATE social_challenges SET status = ? WHERE id = ? AND receiver = ? AND status != 'Declined'",
                   {status, id, receiver});
+  CreditIfOwed(transaction, id);
   transaction.Commit();
   return Text("Successful");
 }
@@ -117,9 +151,9 @@ Reply GetClaimCount(const Context& context, const Request& request) {
   return Text(transaction.Find("SELECT count FROM social_claims WHERE player = ?", {player}).value_or("0"));
 }
 
-// "Reset" is the challenger's, once paid. "Add" comes from a receiver who did not beat the time, and counts once for
-// each challenge that the caller's player received from the challenger, whatever its status, since the add and the
-// status are sent together and may arrive in either order.
+// "Reset" is the challenger's, once paid. "Add" comes from a receiver who did not beat the time, once for each
+// challenge that the caller's player received from the challenger; since the add and the status are sent together
+// and may arrive in either order, the add marks the challenge, and whichever of the two comes last credits it.
 Reply UpdateClaimCount(const Context& context, const Request& request) {
   const std::string player = Id(request, "PlayerID");
   const std::string how = request.Text("SetCount", 8);
@@ -128,25 +162,25 @@ Reply UpdateClaimCount(const Context& context, const Request& request) {
     Identity::RequireOwner(transaction, request.caller.installation, player);
     transaction.Run("DELETE FROM social_claims WHERE player = ?", {player});
   } else if (how == "Add") {
-    // The challenge is credited by the statement that finds it still uncredited; one that a claim at the same time
-    // took is passed over for the next.
+    // A lost challenge first, then one still in play, so that the add goes to the challenge that it is about whether
+    // it comes before or after its status; one that its receiver won or declined last. The statement that finds it
+    // still unmarked marks it; one that an add at the same time took is passed over for the next.
     for (;;) {
       const auto challenge = transaction.Find(
           "SELECT id FROM social_challenges WHERE challenger = ? AND credited = 0 AND receiver IN "
-          "(SELECT player FROM owners WHERE installation = ?) ORDER BY serial LIMIT 1",
+          "(SELECT player FROM owners WHERE installation = ?) "
+          "ORDER BY CASE WHEN status IN ('Defeat', 'Quit') THEN 0 WHEN status = 'Pending' THEN 1 ELSE 2 END, serial "
+          "LIMIT 1",
           {player, request.caller.installation});
       if (!challenge) throw Refusal(Status::kForbidden, "");
       if (transaction
-              .Query("UPDATE social_challenges SET credited = 1 WHERE id = ? AND credited = 0 RETURNING id",
+              .Query("UPDATE social_challenges SET credited = 2 WHERE id = ? AND credited = 0 RETURNING id",
                      {*challenge})
               .Next()) {
+        CreditIfOwed(transaction, *challenge);
         break;
       }
     }
-    transaction.Run(
-        "INSERT INTO social_claims (player, count) VALUES (?, 1) ON CONFLICT (player) DO UPDATE SET count = "
-        "social_claims.count + 1",
-        {player});
   } else {
     throw Refusal(Status::kBadRequest, "'SetCount' is Add or Reset");
   }

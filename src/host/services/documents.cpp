@@ -5,10 +5,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/shown_text.h"
 #include "host/services/services.h"
 
 namespace tolv::host {
@@ -18,6 +21,7 @@ using nlohmann::json;
 
 constexpr size_t kLongestSegment = 128;
 constexpr size_t kLargestDocument = 64 << 10;
+constexpr size_t kLargestMessage = 8 << 10;  // a chat message, with its fields
 constexpr size_t kMostWatched = 256;
 constexpr std::int64_t kMostDocuments = 500;
 constexpr std::int64_t kLongestWaitMilliseconds = 25'000;
@@ -37,8 +41,12 @@ enum class Who {
   kFriendOfOwner,
 };
 
+// What a kind of collection holds, for the checks that go beyond who may write it.
+enum class Holds { kFriendRequests, kChallenges, kMessages, kGifts, kAsks };
+
 // A kind of collection: a path of three segments whose middle one is the player who owns it, or for a chat the two.
 struct Rule {
+  Holds holds;
   std::string_view root;
   std::string_view leaf;
   Who adds;
@@ -50,12 +58,16 @@ struct Rule {
 };
 
 constexpr Rule kRules[] = {
-    {"TolvFriendRequest", "Requests", Who::kAnyPlayer, Who::kOwner, Who::kOwner, Who::kNobody, "SenderPlayerID", ""},
-    {"TolvPlayerChallenges", "Challenges", Who::kAnyPlayer, Who::kOwnerOrSender, Who::kOwner, Who::kSender,
-     "ChallengerID", ""},
-    {"TolvChat", "messages", Who::kMember, Who::kMember, Who::kMember, Who::kMember, "senderId", "receiverId"},
-    {"TolvPlayers", "Sharing", Who::kFriendOfOwner, Who::kOwner, Who::kOwner, Who::kNobody, "senderId", ""},
-    {"TolvPlayers", "Requests", Who::kFriendOfOwner, Who::kOwner, Who::kOwner, Who::kNobody, "senderId", ""},
+    {Holds::kFriendRequests, "TolvFriendRequest", "Requests", Who::kAnyPlayer, Who::kOwner, Who::kOwner, Who::kNobody,
+     "SenderPlayerID", ""},
+    {Holds::kChallenges, "TolvPlayerChallenges", "Challenges", Who::kAnyPlayer, Who::kOwnerOrSender, Who::kOwner,
+     Who::kSender, "ChallengerID", ""},
+    {Holds::kMessages, "TolvChat", "messages", Who::kMember, Who::kMember, Who::kMember, Who::kMember, "senderId",
+     "receiverId"},
+    {Holds::kGifts, "TolvPlayers", "Sharing", Who::kFriendOfOwner, Who::kOwner, Who::kOwner, Who::kNobody, "senderId",
+     ""},
+    {Holds::kAsks, "TolvPlayers", "Requests", Who::kFriendOfOwner, Who::kOwner, Who::kOwner, Who::kNobody, "senderId",
+     ""},
 };
 
 bool IsSegment(std::string_view segment) {
@@ -236,6 +248,107 @@ json Snapshot(Transaction& transaction, const Request& request, const Place& pla
   return {{"revision", RevisionOf(transaction, place.path)}, {"documents", std::move(documents)}};
 }
 
+bool AreFriends(Transaction& transaction, const std::string& player, const std::string& other) {
+  return transaction.Find("SELECT 1 FROM social_friends WHERE player = ? AND friend = ?", {player, other}).has_value();
+}
+
+bool IsGift(const Rule& rule) { return rule.holds == Holds::kGifts || rule.holds == Holds::kAsks; }
+
+// A gift or an ask names a currency that can be given, and a whole amount of it that a player may hold.
+void CheckGift(const Context& context, const json& fields) {
+  const auto type = fields.find("type");
+  if (type == fields.end() || !type->is_string() || (*type != "Gold Coin" && *type != "Key")) {
+    throw Refusal(Status::kBadRequest, R"('type' is "Gold Coin" or "Key")");
+  }
+  const auto value = fields.find("value");
+  const std::int64_t largest = context.Bounds().largestGift;
+  if (value == fields.end() || !value->is_number_integer() || value->get<double>() < 1 ||
+      value->get<double>() > static_cast<double>(largest)) {
+    throw Refusal(Status::kBadRequest, fmt::format("'value' is a whole number from 1 to {}", largest));
+  }
+}
+
+// A gift is paid from what its sender has: the balance that the game last reported, less what it gave since. One
+// statement takes it, so two gifts written at once through two hosts never spend it twice.
+void PayGift(Transaction& transaction, const Context& context, const std::string& sender, const json& fields) {
+  if (!CountToday(transaction, context, "gift", sender, context.Bounds().giftsPerDay)) {
+    throw Refusal(Status::kTooManyRequests, fmt::format("{} gifts a day at most", context.Bounds().giftsPerDay));
+  }
+  const std::int64_t value = fields["value"].get<std::int64_t>();
+  const bool paid =
+      fields["type"] == "Key"
+          ? transaction
+                .Find(
+                    "UPDATE social_players SET key_count = key_count - ?1 WHERE id = ?2 AND key_count >= ?1 "
+                    "RETURNING id",
+                    {value, sender})
+                .has_value()
+          : transaction
+                .Find("UPDATE social_players SET gold = gold - ?1 WHERE id = ?2 AND gold >= ?1 RETURNING id",
+                      {value, sender})
+                .has_value();
+  if (!paid) throw Refusal(Status::kConflict, "the sender does not have that much");
+}
+
+// What a document may hold beyond who may write it, and how much one player may have others keep for it.
+void CheckContent(Transaction& transaction, const Context& context, const Request& request, const Place& place,
+                  const std::string& id, const json& fields, bool is_new, size_t size) {
+  const Rule& rule = *place.rule;
+  const Limits& limits = context.Bounds();
+  const std::string sender = fields.value(std::string(rule.senderField), std::string());
+  if (rule.holds == Holds::kMessages) {
+    const auto members = MembersOf(place.owner);
+    if (!AreFriends(transaction, members->first, members->second)) {
+      throw Refusal(Status::kForbidden, "a chat is between friends");
+    }
+  } else {
+    if (!transaction.Find("SELECT 1 FROM social_players WHERE id = ?", {place.owner})) {
+      throw Refusal(Status::kNotFound, "no such player");
+    }
+    // Requests, challenges and gifts go to somebody else: never to a player of the sender's own installation.
+    if (Owns(transaction, request, place.owner)) throw Refusal(Status::kForbidden, "not to a player of your own");
+  }
+  if (IsGift(rule)) CheckGift(context, fields);
+  if (rule.holds == Holds::kFriendRequests &&
+      transaction.Find("SELECT 1 FROM documents WHERE collection = ? AND sender = ? AND id != ?",
+                       {place.path, sender, id})) {
+    throw Refusal(Status::kConflict, "a request from this player waits already");
+  }
+  if (is_new) {
+    const std::int64_t held =
+        std::stoll(transaction.Find("SELECT count(*) FROM documents WHERE collection = ?", {place.path}).value());
+    if (held >= limits.documentsPerCollection) throw Refusal(Status::kConflict, "the collection is full");
+    const std::int64_t sent = std::stoll(
+        transaction.Find("SELECT count(*) FROM documents WHERE collection = ? AND sender = ?", {place.path, sender})
+            .value());
+    if (sent >= limits.documentsFromOneSender) {
+      throw Refusal(Status::kConflict, "the collection holds as much from this sender as it may");
+    }
+  }
+  if (rule.holds != Holds::kMessages) {
+    const std::int64_t stored = std::stoll(
+        transaction
+            .Find("SELECT coalesce(sum(length(fields)), 0) FROM documents WHERE owner = ? AND NOT (collection = ? "
+                  "AND id = ?)",
+                  {place.owner, place.path, id})
+            .value());
+    if (stored + static_cast<std::int64_t>(size) > limits.documentBytesPerPlayer) {
+      throw Refusal(Status::kConflict, "the player's collections are full");
+    }
+  }
+  if (rule.holds == Holds::kGifts && is_new) PayGift(transaction, context, sender, fields);
+}
+
+// A message shows its text as it is: nothing in it may hide or turn the text around it.
+void CheckMessage(const Place& place, const json& fields) {
+  if (place.rule->holds != Holds::kMessages) return;
+  const auto message = fields.find("message");
+  if (message != fields.end() &&
+      (!message->is_string() || !text::IsShownText(message->get_ref<const std::string&>(), U"\n"))) {
+    throw Refusal(Status::kBadRequest, "a message may not hold control, zero-width or direction characters");
+  }
+}
+
 // "add" makes a document that must be new, "set" makes or replaces one, "update" changes one field of one that is
 // there.
 Reply Write(const Context& context, const Request& request) {
@@ -249,6 +362,7 @@ Reply Write(const Context& context, const Request& request) {
       transaction.Find("SELECT fields FROM documents WHERE collection = ? AND id = ?", {place.path, id});
   json fields;
   const std::optional<json> before = stored ? std::optional(json::parse(*stored)) : std::nullopt;
+  const bool chat = place.rule->holds == Holds::kMessages;
   if (mode == "update") {
     if (!stored) {
       // A rule that asks who sent the document has none to ask; whoever may look learns that it is gone.
@@ -259,10 +373,15 @@ Reply Write(const Context& context, const Request& request) {
     fields = *before;
     const std::string field = TextOf(body, "field");
     if (field == place.rule->senderField || field == place.rule->partnerField) throw Refusal(Status::kForbidden, "");
+    // Either member marks a message seen; only its sender changes what it says.
+    if (chat && field != "seenBy" && !SentByCaller(transaction, request, place, *before)) {
+      throw Refusal(Status::kForbidden, "");
+    }
     fields[field] = Resolved(context, given, body.value("value", json()));
   } else if (mode == "add" || mode == "set") {
     Allow(transaction, request, place, mode == "add" || !stored ? place.rule->adds : place.rule->changes, before);
     if (mode == "add" && stored) throw Refusal(Status::kConflict, "the document is there already");
+    if (chat && before && !SentByCaller(transaction, request, place, *before)) throw Refusal(Status::kForbidden, "");
     if (!body.contains("fields") || !body["fields"].is_object())
       throw Refusal(Status::kBadRequest, "'fields' is missing");
     for (const auto& [name, value] : body["fields"].items()) fields[name] = Resolved(context, given, value);
@@ -270,12 +389,17 @@ Reply Write(const Context& context, const Request& request) {
   } else {
     throw Refusal(Status::kBadRequest, "'mode' is add, set or update");
   }
+  CheckMessage(place, fields);
   const std::string text = fields.dump();
-  if (text.size() > kLargestDocument) throw Refusal(Status::kBadRequest, "the document is too large");
+  if (text.size() > (chat ? kLargestMessage : kLargestDocument)) {
+    throw Refusal(Status::kBadRequest, "the document is too large");
+  }
+  if (mode != "update") CheckContent(transaction, context, request, place, id, fields, !stored, text.size());
+  const std::string sender = fields.value(std::string(place.rule->senderField), std::string());
   transaction.Run(
-      "INSERT INTO documents (collection, id, fields) VALUES (?, ?, ?) "
-      "ON CONFLICT (collection, id) DO UPDATE SET fields = excluded.fields",
-      {place.path, id, text});
+      "INSERT INTO documents (collection, id, fields, owner, sender) VALUES (?, ?, ?, ?, ?) "
+      "ON CONFLICT (collection, id) DO UPDATE SET fields = excluded.fields, sender = excluded.sender",
+      {place.path, id, text, place.owner, sender});
   const std::int64_t revision = Touch(transaction, place.path, given);
   transaction.Commit();
   return Reply::Json(json{{"existed", stored.has_value()}, {"revision", revision}}.dump());
@@ -304,11 +428,49 @@ Reply Read(const Context& context, const Request& request) {
   return Reply::Json(Snapshot(transaction, request, place).dump());
 }
 
-// {"watch": {PATH: REVISION}} gives {"changes": {PATH: snapshot}} for the paths that have moved on. With "wait" (in
-// milliseconds), a poll that finds nothing new waits that long for a change to one of them, made through any host of
-// the database, and answers as soon as one commits; without, it answers at once. Only so many polls wait at once, so
-// that they never take every worker; the others answer at once.
-Reply Poll(const Context& context, std::atomic<int>& waiting, const Request& request) {
+// The polls that wait for a change: so many in all, and a few from each address and each installation, so that no
+// one caller keeps them from the others.
+class Waiting {
+ public:
+  explicit Waiting(const Limits& limits) : limits_(limits) {}
+
+  // A seat, given back as the poll ends; none if there is no seat for this caller.
+  std::shared_ptr<void> Take(const Request& request) {
+    const std::lock_guard lock(mutex_);
+    int& from_address = by_address_[request.address];
+    int& from_installation = by_installation_[request.caller.installation];
+    if (all_ >= limits_.waitingPolls || from_address >= limits_.waitingPollsPerAddress ||
+        from_installation >= limits_.waitingPollsPerInstallation) {
+      Forget(request);
+      return nullptr;
+    }
+    ++all_, ++from_address, ++from_installation;
+    return std::shared_ptr<void>(this, [this, request](void*) {
+      const std::lock_guard lock(mutex_);
+      --all_, --by_address_[request.address], --by_installation_[request.caller.installation];
+      Forget(request);
+    });
+  }
+
+ private:
+  void Forget(const Request& request) {
+    if (by_address_[request.address] <= 0) by_address_.erase(request.address);
+    if (by_installation_[request.caller.installation] <= 0) by_installation_.erase(request.caller.installation);
+  }
+
+  const Limits& limits_;
+  std::mutex mutex_;
+  int all_ = 0;
+  std::map<std::string, int> by_address_;
+  std::map<std::string, int> by_installation_;
+};
+
+// {"watch": {PATH: REVISION}} gives {"changes": {PATH: snapshot}} for the paths that have moved on, as many as fit in
+// Limits::replyBytes; the rest are news for the next poll. With "wait" (in milliseconds), a poll that finds nothing
+// new waits that long for a change to one of them, made through any host of the database, and answers as soon as one
+// commits; without, it answers at once. Only so many polls wait at once, so that they never take every worker; the
+// others answer at once.
+Reply Poll(const Context& context, Waiting& waiting, const Request& request) {
   const json body = Body(request);
   const auto watch = body.find("watch");
   if (watch == body.end() || !watch->is_object() || watch->size() > kMostWatched) {
@@ -322,22 +484,24 @@ Reply Poll(const Context& context, std::atomic<int>& waiting, const Request& req
   const auto changes = [&] {
     Transaction transaction = context.database.Read();
     json changed = json::object();
+    std::int64_t bytes = 0;
     for (const auto& [path, known] : watch->items()) {
       const Place place = PlaceOf(path);
       Allow(transaction, request, place, place.rule->reads);
-      if (!known.is_number_integer() || RevisionOf(transaction, path) > known.get<std::int64_t>()) {
-        changed[path] = Snapshot(transaction, request, place);
+      if (bytes < context.Bounds().replyBytes &&
+          (!known.is_number_integer() || RevisionOf(transaction, path) > known.get<std::int64_t>())) {
+        json snapshot = Snapshot(transaction, request, place);
+        bytes += static_cast<std::int64_t>(snapshot.dump().size());
+        if (bytes <= context.Bounds().replyBytes || changed.empty()) changed[path] = std::move(snapshot);
       }
     }
     return changed;
   };
 
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait.get<std::int64_t>());
-  // A seat among the polls that wait, given back however the poll ends.
-  const std::unique_ptr<std::atomic<int>, void (*)(std::atomic<int>*)> seat(
-      wait.get<std::int64_t>() > 0 ? &waiting : nullptr, [](std::atomic<int>* taken) { --*taken; });
+  const std::shared_ptr<void> seat = wait.get<std::int64_t>() > 0 ? waiting.Take(request) : nullptr;
   std::unique_ptr<Notices::Subscription> heard;
-  if (seat && ++waiting <= context.options.limits.waitingPolls) {
+  if (seat) {
     std::vector<std::string> paths;
     for (const auto& [path, known] : watch->items()) paths.push_back(path);
     // Before the first look, so that nothing committed after it goes unheard.
@@ -357,7 +521,7 @@ void AddDocuments(Router& router, Context context) {
   router.Add("POST", "/documents/write", Access::kInstallation, std::bind_front(Write, context));
   router.Add("POST", "/documents/delete", Access::kInstallation, std::bind_front(Remove, context));
   router.Add("POST", "/documents/read", Access::kInstallation, std::bind_front(Read, context));
-  auto waiting = std::make_shared<std::atomic<int>>(0);
+  auto waiting = std::make_shared<Waiting>(context.options.limits);
   router.Add("POST", "/documents/poll", Access::kInstallation,
              [context, waiting](const Request& request) { return Poll(context, *waiting, request); });
 }

@@ -1,4 +1,5 @@
-// The pages that need no database: time, region, connectivity and version.
+// The pages that need no database (time, region, connectivity and version), and the one that tells whether the
+// database answers.
 
 #include <fmt/chrono.h>
 
@@ -20,6 +21,13 @@ void AddPages(Router& router, Context context) {
   });
 
   router.Add("GET", "/generate_204", Access::kAnyone, [](const Request&) { return Reply::Empty(); });
+
+  // For a load balancer: 200 while the database answers within its deadline, 503 (from the router) when it does not.
+  router.Add("GET", "/health", Access::kAnyone, [context](const Request&) {
+    Transaction transaction = context.database.Read();
+    transaction.Find("SELECT 1");
+    return Reply{.body = "ok"};
+  });
 
   router.Add("GET", "/version.xml", Access::kAnyone, [context](const Request&) {
     return Reply{.type = "application/xml",

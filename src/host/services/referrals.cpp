@@ -53,11 +53,32 @@ Reply Own(const Context& context, const Request& request) {
   return Reply::Json(json{{"coins", CoinsOf(transaction, device)}}.dump());
 }
 
-// An installation credits the one referrer who brought it, once, and never itself.
+// Whether the installation has played: one of its players has progress that the host has seen (levels on the social
+// service, a score on a board or an achievement).
+bool HasPlayed(Transaction& transaction, const std::string& installation) {
+  return transaction
+      .Find(
+          "SELECT 1 FROM owners o WHERE o.installation = ?1 AND ("
+          "EXISTS (SELECT 1 FROM social_players p WHERE p.id = o.player AND (p.levels > 0 OR p.stars > 0)) OR "
+          "EXISTS (SELECT 1 FROM scores s WHERE s.player = o.player) OR "
+          "EXISTS (SELECT 1 FROM achievements a WHERE a.\"user\" = o.player))",
+          {installation})
+      .has_value();
+}
+
+// An installation that has played credits the one referrer who brought it, once, and never itself; a referrer is
+// credited so often a day, and so often in all. A credit that is refused now may be sent again later.
 Reply Credit(const Context& context, const Request& request) {
   const std::string device = Device(request, "referrer");
+  const Limits& limits = context.Bounds();
   Transaction transaction = context.database.Write();
   if (OwnerOf(transaction, device) == request.caller.installation) throw Refusal(Status::kForbidden, "");
+  if (!HasPlayed(transaction, request.caller.installation)) {
+    if (transaction.Find("SELECT 1 FROM referral_credits WHERE installation = ?", {request.caller.installation})) {
+      return Reply::Json(json{{"credited", false}}.dump());
+    }
+    throw Refusal(Status::kConflict, "a new player brings its friend gold once it has played");
+  }
   // Whichever of the credits sent at once records it pays; the others find it there.
   if (!transaction
            .Query("INSERT INTO referral_credits (installation, device) VALUES (?, ?) ON CONFLICT DO NOTHING "
@@ -67,9 +88,14 @@ Reply Credit(const Context& context, const Request& request) {
     return Reply::Json(json{{"credited", false}}.dump());
   }
   transaction.Run("INSERT INTO referral_nodes (device) VALUES (?) ON CONFLICT DO NOTHING", {device});
-  transaction.Run(
-      "UPDATE referral_nodes SET coins = CASE WHEN coins + ?1 < ?2 THEN coins + ?1 ELSE ?2 END WHERE device = ?3",
-      {kCoinsPerReferral, kMostCoins, device});
+  if (!CountToday(transaction, context, "referral", device, limits.referralsPerDay)) {
+    throw Refusal(Status::kTooManyRequests, "this link has brought all that it may today");
+  }
+  if (!transaction.Find("UPDATE referral_nodes SET coins = CASE WHEN coins + ?1 < ?2 THEN coins + ?1 ELSE ?2 END, "
+                        "credits = credits + 1 WHERE device = ?3 AND credits < ?4 RETURNING device",
+                        {kCoinsPerReferral, kMostCoins, device, std::int64_t{limits.referralsInAll}})) {
+    throw Refusal(Status::kConflict, "this link has brought all that it may");
+  }
   transaction.Commit();
   return Reply::Json(json{{"credited", true}}.dump());
 }

@@ -16,6 +16,9 @@ namespace {
 using namespace forms;  // NOLINT
 
 constexpr int kIdLetters = 8;
+constexpr size_t kLongestCode = 64;
+constexpr std::int64_t kFriendLinkSeconds = 30 * 24 * 3600;
+constexpr std::int64_t kFriendLinksKept = 8;
 
 // Upper-case letters and digits.
 std::string NewId() {
@@ -132,14 +135,19 @@ Reply DeletePlayer(const Context& context, const Request& request) {
   transaction.Run("DELETE FROM social_requests WHERE sender = ?1 OR receiver = ?1", {player});
   transaction.Run("DELETE FROM social_challenges WHERE challenger = ?1 OR receiver = ?1", {player});
   transaction.Run("DELETE FROM social_claims WHERE player = ?", {player});
+  transaction.Run("DELETE FROM friend_links WHERE player = ?", {player});
   transaction.Commit();
   return Text("Successful");
 }
 
+// The balances that the player's gifts are paid from. Keys are optional, for games that report only gold.
 Reply UpdateGold(const Context& context, const Request& request) {
   const std::int64_t gold = request.Integer("PlayerGoldCoinCount", 0, kMostCount);
+  const std::int64_t keys = request.Integer("PlayerKeyCount", -1, kMostCount, -1);
   Transaction transaction = context.database.Write();
-  transaction.Run("UPDATE social_players SET gold = ? WHERE id = ?", {gold, Owned(transaction, request, "PlayerID")});
+  transaction.Run(
+      "UPDATE social_players SET gold = ?1, key_count = CASE WHEN ?2 < 0 THEN key_count ELSE ?2 END WHERE id = ?3",
+      {gold, keys, Owned(transaction, request, "PlayerID")});
   transaction.Commit();
   return Text("Successful");
 }
@@ -200,13 +208,48 @@ Reply GetFriends(const Context& context, const Request& request) {
   return Text(records.empty() ? "You Have No Friends" : Join(records));
 }
 
-// Links add friends directly, so this cannot ask for a request first.
+bool OwnedByCaller(Transaction& transaction, const Request& request, const std::string& player) {
+  return transaction
+      .Find("SELECT 1 FROM owners WHERE player = ? AND installation = ?", {player, request.caller.installation})
+      .has_value();
+}
+
+// Whether `other` asked `player` for friendship and was not turned down: by its record on this service, or by the
+// request in the player's inbox.
+bool Asked(Transaction& transaction, const std::string& player, const std::string& other) {
+  return transaction
+             .Find("SELECT 1 FROM social_requests WHERE sender = ? AND receiver = ? AND status != 'Rejected'",
+                   {other, player})
+             .has_value() ||
+         transaction
+             .Find("SELECT 1 FROM documents WHERE collection = ? AND sender = ?",
+                   {fmt::format("TolvFriendRequest/{}/Requests", player), other})
+             .has_value();
+}
+
+// Whether `code` is one that the host gave `other` for its friend link, and is still good.
+bool IsLinkOf(const Context& context, Transaction& transaction, const std::string& other, const std::string& code) {
+  return !code.empty() && transaction
+                              .Find("SELECT 1 FROM friend_links WHERE code_hash = ? AND player = ? AND issued > ?",
+                                    {Hash(code), other, context.Now() - kFriendLinkSeconds})
+                              .has_value();
+}
+
+// A friendship needs the other player's consent: its request to this player, or the code of its friend link.
 Reply AddFriend(const Context& context, const Request& request) {
   Transaction transaction = context.database.Write();
   const std::string player = Owned(transaction, request, "PlayerID");
   const std::string other = request.Text("FriendPlayerID", kLongestId);
-  if (!IsId(other) || other == player || !Exists(transaction, other) || !Exists(transaction, player)) {
+  const std::string code = request.Text("FriendLinkCode", kLongestCode);
+  if (!IsId(other) || other == player || !Exists(transaction, other) || !Exists(transaction, player) ||
+      OwnedByCaller(transaction, request, other)) {
     return Text("Enter valid Friend Player ID");
+  }
+  if (transaction.Find("SELECT 1 FROM social_friends WHERE player = ? AND friend = ?", {player, other})) {
+    return Text("Already Friends");
+  }
+  if (!Asked(transaction, player, other) && !IsLinkOf(context, transaction, other, code)) {
+    throw Refusal(Status::kForbidden, "that player has not asked, and this is not their link");
   }
   // Both directions at once, the smaller id's first whoever asks, so that two adds of one friendship take their rows
   // in the same order: the one that comes second waits for the first and finds them there.
@@ -219,6 +262,23 @@ Reply AddFriend(const Context& context, const Request& request) {
   }
   transaction.Commit();
   return Text("Added Friend");
+}
+
+// A new code for the player's friend link: whoever has it may befriend the player, for 30 days. The host keeps only
+// its hash, and the latest few of each player.
+Reply NewFriendLink(const Context& context, const Request& request) {
+  Transaction transaction = context.database.Write();
+  const std::string player = Owned(transaction, request, "PlayerID");
+  if (!Exists(transaction, player)) throw Refusal(Status::kBadRequest, "'PlayerID' must be a player");
+  const std::string code = RandomHex(16);
+  transaction.Run("INSERT INTO friend_links (code_hash, player, issued) VALUES (?, ?, ?)",
+                  {Hash(code), player, context.Now()});
+  transaction.Run(
+      "DELETE FROM friend_links WHERE player = ?1 AND code_hash NOT IN "
+      "(SELECT code_hash FROM friend_links WHERE player = ?1 ORDER BY issued DESC, code_hash LIMIT ?2)",
+      {player, kFriendLinksKept});
+  transaction.Commit();
+  return Reply::Json(fmt::format(R"({{"code":"{}"}})", code));
 }
 
 Reply RemoveFriend(const Context& context, const Request& request) {
@@ -243,6 +303,8 @@ Reply AddFriendRequest(const Context& context, const Request& request) {
   const std::string receiver = Id(request, "FriendPlayerID");
   Transaction transaction = context.database.Write();
   const std::string sender = Owned(transaction, request, "PlayerID");
+  if (!Exists(transaction, receiver)) throw Refusal(Status::kBadRequest, "'FriendPlayerID' must be a player");
+  if (OwnedByCaller(transaction, request, receiver)) throw Refusal(Status::kForbidden, "not to a player of your own");
   // A request that another player sent under this id stays theirs: the statement changes only the sender's own.
   if (!transaction
            .Query("INSERT INTO social_requests (id, sender, receiver, status, serial) VALUES (?, ?, ?, 'Pending', ?) "
@@ -346,6 +408,7 @@ void AddSocial(Router& router, Context context) {
     router.Add("POST", fmt::format("/sembrin/new/{}.php", name), Access::kInstallation,
                std::bind_front(handler, context), name == std::string_view("addplayer") ? Pace::kSignIn : Pace::kFree);
   }
+  router.Add("POST", "/friends/link", Access::kInstallation, std::bind_front(NewFriendLink, context));
 }
 
 }  // namespace tolv::host

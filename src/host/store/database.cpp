@@ -10,9 +10,10 @@ bool Database::IsServerAddress(std::string_view address) {
   return address.starts_with("postgresql://") || address.starts_with("postgres://");
 }
 
-Database::Database(const std::string& address, std::function<void(const std::string&)> log)
-    : engine_(IsServerAddress(address) ? PostgresqlEngine(address, std::move(log), notices_)
-                                       : SqliteEngine(address, std::move(log), notices_)) {}
+Database::Database(const std::string& address, std::function<void(const std::string&)> log,
+                   std::chrono::milliseconds deadline)
+    : engine_(IsServerAddress(address) ? PostgresqlEngine(address, std::move(log), notices_, deadline)
+                                       : SqliteEngine(address, std::move(log), notices_, deadline)) {}
 
 Database::~Database() = default;
 

@@ -27,6 +27,15 @@ struct Sql {
   const char* text;
 };
 
+// Thrown when the database does not answer within its deadline, or is busy past it: the request may be tried again.
+class Unavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The longest that any one call to the database (taking a connection, a statement, a commit) may wait.
+inline constexpr std::chrono::milliseconds kDatabaseDeadline{5000};
+
 struct Blob {
   std::string_view bytes;
 };
@@ -144,11 +153,12 @@ class Engine {
 class Transaction;
 
 // The host's database: an SQLite file, or a PostgreSQL database that several hosts may share. Any thread may use it;
-// failures throw std::runtime_error.
+// failures throw std::runtime_error, and a database that does not answer within `deadline` throws Unavailable.
 class Database {
  public:
   // `address` is the path of an SQLite file, or a "postgresql://" (or "postgres://") address.
-  Database(const std::string& address, std::function<void(const std::string&)> log);
+  Database(const std::string& address, std::function<void(const std::string&)> log,
+           std::chrono::milliseconds deadline = kDatabaseDeadline);
   Database(const Database&) = delete;
   ~Database();
 

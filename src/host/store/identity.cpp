@@ -86,8 +86,13 @@ void Identity::AddOwner(Transaction& transaction, const std::string& installatio
                   {player, installation});
 }
 
+bool Identity::Owns(Transaction& transaction, const std::string& installation, const std::string& player) {
+  return transaction.Find("SELECT 1 FROM owners WHERE player = ? AND installation = ?", {player, installation})
+      .has_value();
+}
+
 void Identity::RequireOwner(Transaction& transaction, const std::string& installation, const std::string& player) {
-  if (!transaction.Find("SELECT 1 FROM owners WHERE player = ? AND installation = ?", {player, installation})) {
+  if (!Owns(transaction, installation, player)) {
     throw Refusal(Status::kForbidden, "not your player");
   }
 }

@@ -28,6 +28,7 @@ class Identity {
   // checks it.
   static void AddOwner(Transaction& transaction, const std::string& installation, const std::string& player);
   static void RequireOwner(Transaction& transaction, const std::string& installation, const std::string& player);
+  static bool Owns(Transaction& transaction, const std::string& installation, const std::string& player);
 
  private:
   std::string Holder(Transaction& transaction, Grant kind, const std::string& installation, const std::string& token);

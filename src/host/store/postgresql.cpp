@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -49,6 +50,37 @@ std::string Trimmed(std::string message) {
 }
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+using Clock = std::chrono::steady_clock;
+
+// Schema steps may rewrite large tables, and wait for another host's.
+constexpr std::chrono::seconds kMigrationDeadline{120};
+
+// Waits until `until` for the results of what was sent on `connection`, and gives the last, as PQexec would; none if
+// the connection failed. A server that does not answer in time (one stopped or cut off without a word) is
+// Unavailable, and leaves the connection in the middle of a command, fit only to be dropped.
+PGresult* Await(PGconn* connection, Clock::time_point until) {
+  PGresult* last = nullptr;
+  while (true) {
+    while (true) {
+      const int flushed = PQflush(connection);
+      if (flushed < 0) break;
+      if (flushed == 0 && !PQisBusy(connection)) break;
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+      if (left <= 0) {
+        PQclear(last);
+        throw Unavailable("the database did not answer in time");
+      }
+      pollfd waiting{.fd = PQsocket(connection), .events = short(POLLIN | (flushed == 1 ? POLLOUT : 0))};
+      ::poll(&waiting, 1, static_cast<int>(std::min<std::int64_t>(left, 1000)));
+      if (!PQconsumeInput(connection)) break;
+    }
+    if (PQisBusy(connection)) return last;  // the connection failed
+    PGresult* next = PQgetResult(connection);
+    if (!next) return last;
+    PQclear(last);
+    last = next;
+  }
+}
 
 // A result that is not a success becomes an error.
 Result Checked(PGconn* connection, PGresult* raw) {
@@ -68,8 +100,9 @@ Result Checked(PGconn* connection, PGresult* raw) {
   return result;
 }
 
-Result Execute(PGconn* connection, const std::string& sql) {
-  return Checked(connection, PQexec(connection, sql.c_str()));
+Result Execute(PGconn* connection, const std::string& sql, Clock::time_point until) {
+  if (!PQsendQuery(connection, sql.c_str())) return Checked(connection, nullptr);
+  return Checked(connection, Await(connection, until));
 }
 
 // SQL written for SQLite, in PostgreSQL's words: "?" and "?N" become "$N", and instr() is strpos(), with the same
@@ -109,6 +142,7 @@ struct Connection {
   ~Connection() { PQfinish(handle); }
 
   PGconn* handle;
+  bool stuck = false;  // a command ran over its deadline: the connection is dropped
   std::map<std::pair<const char*, std::string>, std::string> statements;  // by SQL and the types of its arguments
 };
 
@@ -149,8 +183,9 @@ class PostgresqlCursor final : public Cursor {
 
 class Postgresql final : public Engine {
  public:
-  Postgresql(std::string address, std::function<void(const std::string&)> log, Notices& notices)
-      : address_(std::move(address)), log_(std::move(log)), notices_(notices) {}
+  Postgresql(std::string address, std::function<void(const std::string&)> log, Notices& notices,
+             std::chrono::milliseconds deadline)
+      : address_(std::move(address)), log_(std::move(log)), notices_(notices), deadline_(deadline) {}
   ~Postgresql() override {
     {
       const std::lock_guard lock(mutex_);
@@ -172,6 +207,7 @@ class Postgresql final : public Engine {
   std::unique_ptr<Connection> Take();
   // A connection that broke is dropped, and the next one asked for is made anew.
   void Give(std::unique_ptr<Connection> connection);
+  Clock::time_point Deadline() const { return Clock::now() + deadline_; }
 
  private:
   std::unique_ptr<Connection> Connect();
@@ -198,6 +234,7 @@ class Postgresql final : public Engine {
   std::string address_;
   std::function<void(const std::string&)> log_;
   Notices& notices_;
+  std::chrono::milliseconds deadline_;
   std::thread hearer_;
   std::thread teller_;
   std::condition_variable told_;
@@ -216,9 +253,9 @@ class PostgresqlSession final : public Session {
       : engine_(engine), connection_(std::move(connection)) {
     try {
       if (write) {
-        Execute(connection_->handle, "BEGIN ISOLATION LEVEL READ COMMITTED");
+        Command("BEGIN ISOLATION LEVEL READ COMMITTED");
       } else {
-        Execute(connection_->handle, "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+        Command("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
       }
     } catch (...) {
       // A connection that broke while it was idle: it goes, and the next transaction makes another.
@@ -242,7 +279,7 @@ class PostgresqlSession final : public Session {
   void Announce(const std::string& topic) override { announced_.insert(topic); }
 
   void Commit() override {
-    const Result result = Execute(connection_->handle, "COMMIT");
+    const Result result = Command("COMMIT");
     // A transaction that failed part way ends in a rollback, which COMMIT reports as its outcome.
     if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") {
       throw std::runtime_error("database: the transaction was undone");
@@ -279,9 +316,13 @@ class PostgresqlSession final : public Session {
       }
     }
     const std::string& name = Prepared(sql, types_key, types, lock);
-    return std::make_unique<PostgresqlCursor>(
-        Checked(connection_->handle, PQexecPrepared(connection_->handle, name.c_str(), static_cast<int>(values.size()),
-                                                    values.data(), lengths.data(), formats.data(), 0)));
+    return std::make_unique<PostgresqlCursor>(Guarded([&] {
+      if (!PQsendQueryPrepared(connection_->handle, name.c_str(), static_cast<int>(values.size()), values.data(),
+                               lengths.data(), formats.data(), 0)) {
+        return Checked(connection_->handle, nullptr);
+      }
+      return Checked(connection_->handle, Await(connection_->handle, engine_.Deadline()));
+    }));
   }
 
   const std::string& Prepared(Sql sql, const std::string& types_key, const std::vector<Oid>& types, bool lock) {
@@ -290,8 +331,13 @@ class PostgresqlSession final : public Session {
       const std::string name = fmt::format("s{}", connection_->statements.size());
       try {
         const std::string text = Translated(sql.text) + (lock ? " FOR UPDATE" : "");
-        Checked(connection_->handle, PQprepare(connection_->handle, name.c_str(), text.c_str(),
-                                               static_cast<int>(types.size()), types.data()));
+        Guarded([&] {
+          if (!PQsendPrepare(connection_->handle, name.c_str(), text.c_str(), static_cast<int>(types.size()),
+                             types.data())) {
+            return Checked(connection_->handle, nullptr);
+          }
+          return Checked(connection_->handle, Await(connection_->handle, engine_.Deadline()));
+        });
       } catch (...) {
         connection_->statements.erase(statement);
         throw;
@@ -301,8 +347,27 @@ class PostgresqlSession final : public Session {
     return statement->second;
   }
 
+  // A command that ran over its deadline leaves its connection to be dropped.
+  Result Guarded(const std::function<Result()>& command) {
+    try {
+      return command();
+    } catch (const Unavailable&) {
+      connection_->stuck = true;
+      throw;
+    }
+  }
+  Result Command(const std::string& sql) {
+    return Guarded([&] { return Execute(connection_->handle, sql, engine_.Deadline()); });
+  }
+
   void End() {
-    if (PQtransactionStatus(connection_->handle) != PQTRANS_IDLE) PQclear(PQexec(connection_->handle, "ROLLBACK"));
+    if (!connection_->stuck && PQtransactionStatus(connection_->handle) != PQTRANS_IDLE) {
+      try {
+        Execute(connection_->handle, "ROLLBACK", engine_.Deadline());
+      } catch (const std::exception&) {
+        connection_->stuck = true;
+      }
+    }
     engine_.Give(std::move(connection_));
   }
 
@@ -316,6 +381,8 @@ class PostgresqlSession final : public Session {
 std::unique_ptr<Session> Postgresql::Begin(bool write) {
   try {
     return std::make_unique<PostgresqlSession>(*this, Take(), write);
+  } catch (const Unavailable&) {
+    throw;
   } catch (const std::runtime_error&) {
     return std::make_unique<PostgresqlSession>(*this, Take(), write);
   }
@@ -323,7 +390,9 @@ std::unique_ptr<Session> Postgresql::Begin(bool write) {
 
 std::unique_ptr<Connection> Postgresql::Take() {
   std::unique_lock lock(mutex_);
-  given_.wait(lock, [this] { return !idle_.empty() || open_ < kMostConnections; });
+  if (!given_.wait_for(lock, deadline_, [this] { return !idle_.empty() || open_ < kMostConnections; })) {
+    throw Unavailable("every connection to the database is in use");
+  }
   while (!idle_.empty()) {
     std::unique_ptr<Connection> connection = std::move(idle_.back());
     idle_.pop_back();
@@ -351,24 +420,33 @@ std::unique_ptr<Connection> Postgresql::Take() {
 
 void Postgresql::Give(std::unique_ptr<Connection> connection) {
   const std::lock_guard lock(mutex_);
-  if (PQstatus(connection->handle) == CONNECTION_OK && PQtransactionStatus(connection->handle) == PQTRANS_IDLE) {
+  if (!connection->stuck && PQstatus(connection->handle) == CONNECTION_OK &&
+      PQtransactionStatus(connection->handle) == PQTRANS_IDLE) {
     idle_.push_back(std::move(connection));
   } else {
-    if (PQstatus(connection->handle) != CONNECTION_OK)
-      log_("a connection to the database broke; the next is made anew");
+    if (PQstatus(connection->handle) != CONNECTION_OK || connection->stuck) {
+      log_("a connection to the database broke or stopped answering; the next is made anew");
+    }
     connection.reset();
     --open_;
   }
   given_.notify_one();
 }
 
+// The address's own settings come last, so that they overrule these: a connection is given up if the server does not
+// answer in time, and the system asks a quiet one whether it is still there.
 std::unique_ptr<Connection> Postgresql::Connect() {
-  auto connection = std::make_unique<Connection>(PQconnectdb(address_.c_str()));
+  const std::string timeout =
+      std::to_string(std::max<std::int64_t>(2, std::chrono::ceil<std::chrono::seconds>(deadline_).count()));
+  const char* const keys[] = {
+      "connect_timeout", "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count", "dbname", nullptr};
+  const char* const values[] = {timeout.c_str(), "1", "30", "10", "3", address_.c_str(), nullptr};
+  auto connection = std::make_unique<Connection>(PQconnectdbParams(keys, values, 1));
   if (PQstatus(connection->handle) != CONNECTION_OK) {
     // The address may hold a password, so only the server's answer is told.
-    throw std::runtime_error(fmt::format("cannot reach the database: {}", Trimmed(PQerrorMessage(connection->handle))));
+    throw Unavailable(fmt::format("cannot reach the database: {}", Trimmed(PQerrorMessage(connection->handle))));
   }
-  Execute(connection->handle, "SET client_min_messages = warning");
+  Execute(connection->handle, "SET client_min_messages = warning", Deadline());
   return connection;
 }
 
@@ -380,7 +458,7 @@ void Postgresql::Listen() {
     std::unique_ptr<Connection> connection;
     try {
       connection = Connect();
-      Execute(connection->handle, fmt::format("LISTEN {}", kChannel));
+      Execute(connection->handle, fmt::format("LISTEN {}", kChannel), Deadline());
     } catch (const std::exception& failure) {
       if (!std::exchange(told, true)) log_(fmt::format("cannot hear other hosts' changes yet: {}", failure.what()));
       for (int slice = 0; slice < 4 && !stopping_; ++slice) {
@@ -424,7 +502,7 @@ void Postgresql::Tell() {
         sql += fmt::format(" SELECT pg_notify('{}', {});", kChannel, quoted);
         PQfreemem(quoted);
       }
-      Execute(connection->handle, sql + " COMMIT;");
+      Execute(connection->handle, sql + " COMMIT;", Deadline());
     } catch (const std::exception&) {
       connection.reset();
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -435,34 +513,38 @@ void Postgresql::Tell() {
 // Takes every step of the schema that the database has not yet recorded, each with its record in one transaction,
 // while no other host does so.
 void Postgresql::Migrate(PGconn* connection) {
-  Execute(connection, fmt::format("SELECT pg_advisory_lock({})", kMigrationLock));
+  const auto until = Clock::now() + kMigrationDeadline;
+  Execute(connection, fmt::format("SELECT pg_advisory_lock({})", kMigrationLock), until);
   try {
-    Execute(connection, kPostgresqlMigrationRecord);
+    Execute(connection, kPostgresqlMigrationRecord, until);
     int number = 0;
     for (const char* step : kPostgresqlMigrations) {
       ++number;
-      Execute(connection, "BEGIN");
-      const Result taken = Execute(connection, fmt::format("SELECT 1 FROM migrations WHERE number = {}", number));
+      Execute(connection, "BEGIN", until);
+      const Result taken =
+          Execute(connection, fmt::format("SELECT 1 FROM migrations WHERE number = {}", number), until);
       if (PQntuples(taken.get()) == 0) {
-        Execute(connection, step);
-        Execute(connection, fmt::format("INSERT INTO migrations VALUES ({}, {})", number,
-                                        static_cast<std::int64_t>(std::time(nullptr))));
+        Execute(connection, step, until);
+        Execute(connection,
+                fmt::format("INSERT INTO migrations VALUES ({}, {})", number,
+                            static_cast<std::int64_t>(std::time(nullptr))),
+                until);
       }
-      Execute(connection, "COMMIT");
+      Execute(connection, "COMMIT", until);
     }
   } catch (...) {
     PQclear(PQexec(connection, "ROLLBACK"));
     PQclear(PQexec(connection, fmt::format("SELECT pg_advisory_unlock({})", kMigrationLock).c_str()));
     throw;
   }
-  Execute(connection, fmt::format("SELECT pg_advisory_unlock({})", kMigrationLock));
+  Execute(connection, fmt::format("SELECT pg_advisory_unlock({})", kMigrationLock), until);
 }
 
 }  // namespace
 
 std::unique_ptr<Engine> PostgresqlEngine(std::string address, std::function<void(const std::string&)> log,
-                                         Notices& notices) {
-  return std::make_unique<Postgresql>(std::move(address), std::move(log), notices);
+                                         Notices& notices, std::chrono::milliseconds deadline) {
+  return std::make_unique<Postgresql>(std::move(address), std::move(log), notices, deadline);
 }
 
 }  // namespace tolv::host

@@ -141,6 +141,24 @@ CREATE INDEX social_challenges_by_serial ON social_challenges (serial);
 ALTER TABLE collections ADD COLUMN given INTEGER NOT NULL DEFAULT 0;
 UPDATE collections SET given = (SELECT given FROM server_time);
 )",
+    R"(
+-- What bounds what one player does to another: the balances that gifts are paid from (as the game last reported
+-- them, less what was given since), counts of a kind of act by day, the whole count of each referrer's credits, the
+-- codes of friend links, and whose collection each document is in and who sent it.
+ALTER TABLE social_players ADD COLUMN key_count INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE day_counts (
+  kind TEXT, subject TEXT, day INTEGER, count INTEGER NOT NULL, PRIMARY KEY (kind, subject, day)) WITHOUT ROWID;
+CREATE INDEX day_counts_by_day ON day_counts (kind, day);
+ALTER TABLE referral_nodes ADD COLUMN credits INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE friend_links (code_hash TEXT PRIMARY KEY, player TEXT NOT NULL, issued INTEGER NOT NULL) WITHOUT ROWID;
+CREATE INDEX friend_links_by_player ON friend_links (player, issued);
+ALTER TABLE documents ADD COLUMN owner TEXT;
+ALTER TABLE documents ADD COLUMN sender TEXT;
+UPDATE documents SET owner = substr(collection, instr(collection, '/') + 1,
+  instr(substr(collection, instr(collection, '/') + 1), '/') - 1);
+CREATE INDEX documents_by_owner ON documents (owner);
+CREATE INDEX documents_by_sender ON documents (collection, sender);
+)",
 };
 
 // The same tables in PostgreSQL. Integers are 64 bits and numbers doubles, as in SQLite; text compares byte by byte,
@@ -262,6 +280,21 @@ CREATE SEQUENCE social_requests_serial;
 SELECT setval('social_requests_serial', coalesce(max(serial), 0) + 1, false) FROM social_requests;
 CREATE SEQUENCE social_challenges_serial;
 SELECT setval('social_challenges_serial', coalesce(max(serial), 0) + 1, false) FROM social_challenges;
+)",
+    R"(
+ALTER TABLE social_players ADD COLUMN key_count BIGINT NOT NULL DEFAULT 0;
+CREATE TABLE day_counts (
+  kind TEXT COLLATE "C", subject TEXT COLLATE "C", day BIGINT, count BIGINT NOT NULL, PRIMARY KEY (kind, subject, day));
+CREATE INDEX day_counts_by_day ON day_counts (kind, day);
+ALTER TABLE referral_nodes ADD COLUMN credits BIGINT NOT NULL DEFAULT 0;
+CREATE TABLE friend_links (
+  code_hash TEXT COLLATE "C" PRIMARY KEY, player TEXT COLLATE "C" NOT NULL, issued BIGINT NOT NULL);
+CREATE INDEX friend_links_by_player ON friend_links (player, issued);
+ALTER TABLE documents ADD COLUMN owner TEXT COLLATE "C";
+ALTER TABLE documents ADD COLUMN sender TEXT COLLATE "C";
+UPDATE documents SET owner = split_part(collection, '/', 2);
+CREATE INDEX documents_by_owner ON documents (owner);
+CREATE INDEX documents_by_sender ON documents (collection, sender);
 )",
 };
 

@@ -3,8 +3,11 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,7 +29,12 @@ thread_local bool damage_seen = false;
 bool IsDamage(int result) { return (result & 0xff) == SQLITE_CORRUPT || (result & 0xff) == SQLITE_NOTADB; }
 
 [[noreturn]] void Fail(sqlite3* connection) {
-  if (IsDamage(sqlite3_extended_errcode(connection))) damage_seen = true;
+  const int code = sqlite3_extended_errcode(connection);
+  if (IsDamage(code)) damage_seen = true;
+  // Another process held the file past the busy timeout.
+  if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+    throw Unavailable(fmt::format("database: {}", sqlite3_errmsg(connection)));
+  }
   throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(connection)));
 }
 
@@ -41,6 +49,64 @@ bool IsWhole(sqlite3* connection) {
   }
   sqlite3_finalize(check);
   return whole;
+}
+
+std::uint32_t BigEndian(const unsigned char* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// The running checksum of SQLite's write-ahead log over `size` bytes (a multiple of 8), in the byte order that the
+// log's magic number names.
+void AddToChecksum(const unsigned char* bytes, size_t size, bool big_endian, std::uint32_t& first,
+                   std::uint32_t& second) {
+  const auto word = [&](size_t at) {
+    const std::uint32_t read = BigEndian(bytes + at);
+    return big_endian ? read : __builtin_bswap32(read);
+  };
+  for (size_t at = 0; at + 8 <= size; at += 8) {
+    first += word(at) + second;
+    second += word(at + 4) + first;
+  }
+}
+
+// Where SQLite would stop replaying the write-ahead log at `wal` even though frames of the same run of the log follow:
+// SQLite takes the frames up to the first that fails its checksum and drops the rest without a word, and those were
+// acknowledged writes. A log that ends in a torn frame, or goes on with the frames of an earlier run, is whole.
+std::optional<size_t> WhereLogBreaks(const std::filesystem::path& wal) {
+  std::ifstream file(wal, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  constexpr size_t kHeader = 32;
+  constexpr size_t kFrameHeader = 24;
+  if (text.size() < kHeader) return std::nullopt;
+  const std::uint32_t magic = BigEndian(bytes);
+  if (magic != 0x377f0682 && magic != 0x377f0683) return std::nullopt;
+  const bool big_endian = magic & 1;
+  const std::uint32_t page = BigEndian(bytes + 8) == 1 ? 65536 : BigEndian(bytes + 8);
+  if (page < 512 || page > 65536 || (page & (page - 1)) != 0) return size_t{0};
+  std::uint32_t first = 0, second = 0;
+  AddToChecksum(bytes, 24, big_endian, first, second);
+  const bool header_whole = first == BigEndian(bytes + 24) && second == BigEndian(bytes + 28);
+  if (!header_whole) return text.size() > kHeader ? std::optional(size_t{0}) : std::nullopt;
+  std::optional<size_t> broken;
+  for (size_t at = kHeader; at + kFrameHeader + page <= text.size(); at += kFrameHeader + page) {
+    const unsigned char* frame = bytes + at;
+    const bool this_run =
+        BigEndian(frame + 8) == BigEndian(bytes + 16) && BigEndian(frame + 12) == BigEndian(bytes + 20);
+    if (broken) {
+      if (this_run) return broken;
+      continue;
+    }
+    // Frames of an earlier run end this one; a frame of this one beyond them says that one of them was damaged.
+    if (!this_run) {
+      broken = at;
+      continue;
+    }
+    AddToChecksum(frame, 8, big_endian, first, second);
+    AddToChecksum(frame + kFrameHeader, page, big_endian, first, second);
+    if (first != BigEndian(frame + 16) || second != BigEndian(frame + 20)) broken = at;
+  }
+  return std::nullopt;
 }
 
 // Takes every step of the schema that the database has not yet recorded, each with its record in one transaction, so
@@ -114,12 +180,14 @@ class SqliteCursor final : public Cursor {
 // The file and its one connection, which one transaction at a time holds.
 class Sqlite final : public Engine {
  public:
-  Sqlite(std::filesystem::path file, std::function<void(const std::string&)> log, Notices& notices)
-      : file_(std::move(file)), log_(std::move(log)), notices_(notices) {}
+  Sqlite(std::filesystem::path file, std::function<void(const std::string&)> log, Notices& notices,
+         std::chrono::milliseconds deadline)
+      : file_(std::move(file)), log_(std::move(log)), notices_(notices), deadline_(deadline) {}
   ~Sqlite() override { Close(); }
 
   void Open() override {
-    const std::lock_guard lock(mutex_);
+    const std::unique_lock lock(mutex_, deadline_);
+    if (!lock) throw Unavailable("the database is busy");
     EnsureOpen();
   }
   std::unique_ptr<Session> Begin(bool write) override;
@@ -134,19 +202,22 @@ class Sqlite final : public Engine {
   int Connect();
   void Close();
   void MoveAside();
+  void KeepBrokenLog();
   sqlite3_stmt* Prepare(Sql sql);
 
   std::filesystem::path file_;
   std::function<void(const std::string&)> log_;
   Notices& notices_;
-  std::mutex mutex_;
+  std::chrono::milliseconds deadline_;
+  std::timed_mutex mutex_;
   sqlite3* connection_ = nullptr;
   std::map<const char*, sqlite3_stmt*> statements_;
 };
 
 class SqliteSession final : public Session {
  public:
-  SqliteSession(Sqlite& database, Sql begin) : database_(database), lock_(database.mutex_) {
+  SqliteSession(Sqlite& database, Sql begin) : database_(database), lock_(database.mutex_, database.deadline_) {
+    if (!lock_) throw Unavailable("the database is busy");
     damage_seen = false;
     database_.EnsureOpen();
     SqliteSession::Query(begin, {})->Next();
@@ -187,7 +258,7 @@ class SqliteSession final : public Session {
 
  private:
   Sqlite& database_;
-  std::unique_lock<std::mutex> lock_;
+  std::unique_lock<std::timed_mutex> lock_;
   std::vector<std::string> announced_;
 };
 
@@ -198,6 +269,7 @@ std::unique_ptr<Session> Sqlite::Begin(bool write) {
 void Sqlite::EnsureOpen() {
   if (connection_) return;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
+  KeepBrokenLog();
   int result = Connect();
   if (result == SQLITE_OK && !IsWhole(connection_)) {
     Close();
@@ -217,7 +289,10 @@ int Sqlite::Connect() {
   // FULL syncs the log at every commit: nothing is acknowledged that a power cut could take back.
   constexpr char kPragmas[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -32768;";
   int result = sqlite3_open_v2(file_.c_str(), &connection_, kFlags, nullptr);
-  if (result == SQLITE_OK) result = sqlite3_busy_timeout(connection_, kBusyMilliseconds);
+  if (result == SQLITE_OK) {
+    result = sqlite3_busy_timeout(connection_,
+                                  static_cast<int>(std::min<std::int64_t>(deadline_.count(), kBusyMilliseconds)));
+  }
   // Where hosts start together on one file, SQLite refuses the switch to the write-ahead log, or a schema step that
   // was read before it is written, at once rather than waiting, since waiting could deadlock: both are tried again.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
@@ -236,6 +311,25 @@ void Sqlite::Close() {
   statements_.clear();
   sqlite3_close(connection_);
   connection_ = nullptr;
+}
+
+// A log that will not replay to its end loses writes that were acknowledged: a copy of it is kept beside the database
+// for repair, and the log says so. The database opens with what replays.
+void Sqlite::KeepBrokenLog() {
+  const std::filesystem::path wal = file_.string() + "-wal";
+  std::error_code absent;
+  if (std::filesystem::file_size(wal, absent) == 0 || absent) return;
+  const std::optional<size_t> broken = WhereLogBreaks(wal);
+  if (!broken) return;
+  std::string kept;
+  for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
+    kept = fmt::format("{}-wal.unreadable-{}", file_.string(), number);
+  }
+  std::filesystem::copy_file(wal, kept, absent);
+  log_(
+      fmt::format("the database's write-ahead log is damaged at byte {}, and what was written after that is lost; "
+                  "a copy of the log is kept as {}",
+                  *broken, kept));
 }
 
 void Sqlite::MoveAside() {
@@ -259,8 +353,8 @@ sqlite3_stmt* Sqlite::Prepare(Sql sql) {
 }  // namespace
 
 std::unique_ptr<Engine> SqliteEngine(std::filesystem::path file, std::function<void(const std::string&)> log,
-                                     Notices& notices) {
-  return std::make_unique<Sqlite>(std::move(file), std::move(log), notices);
+                                     Notices& notices, std::chrono::milliseconds deadline) {
+  return std::make_unique<Sqlite>(std::move(file), std::move(log), notices, deadline);
 }
 
 }  // namespace tolv::host

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/shown_text.h"
 #include "engine/core/strings.h"
 
 namespace tolv::platform {
@@ -53,10 +54,7 @@ Form SocialService::Location(int scope, const std::string& country, const std::s
           {"PlayerCity", scope >= 3 ? city : ""}};
 }
 
-bool SocialService::IsAcceptableName(std::string_view name) {
-  return !name.empty() && name.find('|') == std::string_view::npos &&
-         std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == 0x7f; });
-}
+bool SocialService::IsAcceptableName(std::string_view name) { return text::IsShownName(name); }
 
 bool SocialService::IsPlayerId(std::string_view id) {
   return !id.empty() && id.size() <= 32 &&

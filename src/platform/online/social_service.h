@@ -70,7 +70,8 @@ class SocialService : public engine::Lifetime {
 
   // The location fields of a scope: 0 the world, 1 the country, 2 the state, 3 the city.
   static Form Location(int scope, const std::string& country, const std::string& state, const std::string& city);
-  // A name goes inside records, so it may hold neither '|' nor a control character, and is not empty.
+  // A name goes inside records, so it may not hold '|'; it is not empty, and is shown as it is: nothing in it hides or
+  // turns the text around it (text::IsShownName, the host's rule too).
   static bool IsAcceptableName(std::string_view name);
   // Player ids are upper-case letters and digits.
   static bool IsPlayerId(std::string_view id);
