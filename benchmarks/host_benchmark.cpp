@@ -1,11 +1,17 @@
 // The host under load: 64 loopback connections read boards that hold 100,000 scores in all, alone and while 2,000 more
-// connections send their requests a byte at a time.
+// connections send their requests a byte at a time; and callers who each make a new connection for a read, while
+// 1,000 connections from ten addresses keep 4 MB bodies half sent, and while 10,000 from 250 addresses keep their heads
+// half sent, more than the host keeps open.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -75,18 +81,21 @@ class FullHost {
   httplib::Headers headers_;
 };
 
-// Connections that each send half a request's head and then a byte a second, from 40 addresses, so that one
-// address's share does not turn them away. The host cuts each at its deadline, and the crowd comes back at once.
+// Connections that each send the start of a request and then a byte a second, 50 from each address unless told
+// otherwise. The host cuts each at its deadline or turns it away, and the crowd comes back at once.
 class SlowCrowd {
  public:
   static constexpr int kConnections = 2000;
+  static constexpr std::string_view kHalfAHead = "GET /account/boards/L1 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
 
-  explicit SlowCrowd(int port) : port_(port) {
-    for (int i = 0; i < kConnections; ++i) connections_.push_back(Open(i));
+  explicit SlowCrowd(int port, int count = kConnections, int per_address = 50,
+                     std::string start = std::string(kHalfAHead), int first_address = 2)
+      : port_(port), count_(count), per_address_(per_address), start_(std::move(start)), first_address_(first_address) {
+    for (int i = 0; i < count_; ++i) connections_.push_back(Open(i));
     trickler_ = std::thread([this] {
       while (!stopping_) {
         int held = 0;
-        for (int i = 0; i < kConnections && !stopping_; ++i) {
+        for (int i = 0; i < count_ && !stopping_; ++i) {
           bool closed = false;
           connections_[i]->Receive(0, &closed, 0);
           if (closed || !connections_[i]->Send("x")) {
@@ -110,12 +119,17 @@ class SlowCrowd {
 
  private:
   std::unique_ptr<RawConnection> Open(int i) const {
-    auto connection = std::make_unique<RawConnection>(port_, fmt::format("127.0.0.{}", 2 + i / 50));
-    connection->Send("GET /account/boards/L1 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    const int address = first_address_ + i / per_address_;
+    auto connection = std::make_unique<RawConnection>(port_, fmt::format("127.0.{}.{}", address / 256, address % 256));
+    connection->Send(start_);
     return connection;
   }
 
   int port_;
+  int count_;
+  int per_address_;
+  std::string start_;
+  int first_address_;
   std::vector<std::unique_ptr<RawConnection>> connections_;
   std::atomic<bool> stopping_ = false;
   std::atomic<int> held_ = 0;
@@ -164,6 +178,86 @@ BENCHMARK(ScoreReadsBesideSlowConnections)
       std::this_thread::sleep_for(std::chrono::seconds(3));  // a few rounds of bytes
     })
     ->Teardown([](const benchmark::State&) {
+      slow_crowd.reset();
+      full_host.reset();
+    });
+
+// Callers who each make a new connection to read a board, as a player who comes to the host for the first time, and
+// how long each read took from its connection to its reply.
+std::mutex latencies_mutex;
+std::vector<double> latencies;  // in milliseconds
+
+void NewCallersRead(benchmark::State& state) {
+  std::vector<double> mine;
+  int failed = 0;
+  for (auto _ : state) {
+    const auto started = std::chrono::steady_clock::now();
+    httplib::Client client(fmt::format("http://127.0.0.1:{}", full_host->Port()));
+    client.set_connection_timeout(10);
+    client.set_read_timeout(10);
+    const auto reply = client.Get("/time");
+    mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    if (!reply || reply->status != 200) ++failed;
+  }
+  if (failed > 0) state.counters["failed"] = failed;
+  const std::lock_guard lock(latencies_mutex);
+  latencies.insert(latencies.end(), mine.begin(), mine.end());
+}
+
+void PrintLatencies(const char* beside) {
+  std::ranges::sort(latencies);
+  if (!latencies.empty()) {
+    const auto at = [](double share) { return latencies[static_cast<size_t>(share * (latencies.size() - 1))]; };
+    fmt::print("new callers beside {}: {} reads, median {:.2f} ms, 99th percentile {:.2f} ms, slowest {:.2f} ms\n",
+               beside, latencies.size(), at(0.5), at(0.99), latencies.back());
+  }
+  latencies.clear();
+}
+
+// 10,000 connections and their own: more than the host keeps open.
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// 1,000 connections from ten addresses each declare a 4 MB body and send 64 KB of it; those that the host turns away
+// come back at once.
+BENCHMARK(NewCallersRead)
+    ->Name("NewCallersBesideHalfSentBodies")
+    ->Threads(8)
+    ->Iterations(50)
+    ->UseRealTime()
+    ->Setup([](const benchmark::State&) {
+      full_host = std::make_unique<FullHost>(1);
+      slow_crowd =
+          std::make_unique<SlowCrowd>(full_host->Port(), 1000, 100,
+                                      fmt::format("PUT /user/slots/Save HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
+                                                  4 << 20, std::string(64 << 10, 'x')),
+                                      1000);
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+    })
+    ->Teardown([](const benchmark::State&) {
+      PrintLatencies("1,000 half-sent 4 MB bodies from 10 addresses");
+      slow_crowd.reset();
+      full_host.reset();
+    });
+
+// 10,000 connections from 250 addresses, 40 each, keep their heads half sent: more than the 8,192 that the host keeps.
+BENCHMARK(NewCallersRead)
+    ->Name("NewCallersBesideSlowHeads")
+    ->Threads(8)
+    ->Iterations(50)
+    ->UseRealTime()
+    ->Setup([](const benchmark::State&) {
+      RaiseOpenFileLimit();
+      full_host = std::make_unique<FullHost>(1);
+      slow_crowd = std::make_unique<SlowCrowd>(full_host->Port(), 10000, 40, std::string(SlowCrowd::kHalfAHead), 2000);
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+    })
+    ->Teardown([](const benchmark::State&) {
+      PrintLatencies("10,000 slow heads from 250 addresses");
       slow_crowd.reset();
       full_host.reset();
     });

@@ -27,8 +27,9 @@ constexpr size_t kLargestHead = 64 << 10;
 constexpr int kBacklog = 4096;
 constexpr int kRequestsPerConnection = 100000;
 constexpr size_t kReadStep = 16 << 10;
-// The bodies that wait in full for a worker, of all connections together.
-constexpr size_t kMostBufferedBytes = 256 << 20;
+// Bodies up to this size are not counted against the budgets of bodies on their way in: forms and documents are
+// smaller, and a connection's head may be as large.
+constexpr size_t kSmallBody = 64 << 10;
 
 // A thread pool that starts empty and grows with the requests, so that an unused host costs nothing.
 class GrowingPool : public httplib::TaskQueue {
@@ -95,16 +96,22 @@ bool WaitFor(int socket, short events, Clock::time_point until) {
   }
 }
 
-// The body's length in a head in lower case: 0 if none is given.
+// The body's length in a head in lower case: 0 if none is given, none if one makes no sense or two differ.
 std::optional<size_t> BodyLength(const std::string& lower) {
-  const size_t field = lower.find("\r\ncontent-length:");
-  if (field == std::string::npos) return 0;
-  size_t at = field + std::string_view("\r\ncontent-length:").size();
-  while (at < lower.size() && (lower[at] == ' ' || lower[at] == '\t')) ++at;
-  size_t length = 0;
-  const auto [end, error] = std::from_chars(lower.data() + at, lower.data() + lower.size(), length);
-  if (error != std::errc() || (end != lower.data() + lower.size() && *end != '\r')) return std::nullopt;
-  return length;
+  constexpr std::string_view kField = "\r\ncontent-length:";
+  std::optional<size_t> found;
+  for (size_t field = lower.find(kField); field != std::string::npos; field = lower.find(kField, field + 1)) {
+    size_t at = field + kField.size();
+    while (at < lower.size() && (lower[at] == ' ' || lower[at] == '\t')) ++at;
+    size_t length = 0;
+    const auto [end, error] = std::from_chars(lower.data() + at, lower.data() + lower.size(), length);
+    const char* last = end;
+    while (last != lower.data() + lower.size() && (*last == ' ' || *last == '\t')) ++last;
+    if (error != std::errc() || (last != lower.data() + lower.size() && *last != '\r')) return std::nullopt;
+    if (found && *found != length) return std::nullopt;
+    found = length;
+  }
+  return found.value_or(0);
 }
 
 // How a request's head says that its body ends.
@@ -306,11 +313,14 @@ class Listener::Server : public httplib::Server {
     Clock::time_point deadline;
     Clock::time_point started;  // of the request's first byte, if `pending` holds any
     int served = 0;
-    bool keep = true;      // whether a worker gives it back for more
-    bool recheck = false;  // whether `pending` may hold a whole request already
+    bool keep = true;       // whether a worker gives it back for more
+    bool recheck = false;   // whether `pending` may hold a whole request already
+    size_t reserved = 0;    // of the budgets of bodies on their way in, for the body of this request
+    bool draining = false;  // answered and shut for writing: what still comes is read and dropped, for a moment
   };
 
-  enum class Progress { kWaiting, kWhole, kRefused };
+  // kRefused closes the connection; kAnswered does so once `answer` is sent.
+  enum class Progress { kWaiting, kWhole, kRefused, kAnswered };
 
   void Wake() {
     const char byte = 0;
@@ -324,7 +334,8 @@ class Listener::Server : public httplib::Server {
     while (!stopping_) {
       TakeReturned(held);
       const auto now = Clock::now();
-      const bool accepting = open_ < limits_.connections && now >= accept_again;
+      // At the most connections, a new caller takes the place of one that waits here (see Accept).
+      const bool accepting = (open_ < limits_.connections || !held.empty()) && now >= accept_again;
       polled.assign({{.fd = wake_[0], .events = POLLIN}, {.fd = svr_sock_, .events = short(accepting ? POLLIN : 0)}});
       auto soonest = accepting ? now + std::chrono::hours(1) : accept_again;
       for (const Held& each : held) {
@@ -344,10 +355,21 @@ class Listener::Server : public httplib::Server {
       for (size_t i = 0; i < held.size(); ++i) {
         Held& each = held[i];
         const bool readable = polled[i + 2].revents != 0;
+        if (each.draining) {
+          if ((readable && !Drain(each)) || later >= each.deadline) {
+            Close(each);
+          } else {
+            kept.push_back(std::move(each));
+          }
+          continue;
+        }
         Progress progress = readable ? Take(each, later) : Progress::kWaiting;
         if (!readable && std::exchange(each.recheck, false)) progress = Check(each);
         if (progress == Progress::kWhole) {
           HandOver(std::move(each));
+        } else if (progress == Progress::kAnswered) {
+          Answer(each, later);
+          kept.push_back(std::move(each));
         } else if (progress == Progress::kRefused || later >= each.deadline) {
           Close(each);
         } else {
@@ -375,25 +397,93 @@ class Listener::Server : public httplib::Server {
     return Check(held);
   }
 
-  // Whether the request has come in whole, as far as a worker should wait for. A chunked body counts as whole at its
-  // last chunk, and is given the time of the largest body. A head that the library will refuse at once, and a body
-  // that would not fit beside the others, go to a worker as they are, which reads the rest by the same deadline.
+  // Whether the request has come in whole; a worker never waits for the rest of one. A chunked body counts as whole at
+  // its last chunk, and is given the time of the largest body. A head whose body cannot be taken is answered here, and
+  // so is a body of more than kSmallBytes that does not fit in what bodies on their way in may have, from the
+  // connection's address and from all of them.
   Progress Check(Held& held) {
     const size_t head_end = held.pending.find("\r\n\r\n");
     if (head_end == std::string::npos) {
       return held.pending.size() > kLargestHead ? Progress::kRefused : Progress::kWaiting;
     }
     const BodyEnd body = BodyEndOf(std::string_view(held.pending).substr(0, head_end + 2));
-    if ((!body.chunked && (!body.length || *body.length > kLargestBody)) || buffered_ > kMostBufferedBytes) {
-      return Progress::kWhole;
-    }
+    if (!body.chunked && !body.length) return Refuse(held, "400 Bad Request", "the body's length is not clear\n");
     const size_t most = body.chunked ? kLargestBody : *body.length;
+    if (most > kLargestBody) return Refuse(held, "413 Payload Too Large", "the body is too large\n");
+    if (most > kSmallBody && held.reserved == 0) {
+      size_t& from_there = reserved_by_address_[held.address];
+      if (reserved_ + most > static_cast<size_t>(limits_.bodyBytes) ||
+          from_there + most > static_cast<size_t>(limits_.bodyBytesPerAddress)) {
+        if (from_there == 0) reserved_by_address_.erase(held.address);
+        return Refuse(held, "503 Service Unavailable", "too many large requests on their way in\n");
+      }
+      held.reserved = most;
+      reserved_ += most;
+      from_there += most;
+    }
     held.deadline = held.started + Seconds(limits_.headSeconds + static_cast<double>(most) / limits_.slowestUpload);
     if (body.chunked) {
       const bool ended = held.pending.find("\r\n0\r\n\r\n", head_end + 2) != std::string::npos;
-      return ended || held.pending.size() > head_end + 4 + kLargestBody ? Progress::kWhole : Progress::kWaiting;
+      if (!ended && held.pending.size() > head_end + 4 + kLargestBody + kLargestHead) {
+        return Refuse(held, "413 Payload Too Large", "the body is too large\n");
+      }
+      return ended ? Progress::kWhole : Progress::kWaiting;
     }
     return held.pending.size() >= head_end + 4 + most ? Progress::kWhole : Progress::kWaiting;
+  }
+
+  Progress Refuse(Held& held, std::string_view status, std::string_view text) {
+    buffered_ -= held.pending.size();
+    held.pending = fmt::format(
+        "HTTP/1.1 {}\r\nConnection: close\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: {}\r\n"
+        "{}\r\n{}",
+        status, text.size(), status.starts_with("503") ? "Retry-After: 10\r\n" : "", text);
+    buffered_ += held.pending.size();
+    return Progress::kAnswered;
+  }
+
+  // Sends what Refuse put in `pending`, as far as the socket takes it at once, and ends the connection's sending. The
+  // caller may still be sending its body, which is read and dropped for a second or two before the connection is
+  // closed, so that the answer is not lost to a reset.
+  void Answer(Held& held, Clock::time_point now) {
+    [[maybe_unused]] const ssize_t ignored =
+        ::send(held.socket, held.pending.data(), held.pending.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::shutdown(held.socket, SHUT_WR);
+    buffered_ -= held.pending.size();
+    held.pending.clear();
+    Release(held);
+    held.draining = true;
+    held.deadline = now + std::chrono::seconds(2);
+  }
+
+  // Whether the connection is still open after dropping what came.
+  bool Drain(Held& held) {
+    std::array<char, kReadStep> bytes;
+    const ssize_t count = ::recv(held.socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+    return count > 0 || (count < 0 && (errno == EAGAIN || errno == EINTR));
+  }
+
+  void Release(Held& held) {
+    if (held.reserved == 0) return;
+    reserved_ -= held.reserved;
+    const auto from_there = reserved_by_address_.find(held.address);
+    if (from_there != reserved_by_address_.end() && (from_there->second -= held.reserved) == 0) {
+      reserved_by_address_.erase(from_there);
+    }
+    held.reserved = 0;
+  }
+
+  // Makes room for a new caller when every connection is taken: the oldest of those that wait here (idle, or with a
+  // request on its way in) from the address that has the most goes, so a caller with one connection is served however
+  // many slow ones others keep open. Whether there was one.
+  bool MakeRoom(std::vector<Held>& held) {
+    if (held.empty()) return false;
+    const auto busiest = std::ranges::max_element(per_address_, {}, [](const auto& each) { return each.second; });
+    auto victim = std::ranges::find_if(held, [&](const Held& each) { return each.address == busiest->first; });
+    if (victim == held.end()) victim = held.begin();
+    Close(*victim);
+    held.erase(victim);
+    return true;
   }
 
   bool Accept(std::vector<Held>& held, Clock::time_point now) {
@@ -404,8 +494,10 @@ class Listener::Server : public httplib::Server {
       if (socket < 0) return errno == EAGAIN || errno == EINTR || errno == ECONNABORTED;
       int port = 0;
       std::string address = AddressOf(from, port);
+      const bool room =
+          open_ < limits_.connections || (per_address_[address] < limits_.connectionsPerAddress && MakeRoom(held));
       int& from_there = per_address_[address];
-      if (open_ >= limits_.connections || from_there >= limits_.connectionsPerAddress) {
+      if (!room || from_there >= limits_.connectionsPerAddress) {
         if (from_there == 0) per_address_.erase(address);
         constexpr std::string_view kBusy =
             "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nRetry-After: 10\r\nContent-Length: 21\r\n\r\n"
@@ -429,6 +521,7 @@ class Listener::Server : public httplib::Server {
 
   void HandOver(Held held) {
     buffered_ -= held.pending.size();
+    Release(held);
     {
       const std::lock_guard lock(mutex_);
       busy_.insert(held.socket);
@@ -479,6 +572,7 @@ class Listener::Server : public httplib::Server {
   }
 
   void Close(Held& held) {
+    Release(held);
     ::close(held.socket);
     buffered_ -= held.pending.size();
     held.pending.clear();
@@ -494,6 +588,8 @@ class Listener::Server : public httplib::Server {
   // Only the reception uses these.
   int open_ = 0;
   size_t buffered_ = 0;
+  size_t reserved_ = 0;  // of the budgets of bodies on their way in
+  std::map<std::string, size_t> reserved_by_address_;
   std::map<std::string, int> per_address_;
   // Shared with the workers.
   std::mutex mutex_;
