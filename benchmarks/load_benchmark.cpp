@@ -53,7 +53,8 @@ constexpr int kBoards = 20;
 constexpr int kConnectionsPerHost = 16;
 // What the hosts are started with, since every caller behind the balancer has its address, and the benchmark's
 // players all sign in from loopback.
-constexpr char kHostLimits[] = "--connections-per-address 4096 --sign-ins-per-minute 1000000";
+constexpr char kHostLimits[] =
+    "--connections-per-address 4096 --sign-ins-per-minute 1000000 --waiting-polls-per-address 4096";
 
 // One player as it signed in: its installation's secret, its user and session, and its social player.
 struct Player {
@@ -241,11 +242,11 @@ class Load {
         const Player& self = players_[listener];
         const Player& other = players_[PartnerOf(listener, partner)];
         Send(worker, other, "/sembrin/new/addfriendrequest.php",
-             fmt::format("FriendRequestID=C{}{}&PlayerID={}&FriendPlayerID={}&RequestStatus=Pending", other.id,
-                         self.id, other.id, self.id),
+             fmt::format("FriendRequestID=C{}{}&PlayerID={}&FriendPlayerID={}&RequestStatus=Pending", other.id, self.id,
+                         other.id, self.id),
              "application/x-www-form-urlencoded");
-        Send(worker, self, "/sembrin/new/addfriend.php", fmt::format("PlayerID={}&FriendPlayerID={}", self.id, other.id),
-             "application/x-www-form-urlencoded");
+        Send(worker, self, "/sembrin/new/addfriend.php",
+             fmt::format("PlayerID={}&FriendPlayerID={}", self.id, other.id), "application/x-www-form-urlencoded");
       }
     }
   }

@@ -68,6 +68,14 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1 << 20));
   command.add_option("--sign-ins-per-minute", options.limits.signInsPerMinute, "Sign-ins a minute from one address")
       ->check(CLI::Range(1, 1 << 30));
+  command
+      .add_option("--waiting-polls-per-address", options.limits.waitingPollsPerAddress,
+                  "Document polls from one address that wait for a change at once")
+      ->check(CLI::Range(1, 1 << 20));
+  command
+      .add_option("--body-bytes-per-address", options.limits.bodyBytesPerAddress,
+                  "Bytes of large bodies on their way in from one address")
+      ->check(CLI::Range(std::int64_t{1} << 20, std::int64_t{1} << 40));
   command.set_version_flag("--version", "tolv-host " TOLV_VERSION);
   CLI11_PARSE(command, argc, argv);
   if (!ReadListenAddress(listen, options)) {

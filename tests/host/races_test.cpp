@@ -43,7 +43,7 @@ class RacesTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    Start({.signInsPerMinute = 100'000});
+    Start({.signInsPerMinute = 100'000, .referralsPerDay = 1000});
   }
   void TearDown() override {
     second_.reset();
@@ -70,6 +70,9 @@ class RacesTest : public HostTest {
     return {visitor, made.body};
   }
   Player Join(char letter, const std::string& name) const { return Join(std::string(64, letter), name); }
+  static void Befriend(const Player& one, const Player& other) {
+    host::Befriend(one.visitor, one.id, other.visitor, other.id);
+  }
 
   // `count` calls of `call(i)`, all let go at once, half through each host; gives their answers in order.
   template <typename Call>
@@ -119,7 +122,8 @@ int Occurrences(const std::string& text, const std::string& part) {
 TEST_F(RacesTest, AGiftClaimedByFourDeletesAtOncePaysOnce) {
   const Player anna = Join('a', "Anna");
   const Player bob = Join('b', "Bob");
-  ASSERT_EQ(anna.Post("addfriend", fmt::format("PlayerID={}&FriendPlayerID={}", anna.id, bob.id)).body, "Added Friend");
+  Befriend(anna, bob);
+  anna.Post("updateplayergoldcoincount", fmt::format("PlayerID={}&PlayerGoldCoinCount={}", anna.id, 10 * kRounds));
   const std::string gifts = "TolvPlayers/" + bob.id + "/Sharing";
   for (int round = 0; round < kRounds; ++round) {
     const std::string id = fmt::format("gift{}", round);
@@ -137,11 +141,18 @@ TEST_F(RacesTest, AGiftClaimedByFourDeletesAtOncePaysOnce) {
   }
 }
 
-// Both players accept, each through a host of its own, twice over: one friendship, made once.
+// Each asked the other, and both accept, each through a host of its own, twice over: one friendship, made once.
 TEST_F(RacesTest, AFriendRequestAcceptedTwiceMakesOneFriendship) {
   for (int round = 0; round < kRounds; ++round) {
     const Player anna = Join(fmt::format("{:a>64}", round * 2), "Anna");
     const Player bob = Join(fmt::format("{:b>64}", round * 2 + 1), "Bob");
+    for (const auto& [from, to] : {std::pair{&anna, &bob}, std::pair{&bob, &anna}}) {
+      ASSERT_EQ(from->Post("addfriendrequest", fmt::format("FriendRequestID=R{}{}&PlayerID={}&FriendPlayerID={}&"
+                                                           "RequestStatus=Pending",
+                                                           round, from->id, from->id, to->id))
+                    .body,
+                "Added Friend Request");
+    }
     const auto replies = AtOnce(4, [&](int i) {
       const Player& by = i < 2 ? anna : bob;
       const Player& other = i < 2 ? bob : anna;
@@ -161,7 +172,12 @@ TEST_F(RacesTest, ACreditSentEightTimesCountsOnce) {
   ASSERT_EQ(referrer.Post("/referrals/own", "device=phone-r").status, 200);
   const Player anna = Join('a', "Anna");
   for (int round = 0; round < kRounds; ++round) {
-    const Visitor newcomer{host_->Port(), fmt::format("{:n>64}", round)};
+    // A newcomer that has played a level.
+    const Player played = Join(fmt::format("{:n>64}", round), "New");
+    played.Post("updateplayer", fmt::format("PlayerID={}&PlayerUserID=&PlayerUserName=New&PlayerAvatar=0&"
+                                            "PlayerStarCount=3&PlayerLevelCount=1",
+                                            played.id));
+    const Visitor newcomer = played.visitor;
     const auto credited = AtOnce(8, [&](int i) {
       Visitor through = newcomer;
       through.port = Port(i);
@@ -171,12 +187,17 @@ TEST_F(RacesTest, ACreditSentEightTimesCountsOnce) {
     EXPECT_EQ(std::ranges::count(credited, true), 1) << "round " << round;
 
     const Player bob = Join(fmt::format("{:b>64}", round), "Bob");
+    Befriend(anna, bob);
     ASSERT_EQ(anna.Post("addchallenge", fmt::format("ChallengeID=C{}&PlayerID={}&ChallengerID={}&LevelNo=1&"
                                                     "TargetName=x&TargetTimer=1&TargetType=Level&"
                                                     "ChallengeDescription=x&ChallengeStatus=Pending",
                                                     round, bob.id, anna.id))
                   .body,
               "Successful");
+    // Bob lost: the count rises with the one add that is taken.
+    bob.Post("updatechallenge",
+             fmt::format("ChallengeID=C{}&PlayerID={}&ChallengerID={}&LevelNo=1&ChallengeStatus=Defeat", round, bob.id,
+                         anna.id));
     const auto claimed = AtOnce(8, [&](int i) {
       return bob.Through(Port(i))
           .Post("updateplayerchallengeclaimcount", fmt::format("PlayerID={}&SetCount=Add", anna.id))
@@ -195,7 +216,8 @@ TEST_F(RacesTest, ACreditSentEightTimesCountsOnce) {
 // one, so that nothing slips past between two polls.
 TEST_F(RacesTest, RevisionsSeenByAListenerOnlyGrow) {
   const Player bob = Join('b', "Bob");
-  const std::string asks = "TolvFriendRequest/" + bob.id + "/Requests";
+  // A challenges inbox, which holds many from one sender (friend requests hold one).
+  const std::string asks = "TolvPlayerChallenges/" + bob.id + "/Challenges";
   std::vector<Player> senders;
   for (int i = 0; i < 8; ++i) senders.push_back(Join(fmt::format("{:s>64}", i), "Sender"));
 
@@ -224,7 +246,7 @@ TEST_F(RacesTest, RevisionsSeenByAListenerOnlyGrow) {
           "write", {{"path", asks},
                     {"id", id},
                     {"mode", "add"},
-                    {"fields", {{"SenderPlayerID", senders[i].id}, {"RequestStatus", "Pending"}}}});
+                    {"fields", {{"ChallengerID", senders[i].id}, {"ChallengeStatus", "Pending"}}}});
       return std::pair{answer.status == 200 ? answer.Json()["revision"].get<std::int64_t>() : -1, id};
     });
     written.insert(written.end(), revisions.begin(), revisions.end());
@@ -269,6 +291,7 @@ TEST_F(RacesTest, TheSignInPaceCountsEveryTryAcrossHosts) {
 TEST_F(RacesTest, TwoChatMessagesKeepTheirOrder) {
   const Player anna = Join('a', "Anna");
   const Player bob = Join('b', "Bob");
+  Befriend(anna, bob);
   const std::string chat = ChatOf(anna, bob);
   std::atomic<bool> talking = true;
   auto listening = std::async(std::launch::async, [&] {

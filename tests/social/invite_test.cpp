@@ -41,7 +41,8 @@ class Invite : public testing::Test {
 // The sharer copies its links; new installations start with them on the command line.
 TEST_F(Invite, AnInviteLinkOnAFreshInstallationCreditsTheInviterOnceAndAFriendLinkMakesFriends) {
   const std::filesystem::path root = TemporaryPath("invite");
-  const host::HostProcess host(root / "host");
+  // Eight starts on one machine sign in, and each start of a newcomer whose credit waits sends it again.
+  const host::HostProcess host(root / "host", "--sign-ins-per-minute 100");
   Settings::Override("host", host.Address());
   std::string invite, befriend;
   int gold = 0;

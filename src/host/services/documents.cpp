@@ -318,9 +318,14 @@ void CheckContent(Transaction& transaction, const Context& context, const Reques
     const std::int64_t held =
         std::stoll(transaction.Find("SELECT count(*) FROM documents WHERE collection = ?", {place.path}).value());
     if (held >= limits.documentsPerCollection) throw Refusal(Status::kConflict, "the collection is full");
-    const std::int64_t sent = std::stoll(
-        transaction.Find("SELECT count(*) FROM documents WHERE collection = ? AND sender = ?", {place.path, sender})
-            .value());
+    // A chat has two senders, so its own bound is theirs.
+    const std::int64_t sent =
+        rule.holds == Holds::kMessages
+            ? 0
+            : std::stoll(
+                  transaction
+                      .Find("SELECT count(*) FROM documents WHERE collection = ? AND sender = ?", {place.path, sender})
+                      .value());
     if (sent >= limits.documentsFromOneSender) {
       throw Refusal(Status::kConflict, "the collection holds as much from this sender as it may");
     }
