@@ -1,37 +1,10 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::Condition;
-using level::Range;
-
-constexpr int kDepotYard = 0;
-constexpr int kVault = 1;
-constexpr int kStore = 2;
-constexpr int kSafeFront = 33;
-constexpr int kKeypad = 34;
-constexpr int kSafeCode = 35;
-// The safe's solving hint.
-constexpr int kSafeSolving = 1;
-
-// Hints made from the entries' names, which saves hold.
-constexpr int kVanBack = 126182;
-constexpr int kTinTop = 708506;
-constexpr int kVanDoor = 403489;
-constexpr int kTinLid = 703312;
-constexpr int kBiscuits = 903964;
-constexpr int kFed = 339057;
-constexpr int kBolts = 486122;
-constexpr int kSwitch = 814024;
-constexpr int kPlan = 627612;
-constexpr int kSeePlan = 283929;
-constexpr int kGears = 758901;
-constexpr int kVaultIn = 697643;
 
 // What the progress bar counts up to the sealing of the vault.
 constexpr int kStepsBeforeTheVault = 5;
@@ -44,12 +17,13 @@ constexpr int kProgressAfterTimeOut = 41;
 // read, since the vault has no way out to read it again.
 class LevelManager_967 : public level::LevelScript {
   void Declare() override {
-    const level::RoomReset vault = {.zoomShots = {11, 12},
-                                    .steps = {{11, 0}, {12, 0}},
-                                    .items = {{7}},
-                                    .flags = {"BG2SolvingCompleted", "solve safe_code 0", "Bg2numsides", "timerSave*"},
-                                    .hints = Range(33, 51),
-                                    .progress = kStepsBeforeTheVault};
+    const RoomReset vault = {
+        .zoomShots = {"safe_front", "keypad"},
+        .steps = {"safe", "release"},
+        .items = {{"chip"}},
+        .flags = {"BG2SolvingCompleted", "solve safe_code 0", "Bg2numsides", "timerSave*"},
+        .hints = Ids{"safe_front", "keypad", "safe_code", "safe", "chip", "release"} + Range(39, 51),
+        .progress = kStepsBeforeTheVault};
     const auto barAfterTimeOut = Verb([this] {
       Hub().progressManager->ResetProgressBar(kProgressAfterTimeOut);
       Hub().progressManager->InitLevelProgress();
@@ -78,48 +52,50 @@ class HintManager_967 : public level::HintRouter {
     const Condition leftDark = Shown("dark_left");
     const Condition rightDark = Shown("dark_right");
 
-    InRoom(kDepotYard, {{Pending(kVanDoor), Point(kVanDoor)},
-                        {!Opened(kVanBack), Point(kVanBack)},
-                        {Done(kBiscuits) && Pending(kFed), Point(kFed)},
-                        {Otherwise(), Base()}});
-    // In the van with the biscuits in hand: the close-ups shut, and the bulb points at the dog.
-    InZoomShot({kVanBack, kTinTop, kVanDoor, kTinLid, kBiscuits},
-               {{Done(kBiscuits) && Pending(kFed), {CloseAllZoomShots(), Select(kVanBack), Point(kFed)}}});
-    // The van: the tin, its lid, the biscuits.
-    InZoomShot(kVanBack, {{!Opened(kTinTop), Point(kTinTop)},
-                          {Pending(kTinLid), Point(kTinLid)},
-                          {Pending(kBiscuits), Point(kBiscuits)},
+    InRoom("depot_yard", {{Pending("van.door"), Point("van.door")},
+                          {!Opened("van_back"), Point("van_back")},
+                          {Done("biscuits") && Pending("fed"), Point("fed")},
                           {Otherwise(), Base()}});
-    AfterUsing({kTinLid, kBiscuits}, Select(kTinTop));
+    // In the van with the biscuits in hand: the close-ups shut, and the bulb points at the dog.
+    InZoomShot({"van_back", "tin_top", "van.door", "tin.lid", "biscuits"},
+               {{Done("biscuits") && Pending("fed"), {CloseAllZoomShots(), Select("van_back"), Point("fed")}}});
+    // The van: the tin, its lid, the biscuits.
+    InZoomShot("van_back", {{!Opened("tin_top"), Point("tin_top")},
+                            {Pending("tin.lid"), Point("tin.lid")},
+                            {Pending("biscuits"), Point("biscuits")},
+                            {Otherwise(), Base()}});
+    AfterUsing({"tin.lid", "biscuits"}, Select("tin_top"));
 
-    InRoom(kStore, {{Pending(kBolts) && leftDark, Point(kSwitch)},
-                    {Pending(kBolts), Redirect(kBolts)},
-                    {!Opened(kPlan) && rightDark, Point(kSwitch)},
-                    {!Opened(kPlan), Point(kPlan)},
-                    {Pending(kVaultIn) && rightDark, Point(kSwitch)},
-                    {Pending(kVaultIn), Point(kVaultIn)},
-                    {Otherwise(), Base()}});
+    InRoom("store", {{Pending("bolts") && leftDark, Point("switch.switch1")},
+                     {Pending("bolts"), Redirect("bolts")},
+                     {!Opened("plan") && rightDark, Point("switch.switch1")},
+                     {!Opened("plan"), Point("plan")},
+                     {Pending("vault_in") && rightDark, Point("switch.switch1")},
+                     {Pending("vault_in"), Point("vault_in")},
+                     {Otherwise(), Base()}});
     // The bolt gear, once its bolts are home: the plan if its half is lit, else the switch.
-    InZoomShot(kGears, {{Pending(kBolts), Point(kBolts)},
-                        {!Opened(kPlan) && !rightDark, Redirect(kPlan)},
-                        {!Opened(kPlan), Redirect(kSwitch)},
-                        {Otherwise(), Base()}});
+    InZoomShot("gears", {{Pending("bolts"), Point("bolts")},
+                         {!Opened("plan") && !rightDark, Redirect("plan")},
+                         {!Opened("plan"), Redirect("switch.switch1")},
+                         {Otherwise(), Base()}});
     // The plan, once read: the bolt gear if it is still to do, in the light or by the switch.
-    InZoomShot(kPlan, {{Done(kGears), Base()}, {!leftDark, Redirect(kGears)}, {Otherwise(), Redirect(kSwitch)}});
-    AfterUsing(kBolts, Select(kGears));
+    InZoomShot("plan",
+               {{Done("gears"), Base()}, {!leftDark, Redirect("gears")}, {Otherwise(), Redirect("switch.switch1")}});
+    AfterUsing("bolts", Select("gears"));
 
-    InRoom(kVault,
-           {{!Opened(kSafeFront), Point(kSafeFront)}, {!Opened(kKeypad), Redirect(kKeypad)}, {Otherwise(), Base()}});
-    InZoomShot(kSafeCode, {{Pending(kSafeFront), Point(kSafeFront)}});
+    InRoom(
+        "vault",
+        {{!Opened("safe_front"), Point("safe_front")}, {!Opened("keypad"), Redirect("keypad")}, {Otherwise(), Base()}});
+    InZoomShot("safe_code", {{Pending("safe_front"), Point("safe_front")}});
     // The safe's lock: its wheels while they are wrong, its button once they show the code; before that its dial, and
     // the plan that tells the code.
     OnReachingSolving(
-        kSafeSolving,
+        "safe_code",
         {{[this] { return bg2numsolving->IsAllCluesViewed && !bg2numsolving->CheckShowLock(); }, PointAtSubject()},
          {[this] { return bg2numsolving->IsAllCluesViewed; }, PointAtObject("safe_code.try_code")},
-         {!Opened(kKeypad), Redirect(kKeypad)},
-         {Pending(kSeePlan), Redirect(kPlan)}});
-    OnShowSolving(kSafeSolving, {Call("safe_code.ShowSolvingPaidHint"), Call("safe_code.ShowSideHintClue")});
+         {!Opened("keypad"), Redirect("keypad")},
+         {Pending("see plan"), Redirect("plan")}});
+    OnShowSolving("safe_code", {Call("safe_code.ShowSolvingPaidHint"), Call("safe_code.ShowSideHintClue")});
   }
 };
 
