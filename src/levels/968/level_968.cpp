@@ -1,19 +1,14 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/main_container_level_manager.h"
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::Effect;
 
 // Between the duel's wrong shot and the level opening again.
 constexpr float kLossSeconds = 7;
 // From the stone hitting the bins to Juno slipping through the side door.
 constexpr float kSlipSeconds = 2.5f;
-// The drone's remote, from the security office.
-constexpr int kRemote = 17;
 
 // The Staff Party. The dance at the gate and the crossing of the car rows open it, one after the other; the stone
 // turns the guards away from the side door; a lost duel at the tin-can stand brings the yard back to the moment before
@@ -44,14 +39,14 @@ class LevelManager_968 : public level::LevelScript {
     const Effect lookAway = {Call("door_guard.Play(look_away)"), Call("masked_guard.Play(look_away)"),
                              Call("drone.Play(look_away)")};
     Step({"BG1_StoneThrowAfterGurds", "BG1StoneThrowAfterGurds"},
-         Live{Remark("Tolv_L968_bins_clang"), lookAway, Later(kSlipSeconds, Play(1, 0))},
-         Replay(If(!StepDone(1, 0), {lookAway, Later(kSlipSeconds, Play(1, 0))})));
-    Step({"BG1_HeroChangeBG", "HeroEnter2BG"}, Live{Record("HerEnterOnlyOneTime"), GoToRoom(1)}, Replay());
+         Live{Remark("Tolv_L968_bins_clang"), lookAway, Later(kSlipSeconds, Play("side_door"))},
+         Replay(If(!StepDone("side_door"), {lookAway, Later(kSlipSeconds, Play("side_door"))})));
+    Step({"BG1_HeroChangeBG", "HeroEnter2BG"}, Live{Record("HerEnterOnlyOneTime"), GoToRoom("lockers")}, Replay());
 
     // Back in uniform, the guards and the drone are at their posts again.
     const Effect atTheirPosts = {Call("door_guard.Play(back)"), Call("masked_guard.Play(back)"),
                                  Call("drone.Play(back)")};
-    SceneStep({"BG2_BG2toBG1SeneEnd", "BG2toBG1EnterSceneEnd"}, Live{GoToRoom(0, false), atTheirPosts},
+    SceneStep({"BG2_BG2toBG1SeneEnd", "BG2toBG1EnterSceneEnd"}, Live{GoToRoom("yard", false), atTheirPosts},
               Replay(atTheirPosts));
 
     // The security office searched; a game of its own, so the bar counts it here.
@@ -61,7 +56,7 @@ class LevelManager_968 : public level::LevelScript {
     Handler("BG1_ShutterWatched",
             If(!Flag("BG1DroneOffAnimViewEnd"),
                {Call("alert.StartAlert"),
-                If(InBar(kRemote), Remark("Tolv_L968_reader_watched_remote"), Remark("Tolv_L968_reader_watched"))}));
+                If(InBar("remote"), Remark("Tolv_L968_reader_watched_remote"), Remark("Tolv_L968_reader_watched"))}));
   }
 
   void DeclareDuel() {
@@ -86,10 +81,10 @@ class LevelManager_968 : public level::LevelScript {
   void DeclarePound() {
     Handler("BG4_RelaysDown",
             {AddProgress(), Remark("Tolv_L968_relays_down"), Verb([] { Audio::Get().Play("switch"); })});
-    Handler("BG4_LasserOff", {CloseAllZoomShots(), Later(0.6f, Play(16, 0))});
-    SceneFlag("BG4LasserOff", If(!StepDone(16, 0), Play(16, 0)));
-    Handler("BG4_CarstartFun", {Later(1, CloseAllZoomShots()), Later(1.2f, Play(19, 2))});
-    SceneFlag("BG4CarGoAnim", If(!StepDone(19, 2), Play(19, 2)));
+    Handler("BG4_LasserOff", {CloseAllZoomShots(), Later(0.6f, Play("fence"))});
+    SceneFlag("BG4LasserOff", If(!StepDone("fence"), Play("fence")));
+    Handler("BG4_CarstartFun", {Later(1, CloseAllZoomShots()), Later(1.2f, Play("car"))});
+    SceneFlag("BG4CarGoAnim", If(!StepDone("car"), Play("car")));
   }
 };
 
@@ -97,42 +92,24 @@ class LevelManager_968 : public level::LevelScript {
 // woken before its keys; in the kitchen the knife, the cook's cabinet, his pills and the punch; and once Juno is in
 // uniform, the drink for the door guard wherever she stands.
 class HintManager_968 : public level::HintRouter {
-  // The locker room.
-  static constexpr int kFlyer = 585479;
-  static constexpr int kSeeFlyer = 413616;
-  static constexpr int kScreen = 720671;
-  static constexpr int kWoken = 891188;
-  static constexpr int kScreenCode = 222674;
-  static constexpr int kGlass = 254380;
-  static constexpr int kDressed = 922201;
-  // The kitchen.
-  static constexpr int kKnife = 409193;
-  static constexpr int kCabinetDoor = 773682;
-  static constexpr int kPillBox = 264199;
-  static constexpr int kPills = 237496;
-  static constexpr int kPunch = 921282;
-  static constexpr int kPoured = 562429;
-  // The yard.
-  static constexpr int kDrinkForTheGuard = 742516;
-
   void Declare() override {
-    InAnyRoom({{Done(kDressed) && Pending(kDrinkForTheGuard), Redirect(kDrinkForTheGuard)}});
+    InAnyRoom({{Done("mirror") && Pending("door_guard"), Redirect("door_guard")}});
 
-    InRoom(1, {{!Opened(kFlyer), Redirect(kFlyer)},
-               {!Opened(kScreen), Redirect(kScreen)},
-               {Pending(kWoken), Redirect(kWoken)},
-               {Pending(kScreenCode), Redirect(kScreen)}});
-    InRoom(2, {{Pending(kKnife), Redirect(kKnife)},
-               {Pending(kCabinetDoor), Redirect(kCabinetDoor)},
-               {Pending(kPillBox), Redirect(kPillBox)},
-               {Pending(kPills), Redirect(kPills)},
-               {Pending(kPunch), Redirect(kPunch)},
-               {Done(kGlass) && Pending(kPoured), Redirect(kPoured)}});
+    InRoom("lockers", {{!Opened("flyer"), Redirect("flyer")},
+                       {!Opened("screen"), Redirect("screen")},
+                       {Pending("woken"), Redirect("woken")},
+                       {Pending("screen_code"), Redirect("screen")}});
+    InRoom("kitchen", {{Pending("knife"), Redirect("knife")},
+                       {Pending("cabinet.door"), Redirect("cabinet.door")},
+                       {Pending("pill_box"), Redirect("pill_box")},
+                       {Pending("pills"), Redirect("pills")},
+                       {Pending("punch"), Redirect("punch")},
+                       {Done("glass") && Pending("poured"), Redirect("poured")}});
 
     // The screen: woken first, then its code; once it is open, out to the lockers.
-    InZoomShot(kScreen,
-               {{Pending(kWoken), Point(kWoken)}, {Pending(kScreenCode), Base()}, {Otherwise(), PointAtClose()}});
-    ReturnTo(kScreen, {kWoken});
+    InZoomShot("screen",
+               {{Pending("woken"), Point("woken")}, {Pending("screen_code"), Base()}, {Otherwise(), PointAtClose()}});
+    ReturnTo("screen", {"woken"});
   }
 };
 
