@@ -64,6 +64,9 @@ class CaseBook : public level::LevelComponent, public level::CaseBookView {
   bool IsOpened() const override { return isOpened_; }
   int BookAnsCount() const override { return rules_.FirstOpen(); }
   bool IsSolved() const override { return solved_; }
+  void SetLockedText(const std::string& text) override {
+    if (lockedText != text) lockedText = text;
+  }
 
   std::vector<TextKey> words;
   std::vector<Blank> blanks;

@@ -75,6 +75,9 @@ class TestCaseScript : public CaseScript {
   void Declare() override {
     Tasks({.next = {1, -1}, .delay = 1, .allShown = Show("cellar.lamp")});
     Words(1);
+    // The book records its flag.
+    Records({"BookSolved"});
+    BookWaits("first", {{Flag("BookSolved"), "second"}});
     LevelEnd();
   }
 };
@@ -95,6 +98,8 @@ class TestBook : public LevelComponent, public CaseBookView {
   bool IsOpened() const override { return false; }
   int BookAnsCount() const override { return 0; }
   bool IsSolved() const override { return Hub().HasFlag("BookSolved"); }
+  void SetLockedText(const std::string& text) override { lockedText = text; }
+  std::string lockedText;
 };
 TOLV_COMPONENT(TestBook);
 
@@ -229,13 +234,17 @@ TEST_F(Script, ACaseFillsItsProgressBarOnlyWhenItEnds) {
 TEST_F(Script, ACaseFillsItsProgressBarOnceItsBookIsSolved) {
   ProgressManager& progress = OpenCaseWithEveryStepCounted("  book: {TestBook: }\n");
   EXPECT_EQ(progress.progressText->Text(), "99%");
+  EXPECT_EQ(FindByType<TestBook>()->lockedText, "first");
   Hub().AddCustomStringToSaveData("BookSolved");
   Run(0.5f);
   EXPECT_EQ(progress.progressText->Text(), "100%");
+  EXPECT_EQ(FindByType<TestBook>()->lockedText, "second");
   EXPECT_FALSE(Container().IsCompleted());
+  // The level's new book is the one that is told.
   Reopen();
   Run(0.5f);
   EXPECT_EQ(Hub().progressManager->progressText->Text(), "100%");
+  EXPECT_EQ(FindByType<TestBook>()->lockedText, "second");
 }
 
 using HintTables = HintFixture;

@@ -15,6 +15,8 @@ class CaseBookView {
   virtual int BookAnsCount() const = 0;
   // Every blank holds its answer: the case is closed, now or before the level was opened again.
   virtual bool IsSolved() const = 0;
+  // What a tap on the book says while it is locked.
+  virtual void SetLockedText(const std::string& text) = 0;
 
  protected:
   ~CaseBookView() = default;

@@ -130,8 +130,25 @@ void CaseScript::LevelEnd() {
 
 void CaseScript::OnStart() {
   if (Hub().progressManager) Hub().progressManager->KeepFullForTheEnd();
-  book_ = Scene().FindBelow<CaseBookView>();
   LevelScript::OnStart();
+}
+
+CaseBookView* CaseScript::Book() {
+  if (!bookLife_.IsAlive()) {
+    book_ = Scene().FindBelow<CaseBookView>();
+    bookLife_ = Owner(dynamic_cast<const Lifetime*>(book_));
+  }
+  return bookLife_.IsAlive() ? book_ : nullptr;
+}
+
+void CaseScript::BookWaits(std::string first, std::vector<BookStage> stages) {
+  Names texts = {first};
+  for (const BookStage& stage : stages) texts.push_back(stage.text);
+  for (const std::string& text : texts) {
+    Need("the text " + text, [text] { return data::LocalizationManager::HasKey(text); });
+  }
+  bookFirst_ = std::move(first);
+  bookStages_ = std::move(stages);
 }
 
 void CaseScript::SwitchDia(const Told& remark) {
@@ -151,7 +168,15 @@ void CaseScript::SwitchDia(const Told& remark) {
 // A remark waits for the one before it, whose words would otherwise be lost.
 void CaseScript::OnUpdate() {
   // The case is closed once its book is written, and the bar is full from then on, through the closing scene.
-  if (!closed_ && book_ && book_->IsSolved()) {
+  CaseBookView* book = Book();
+  if (book && !bookFirst_.empty()) {
+    std::string text = bookFirst_;
+    for (const BookStage& stage : bookStages_) {
+      if (stage.reached) text = stage.text;
+    }
+    book->SetLockedText(text);
+  }
+  if (!closed_ && book && book->IsSolved()) {
     closed_ = true;
     if (Hub().progressManager) Hub().progressManager->FillForTheEnd();
   }

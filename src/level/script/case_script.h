@@ -50,6 +50,13 @@ class CaseScript : public LevelScript {
   Effect LockBook();
   // The clue word "Tolv_L<level>_TObj_<word>" grows and flies to the book.
   Effect ShowWord(Id word);
+  // While the book is locked, a tap on it says what the case still waits for: the text of the last stage that holds,
+  // or else `first`.
+  struct BookStage {
+    Condition reached;
+    std::string text;
+  };
+  void BookWaits(std::string first, std::vector<BookStage> stages);
   // The bar, held at 99 % while the case is open, fills: for the case's last step, which the player sees. The frame
   // fills it anyway once the case book is solved.
   Effect FillProgress();
@@ -104,7 +111,12 @@ class CaseScript : public LevelScript {
   int level_;
   std::deque<Told> waiting_;
   std::map<std::string, int> remarkNumbers_;
-  const CaseBookView* book_ = nullptr;
+  // Found again once it is gone: a handle to the book's own life, and the book as seen through it.
+  CaseBookView* Book();
+  Owner bookLife_;
+  CaseBookView* book_ = nullptr;
+  std::string bookFirst_;
+  std::vector<BookStage> bookStages_;
   bool closed_ = false;
 };
 

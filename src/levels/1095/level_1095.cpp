@@ -1,7 +1,6 @@
 // Clara.
 
 #include "level/script/case_script.h"
-#include "puzzles/case_book.h"
 
 namespace tolv::levels {
 namespace {
@@ -18,21 +17,7 @@ class LevelManager_1095 : public CaseScript {
  public:
   LevelManager_1095() : CaseScript(1095) {}
 
-  // The closed book says what the case still waits for, by the last task done.
-  void OnUpdate() override {
-    CaseScript::OnUpdate();
-    if (!book_) book_ = Scene().FindBelow<puzzles::CaseBook>();
-    if (!book_) return;
-    const char* text = "Tolv_L1095_Book_guard";
-    for (const auto& [reached, waiting] : bookStages_)
-      if (reached) text = waiting;
-    if (book_->lockedText != text) book_->lockedText = text;
-  }
-
  private:
-  std::vector<std::pair<Condition, const char*>> bookStages_;
-  puzzles::CaseBook* book_ = nullptr;
-
   void Declare() override {
     Step({"TASKSHOW", "DelayTaskShow"}, Live(ShowTask()), Replay());
     Step({"BottleCollected", "Bottle collected"}, {});
@@ -64,9 +49,10 @@ class LevelManager_1095 : public CaseScript {
     // Once Clara has denied it, the transmitter is named for her case.
     Step({"ChangeTheText", "change local text"}, Rename(kTransmitter, "Tolv_L1095_Obj_4"));
 
-    bookStages_ = {{Flag("ShowTaskOneCompleted"), "Tolv_L1095_Book_holm"},
-                   {Flag("ShowTaskTwoCompleted"), "Tolv_L1095_Book_dressing"},
-                   {Flag("ShowTaskThreeComplete"), "Tolv_L1095_Book"}};
+    // The closed book says what the case still waits for, by the last task done.
+    BookWaits("Tolv_L1095_Book_guard", {{Flag("ShowTaskOneCompleted"), "Tolv_L1095_Book_holm"},
+                                        {Flag("ShowTaskTwoCompleted"), "Tolv_L1095_Book_dressing"},
+                                        {Flag("ShowTaskThreeComplete"), "Tolv_L1095_Book"}});
 
     // The last task opens the book, and a solved book is locked again.
     SceneFlag("ShowTaskFourComplete", UnlockBook());

@@ -1,7 +1,6 @@
 // Left Luggage.
 
 #include "level/script/case_script.h"
-#include "puzzles/case_book.h"
 
 namespace tolv::levels {
 namespace {
@@ -41,22 +40,13 @@ class LevelManager_1099 : public CaseScript {
  public:
   LevelManager_1099() : CaseScript(1099) { dialogueFlag = DialogueFlag::kByName; }
 
-  // Once the first task is done the closed book points to the ringing telephone, and once the Caller has named the
-  // platform, down the office's hatch.
-  void OnUpdate() override {
-    CaseScript::OnUpdate();
-    if (!book_) book_ = Scene().FindBelow<puzzles::CaseBook>();
-    if (!book_) return;
-    const char* text = CountFlags({"MiddleCutscene6Completed"}) > 0 ? "Tolv_L1099_Book_hatch"
-                       : CountFlags({"ShowTaskOneCompleted"}) > 0   ? "Tolv_L1099_Book_phone"
-                                                                    : "Tolv_L1099_Book";
-    if (book_->lockedText != text) book_->lockedText = text;
-  }
-
  private:
-  puzzles::CaseBook* book_ = nullptr;
-
   void Declare() override {
+    // Once the first task is done the closed book points to the ringing telephone, and once the Caller has named the
+    // platform, down the office's hatch.
+    BookWaits("Tolv_L1099_Book", {{Flag("ShowTaskOneCompleted"), "Tolv_L1099_Book_phone"},
+                                  {Flag("MiddleCutscene6Completed"), "Tolv_L1099_Book_hatch"}});
+
     // The concourse, and the baths' door that takes a token.
     Step("BG1_DoorOpenToBG2", Arm(1, 1));
 
