@@ -1,10 +1,8 @@
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::Condition;
 
 // Stock-taking. Its steps restore themselves; this answers a press on the door's wiring before the magnifier has
 // shown which colour goes where, says what the magnifier, the brass key and the coil have just done, and counts the
@@ -23,35 +21,22 @@ class LevelManager_970 : public level::LevelScript {
 // the plate, to the magnifier and then the plate; in the store Tally woken and his scanner read; and at the cabinet's
 // lock on the floor before the scanner is read, back to Tally.
 class HintManager_970 : public level::HintRouter {
-  // The entrance.
-  static constexpr int kKeyBoard = 468157;
-  static constexpr int kMagnifier = 252464;
-  static constexpr int kWiring = 409297;
-  static constexpr int kMarks = 963828;
-  static constexpr int kDoorLock = 337243;
-  // The store.
-  static constexpr int kRobotOn = 699980;
-  static constexpr int kScanner = 936339;
-  static constexpr int kSeeScanner = 474784;
-  // The floor.
-  static constexpr int kCabinetLock = 933429;
-  static constexpr int kFloorToStore = 915697;
-
   void Declare() override {
     const Condition plateRead = Flag("Bg1_magnigifier_Clue_view");
 
-    InRoom(0, {{!Opened(kKeyBoard), Redirect(kKeyBoard)},
-               {Pending(kMagnifier), Base()},
-               {!Opened(kWiring), Redirect(kWiring)}});
-    InRoom(1, {{Pending(kRobotOn), Redirect(kRobotOn)}, {!Opened(kScanner), Redirect(kScanner)}});
-    InRoom(2, {{Pending(kSeeScanner), Redirect(kFloorToStore)}});
+    InRoom("entrance", {{!Opened("key_board"), Redirect("key_board")},
+                        {Pending("magnifier"), Base()},
+                        {!Opened("wiring"), Redirect("wiring")}});
+    InRoom("store", {{Pending("robot_on"), Redirect("robot_on")}, {!Opened("scanner"), Redirect("scanner")}});
+    InRoom("floor", {{Pending("see scanner"), Redirect("floor_to_store")}});
 
     // The wires stay dead until the magnifier has read the plate.
-    InZoomShot(kDoorLock, {{!plateRead && Pending(kMagnifier), Redirect(kMagnifier)},
-                           {!plateRead && Pending(kMarks), Redirect(kMarks)}});
-    InZoomShot(kWiring, {{Pending(kMagnifier), Redirect(kMagnifier)}});
+    InZoomShot("door_lock", {{!plateRead && Pending("magnifier"), Redirect("magnifier")},
+                             {!plateRead && Pending("marks"), Redirect("marks")}});
+    InZoomShot("wiring", {{Pending("magnifier"), Redirect("magnifier")}});
     // The cabinet's code is on Tally's scanner.
-    InZoomShot(kCabinetLock, {{Pending(kRobotOn), Redirect(kRobotOn)}, {Pending(kSeeScanner), Redirect(kScanner)}});
+    InZoomShot("cabinet_lock",
+               {{Pending("robot_on"), Redirect("robot_on")}, {Pending("see scanner"), Redirect("scanner")}});
   }
 };
 
