@@ -104,7 +104,8 @@ namespace {
 // down; -1 for none), and `tiles` the pictures, with PointerEvents, that start in `starts` and win in `wins`. A swipe
 // on a tile slides it to the empty neighbour that way; a tap counts as a swipe upwards on a slanting board, and as
 // nothing on a square one. `turnButtons`, one a place, turn the tile there a quarter anticlockwise; tiles start turned
-// by `turns` quarters. A button with a PressEffect refuses presses while it plays. The win is tested after turns too.
+// by `turns` quarters. A button with a PressEffect plays it at each press. A turn or swipe asked for while a tile still
+// moves is made once it stands. The win is tested after turns too.
 class PlaceSlide : public Puzzle {
  public:
   void Describe(Description& d) override {
@@ -176,9 +177,12 @@ class PlaceSlide : public Puzzle {
   }
 
   void TurnAt(int place) {
-    if (!CanPlay()) return;
-    PressEffect* effect = turnButtons[place]->Self().Get<PressEffect>();
-    if (effect && !effect->Play()) return;
+    if (!IsRunning()) return;
+    if (PressEffect* effect = turnButtons[place]->Self().Get<PressEffect>()) effect->Play();
+    WhenStill([this, place] { Turn(place); });
+  }
+
+  void Turn(int place) {
     const int tile = rules_.Turn(place);
     if (tile < 0) return;
     Play("wheel_tick");
@@ -191,7 +195,10 @@ class PlaceSlide : public Puzzle {
   }
 
   void Swipe(size_t tile, Vec2 swipe) {
-    if (!CanPlay()) return;
+    WhenStill([this, tile, swipe] { Slide(tile, swipe); });
+  }
+
+  void Slide(size_t tile, Vec2 swipe) {
     const auto way =
         square ? PlaceSlideRules::WayOfSquareSwipe(swipe.x, swipe.y) : PlaceSlideRules::WayOfSwipe(swipe.x, swipe.y);
     if (!way) return;

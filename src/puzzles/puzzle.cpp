@@ -106,9 +106,20 @@ void Puzzle::MovePiece(Object& piece, Vec2 position, float seconds, std::functio
   });
 }
 
+void Puzzle::WhenStill(std::function<void()> move) {
+  // No hand asks for more than a few while one move runs.
+  static constexpr size_t kMostWaiting = 4;
+  if (CanPlay()) return move();
+  if (IsRunning() && waiting_.size() < kMostWaiting) waiting_.push_back(std::move(move));
+}
+
 void Puzzle::Settle(const std::function<void()>& then) {
   --moving_;
   if (then) then();
+  if (!CanPlay() || waiting_.empty()) return;
+  const std::function<void()> next = std::move(waiting_.front());
+  waiting_.erase(waiting_.begin());
+  next();
 }
 
 void Puzzle::Halt() {
@@ -116,6 +127,7 @@ void Puzzle::Halt() {
   CancelCalls();
   tween::Kill(this);
   moving_ = 0;
+  waiting_.clear();
 }
 
 }  // namespace tolv::puzzles

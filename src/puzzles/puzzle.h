@@ -68,6 +68,9 @@ class Puzzle : public level::LevelComponent {
   void Busy(float seconds, std::function<void()> then = {});
   // Moves a piece at even speed, busy meanwhile.
   void MovePiece(Object& piece, Vec2 position, float seconds, std::function<void()> then = {});
+  // A move asked for while another runs: made once nothing moves, in turn, rather than lost. At once if nothing
+  // moves now; a reset forgets what waits.
+  void WhenStill(std::function<void()> move);
 
   static void Play(std::string_view sound) { Audio::Get().Play(sound); }
 
@@ -85,6 +88,7 @@ class Puzzle : public level::LevelComponent {
   bool lost_ = false;
   bool paused_ = false;
   int moving_ = 0;
+  std::vector<std::function<void()>> waiting_;
 };
 
 }  // namespace tolv::puzzles

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "level/interaction/frames/game_frame.h"
+#include "level/level_fixture.h"
+
 namespace tolv::puzzles {
 namespace {
 
@@ -110,6 +113,55 @@ TEST(PlaceSlideRules, SquareSwipesKeepToTheirQuartersStraightOnesIncludedAndAmbi
   for (const auto& c : cases) {
     EXPECT_EQ(PlaceSlideRules::WayOfSquareSwipe(c.dx, c.dy), c.way) << c.dx << ", " << c.dy;
   }
+}
+
+}  // namespace
+}  // namespace tolv::puzzles
+
+namespace tolv::puzzles {
+namespace {
+
+// Two quick presses of a turning button, the second while the first turn still runs, turn the tile twice.
+class PlaceSlideGame : public level::LevelFixture {};
+
+TEST_F(PlaceSlideGame, APressWhileATileTurnsTurnsItOnceTheFirstTurnEnds) {
+  OpenLevel(R"(
+children:
+  game:
+    use: kit/templates/level/puzzle
+    with: {flag: Won, instruction: Frame_Rules}
+    children:
+      .view.board:
+        PlaceSlide:
+          square: true
+          places: [p0, p1, p2, p3]
+          links: ["-1 1 -1 2", "0 -1 -1 3", "-1 3 0 -1", "2 -1 1 -1"]
+          tiles: [t0, t1, t2]
+          starts: [1, 0, 3]
+          wins: [0, 1, 2]
+          turns: [0, 1, 0]
+          turnButtons: [b0, b1, b2, b3]
+          turnSeconds: 0.5
+        children:
+          p0: {at: [-100, 100], size: 90}
+          p1: {at: [100, 100], size: 90}
+          p2: {at: [-100, -100], size: 90}
+          p3: {at: [100, -100], size: 90}
+          t0: {size: 90, PointerEvents: {}}
+          t1: {size: 90, PointerEvents: {}}
+          t2: {size: 90, PointerEvents: {}}
+          b0: {at: [-300, 100], size: 60, Button: {}, PressEffect: {}}
+          b1: {at: [300, 100], size: 60, Button: {}, PressEffect: {}}
+          b2: {at: [-300, -100], size: 60, Button: {}, PressEffect: {}}
+          b3: {at: [300, -100], size: 60, Button: {}, PressEffect: {}}
+)");
+  The<level::GameFrame>("game").Open();
+  Run(0.5f);
+  Tap("b0");  // t1 lies in place 0
+  Run(0.1f);
+  Tap("b0");
+  Run(1.5f);
+  EXPECT_FLOAT_EQ(At("t1").angle, 270) << "turned from one quarter by two more";
 }
 
 }  // namespace
