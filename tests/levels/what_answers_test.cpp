@@ -13,6 +13,35 @@ Vec2 Middle(Driver& driver, std::string_view name) {
   return object->WorldBounds().Center();
 }
 
+// Amir stands in front of the lab's glass door: his face and his coat are his, not the door's.
+TEST(WhatAnswers, APersonInFrontOfADoorAnswersForHimself) {
+  Driver driver;
+  Solver solver(driver, 1104);
+  solver.PlayUntil("the lab", [&] { return driver.PointOn("stairs_door_spot").has_value(); });
+  for (const Vec2 point : {Vec2{760, 52}, Vec2{760, -30}}) {
+    driver.Wait(5);
+    driver.Tap(point);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(driver.Shows("The glass door to the back stairs")) << point.y;
+    EXPECT_TRUE(driver.Shows("I'll keep an eye on the corridor")) << point.y;
+  }
+}
+
+// Seven watches lie close together in the trophy case: the one under the finger is the one taken.
+TEST(WhatAnswers, TheWatchUnderTheFingerIsTheOneTaken) {
+  Driver driver;
+  Solver solver(driver, 1110);
+  solver.PlayUntil("the open case", [&] { return driver.PointOn("watch5_spot").has_value(); });
+  driver.Wait(3);
+  // The top row's first, whose margin the lower row's first overlaps.
+  driver.Tap(Middle(driver, "watch_spot"));
+  driver.Wait(3);
+  EXPECT_EQ(driver.Find("watch"), nullptr);
+  for (const char* other : {"watch2", "watch3", "watch4", "watch5", "watch6", "watch7"}) {
+    EXPECT_NE(driver.Find(other), nullptr) << other;
+  }
+}
+
 // The gravel wheel let go over the near car's rear hub, in the room, goes on the rear hub, not the front one.
 TEST(WhatAnswers, AWheelDroppedOnTheRearHubIsFittedThere) {
   Driver driver;
@@ -24,6 +53,18 @@ TEST(WhatAnswers, AWheelDroppedOnTheRearHubIsFittedThere) {
   driver.Wait(4);
   EXPECT_NE(driver.Find("rear_new"), nullptr);
   EXPECT_EQ(driver.Find("front_new"), nullptr);
+}
+
+// The lifted handset is drawn over the sofa in the telephone's close-up: the sofa does not answer for it.
+TEST(WhatAnswers, TheLiftedHandsetIsNotTheSofaBehindIt) {
+  Driver driver;
+  Solver solver(driver, 1096);
+  solver.PlayUntilFlag("Text14Played");
+  solver.Settle();
+  driver.Wait(3);
+  driver.Tap(Middle(driver, "telephone_handset_spot"));
+  driver.Wait(0.5f);
+  EXPECT_FALSE(driver.Shows("A pale green sofa"));
 }
 
 // The tap that ends an item's banner ends only that: the truck behind it stays shut.

@@ -24,7 +24,7 @@ constexpr std::string_view kBuiltIn = "builtin";
 // Raise this when the same source should give a different packed file.
 constexpr int kFormat = 1;
 // The same for pictures alone, which spares rendering every sound again.
-constexpr char kPictureFormat[] = "3";
+constexpr char kPictureFormat[] = "4";
 // Every packed file bears this time (1 January 2000), so that packs do not depend on when they were made.
 constexpr utimbuf kPackedTime{946684800, 946684800};
 

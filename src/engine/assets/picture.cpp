@@ -127,6 +127,9 @@ std::shared_ptr<const Picture> Picture::FromSvg(const std::string& name, std::st
     Piece piece{node.id, node.parent, node.layer, node.hidden, FromFile(view, node.bounds)};
     piece.box = node.box ? FromFile(view, *node.box) : piece.bounds;
     piece.pivot = node.pivot ? FromFile(view, node.pivot->x, node.pivot->y) : piece.box.Center();
+    piece.columns = node.shape.columns;
+    piece.rows = node.shape.rows;
+    piece.cells = node.shape.cells;
     picture->pieces_.push_back(std::move(piece));
   }
   picture->slice_ = {svg.Slice().left, svg.Slice().top, svg.Slice().right, svg.Slice().bottom};
@@ -152,6 +155,31 @@ const Picture::Piece* Picture::FindPiece(std::string_view path) const {
   }
   return &pieces_[index];
 }
+
+bool Picture::Draws(int piece, Vec2 at) const {
+  if (piece < 0 || piece >= std::ssize(pieces_)) return false;
+  const Piece& shown = pieces_[piece];
+  if (!shown.layer) {
+    if (piece != 0) return false;
+    // What Art(0) leaves out: the pieces that start hidden, and all within them.
+    std::vector<bool> hidden(pieces_.size());
+    for (int i = 1; i < std::ssize(pieces_); ++i) {
+      hidden[i] = pieces_[i].hidden || (pieces_[i].parent > 0 && hidden[pieces_[i].parent]);
+      if (!hidden[i] && pieces_[i].layer && Draws(i, at)) return true;
+    }
+    // A picture without layers, such as a photograph, draws all of itself.
+    return pieces_.size() == 1 && shown.bounds.Contains(at);
+  }
+  if (shown.bounds.IsEmpty() || !shown.bounds.Contains(at)) return false;
+  if (shown.cells.empty()) return true;
+  const Vec2 size = shown.bounds.Size();
+  const int column =
+      std::clamp(static_cast<int>((at.x - shown.bounds.min.x) / size.x * shown.columns), 0, shown.columns - 1);
+  const int row = std::clamp(static_cast<int>((shown.bounds.max.y - at.y) / size.y * shown.rows), 0, shown.rows - 1);
+  return shown.cells[static_cast<std::size_t>(row * shown.columns + column)];
+}
+
+bool Picture::IsSoft() const { return svg_ && svg_->IsSoft(); }
 
 Rect Picture::ArtBounds(int piece) const {
   const Rect& bounds = pieces_.at(piece).bounds;

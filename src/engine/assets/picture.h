@@ -28,6 +28,10 @@ class Picture {
     Rect bounds;  // what it draws, children included
     Rect box;     // its tap area
     Vec2 pivot;
+    // Of a layer: where within `bounds` it draws, in cells row by row from the top. Empty: all of `bounds`.
+    int columns = 0;
+    int rows = 0;
+    std::vector<bool> cells;
   };
   struct Borders {
     float left = 0;
@@ -59,6 +63,12 @@ class Picture {
   const Piece* FindPiece(std::string_view path) const;
   // The clips of <metadata> as a map, with the places that they have in the SVG file; null if there are none.
   const Value& Clips() const { return clips_; }
+
+  // The layer, or any layer of the picture as Art(0) shows it, draws at this place. Known from the content build, so
+  // asking draws nothing.
+  bool Draws(int piece, Vec2 at) const;
+  // The picture is all gentle gradients, a glow or a vignette, which stands over things without hiding them.
+  bool IsSoft() const;
 
   // The artwork of a layer, or for index 0 of the picture as a viewer shows it.
   std::shared_ptr<const Artwork> Art(int piece = 0, const Palette& palette = {}) const;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <pugixml.hpp>
+#include <ranges>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -25,6 +26,15 @@ using RsvgPointer = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 std::atomic<std::uint64_t> fontRound = 0;
 
 constexpr const char* kMeasurements = "data-layer-bounds";
+constexpr const char* kShapes = "data-layer-shapes";
+// A layer's shape has at most this many cells along its longer side, and none smaller than this in the file's units.
+constexpr int kShapeCells = 32;
+constexpr float kLeastCell = 2;
+// Each cell is drawn as this many pixels across, and counts as covered where enough of them are at least half opaque:
+// a beam of light, a shadow or a pane of glass hides nothing behind it.
+constexpr int kSamples = 4;
+constexpr int kInkedAlpha = 128;
+constexpr int kInkedSamples = 2;
 constexpr std::size_t kColorLength = 7;  // "#rrggbb"
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
@@ -219,6 +229,7 @@ SvgDocument::SvgDocument(std::string file, std::string source) : file_(std::move
   if (const auto n = reader.Numbers(root, kMeasurements, 4 * nodes_.size()); !n.empty()) {
     for (std::size_t i = 0; i < nodes_.size(); ++i)
       nodes_[i].bounds = {n[4 * i], n[4 * i + 1], n[4 * i + 2], n[4 * i + 3]};
+    if (const pugi::xml_attribute shapes = root.attribute(kShapes)) ReadShapes(shapes.value());
   } else {
     MeasureLayers();
   }
@@ -264,8 +275,96 @@ std::string SvgDocument::WithMeasurements() const {
   for (const Node& node : nodes_) {
     attribute += fmt::format("{} {} {} {}, ", node.bounds.x, node.bounds.y, node.bounds.width, node.bounds.height);
   }
+  attribute += fmt::format("\" {}=\"{}", kShapes, ShapesOfLayers());
   // Spliced into the text, so that line numbers in messages stay those of the source.
   return std::string(source_).insert(rootNameEnd_, attribute + '"');
+}
+
+// One word a node: "-", or the grid's columns and rows and its cells in hexadecimal, four to a digit.
+std::string SvgDocument::ShapesOfLayers() const {
+  Tree tree(source_);
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    if (!nodes_[i].layer) continue;
+    const std::vector<pugi::xml_node>& elements = tree.branches[i].elements;
+    pugi::xml_node group = elements[0].parent().insert_child_before("g", elements[0]);
+    group.append_attribute("id") = fmt::format("shaped-layer-{}", i).c_str();
+    for (const pugi::xml_node element : elements) group.append_move(element);
+  }
+  const RsvgPointer svg = Open(tree.Text());
+  if (!svg) throw PictureError(fmt::format("{}: not a valid SVG picture", file_));
+  const RsvgRectangle viewport = Viewport(viewBox_);
+
+  std::string words;
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const Box& bounds = nodes_[i].bounds;
+    if (!words.empty()) words += ' ';
+    if (!nodes_[i].layer || bounds.IsEmpty()) {
+      words += '-';
+      continue;
+    }
+    const float cell = std::max(kLeastCell, std::max(bounds.width, bounds.height) / kShapeCells);
+    const int columns = std::clamp(static_cast<int>(std::ceil(bounds.width / cell)), 1, kShapeCells);
+    const int rows = std::clamp(static_cast<int>(std::ceil(bounds.height / cell)), 1, kShapeCells);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, columns * kSamples, rows * kSamples);
+    cairo_t* context = cairo_create(surface);
+    cairo_scale(context, columns * kSamples / bounds.width, rows * kSamples / bounds.height);
+    cairo_translate(context, -bounds.x, -bounds.y);
+    const std::string id = fmt::format("#shaped-layer-{}", i);
+    rsvg_handle_render_layer(svg.get(), context, id.c_str(), &viewport, nullptr);
+    cairo_destroy(context);
+    cairo_surface_flush(surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+
+    words += fmt::format("{}x{}:", columns, rows);
+    int nibble = 0;
+    int filled = 0;
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        int inked = 0;
+        for (int y = row * kSamples; y < (row + 1) * kSamples; ++y) {
+          for (int x = column * kSamples; x < (column + 1) * kSamples; ++x)
+            inked += pixels[y * stride + x] >= kInkedAlpha;
+        }
+        nibble = nibble << 1 | (inked >= kInkedSamples);
+        if (++filled == 4) {
+          words += "0123456789abcdef"[nibble];
+          nibble = filled = 0;
+        }
+      }
+    }
+    if (filled > 0) words += "0123456789abcdef"[nibble << (4 - filled)];
+    cairo_surface_destroy(surface);
+  }
+  return words;
+}
+
+void SvgDocument::ReadShapes(std::string_view text) {
+  std::size_t node = 0;
+  for (const std::string_view word : std::views::split(text, ' ') | std::views::transform([](auto range) {
+                                       return std::string_view(range.begin(), range.end());
+                                     })) {
+    if (word.empty()) continue;
+    if (node >= nodes_.size()) break;
+    Shape& shape = nodes_[node++].shape;
+    int columns = 0;
+    int rows = 0;
+    const std::size_t cross = word.find('x');
+    const std::size_t colon = word.find(':');
+    if (word == "-" || cross == std::string_view::npos || colon == std::string_view::npos) continue;
+    std::from_chars(word.data(), word.data() + cross, columns);
+    std::from_chars(word.data() + cross + 1, word.data() + colon, rows);
+    const std::string_view digits = word.substr(colon + 1);
+    if (columns <= 0 || rows <= 0 || digits.size() * 4 < static_cast<std::size_t>(columns * rows)) continue;
+    shape.columns = columns;
+    shape.rows = rows;
+    shape.cells.resize(static_cast<std::size_t>(columns * rows));
+    for (std::size_t cell = 0; cell < shape.cells.size(); ++cell) {
+      const char digit = digits[cell / 4];
+      const int value = digit <= '9' ? digit - '0' : digit - 'a' + 10;
+      shape.cells[cell] = (value >> (3 - cell % 4) & 1) != 0;
+    }
+  }
 }
 
 std::string SvgDocument::SourceOfLayer(int node) const {

@@ -37,6 +37,14 @@ class SvgDocument {
     float right = 0;
     float bottom = 0;
   };
+  // Where a layer draws: a grid over its bounds, row by row from the top, each cell set where it covers the cell's
+  // middle noticeably. Empty if it was not measured, as for a picture that did not come through the content build.
+  struct Shape {
+    int columns = 0;
+    int rows = 0;
+    std::vector<bool> cells;
+    bool IsEmpty() const { return cells.empty(); }
+  };
   // A node of the picture's tree: the root, a named piece, or a run of unnamed shapes between pieces (a layer).
   struct Node {
     std::string id;  // empty for the root and for layers
@@ -46,6 +54,7 @@ class SvgDocument {
     Box bounds;  // of all that it and its children draw
     std::optional<Box> box;
     std::optional<Point> pivot;
+    Shape shape;  // of a layer
   };
   // New base colours (0xRRGGBB) by the names of data-colors.
   using Recoloring = std::map<std::string, std::uint32_t>;
@@ -68,7 +77,7 @@ class SvgDocument {
   const std::string& Metadata() const { return metadata_; }
   int MetadataLine() const { return metadataLine_; }
 
-  // The source with the bounds of its layers written into it. The content build packs this.
+  // The source with the bounds and shapes of its layers written into it. The content build packs this.
   std::string WithMeasurements() const;
 
   // Draws `region` of one layer, or for node 0 of the picture as a viewer shows it. Any thread may call this.
@@ -76,6 +85,8 @@ class SvgDocument {
 
  private:
   void MeasureLayers();
+  std::string ShapesOfLayers() const;
+  void ReadShapes(std::string_view text);
   std::string SourceOfLayer(int node) const;
   std::string Recolored(std::string source, const Recoloring& recoloring) const;
 

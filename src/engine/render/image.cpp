@@ -109,6 +109,27 @@ void Image::Draw(DrawList& list, const DrawContext& context) const {
   if (cornerRadius > 0) list.PopClip();
 }
 
+bool Image::DrawsAt(Vec2 local) const {
+  if (additive || color.a < 0.5f) return false;
+  const Rect own = Self().LocalRect();
+  if (texture) return own.Contains(local);
+  const Resolved& shown = Resolve();
+  if (!shown.picture) return picture.empty() && !loaded_ && own.Contains(local);
+  if (shown.picture->IsSoft()) return false;
+  const Vec2 natural = layer == 0 ? shown.picture->Size() : Vec2{};
+  Rect rect = area ? Rect{own.Center() + area->min, own.Center() + area->max} : own;
+  if (keepAspect && layer == 0) rect = FitInside(rect, natural);
+  if (rect.IsEmpty() || !rect.Contains(local)) return false;
+  // A sliced picture stretches its middle: its rectangle is what it covers.
+  if (layer == 0 && shown.picture->IsSliced()) return true;
+  Vec2 fraction{(local.x - rect.min.x) / rect.Size().x, (local.y - rect.min.y) / rect.Size().y};
+  if (flipX) fraction.x = 1 - fraction.x;
+  if (flipY) fraction.y = 1 - fraction.y;
+  const Rect drawn = layer == 0 ? shown.picture->Pieces()[0].bounds : shown.picture->ArtBounds(layer);
+  const Vec2 at{drawn.min.x + fraction.x * drawn.Size().x, drawn.min.y + fraction.y * drawn.Size().y};
+  return shown.picture->Draws(layer, at);
+}
+
 void CheckColors(const Picture& picture, const Palette& colors, const Location& where, Problems& problems) {
   for (const auto& [name, color] : colors) {
     if (!picture.HasColor(name)) problems.Add(where, fmt::format("'{}' has no colour '{}'", picture.Name(), name));

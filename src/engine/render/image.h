@@ -24,6 +24,10 @@ class Image : public Graphic {
   // Gives the object the picture's own size.
   void SetNativeSize();
   void SetFillAmount(float amount) { fillAmount = amount; }
+  // It draws something at this place of its object's rectangle (in the object's own space): a picture judged by its
+  // drawn shape, plain colour and a texture by the rectangle. Glows, light and what is less than half opaque draw
+  // nothing that hides what lies behind. Asks nothing of the drawing.
+  bool DrawsAt(Vec2 local) const;
 
   PictureName picture;
   Palette colors;

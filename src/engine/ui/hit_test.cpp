@@ -86,7 +86,18 @@ std::optional<Vec2> HitTest::ExposedPoint(const Catcher& catcher) const {
       }
     }
   }
-  return std::nullopt;
+  // A thin thing, or one mostly hidden behind another, may show only between those: a finer grid, nearest the middle
+  // first.
+  static constexpr int kFine = 16;
+  std::optional<Vec2> nearest;
+  for (int row = 0; row < kFine; ++row) {
+    for (int column = 0; column < kFine; ++column) {
+      const Vec2 point = catcher.bounds.At({(column + 0.5f) / kFine, (row + 0.5f) / kFine});
+      if (nearest && Distance(point, catcher.bounds.Center()) >= Distance(*nearest, catcher.bounds.Center())) continue;
+      if (TopAt(point) == catcher.object) nearest = point;
+    }
+  }
+  return nearest;
 }
 
 std::vector<Ref<Component>> HandlersOn(const Object* object, PointerKind kind) {

@@ -1,8 +1,14 @@
 #include "level/format/hotspot.h"
 
 #include <algorithm>
+#include <ranges>
+#include <set>
+#include <unordered_map>
 
 #include "engine/anim/animator.h"
+#include "engine/render/image.h"
+#include "engine/render/prop.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/button.h"
 #include "level/format/lens.h"
 #include "level/format/remark.h"
@@ -12,6 +18,94 @@ namespace tolv::level {
 namespace {
 
 constexpr float kLeastSide = 100;
+// Fainter than this, and a thing hides nothing behind it.
+constexpr float kSeenAlpha = 0.5f;
+
+const Object* PropOf(const Object& object) {
+  for (const Object* step = &object; step; step = step->Parent()) {
+    if (step->Get<engine::Prop>()) return step;
+  }
+  return nullptr;
+}
+
+// A plain colour laid over a stage is a veil of dark or light, which hides nothing that a tap is meant for.
+bool IsPicture(const engine::Image& image) { return image.GetPicture() || image.texture; }
+
+// The pictures of one stage in drawing order, as they stand in this frame, and the place of every shown object in
+// that order. Made once a frame, since a tap, and the search for where a thing can be tapped, ask it often.
+struct StageDrawing {
+  struct Layer {
+    const Object* object;
+    const engine::Image* image;
+    Affine toLocal;
+  };
+  std::vector<Layer> layers;
+  std::unordered_map<const Object*, int> order;
+
+  void Visit(const Object& object, const Affine& parentToWorld, float alpha) {
+    if (!object.IsActive()) return;
+    alpha *= object.alpha;
+    const Affine toWorld = parentToWorld * object.ToParent();
+    order.emplace(&object, static_cast<int>(order.size()));
+    if (alpha >= kSeenAlpha && toWorld.Determinant() != 0) {
+      for (const auto& component : object.Components()) {
+        const auto* image = dynamic_cast<const engine::Image*>(component.get());
+        if (image && image->IsEnabled() && IsPicture(*image)) layers.push_back({&object, image, toWorld.Inverse()});
+      }
+    }
+    for (const Object* child : object.Children()) Visit(*child, toWorld, alpha);
+  }
+};
+
+const StageDrawing& DrawingOf(const Object& stage) {
+  static std::int64_t frame = -1;
+  static std::unordered_map<const Object*, StageDrawing> drawings;
+  if (std::exchange(frame, Time::Frame()) != Time::Frame()) drawings.clear();
+  auto [found, made] = drawings.try_emplace(&stage);
+  if (made) {
+    const Affine aboveStage = stage.Parent() ? stage.Parent()->ToWorld() : Affine();
+    found->second.Visit(stage, aboveStage, 1);
+  }
+  return found->second;
+}
+
+// The object of a stage that `object` is, or is a part of.
+const Object* ThingOn(const Object& stage, const Object& object) {
+  const Object* thing = &object;
+  while (thing->Parent() && thing->Parent() != &stage) thing = thing->Parent();
+  return thing->Parent() ? thing : nullptr;
+}
+
+// What is drawn on top at a point (world space) of a stage, among the things that answer a tap there (those of
+// `answering`): what says nothing, a painted arrow or the room's shell, neither answers nor hides what does. With
+// `subject`, a thing that draws nothing of its own, a bare area, counts as drawn over its rectangle where it lies in
+// the order.
+struct Drawn {
+  const Object* top = nullptr;
+  int topOrder = -1;
+};
+
+Drawn DrawnAt(const Object& stage, Vec2 point, const Object* subject, const std::set<const Object*>& answering) {
+  const StageDrawing& drawing = DrawingOf(stage);
+  Drawn drawn;
+  for (const StageDrawing::Layer& layer : drawing.layers | std::views::reverse) {
+    if (!answering.contains(ThingOn(stage, *layer.object))) continue;
+    if (!layer.image->DrawsAt(layer.toLocal.Apply(point))) continue;
+    drawn.top = layer.object;
+    drawn.topOrder = drawing.order.at(layer.object);
+    break;
+  }
+  if (!subject) return drawn;
+  const auto at = drawing.order.find(subject);
+  if (at == drawing.order.end()) return drawn;
+  if (drawn.topOrder < at->second && subject->WorldBounds().Contains(point) &&
+      std::ranges::none_of(subject->FindAllBelow<engine::Image>(),
+                           [](const engine::Image* image) { return IsPicture(*image); })) {
+    drawn.top = subject;
+    drawn.topOrder = at->second;
+  }
+  return drawn;
+}
 
 }  // namespace
 
@@ -20,7 +114,7 @@ TOLV_COMPONENT(HotspotLayer);
 
 void Hotspot::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(subject, stage, lens, view, glint, open);
+  TOLV_FIELDS(subject, stage, lens, over, view, glint, open);
 }
 
 void Hotspot::OnLoad(Problems& problems) {
@@ -33,6 +127,31 @@ void Hotspot::OnLoad(Problems& problems) {
                                          subject->name));
 }
 
+bool Hotspot::Hits(Vec2 point) const {
+  if (IsCoveredAt(point)) return false;
+  if (!subject || !stage || !Self().Parent()) return true;
+  const std::set<const Object*> answering = AnsweringThings();
+  // What a close-up lays over the room that it enlarges hides the room there.
+  if (over && over.Get() != stage.Get() && DrawnAt(*over, point, nullptr, answering).top) return false;
+  const Drawn drawn = DrawnAt(*stage, OnStage(point), subject.Get(), answering);
+  // Nothing that answers is drawn there: the thing takes the point, in the margin of a small thing too.
+  if (!drawn.top || drawn.top->IsUnder(*subject)) return true;
+  // The pieces of one prop are one drawn thing, whose parts answer by their boxes: a switch behind the box's door is
+  // tapped through the door.
+  const Object* prop = PropOf(*subject);
+  return prop && PropOf(*drawn.top) == prop && subject->WorldBounds().Contains(OnStage(point));
+}
+
+std::set<const Object*> Hotspot::AnsweringThings() const {
+  std::set<const Object*> things;
+  for (const Object* sibling : Self().Parent()->Children()) {
+    const Hotspot* spot = sibling->Get<Hotspot>();
+    if (!spot || !spot->subject || !spot->stage || !sibling->IsActive()) continue;
+    if (spot == this || spot->IsWithinReach()) things.insert(ThingOn(*spot->stage, *spot->subject));
+  }
+  return things;
+}
+
 std::optional<float> Hotspot::Sees(const Object& thing, Vec2 point) const {
   if (!stage || !Self().Parent() || !thing.IsUnder(*stage) || !thing.IsActive()) return std::nullopt;
   const Vec2 seen = Self().Parent()->WorldToLocal(point);
@@ -40,6 +159,11 @@ std::optional<float> Hotspot::Sees(const Object& thing, Vec2 point) const {
   const Vec2 size{std::max(bounds.Size().x, kLeastSide), std::max(bounds.Size().y, kLeastSide)};
   if (!Rect::Around(bounds.Center(), size).Contains(seen)) return std::nullopt;
   return Distance(seen, bounds.Center());
+}
+
+Vec2 Hotspot::OnStage(Vec2 point) const {
+  if (!lens) return point;
+  return stage->ToWorld().Apply(lens->ToStage(Self().Parent()->WorldToLocal(point)));
 }
 
 void Hotspot::OnDrop(const PointerEvent& event) {

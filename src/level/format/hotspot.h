@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
 
@@ -13,7 +15,9 @@ class Lens;
 class Hotspot : public Component, public HitShape, public DropHandler {
  public:
   void Describe(Description& d) override;
-  bool Hits(Vec2 point) const override { return !IsCoveredAt(point); }
+  // The thing is what is drawn on top at this point among the things that answer taps here, or nothing that answers
+  // is drawn there and the point lies in its rectangle, or in the margin that a small or thin thing keeps.
+  bool Hits(Vec2 point) const override;
   // A thing in a drawer that slides open takes the pointer as soon as it shows, though it answers once the drawer
   // stands still.
   Rect HitBounds() const override { return IsWithinReach() ? Self().WorldBounds() : Rect{}; }
@@ -38,6 +42,8 @@ class Hotspot : public Component, public HitShape, public DropHandler {
   // The stage that the subject stands on, and the lens through which it is seen, if any.
   Ref<Object> stage;
   Ref<Lens> lens;
+  // Seen through a lens: the stage of the close-up's own objects, which lie over the room.
+  Ref<Object> over;
   // Optional: the picture of a close-up, outside which the subject is refused.
   Ref<Object> view;
   // Optional: shown only while it is offered and not exhausted.
@@ -55,6 +61,10 @@ class Hotspot : public Component, public HitShape, public DropHandler {
 
  private:
   void Follow();
+  // The point as the stage's objects are placed in world space.
+  Vec2 OnStage(Vec2 point) const;
+  // The things of the stages that this spot or one beside it that is on offer is for.
+  std::set<const Object*> AnsweringThings() const;
 
   Vec2 dropPoint_;
 };

@@ -12,6 +12,8 @@ class Lens : public Component {
 
   // Where something on the stage appears, in this object's space.
   Rect Project(const Object& object) const;
+  // What is seen at a place of this object's space, in the stage's own space.
+  Vec2 ToStage(Vec2 local) const { return StageToLocal().Inverse().Apply(local); }
 
   Ref<Object> stage;
   // The view is centred on this, plus `shift` (in the room's units). It follows a prop that moves, but neither a

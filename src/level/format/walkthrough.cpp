@@ -198,7 +198,7 @@ const Hotspot* Walkthrough::ShownWhileMovingAt(Vec2 point) const {
     const Hotspot* spot = beat.spot.Get();
     if (!spot || !spot->Self().IsActive() || !spot->Self().IsUnder(*places[place].root)) continue;
     if (!spot->IsSubjectShown() || !spot->IsSubjectMoving() || spot->IsCoveredAt(point)) continue;
-    if (!spot->Self().WorldBounds().Contains(point)) continue;
+    if (!spot->Self().WorldBounds().Contains(point) || !spot->Hits(point)) continue;
     // The smaller lies on top.
     if (!found || area(*spot) < area(*found)) found = spot;
   }
@@ -445,7 +445,7 @@ void Walkthrough::OnStrayDrop(InventorySlot* slot, Vec2 point) {
   const auto waitsHere = [&](const Beat& beat) {
     const Object& spot = beat.spot->Self();
     return place != kNone && !IsArmed(beat) && spot.IsUnder(*places[place].root) && spot.IsActive() &&
-           beat.spot->IsSubjectShown() && spot.WorldBounds().Contains(point);
+           beat.spot->IsSubjectShown() && spot.WorldBounds().Contains(point) && beat.spot->Hits(point);
   };
   const Beat* waiting = slot ? DropFor(slot->InventoryObject->UniqueID, waitsHere) : nullptr;
   if (!waiting) return Hub().ShowAlphaText(InventorySlot::kWrongItem);

@@ -109,7 +109,10 @@ std::string SceneWriter::AddSpot(int place, const std::string& name, const Targe
   } else if (!spots_[place].Has(name)) {
     Value hotspot =
         Value::Map({{"subject", plan_.PathOf(target)}, {"stage", plan_.PathOf(plan_.places[home]) + ".stage"}});
-    if (throughLens) hotspot.Set("lens", plan_.PathOf(here) + ".backdrop");
+    if (throughLens) {
+      hotspot.Set("lens", plan_.PathOf(here) + ".backdrop");
+      hotspot.Set("over", plan_.PathOf(here) + ".stage");
+    }
     Value& spot = spots_[place].Set(name, Part(look));
     spot.Set("Hotspot", hotspot);
     if (name.ends_with("_trigger") && source["hidden"].AsBool()) spot.Set("active", false);

@@ -1,6 +1,7 @@
 #include "level/interaction/hints/hint_pointer.h"
 
 #include "engine/anim/animator.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace tolv::level {
 namespace {
@@ -12,11 +13,41 @@ constexpr Vec2 kSparkRise{0, 96};
 constexpr float kRiseSeconds = 0.3f;
 constexpr float kFlightSeconds = 1;
 
-// The middle of what can be tapped, which a pivot at a hinge is not.
+// The tap area of the object, or of the one whose mark it is; null if it has none of its own.
+const HitShape* ShapeOf(const Object& object) {
+  for (const Object* holder : {&object, static_cast<const Object*>(object.Parent())}) {
+    if (!holder) continue;
+    for (const auto& component : holder->Components()) {
+      const auto* shape = component->IsLive() ? dynamic_cast<const HitShape*>(component.get()) : nullptr;
+      if (shape) return shape;
+    }
+  }
+  return nullptr;
+}
+
+bool TakesTapAt(const Object& object, Vec2 point) {
+  const HitShape* shape = ShapeOf(object);
+  return !shape || shape->Hits(point);
+}
+
+// The middle of what can be tapped, which a pivot at a hinge is not; or, where the object's own tap area does not take
+// the middle, as where something drawn over it answers for itself, the nearest place that it takes.
 Vec2 MiddleOf(const Object& object) {
   const Rect bounds = object.WorldBounds();
   const Rect inView = bounds.Intersection(World::Get().Root().WorldBounds());
-  return (inView.IsEmpty() ? bounds : inView).Center();
+  const Rect area = inView.IsEmpty() ? bounds : inView;
+  const HitShape* shape = ShapeOf(object);
+  if (!shape || area.IsEmpty() || shape->Hits(area.Center())) return area.Center();
+  static constexpr int kSteps = 16;
+  std::optional<Vec2> nearest;
+  for (int row = 0; row < kSteps; ++row) {
+    for (int column = 0; column < kSteps; ++column) {
+      const Vec2 point = area.At({(column + 0.5f) / kSteps, (row + 0.5f) / kSteps});
+      if (nearest && Distance(point, area.Center()) >= Distance(*nearest, area.Center())) continue;
+      if (shape->Hits(point)) nearest = point;
+    }
+  }
+  return nearest.value_or(area.Center());
 }
 
 }  // namespace
@@ -41,6 +72,7 @@ void HintPointer::ShowMarkerOn(Object& target) {
   if (!target.IsVisible()) return;
   ShowMarker(MiddleOf(target));
   followed_ = &target;
+  followedBounds_ = target.WorldBounds();
 }
 
 void HintPointer::HideMarker() {
@@ -55,7 +87,12 @@ void HintPointer::Dismiss() {
 
 void HintPointer::OnLateUpdate() {
   if (!followed_) return;
-  followed_->IsVisible() ? HintGameObject->SetWorldPosition(MiddleOf(*followed_)) : HideMarker();
+  if (!followed_->IsVisible()) return HideMarker();
+  // Placed again only when the object moves, or what lies over it changes, since finding where it answers is not free.
+  const Rect bounds = followed_->WorldBounds();
+  if (bounds != std::exchange(followedBounds_, bounds) || !TakesTapAt(*followed_, HintGameObject->WorldPosition())) {
+    HintGameObject->SetWorldPosition(MiddleOf(*followed_));
+  }
 }
 
 void HintPointer::GlideHand(Object& from, Object* to) {

@@ -44,6 +44,8 @@ class HintPointer : public Component {
   Routine Fly(Ref<Object> object, Vec2 from, Vec2 to, float seconds);
 
   Ref<Object> followed_;
+  // Where the followed object was when the marker was last placed on it.
+  Rect followedBounds_;
   TaskHandle show_;
 };
 
