@@ -43,6 +43,7 @@ LevelPlan::LevelPlan(const Value& levelDocument, Problems& levelProblems)
   for (const Entry& entry : std::vector(entries)) {
     if (entry.source.Has("back")) AddWayBack(entry);
   }
+  PlaceArrows();
   for (PlacePlan& place : places) {
     place.after = ReadNeeds(place.source["after"]);
     place.until = ReadNeeds(place.source["until"]);

@@ -184,6 +184,8 @@ class LevelPlan {
   Target AddThing(std::string name, Value description, int place);
   void StandThing(Thing& thing, const Value& foot, const Value& on);
   void SetClockHands(Value& description, const Value& time);
+  // Moves each room's arrows along their edge, off what is drawn there, and reports one that still covers something.
+  void PlaceArrows();
   void LinkCloseUp(PlacePlan& place);
   // The names from the outermost object down, each followed by a dot.
   std::string ChainOf(const Target& target) const;

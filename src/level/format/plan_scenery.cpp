@@ -7,6 +7,7 @@
 
 #include "engine/assets/picture.h"
 #include "engine/core/describe.h"
+#include "engine/core/strings.h"
 #include "engine/scene/loader.h"
 #include "level/format/level_plan.h"
 
@@ -127,6 +128,124 @@ void LevelPlan::StandThing(Thing& thing, const Value& foot, const Value& on) {
   at.y += (picture->Size().y / 2 - kFootMargin) * description["scale"].AsFloat(1);
   description.Set("at", Value::List({at.x, at.y}));
   if (!on.IsNull()) description.Set("anchorMin", description.Set("anchorMax", Value::List({0.5f, 0})));
+}
+
+namespace {
+
+using engine::Rect;
+
+constexpr std::string_view kArrowPicture = "kit/ui/room_arrow_";
+// How far an arrow may slide along its edge, from its own place, and in what steps; the hint button's corner and
+// the bar at the top stay clear.
+struct Slide {
+  std::string_view side;
+  bool acrossX;
+  float least;
+  float most;
+};
+constexpr Slide kSlides[] = {
+    {"left", false, -300, 300}, {"right", false, -300, 300}, {"up", true, -560, 560}, {"down", true, -600, 560}};
+constexpr float kSlideStep = 20;
+// Of the arrow's own area: an arrow that stands this much on one part of a thing covers it.
+constexpr float kCovering = 0.5f;
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
+
+// The parts of a thing standing in a room that draw something, as the room places them: its picture's layers, or its
+// bare tap area. None for what stands on or in another thing, which that one's parts hold.
+std::vector<Rect> DrawnParts(const Thing& thing) {
+  const Value& description = thing.description;
+  if (thing.holder || !description.Has("at")) return {};
+  const std::vector<Value> at = description["at"].AsList();
+  if (at.size() != 2) return {};
+  const Vec2 middle{at[0].AsFloat(), at[1].AsFloat()};
+  Vec2 scale{1, 1};
+  if (const Value& given = description["scale"]; given.IsList() && given.AsList().size() == 2) {
+    scale = {given.AsList()[0].AsFloat(1), given.AsList()[1].AsFloat(1)};
+  } else if (!given.IsNull()) {
+    scale = {given.AsFloat(1), given.AsFloat(1)};
+  }
+  const auto place = [&](const Rect& rect) {
+    const Vec2 a{middle.x + rect.min.x * scale.x, middle.y + rect.min.y * scale.y};
+    const Vec2 b{middle.x + rect.max.x * scale.x, middle.y + rect.max.y * scale.y};
+    return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  std::vector<Rect> parts;
+  if (const Value& name = description["Prop"]["picture"]; !name.IsNull()) {
+    const auto picture = Picture::Find(name.Text());
+    if (!picture) return {};
+    for (const Picture::Piece& piece : picture->Pieces()) {
+      if (piece.layer && !piece.hidden) parts.push_back(place(piece.bounds));
+    }
+  } else if (description.Has("size")) {
+    const std::vector<Value> size = description["size"].AsList();
+    if (size.size() == 2) {
+      const Vec2 half{size[0].AsFloat() / 2, size[1].AsFloat() / 2};
+      parts.push_back({middle - half, middle + half});
+    }
+  }
+  return parts;
+}
+
+}  // namespace
+
+void LevelPlan::PlaceArrows() {
+  for (Thing& arrow : things) {
+    const std::string picture = arrow.description["Prop"]["picture"].Text();
+    // Only the arrows that doors make: one that a level draws itself stands where it was put.
+    if (!arrow.name.starts_with("arrow_to_") || !picture.starts_with(kArrowPicture) || arrow.place == kNowhere)
+      continue;
+    const auto* slide =
+        std::ranges::find(kSlides, std::string_view(picture).substr(kArrowPicture.size()), &Slide::side);
+    const auto drawn = Picture::Find(picture);
+    if (slide == std::end(kSlides) || !drawn) continue;
+    // What a player may tap there: all that the room draws but the wall and the other arrows.
+    std::vector<std::pair<const Thing*, Rect>> tappable;
+    for (const Thing& thing : things) {
+      if (&thing == &arrow || thing.place != arrow.place || thing.wall) continue;
+      if (thing.description["Prop"]["picture"].Text().starts_with(kArrowPicture)) continue;
+      for (const Rect& part : DrawnParts(thing)) tappable.emplace_back(&thing, part);
+    }
+    const std::vector<Value> home = arrow.description["at"].AsList();
+    const Vec2 start{home[0].AsFloat(), home[1].AsFloat()};
+    const Vec2 half = drawn->Size() / 2;
+    // Standing on a thing is worse than any amount of edges; among equals, the less covered the better.
+    const float own = Area({-half, half});
+    const auto covered = [&](Vec2 at) {
+      float area = 0;
+      for (const auto& [thing, part] : tappable) {
+        const float over = Area(part.Intersection({at - half, at + half}));
+        area += over >= kCovering * own ? 100 * own : over;
+      }
+      return area;
+    };
+    Vec2 best = start;
+    float least = covered(start);
+    for (float shift = kSlideStep; least > 0 && shift <= slide->most - slide->least; shift += kSlideStep) {
+      for (const float sign : {-1.f, 1.f}) {
+        const float along = (slide->acrossX ? start.x : start.y) + sign * shift;
+        if (along < slide->least || along > slide->most) continue;
+        const Vec2 at = slide->acrossX ? Vec2{along, start.y} : Vec2{start.x, along};
+        if (const float area = covered(at); area < least) {
+          best = at;
+          least = area;
+        }
+      }
+    }
+    arrow.description.Set("at", Value::List({best.x, best.y}));
+    const Rect shown{best - half, best + half};
+    std::vector<std::string> under;
+    for (const auto& [thing, part] : tappable) {
+      // What starts hidden, such as a shadow that falls later, is passed over here.
+      const bool hidden = !thing->description["active"].AsBool(true);
+      if (!hidden && Area(part.Intersection(shown)) >= kCovering * own && std::ranges::count(under, thing->name) == 0) {
+        under.push_back(thing->name);
+      }
+    }
+    if (under.empty()) continue;
+    Fault(arrow.description, fmt::format("the {} arrow stands on {} wherever it goes along its edge: move {}",
+                                         slide->side, engine::Join(under, ", "), under.size() == 1 ? "it" : "them"));
+  }
 }
 
 void LevelPlan::LinkCloseUp(PlacePlan& place) {

@@ -9,7 +9,7 @@ TOLV_COMPONENT(AlphaTextManager);
 
 void AlphaTextManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(AlphaTextObject, AlphaText, ShowHideTime, Duration, padding, maxWidth, clearance, otherEdge);
+  TOLV_FIELDS(AlphaTextObject, AlphaText, ShowHideTime, Duration, padding, maxWidth, clearance, otherEdge, clearOf);
   TOLV_OPERATIONS(ShowAlphaText, ShowAlphaTextOnce, ShowAlphaTextHeld, HideAlphaText);
 }
 
@@ -78,10 +78,42 @@ void AlphaTextManager::Place() {
   line.pivot = pivot_;
   line.position = position_;
   const Vec2 touched = line.WorldToLocal(Pointer::Get().Position());
-  if (clearance <= 0 || !line.LocalRect().Grown(clearance).Contains(touched)) return;
-  line.anchorMin.y = line.anchorMax.y = 1 - anchor_.y;
-  line.pivot.y = 1 - pivot_.y;
-  line.position.y = (anchor_.y < 0.5f ? -1 : 1) * otherEdge;
+  if (clearance > 0 && line.LocalRect().Grown(clearance).Contains(touched)) {
+    line.anchorMin.y = line.anchorMax.y = 1 - anchor_.y;
+    line.pivot.y = 1 - pivot_.y;
+    line.position.y = (anchor_.y < 0.5f ? -1 : 1) * otherEdge;
+  }
+  KeepClear();
+}
+
+void AlphaTextManager::KeepClear() {
+  constexpr float kGap = 16;
+  if (clearOf.empty()) return;
+  Object& line = *AlphaTextObject;
+  const Object* parent = line.Parent();
+  if (!parent) return;
+  const Rect view = parent->WorldBounds();
+  for (const DrawContext& shown : World::Get().DrawOrder()) {
+    if (!shown.object->name.starts_with(clearOf) || !shown.object->IsUnder(World::Get().Scene())) continue;
+    const Rect box = line.WorldBounds();
+    const Rect other = shown.object->WorldBounds();
+    if (!box.Overlaps(other)) continue;
+    // Beside it, on the nearer side that the screen has room for; or else past it, away from the edge.
+    const float left = other.min.x - kGap - box.max.x;
+    const float right = other.max.x + kGap - box.min.x;
+    const bool leftFits = box.min.x + left >= view.min.x;
+    const bool rightFits = box.max.x + right <= view.max.x;
+    Vec2 shift;
+    if (leftFits && (!rightFits || -left <= right)) {
+      shift.x = left;
+    } else if (rightFits) {
+      shift.x = right;
+    } else {
+      const bool atTop = box.Center().y > view.Center().y;
+      shift.y = atTop ? other.min.y - kGap - box.max.y : other.max.y + kGap - box.min.y;
+    }
+    line.position = line.position + shift;
+  }
 }
 
 Routine AlphaTextManager::Fading(float from, float to) {

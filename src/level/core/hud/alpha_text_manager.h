@@ -37,6 +37,9 @@ class AlphaTextManager : public Component {
   // speaks of, it moves to the opposite edge of the screen, this far from it.
   float clearance = 0;
   float otherEdge = 0;
+  // The line keeps clear of what is shown and named so, such as the arrows to other rooms: it moves aside along its
+  // edge, or else off the edge past them.
+  std::string clearOf;
 
  protected:
   void OnLoad(Problems& problems) override;
@@ -45,6 +48,7 @@ class AlphaTextManager : public Component {
   void SetText(const TextKey& text);
   // At its own place, or at the other edge.
   void Place();
+  void KeepClear();
   Routine Fading(float from, float to);
   Routine Showing(bool thenHide);
   Routine Hiding();
