@@ -1,12 +1,15 @@
 #include "level/cutscenes/dialogue/dialogue_box.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/data_manager.h"
+#include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "level/core/hud/alpha_text_manager.h"
 #include "level/cutscenes/cutscene.h"
+#include "level/cutscenes/person.h"
 
 namespace tolv::level {
 namespace {
@@ -17,6 +20,43 @@ constexpr float kRevealSecondsPerCharacter = 0.012f;
 constexpr double kUnreadSeconds = 0.6;
 // What a speech panel's border and tail take.
 constexpr float kPanelBorder = 70;
+
+// Of a figure's drawn height and width, the part that is the face: the cast's pictures keep it in the top square.
+constexpr float kFaceHeight = 0.3f;
+constexpr float kFaceWidth = 0.55f;
+
+// What the visible figures' faces cover, in world space; a portrait is a face that speaks, not one to keep clear of.
+std::vector<Rect> FacesInView() {
+  std::map<const Object*, Rect> figures;
+  std::vector<const Person*> people;
+  for (const Person* person : FindAllByType<Person>(Search::kVisible)) {
+    if (!person->portrait) people.push_back(person);
+  }
+  for (const DrawContext& shown : World::Get().DrawOrder()) {
+    const Image* image = shown.object->Get<Image>();
+    if (!image) continue;
+    for (const Person* person : people) {
+      if (!shown.object->IsUnder(person->Self())) continue;
+      const Rect rect = image->area
+                            ? Rect{shown.rect.Center() + image->area->min, shown.rect.Center() + image->area->max}
+                            : shown.rect;
+      const Rect drawn = shown.toWorld.Bounds(rect);
+      auto [place, fresh] = figures.try_emplace(&person->Self(), drawn);
+      if (!fresh) {
+        place->second = {{std::min(place->second.min.x, drawn.min.x), std::min(place->second.min.y, drawn.min.y)},
+                         {std::max(place->second.max.x, drawn.max.x), std::max(place->second.max.y, drawn.max.y)}};
+      }
+    }
+  }
+  std::vector<Rect> faces;
+  for (const auto& [person, figure] : figures) {
+    const Vec2 size = figure.Size();
+    const float middle = figure.Center().x;
+    faces.push_back({{middle - size.x * kFaceWidth / 2, figure.max.y - size.y * kFaceHeight},
+                     {middle + size.x * kFaceWidth / 2, figure.max.y}});
+  }
+  return faces;
+}
 
 void ShowIf(Component* part, bool shown) {
   if (part) part->Self().SetActive(shown);
@@ -98,7 +138,10 @@ void DialogueBox::ShowLine(const DialogueLine& line, Buttons buttons) {
   if (namePlate) namePlate->SetActive(!name.empty());
   Dialog->SetKey(line.text);
   shownAt_ = Time::RealNow();
-  if (FlixeblePanel) ResizePanelToFitText(line.big ? big : small);
+  if (FlixeblePanel) {
+    ResizePanelToFitText(line.big ? big : small);
+    KeepOffFaces();
+  }
   Reveal();
   ShowPortrait(line);
 
@@ -155,6 +198,65 @@ void DialogueBox::Hush() {
     if (person->pose != pose) person->SetPose(pose);
     person->Talk(0);
   }
+}
+
+void DialogueBox::KeepOffFaces() {
+  constexpr float kGap = 12;
+  Object& bubble = *FlixeblePanel;
+  Image* picture = bubble.Get<Image>();
+  if (!ownSide_) ownSide_ = {bubble.pivot, bubble.position, picture && picture->flipX};
+  const auto& [pivot, position, flipped] = *ownSide_;
+  const auto put = [&](bool mirrored, float lift) {
+    bubble.pivot = {mirrored ? 1 - pivot.x : pivot.x, pivot.y};
+    bubble.position = {mirrored ? -position.x : position.x, position.y + lift};
+    if (picture) picture->flipX = flipped != mirrored;
+  };
+  const std::vector<Rect> faces = FacesInView();
+  // Judged at its full size, which its showing grows it to.
+  const Vec2 scale = std::exchange(bubble.scale, Vec2{1, 1});
+  const auto covered = [&] {
+    float area = 0;
+    for (const Rect& face : faces) {
+      const Rect over = face.Intersection(bubble.WorldBounds());
+      if (!over.IsEmpty()) area += over.Size().x * over.Size().y;
+    }
+    return area;
+  };
+  put(false, 0);
+  if (covered() <= 0) return (void)(bubble.scale = scale);
+  // Its own side or the other, where it is; else just below or above the faces that it covers, the nearer first. The
+  // first that covers none wins, or else the one that covers least; all must stay on the screen.
+  std::vector<std::pair<bool, float>> tries = {{false, 0}, {true, 0}};
+  for (const bool mirrored : {false, true}) {
+    put(mirrored, 0);
+    const Rect box = bubble.WorldBounds();
+    std::vector<float> lifts;
+    for (const Rect& face : faces) {
+      if (face.Intersection(box).IsEmpty()) continue;
+      lifts.push_back(face.min.y - kGap - box.max.y);
+      lifts.push_back(face.max.y + kGap - box.min.y);
+    }
+    std::ranges::sort(lifts, [](float a, float b) { return std::abs(a) < std::abs(b); });
+    for (const float lift : lifts) tries.emplace_back(mirrored, lift);
+  }
+  const Rect screen = World::Get().Root().WorldBounds();
+  std::pair<bool, float> best{false, 0};
+  float least = std::numeric_limits<float>::max();
+  for (const auto& [mirrored, lift] : tries) {
+    put(mirrored, lift);
+    const Rect shown = bubble.WorldBounds();
+    if (shown.min.x < screen.min.x || shown.max.x > screen.max.x || shown.min.y < screen.min.y ||
+        shown.max.y > screen.max.y) {
+      continue;
+    }
+    if (const float area = covered(); area < least) {
+      least = area;
+      best = {mirrored, lift};
+      if (area <= 0) break;
+    }
+  }
+  put(best.first, best.second);
+  bubble.scale = scale;
 }
 
 void DialogueBox::ResizePanelToFitText(const Limits& limits) {

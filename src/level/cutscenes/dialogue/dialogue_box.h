@@ -83,12 +83,17 @@ class DialogueBox : public Component {
   void Reveal();
   void Hush();
   void ResizePanelToFitText(const Limits& limits);
+  // A speech panel grows beside its portrait, to the side that the scene gives it; where it would cover the face of
+  // someone in view there and less on the other side, it grows to the other side.
+  void KeepOffFaces();
 
   Owner user_;
   Handlers handlers_;
   Buttons buttons_;
   std::vector<Speaker> speaking_;
   int ownOrder_ = 0;
+  // The speech panel's own side: its pivot, place and whether its picture is mirrored.
+  std::optional<std::tuple<Vec2, Vec2, bool>> ownSide_;
   Tween reveal_;
   double shownAt_ = 0;
   Voice voice_;

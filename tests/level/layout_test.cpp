@@ -1,3 +1,5 @@
+#include "engine/render/image.h"
+#include "level/cutscenes/sequencers/base_cutscene_manager.h"
 #include "level/format/level_plan.h"
 #include "level/level_fixture.h"
 
@@ -28,9 +30,9 @@ steps:
   return {at, problems.Text()};
 }
 
-class ArrowLayout : public LevelFixture {};
+class Layout : public LevelFixture {};
 
-TEST_F(ArrowLayout, AnArrowSlidesAlongItsEdgeOffWhatIsDrawnThere) {
+TEST_F(Layout, AnArrowSlidesAlongItsEdgeOffWhatIsDrawnThere) {
   // Nothing in the way: it keeps its place.
   EXPECT_EQ(PlanArrow("      gap: {at: [600, -300], size: [100, 100]}"), std::pair(Vec2{0, 320}, std::string()));
 
@@ -51,7 +53,7 @@ TEST_F(ArrowLayout, AnArrowSlidesAlongItsEdgeOffWhatIsDrawnThere) {
 }
 
 // A remark about something low in the room goes up under the bar at the top, where the arrow up stands.
-TEST_F(ArrowLayout, ARemarkKeepsClearOfTheArrows) {
+TEST_F(Layout, ARemarkKeepsClearOfTheArrows) {
   OpenScene(R"(format: level
 level: 1
 rooms:
@@ -75,6 +77,30 @@ steps:
   EXPECT_GT(line.WorldBounds().Center().y, 0) << "it went to the top";
   EXPECT_FALSE(line.WorldBounds().Overlaps(arrow.WorldBounds()))
       << line.WorldBounds().Center().x << " " << arrow.WorldBounds().Center().x;
+}
+
+// Teo's bubble grows up and to the right of his portrait; Juno stands there.
+TEST_F(Layout, ASpeechBubbleGrowsToTheSideWhereItCoversNoFace) {
+  const auto bubble = [this](const std::string& juno) {
+    OpenLevel(R"(
+children:
+  .dialogues:
+    BaseCutsceneManager:
+      DialoguePanels: {teo: bubble_of_teo}
+      OrderID: [{lines: [teo: C], EndingSave: Ended0}]
+  bubble_of_teo: {use: kit/templates/level/dialogue/speech_panel}
+)" + juno,
+              "C,Who rang the bell at this hour?\n");
+    The<BaseCutsceneManager>("dialogues").PlayDialog(0);
+    Run(0.5f);
+    return At("bubble_of_teo.bubble").WorldBounds();
+  };
+  const Rect own = bubble("");
+  EXPECT_GT(own.Center().x, 0);
+  const Rect moved = bubble("  juno: {at: [250, -400], size: [320, 640], Person: juno}\n");
+  EXPECT_LT(moved.Center().x, 0);
+  EXPECT_FLOAT_EQ(moved.min.y, own.min.y);
+  EXPECT_TRUE(At("bubble_of_teo.bubble").Get<Image>()->flipX) << "its tail still points at the portrait";
 }
 
 }  // namespace
