@@ -3,29 +3,12 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/main_container_level_manager.h"
 #include "level/interaction/steps/animation_manager.h"
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"  // LevelScript, CaseScript, HintRouter, CaseHints, Id, Ids, Condition, Effect,
+                                  // Rules, Rule, Range, RoomReset, Names, Numbered
 
 namespace tolv::levels {
 namespace {
 
-using level::Condition;
-using level::Effect;
-using level::Range;
-using level::Rules;
-
-constexpr int kAssembly = 7;
-constexpr int kFirstPart = 5;
-constexpr int kLastPart = 13;
-constexpr int kJammerStep = 22;
-constexpr int kTablet = 13;
-constexpr int kBattery = 5;
-constexpr int kTunedJammer = 14;
-constexpr int kLeverHandle = 17;
-constexpr int kDiskCopy = 24;
-constexpr int kGasMainZoomShot = 19;
-constexpr int kPartsSeen = 5;
-constexpr int kNoTask = -1;
 constexpr int kFinds = 10;
 constexpr int kGroup = 5;
 constexpr const char* kSearchWon = "Won:solve pantry_search 0";
@@ -68,8 +51,11 @@ class LevelManager_976 : public level::LevelScript {
   bool isreset_ = false;
   bool NotReset_ = false;
   bool screenanim_ = false;
+  // The bench's animated object: the nine parts on their outlines and the jammer they make.
+  Id bench_;
 
   void Declare() override {
+    bench_ = NeedStep("jammer_built");
     DeclareTunnel();
     DeclareSaying();
     DeclareWorkshop();
@@ -82,7 +68,7 @@ class LevelManager_976 : public level::LevelScript {
   void DeclareTunnel() {
     Step({"StartCutsceneEnded", "StartCutsceneHasEnded"}, Live(Later(0.4f, {ShowTask(), Run("StartingTextCall")})),
          Replay(If(!Flag("DialogueID0"), Later(0.4f, Run("StartingTextCall")))));
-    Handler("StartingTextCall", SayOnce(0));
+    Handler("StartingTextCall", SayOnce("start"));
     // The scene records the flag as the car's locks snap shut.
     SceneStep({"BG1_CarLockAnim", "BG1CarLockAnim"}, Live{CloseAllZoomShots(), Remark("Tolv_L976_car")}, Replay());
     SceneFlag("BG6ImageFindSolvingSidePanel", Call("cameras.ShowSolvingSideHint"));
@@ -102,49 +88,53 @@ class LevelManager_976 : public level::LevelScript {
     const Effect afterPaper = Show(AfterPaperViewed);
     Step({"BG3_PaperOnView", "BG3PaperClueObjViewed"}, Live{afterPaper}, Replay(afterPaper));
     Handler("BG3_PaperOffView", {});
-    Handler("Text_BluePrintSee", SayOnce(1));
+    Handler("Text_BluePrintSee", SayOnce("blueprint"));
     SceneStep({"BG3_SecretDoorSolvingCompleted", "BG3SecretDoorSolvingCompleted"},
-              Live{Complete(56), CloseZoomShot(), Play(6, 0)}, Replay{Complete(56), ArmUnlessDone(6, 0)});
+              Live{Complete("door_order"), CloseZoomShot(), Play("bookcase_open")},
+              Replay{Complete("door_order"), ArmUnlessDone("bookcase_open")});
     Step({"BG3_PropsDragUnFllow", "BG3UnfollowOrderEnabled"}, Live(FollowOrder(false)),
          Replay(If(!Flag("BG3AllPropsDragedEnabled"), FollowOrder(false))));
     Handler("BG3_AllPropsDraged", Later(0.4f, Run("propsDealyDragCheck")));
     // Every part on its outline.
     Condition allParts = Otherwise();
-    for (int step = kFirstPart; step <= kLastPart; ++step) allParts = allParts && StepDone(kAssembly, step);
+    for (const char* part : {"part1", "part2", "part3", "part4", "part5", "part6", "part7", "part8", "part9"}) {
+      allParts = allParts && StepDone(part);
+    }
     const Effect assembly = {Show(AssambleFirstBut), FollowOrder(true)};
     Handler("propsDealyDragCheck", If(allParts && !Flag("BG3AllPropsDragedEnabled"),
                                       {Record("BG3AllPropsDragedEnabled"), Remark("Tolv_L976_AlphaText_16"), assembly,
                                        Run("Text_JammerAllpartsShowAfter")}));
     SceneFlag("BG3AllPropsDragedEnabled", assembly);
     ReplayIf(!Flag("BG3AllPropsDragedEnabled"), Run("propsDealyDragCheck"));
-    Handler("Text_JammerAllpartsShowAfter", SayOnce(kPartsSeen));
-    Step({"BG3_EnableJammer", "BG3JammerEnabled"}, Live(Arm(kAssembly, kJammerStep)),
-         Replay(ArmUnlessDone(kAssembly, kJammerStep)));
+    Handler("Text_JammerAllpartsShowAfter", SayOnce("parts"));
+    Step({"BG3_EnableJammer", "BG3JammerEnabled"}, Live(Arm("jammer_built")), Replay(ArmUnlessDone("jammer_built")));
   }
 
   void DeclareCanteen() {
     Handler("BG4_FaceOpen", Set(FaceTapProcess));
     Handler("BG4_FaseClsoe", Set(FaceTapProcess, false));
     SceneStep({"BG4_FaseSolvingCompleted", "BG4FaseSolvingCompleted"},
-              Live{Set(FaceTapProcess, false), Complete(63), SetNext(63, 64), CloseZoomShot(), Play(8, 0)},
-              Replay{Set(FaceTapProcess, false), Complete(63), ArmUnlessDone(8, 0)});
-    SceneStep({"BG4_BGDrawOpen", "BG4BGdrawOpenAnim"}, Live{Complete(66), CloseZoomShot(), Play(9, 0)},
-              Replay{Complete(66), If(!StepDone(9, 0), Play(9, 0))});
+              Live{Set(FaceTapProcess, false), Complete("faces"), SetNext("faces", "sammy_awake"), CloseZoomShot(),
+                   Play("sammy_awake")},
+              Replay{Set(FaceTapProcess, false), Complete("faces"), ArmUnlessDone("sammy_awake")});
+    SceneStep({"BG4_BGDrawOpen", "BG4BGdrawOpenAnim"},
+              Live{Complete("drawer_worked"), CloseZoomShot(), Play("drawer_open")},
+              Replay{Complete("drawer_worked"), If(!StepDone("drawer_open"), Play("drawer_open"))});
     Step({"BG4_FoodSelectCompleted", "BG4FoodSelectCompleted"},
-         Live{Complete(71), CloseZoomShot(), Play(10, 0), Remark("Tolv_L976_pie_served")},
-         Replay{ArmUnlessDone(10, 0), Complete(71)});
+         Live{Complete("served"), CloseZoomShot(), Play("pantry_open"), Remark("Tolv_L976_pie_served")},
+         Replay{ArmUnlessDone("pantry_open"), Complete("served")});
     // The second group found counts as the search done, even if the level was left before it said so.
-    level::Names secondGroup;
+    Names secondGroup;
     for (int find = kGroup + 1; find <= kFinds; ++find) secondGroup.push_back(fmt::format("HiddenObj{}", find));
     Records(secondGroup);
     // The haul's panel has shown all six, so they go straight into the bar.
-    const Effect parts = {Complete(72),
-                          If(!Collected(7), Give(7)),
-                          If(!Collected(8), Give(8)),
-                          If(!Collected(9), Give(9)),
-                          If(!Collected(10), Give(10)),
-                          If(!Collected(11), Give(11)),
-                          If(!Collected(12), Give(12))};
+    const Effect parts = {Complete("pantry_search"),
+                          If(!Collected("circuit"), Give("circuit")),
+                          If(!Collected("chip"), Give("chip")),
+                          If(!Collected("spring"), Give("spring")),
+                          If(!Collected("screws"), Give("screws")),
+                          If(!Collected("fuse"), Give("fuse")),
+                          If(!Collected("plug"), Give("plug"))};
     Step({"BG4_HiddenGameCompleted", "BG4HiddenGameCompleted"}, parts);
     ReplayIf(Flags(secondGroup) && !Flag("BG4HiddenGameCompleted"),
              {Record("BG4HiddenGameCompleted"), parts, Call("pantry_search:HiddenGameManager.Complete")});
@@ -152,29 +142,30 @@ class LevelManager_976 : public level::LevelScript {
     Records({kSearchWon});
     ReplayIf(Flag(kSearchWon) && !Flag("BG4HiddenGameCompleted"), {Record("BG4HiddenGameCompleted"), parts});
     Step({"BG4_TabAgainCollectAfterJammerFix", "BG4TabAgainCollectAfterJammerFix"},
-         If(!Collected(kTablet), GiveWithFrame(kTablet)));
-    Handler("Text_DollSee", SayOnce(3));
-    Handler("Text_FoodSelectQuestion", If(StepDone(8, 0), SayOnce(6)));
-    Handler("Text_SammyarText", SayOnce(7));
+         If(!Collected("tablet"), GiveWithFrame("tablet")));
+    Handler("Text_DollSee", SayOnce("doll"));
+    Handler("Text_FoodSelectQuestion", If(StepDone("sammy_awake"), SayOnce("food")));
+    Handler("Text_SammyarText", SayOnce("sammy"));
   }
 
   void DeclareTheGate() {
     Step({"BG1_JammerAgainAfterScaned", "BG1JammerAgainAfterScaned"},
-         Live{If(!Collected(kTunedJammer), GiveWithFrame(kTunedJammer)), Remark("Tolv_L976_jammer_tuned")},
-         Replay(If(!Collected(kTunedJammer), GiveWithFrame(kTunedJammer))));
-    SceneFlag("BG1JammerScanBegin", If(!StepDone(12, 2), Play(12, 2)));
+         Live{If(!Collected("tuned_jammer"), GiveWithFrame("tuned_jammer")), Remark("Tolv_L976_jammer_tuned")},
+         Replay(If(!Collected("tuned_jammer"), GiveWithFrame("tuned_jammer"))));
+    SceneFlag("BG1JammerScanBegin", If(!StepDone("scanned"), Play("scanned")));
     Handler("BG1_CharacterGoAnimTunel",
-            If(!Is(isreset_), {Set(NotReset_), CloseAllZoomShots(), Later(0.5f, If(!Is(isreset_), Play(15, 1)))}));
+            If(!Is(isreset_), {Set(NotReset_), CloseAllZoomShots(), Later(0.5f, If(!Is(isreset_), Play("walked")))}));
     SceneFlag("BG1CharGoTunelAnim", Set(NotReset_));
     // Left between the tap on the lit way and the walk itself.
-    ReplayIf(StepDone(16, 1) && !StepDone(15, 1), {Set(NotReset_), Arm(15, 1)});
+    ReplayIf(StepDone("walk") && !StepDone("walked"), {Set(NotReset_), Arm("walked")});
 
-    const level::RoomReset gate = {.zoomShots = {13, 14, 15},
-                                   .steps = {{14, {0, 1}}, {15, {0, 1}}, {16, {0, 1}}},
-                                   .items = {{15}, {16}},
-                                   .flags = {"BG1CharGoTunelAnim", "BG1ResetProcessEnd"},
-                                   .hints = Range(10, 17),
-                                   .progress = kStepsBeforeTheGate};
+    const RoomReset gate = {.zoomShots = {"lever_view", "rescue_view", "mouth_view"},
+                            .steps = {"pulled", "rescue_box.door", "lit", "walked", "wedged", "walk"},
+                            .items = {{"torch"}, {"wedge"}},
+                            .flags = {"BG1CharGoTunelAnim", "BG1ResetProcessEnd"},
+                            .hints = Ids{"lever_view", "pulled", "rescue_view", "rescue_box.door", "wedge", "torch",
+                                         "mouth_view", "wedged"},
+                            .progress = kStepsBeforeTheGate};
     const Effect reload = Verb([this] { Hub().mainContainerLevelManager->ReloadCurrentLevel(); });
     Handler("resetBG1",
             If(!Is(NotReset_), {Record("BG1ResetProcessCalled"), Set(isreset_), ResetRoom(gate, /*reload=*/false),
@@ -184,64 +175,68 @@ class LevelManager_976 : public level::LevelScript {
     // Left while the gate was dropping: it drops again.
     ReplayIf(Flag("BG1ResetProcessCalled") && !Flag("BG1ResetProcessEnd") && !Is(NotReset_), Run("resetBG1"));
     // The gate is up for as long as the count runs, counted afresh each time the level opens.
-    Whenever(StepDone(14, 0) && !StepDone(15, 1), Call("countdown:Countdown.StartCountdown"));
+    Whenever(StepDone("pulled") && !StepDone("walked"), Call("countdown:Countdown.StartCountdown"));
     SceneFlag("BG1ResetProcessEnd", Show(BG1ResetPropsOn));
     Step({"BG1_TunelSceneOn", "BG1TunelCusceneEnabled"}, Live(PlayCutScene("cutscenes.tunnel_walk")),
          Replay(If(!Flag("BG1TunelCusceneEnd"), PlayCutScene("cutscenes.tunnel_walk"))));
-    Step({"BG1_TunelSceneEnd", "BG1TunelCusceneEnd"}, Live(GoToRoom(4)), Replay());
+    Step({"BG1_TunelSceneEnd", "BG1TunelCusceneEnd"}, Live(GoToRoom("security")), Replay());
     Step({"BG1_AfterTimeSetInnerRemove", "BG1AfterTimeSettoStart"},
-         If(!Collected(kLeverHandle), {TakeAway(kTablet), GiveWithFrame(kLeverHandle)}));
-    Handler("Text_NoTunelCroundSee", If(!Flag("BG3JammerEnabled"), SayOnce(10)));
+         If(!Collected("lever_handle"), {TakeAway("tablet"), GiveWithFrame("lever_handle")}));
+    Handler("Text_NoTunelCroundSee", If(!Flag("BG3JammerEnabled"), SayOnce("no_tunnel")));
   }
 
   void DeclareBeyond() {
     SceneStep({"BG5_ScuritySleepAnim", "BG5SecuritySleepAnim"},
-              Live{Hide(audioManager), CloseAllZoomShots(), GoToRoom(4), Later(1, Play(18, 0))},
-              Replay(If(!StepDone(18, 0), {Hide(audioManager), Play(18, 0)})));
+              Live{Hide(audioManager), CloseAllZoomShots(), GoToRoom("security"), Later(1, Play("asleep"))},
+              Replay(If(!StepDone("asleep"), {Hide(audioManager), Play("asleep")})));
     Handler("BG5_SecuritySleepedAfter", Show(audioManager));
     Step({"BG5_BG5toBG6TunelOn", "BG5toBG6TunelOn"}, Live(PlayCutScene("cutscenes.crawlway")),
          Replay(If(!Flag("BG5toBG6TunelEnd"), PlayCutScene("cutscenes.crawlway"))));
-    Step({"BG5_BG5toBG6TunelEnd", "BG5toBG6TunelEnd"}, Live(GoToRoom(5)), Replay());
+    Step({"BG5_BG5toBG6TunelEnd", "BG5toBG6TunelEnd"}, Live(GoToRoom("gas_works")), Replay());
     SceneStep({"BG6_CarFindSolvingCompleted", "BG6CarFindSolvingCompleted"},
-              Live{Complete(81), CloseZoomShot(), Play(21, 0)}, Replay{Complete(81), ArmUnlessDone(21, 0)});
-    Handler("Text_ScreenCarSeeafter", SayOnce(4));
+              Live{Complete("cameras"), CloseZoomShot(), Play("rusk_seen")},
+              Replay{Complete("cameras"), ArmUnlessDone("rusk_seen")});
+    Handler("Text_ScreenCarSeeafter", SayOnce("screen"));
     SceneStep({"BG6_PuzzleCompleted", "BG6PuzzleCompleted"},
-              Live{Complete(85), Arm(23, 0), OpenZoomShot(kGasMainZoomShot)},
-              Replay{Complete(85), ArmUnlessDone(23, 0)});
-    Handler("Text_WalveSee", SayOnce(2));
+              Live{Complete("block_board"), Arm("main_open"), OpenZoomShot("main_view")},
+              Replay{Complete("block_board"), ArmUnlessDone("main_open")});
+    Handler("Text_WalveSee", SayOnce("valves"));
     // Both of the main's controls, in either order, send the gas on.
     Handler("BG6_ValveTurned", Later(0.3f, Run("BG6_GasCheck")));
-    Handler("BG6_GasCheck", If(Done({86, 87}), {Complete(84), Run("BG6_SleepingGasOn")}));
-    Handler("BG6_SleepingGasOn",
-            {CloseAllZoomShots(), Remark("Tolv_L976_gas_turned"), Later(0.5f, If(!StepDone(22, 1), Play(22, 1)))});
-    SceneFlag("BG6SleepingGasLeak", ArmUnlessDone(22, 1));
-    ReplayIf(Done({86, 87}) && !Flag("BG6SleepingGasLeak"), {Complete(84), ArmUnlessDone(22, 1)});
-    Handler("BG6_BGDoorOpen", {CloseAllZoomShots(), Later(0.5f, If(!StepDone(27, 0), Play(27, 0)))});
-    SceneFlag("BG6BGDoorOpen", ArmUnlessDone(27, 0));
-    ReplayIf(StepDone(26, 0) && !StepDone(27, 0), Arm(27, 0));
-    const Effect sleep = {Show(BG7SleepCanvas), Later(1, {Play(28, 0), Later(1.5f, Hide(BG7SleepCanvas))})};
+    Handler("BG6_GasCheck", If(Done({"wheel_on", "needle_set"}), {Complete("main_view"), Run("BG6_SleepingGasOn")}));
+    Handler("BG6_SleepingGasOn", {CloseAllZoomShots(), Remark("Tolv_L976_gas_turned"),
+                                  Later(0.5f, If(!StepDone("gas_sent"), Play("gas_sent")))});
+    SceneFlag("BG6SleepingGasLeak", ArmUnlessDone("gas_sent"));
+    ReplayIf(Done({"wheel_on", "needle_set"}) && !Flag("BG6SleepingGasLeak"),
+             {Complete("main_view"), ArmUnlessDone("gas_sent")});
+    Handler("BG6_BGDoorOpen", {CloseAllZoomShots(), Later(0.5f, If(!StepDone("door_open"), Play("door_open")))});
+    SceneFlag("BG6BGDoorOpen", ArmUnlessDone("door_open"));
+    ReplayIf(StepDone("door_called") && !StepDone("door_open"), Arm("door_open"));
+    const Effect sleep = {Show(BG7SleepCanvas), Later(1, {Play("rusk_down"), Later(1.5f, Hide(BG7SleepCanvas))})};
     Handler("BG7_EmpSleepAnimation", {CloseAllZoomShots(), sleep});
-    SceneFlag("BG7EmpSleepAnim", If(!StepDone(28, 0), sleep));
-    Handler("BG7_CopyHardDiskCollect", {If(!Collected(kDiskCopy), Give(kDiskCopy)), Remark("Tolv_L976_disk_copied")});
-    SceneFlag("BG7HardDiskCopyCollected", If(!Collected(kDiskCopy), Give(kDiskCopy)));
+    SceneFlag("BG7EmpSleepAnim", If(!StepDone("rusk_down"), sleep));
+    Handler("BG7_CopyHardDiskCollect",
+            {If(!Collected("disk_copy"), Give("disk_copy")), Remark("Tolv_L976_disk_copied")});
+    SceneFlag("BG7HardDiskCopyCollected", If(!Collected("disk_copy"), Give("disk_copy")));
     Handler("BG7_ScreenClick",
             If(!Is(screenanim_), {Set(screenanim_), Trigger(ScreenAnimator, "0"), Later(1, Set(screenanim_, false))}));
   }
 
   void DeclareTasks() {
     // The hidden-object game replays its own finds; the rows here only keep its flags known.
-    level::Names firstGroup;
+    Names firstGroup;
     for (int find = 1; find <= kGroup; ++find) firstGroup.push_back(fmt::format("HiddenObj{}", find));
     Records(firstGroup);
-    Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask(0, 1));
-    Step({"Task2Completed", "SecondTaskCompleted"}, CompleteTask(1, 2));
-    Step({"Task3Completed", "ThirdTaskCompleted"}, Live{CompleteTask(2, kNoTask), Later(1, Run("EndingCutsceneStart"))},
-         Replay{CompleteTask(2, kNoTask), Run("EndingCutsceneStart")});
+    Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask("task_jammer", "task_gate"));
+    Step({"Task2Completed", "SecondTaskCompleted"}, CompleteTask("task_gate", "task_clear"));
+    Step({"Task3Completed", "ThirdTaskCompleted"},
+         Live{CompleteTask("task_clear", kNoTask), Later(1, Run("EndingCutsceneStart"))},
+         Replay{CompleteTask("task_clear", kNoTask), Run("EndingCutsceneStart")});
     Handler("EndingCutsceneStart", PlayCutScene("cutscenes.ending"));
   }
 
   Effect FollowOrder(bool follow) {
-    return Verb([this, follow] { Hub().animationManager->SetFollowOrder(kAssembly, follow); });
+    return Verb([this, follow] { Hub().animationManager->SetFollowOrder(bench_, follow); });
   }
 };
 
@@ -264,53 +259,67 @@ class HintManager_976 : public level::HintRouter {
     return [this] { return levelManager->FaceTapProcess; };
   }
   // The battery still in the tunnel's toolbox, with the jammer yet to be built.
-  Condition BatteryLeft() { return !Collected(kBattery) && Pending(53); }
+  Condition BatteryLeft() { return !Collected("battery") && Pending("jammer_built"); }
 
   void Declare() override {
-    const level::Ids rooms = {0, 1, 2, 3, 4, 5, 6};
-    InAnyRoom({{Done(5) && Pending(6), Point(6)}, {Done(26) && Pending(27), Point(27)}});
-    InRoom(rooms, 3,
-           {{Pending(53), Point(3)},
-            {Pending(4), Point(4)},
-            {Pending(5), Point(5)},
-            {Pending(9), Point(6)},
-            {Pending(11), Point(10)},
-            {Pending(14), Point(12)},
-            {Pending(15), Point(15)},
-            {Pending(17), Point(16)}});
-    InRoom(rooms, 18, {{Done(53), Point(21)}, {TruckOpen(), Point(19)}, {Otherwise(), Point(18)}});
-    InRoom(rooms, 31,
-           {{Pending(35), Point(31)},
-            {Pending(57), Point(54)},
-            {Pending(58), Point(58)},
-            {BatteryLeft(), Point(1)},
-            {Done({64, 68, 72}), Base()},
-            {Otherwise(), Point(60)}});
-    InRoom(rooms, 61, {{Done(35), Base()}, {Otherwise(), Point(73)}});
+    const Ids rooms = {"tunnel", "lay_by", "workshop", "canteen", "security", "gas_works", "control"};
+    InAnyRoom({{Done("tuned") && Pending("console_view"), Point("console_view")},
+               {Done("bolt_cutters") && Pending("cut"), Point("cut")}});
+    InRoom(rooms, "lay_by",
+           {{Pending("jammer_built"), Point("lay_by")},
+            {Pending("scanned"), Point("scanned")},
+            {Pending("tuned"), Point("tuned")},
+            {Pending("time_set"), Point("console_view")},
+            {Pending("pulled"), Point("lever_view")},
+            {Pending("wedge"), Point("rescue_view")},
+            {Pending("torch"), Point("torch")},
+            {Pending("wedged"), Point("mouth_view")}});
+    InRoom(rooms, "truck.door",
+           {{Done("jammer_built"), Point("tablet_freed")},
+            {TruckOpen(), Point("coil")},
+            {Otherwise(), Point("truck.door")}});
+    InRoom(rooms, "bench_view",
+           {{Pending("blueprint_view"), Point("bench_view")},
+            {Pending("bookcase_open"), Point("bookcase_view")},
+            {Pending("aerial"), Point("aerial")},
+            {BatteryLeft(), Point("toolbox_view")},
+            {Done({"sammy_awake", "menu_view", "pantry_search"}), Base()},
+            {Otherwise(), Point("canteen")}});
+    InRoom(rooms, "robot_view", {{Done("blueprint_view"), Base()}, {Otherwise(), Point("canteen_to_workshop")}});
 
-    const Rules partsInBar = {{InBar(6) && Pending(36), Point(36)},  {InBar(12) && Pending(37), Point(37)},
-                              {InBar(8) && Pending(38), Point(38)},  {InBar(5) && Pending(39), Point(39)},
-                              {InBar(7) && Pending(40), Point(40)},  {InBar(9) && Pending(41), Point(41)},
-                              {InBar(10) && Pending(42), Point(42)}, {InBar(11) && Pending(43), Point(43)},
-                              {InBar(2) && Pending(44), Point(44)}};
-    const Rules elsewhere = {{Pending(57), Redirect(54)}, {Pending(58), Redirect(58)}, {Pending(64), Redirect(61)},
-                             {Pending(66), Redirect(65)}, {Pending(68), Redirect(67)}, {Pending(72), Redirect(69)},
-                             {BatteryLeft(), Redirect(1)}};
-    InZoomShot(31, {{Pending(35), Point(35)}, Chain(partsInBar), Chain(elsewhere), {Otherwise(), Base()}});
-    InZoomShot(61, {{(FaceOpen() || Done(63)) && Pending(63), Point(63)},
-                    {(FaceOpen() || Done(63)) && Pending(64), Point(64)},
-                    {FaceOpen() || Done(63), Base()},
-                    {Otherwise(), Point(62)}});
+    const Rules partsInBar = {
+        {InBar("aerial") && Pending("part1"), Point("part1")},  {InBar("plug") && Pending("part2"), Point("part2")},
+        {InBar("chip") && Pending("part3"), Point("part3")},    {InBar("battery") && Pending("part4"), Point("part4")},
+        {InBar("circuit") && Pending("part5"), Point("part5")}, {InBar("spring") && Pending("part6"), Point("part6")},
+        {InBar("screws") && Pending("part7"), Point("part7")},  {InBar("fuse") && Pending("part8"), Point("part8")},
+        {InBar("coil") && Pending("part9"), Point("part9")}};
+    const Rules elsewhere = {{Pending("bookcase_open"), Redirect("bookcase_view")},
+                             {Pending("aerial"), Redirect("aerial")},
+                             {Pending("sammy_awake"), Redirect("robot_view")},
+                             {Pending("drawer_worked"), Redirect("drawer_view")},
+                             {Pending("menu_view"), Redirect("fridge_view")},
+                             {Pending("pantry_search"), Redirect("hatch_view")},
+                             {BatteryLeft(), Redirect("toolbox_view")}};
+    InZoomShot("bench_view", {{Pending("blueprint_view"), Point("blueprint_view")},
+                              Chain(partsInBar),
+                              Chain(elsewhere),
+                              {Otherwise(), Base()}});
+    InZoomShot("robot_view", {{(FaceOpen() || Done("faces")) && Pending("faces"), Point("faces")},
+                              {(FaceOpen() || Done("faces")) && Pending("sammy_awake"), Point("sammy_awake")},
+                              {FaceOpen() || Done("faces"), Base()},
+                              {Otherwise(), Point("face_view")}});
 
-    OnShowSolving(0, {Call("door_order.ShowSolvingPaidHint"), Record("BG3OrderClickSideClueViewed")});
-    OnShowSolving(1, Call("faces.ShowSolvingPaidHint"));
-    OnShowSolving(3, {Call("cameras.ShowSolvingPaidHint"), Record("BG6ImageFindSolvingSidePanel")});
+    OnShowSolving("door_order", {Call("door_order.ShowSolvingPaidHint"), Record("BG3OrderClickSideClueViewed")});
+    OnShowSolving("faces", Call("faces.ShowSolvingPaidHint"));
+    OnShowSolving("cameras", {Call("cameras.ShowSolvingPaidHint"), Record("BG6ImageFindSolvingSidePanel")});
 
-    AfterUsing(Range(35, 44), Select(31));
-    AfterUsing(56, {Select(54), SetNext(54, 57)});
-    AfterUsing(71, {Select(69), SetNext(69, 72)});
-    AfterUsing(81, {Select(79), SetNext(79, 82)});
-    AfterUsing({86, 87}, {Select(84), If(Done({86, 87}), Close(84))});
+    AfterUsing(Ids{"blueprint_view", "part1", "part2", "part3", "part4", "part5", "part6", "part7", "part8", "part9"},
+               Select("bench_view"));
+    AfterUsing("door_order", {Select("bookcase_view"), SetNext("bookcase_view", "bookcase_open")});
+    AfterUsing("served", {Select("hatch_view"), SetNext("hatch_view", "pantry_search")});
+    AfterUsing("cameras", {Select("monitor_view"), SetNext("monitor_view", "rusk_seen")});
+    AfterUsing({"wheel_on", "needle_set"},
+               {Select("main_view"), If(Done({"wheel_on", "needle_set"}), Close("main_view"))});
   }
 };
 
