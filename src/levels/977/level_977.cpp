@@ -1,18 +1,10 @@
 #include <fmt/core.h>
 
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
 
-using level::Effect;
-using level::Rules;
-
-constexpr int kFishZoomShot = 3;
-constexpr int kGateZoomShot = 8;
-constexpr int kPanda = 13;
-constexpr int kNoTask = -1;
 constexpr int kFinds = 10;
 constexpr int kGroup = 5;
 // The reef search's own record that it was won, as saves hold it.
@@ -30,52 +22,55 @@ class LevelManager_977 : public level::LevelScript {
 
   void DeclareTankHall() {
     SceneStep("StartVideoCutsceneCompleted", Live{ShowTask(), Run("Text_StartText")}, Replay());
-    Handler("Text_StartText", SayOnce(0));
-    Handler("Text_BG3FishText", SayOnce(1));
-    Handler("Text_BG3TabViewText", {Complete(37), SayOnce(2)});
-    Handler("Text_BG1FishTankText", SayOnce(3));
+    Handler("Text_StartText", SayOnce("start"));
+    Handler("Text_BG3FishText", SayOnce("reef"));
+    Handler("Text_BG3TabViewText", {Complete("tablet_talk"), SayOnce("tablet")});
+    Handler("Text_BG1FishTankText", SayOnce("tank"));
     // The discharge lights the tank; the pumps come on two seconds later and the tank's close-up stays open.
-    Handler("FishDischarged", Later(2, {Run("BG1_FishPowerConsume"), OpenZoomShot(kFishZoomShot, false)}));
+    Handler("FishDischarged", Later(2, {Run("BG1_FishPowerConsume"), OpenZoomShot("fish_close", false)}));
     // Spent, the fish no longer asks to be teased.
     Step({"BG1_FishPowerConsume", "BG1FishPowerConsumeCompleted"},
-         Live{Complete(12), Arm(2, 1), Hide("fish.say"), Run("Task1Completed")},
-         Replay{Complete(12), ArmUnlessDone(2, 1), Hide("fish.say")});
+         Live{Complete("teased"), Arm("powered"), Hide("fish.say"), Run("Task1Completed")},
+         Replay{Complete("teased"), ArmUnlessDone("powered"), Hide("fish.say")});
   }
 
   void DeclareCoinHall() {
-    SceneStep({"BG2_PuzzleCompleted", "PuzzleCompleted"}, Live{Complete(26), Arm(4, 0), OpenZoomShot(kGateZoomShot)},
-              Replay{Complete(26), ArmUnlessDone(4, 0)});
+    SceneStep({"BG2_PuzzleCompleted", "PuzzleCompleted"},
+              Live{Complete("valves"), Arm("board_set"), OpenZoomShot("gate_control")},
+              Replay{Complete("valves"), ArmUnlessDone("board_set")});
     // Four coins in the slot start the machine.
-    const Effect machineRuns = If(StepDone(5, 0) && StepDone(5, 1) && StepDone(5, 2) && StepDone(5, 3),
-                                  {Record("BG2CoinProcessCompleted"), If(!StepDone(5, 4), Play(5, 4))});
+    const Effect machineRuns =
+        If(StepDone("coin_c_in") && StepDone("coin_old_in") && StepDone("coin_b_in") && StepDone("coin_a_in"),
+           {Record("BG2CoinProcessCompleted"), If(!StepDone("machine_runs"), Play("machine_runs"))});
     Handler("BG2_CoinDragCheck", Later(0.5f, Run("BG2CoinDragDelayCheck")));
     Handler("BG2CoinDragDelayCheck", machineRuns);
-    SceneFlag("BG2CoinProcessCompleted", ArmUnlessDone(5, 4));
+    SceneFlag("BG2CoinProcessCompleted", ArmUnlessDone("machine_runs"));
     ReplayIf(!Flag("BG2CoinProcessCompleted"), Run("BG2_CoinDragCheck"));
-    const Effect payOut = {If(!Collected(5), Give(5)), If(!Collected(6), Give(6)), If(!Collected(7), Give(7)),
-                           Complete({28, 29, 30})};
+    const Effect payOut = {If(!Collected("coin_a"), Give("coin_a")), If(!Collected("coin_b"), Give("coin_b")),
+                           If(!Collected("coin_c"), Give("coin_c")),
+                           Complete({"paid_coin_a", "paid_coin_b", "paid_coin_c"})};
     OnceStep({"BG2_CoinCollectContinusely", "BG2CoinCollectContinusely"}, payOut);
-    const Effect doorOpens = If(!StepDone(9, 0), Play(9, 0));
+    const Effect doorOpens = If(!StepDone("door_open"), Play("door_open"));
     Handler("BG2_BGDoorOpen", {CloseAllZoomShots(), Later(0.5f, doorOpens)});
     SceneFlag("BG2BGDoorOpend", doorOpens);
   }
 
   void DeclareGateRoom() {
-    Step({"BG3_PandaDoorOpen", "BG3PandaDoorOpen"}, Live(Arm(11, 0)), Replay(ArmUnlessDone(11, 0)));
+    Step({"BG3_PandaDoorOpen", "BG3PandaDoorOpen"}, Live(Arm("panda_open")), Replay(ArmUnlessDone("panda_open")));
     // The second group found counts as the search done, even if the level was left before it said so.
-    level::Names secondGroup;
+    Names secondGroup;
     for (int find = kGroup; find < kFinds; ++find) secondGroup.push_back(fmt::format("HiddenObj{}", find));
     Records(secondGroup);
-    const Effect reward = {Complete(47), If(!Collected(kPanda), GiveWithFrame(kPanda))};
+    const Effect reward = {Complete("reef_search"), If(!Collected("panda"), GiveWithFrame("panda"))};
     Step({"BG3_HiddenGameCompleted", "BG3HiddenGameCompleted"}, reward);
     ReplayIf(Flags(secondGroup) && !Flag("BG3HiddenGameCompleted"),
              {Record("BG3HiddenGameCompleted"), reward, Call("reef_search:HiddenGameManager.Complete")});
     // A search that was won, or skipped, and left before its prize was handed over still gives the figure.
     Records({kSearchWon});
     ReplayIf(Flag(kSearchWon) && !Flag("BG3HiddenGameCompleted"), {Record("BG3HiddenGameCompleted"), reward});
-    Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask(0, 1));
-    Step({"Task2Completed", "SecondTaskCompleted"}, CompleteTask(1, 2));
-    Step({"Task3Completed", "ThirdTaskCompleted"}, CompleteTask(2, kNoTask));
+    Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask("task_power", "task_gate"));
+    Step({"Task2Completed", "SecondTaskCompleted"}, CompleteTask("task_gate", "task_core"));
+    Step({"Task3Completed", "ThirdTaskCompleted"}, CompleteTask("task_core", kNoTask));
     Handler("EndVidoeCutsceneCall", PlayCutScene("cutscenes.departure"));
   }
 };
@@ -84,53 +79,60 @@ class LevelManager_977 : public level::LevelScript {
 // chest, panda door, winch, console, Rusk, his tablet and the sea gate.
 class HintManager_977 : public level::HintRouter {
   void Declare() override {
-    const Rules gateRoom = {{Pending(47), Point(47)}, {Pending(48), Point(48)}, {Pending(51), Point(51)},
-                            {Pending(54), Point(53)}, {Pending(56), Point(55)}, {Pending(59), Point(57)},
-                            {Pending(38), Point(69)}, {Pending(62), Point(60)}};
-    InAnyRoom({{Done(47) && Pending(48), Point(48)}, {Done(48) && Pending(51), Point(51)}});
-    InRoom(2, 40,
-           {{!Opened(40), Point(40)},
-            {!Opened(44), Point(44)},
-            {Pending(47), Point(47)},
-            {Pending(54), Point(53)},
-            {Pending(56), Point(55)},
-            {Pending(59), Point(57)},
-            {Pending(38), Point(69)},
-            {Pending(62), Point(60)}});
-    InRoom(1, 17,
-           {{!Opened(17), Point(17)},
-            {!Opened(19), Point(19)},
-            {Pending(25), Point(25)},
-            {Pending(19), Point(19)},
-            {Pending(26), Point(26)},
-            {Pending(31), Point(31)},
-            {Pending(34), Point(34)}});
-    InRoom(0, 8, {{Pending(9), Point(8)}, {Pending(11), Point(11)}});
+    const Rules gateRoom = {{Pending("reef_search"), Point("reef_search")},
+                            {Pending("panda_in"), Point("panda_in")},
+                            {Pending("crank"), Point("crank")},
+                            {Pending("cranked"), Point("winch_close")},
+                            {Pending("console_on"), Point("console_close")},
+                            {Pending("rusk_awake"), Point("rusk_close")},
+                            {Pending("look tablet"), Point("tablet_close")},
+                            {Pending("gate_open"), Point("gate_close")}};
+    InAnyRoom({{Done("reef_search") && Pending("panda_in"), Point("panda_in")},
+               {Done("panda_in") && Pending("crank"), Point("crank")}});
+    InRoom("gate_room", "reef_close",
+           {{!Opened("reef_close"), Point("reef_close")},
+            {!Opened("chest_close"), Point("chest_close")},
+            {Pending("reef_search"), Point("reef_search")},
+            {Pending("cranked"), Point("winch_close")},
+            {Pending("console_on"), Point("console_close")},
+            {Pending("rusk_awake"), Point("rusk_close")},
+            {Pending("look tablet"), Point("tablet_close")},
+            {Pending("gate_open"), Point("gate_close")}});
+    InRoom("coin_hall", "machine_close",
+           {{!Opened("machine_close"), Point("machine_close")},
+            {!Opened("slot_close"), Point("slot_close")},
+            {Pending("pay_out"), Point("pay_out")},
+            {Pending("slot_close"), Point("slot_close")},
+            {Pending("valves"), Point("valves")},
+            {Pending("gate_button.button"), Point("gate_button.button")},
+            {Pending("gate_room"), Point("gate_room")}});
+    InRoom("tank_hall", "tank_close",
+           {{Pending("fed"), Point("tank_close")}, {Pending("fish_close"), Point("fish_close")}});
 
-    InZoomShot(11, {{Pending(4), Point(2)},
-                    {Done(9) && Pending(12), Point(12)},
-                    {Done(9) && Done(12), Base()},
-                    {Otherwise(), Point(8)}});
-    InZoomShot(17, {{!Opened(19), Point(19)},
-                    {Pending(25), Point(25)},
-                    {Pending(19), Point(19)},
-                    {Pending(26), Point(26)},
-                    {Pending(31), Point(31)},
-                    {Pending(34), Point(34)},
-                    {Otherwise(), Base()}});
-    InZoomShot(19, {{InBar(7) && Pending(20), Point(20)},
-                    {InBar(4) && Pending(21), Point(21)},
-                    {InBar(6) && Pending(22), Point(22)},
-                    {InBar(5) && Pending(23), Point(23)},
-                    {Pending(25), Point(25)},
-                    {Otherwise(), Base()}});
-    InZoomShot(40, {{!Opened(44), Point(44)}, Chain(gateRoom), {Otherwise(), Base()}});
-    InZoomShot(44, {Chain(gateRoom), {Otherwise(), Base()}});
-    InZoomShot(55, {{Done(54), Base()}, {Otherwise(), Point(53)}});
+    InZoomShot("fish_close", {{Pending("fish_food"), Point("cupboard_close")},
+                              {Done("fed") && Pending("teased"), Point("teased")},
+                              {Done("fed") && Done("teased"), Base()},
+                              {Otherwise(), Point("tank_close")}});
+    InZoomShot("machine_close", {{!Opened("slot_close"), Point("slot_close")},
+                                 {Pending("pay_out"), Point("pay_out")},
+                                 {Pending("slot_close"), Point("slot_close")},
+                                 {Pending("valves"), Point("valves")},
+                                 {Pending("gate_button.button"), Point("gate_button.button")},
+                                 {Pending("gate_room"), Point("gate_room")},
+                                 {Otherwise(), Base()}});
+    InZoomShot("slot_close", {{InBar("coin_c") && Pending("coin_c_in"), Point("coin_c_in")},
+                              {InBar("coin_old") && Pending("coin_old_in"), Point("coin_old_in")},
+                              {InBar("coin_b") && Pending("coin_b_in"), Point("coin_b_in")},
+                              {InBar("coin_a") && Pending("coin_a_in"), Point("coin_a_in")},
+                              {Pending("pay_out"), Point("pay_out")},
+                              {Otherwise(), Base()}});
+    InZoomShot("reef_close", {{!Opened("chest_close"), Point("chest_close")}, Chain(gateRoom), {Otherwise(), Base()}});
+    InZoomShot("chest_close", {Chain(gateRoom), {Otherwise(), Base()}});
+    InZoomShot("console_close", {{Done("cranked"), Base()}, {Otherwise(), Point("winch_close")}});
 
-    ReturnTo(11, {9, 12});
-    ReturnTo(19, {20, 21, 22, 23});
-    AfterUsing(54, Select(55));
+    ReturnTo("fish_close", {"fed", "teased"});
+    ReturnTo("slot_close", {"coin_c_in", "coin_old_in", "coin_b_in", "coin_a_in"});
+    AfterUsing("cranked", Select("console_close"));
   }
 };
 
