@@ -1,20 +1,10 @@
 #include "level/interaction/frames/base_number_solving.h"
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
 
-using level::Condition;
-using level::Rules;
-
-constexpr int kApple = 8;
-constexpr int kHammerHead = 12;
-constexpr int kGreenEyes = 18;
-constexpr int kGreenHead = 19;
 constexpr int kFindCount = 8;
-constexpr int kCarpWakes = 8;
-constexpr int kCarpOnLamps = 11;
 
 // The Twelfth Thunder: the rain-bearers, the Storm King's door, and the summons to the duel.
 class LevelManager_1014 : public level::LevelScript {
@@ -28,42 +18,41 @@ class LevelManager_1014 : public level::LevelScript {
     Handler("starting_cutsceneEnded", Later(0.5f, ShowTask()));
 
     // The sisters' close-up is the clue of the signs' lock (level.yaml). A save may have seen it before it said so.
-    ReplayIf(!Flag("BG1_orderclk_clueviewed") && Opened(0), Record("BG1_orderclk_clueviewed"));
+    ReplayIf(!Flag("BG1_orderclk_clueviewed") && Opened("sisters"), Record("BG1_orderclk_clueviewed"));
 
-    Step({"fish_speaking_done", "FishZSopened"},
-         Live(If(Flag("doorshocked"), SayOnce(kCarpOnLamps), SayOnce(kCarpWakes))), Replay());
-    Pair("Gem_feather_Fixed", {"Gemdragged", "featherDragged"}, 5, 3);
+    Step({"fish_speaking_done", "FishZSopened"}, Live(If(Flag("doorshocked"), SayOnce("lamps"), SayOnce("carp"))),
+         Replay());
+    Pair("Gem_feather_Fixed", {"Gemdragged", "featherDragged"}, "niche");
 
-    SceneStep({"AllStatuePiecesFixed", "greenheadfixed"}, Live{CloseAllZoomShots(), Arm(18, 0)}, Replay(Arm(18, 0)));
+    SceneStep({"AllStatuePiecesFixed", "greenheadfixed"}, Live{CloseAllZoomShots(), Arm("whole")},
+              Replay(Arm("whole")));
   }
 
   void DeclareRuin() {
-    ReplayIf(Opened(27), Record("LampSeen"));
-    Pair("Two_lamps_fired", {"Fire_1_dragged", "Fire_2_dragged"}, 19, 0, CloseAllZoomShots());
-    SceneStep({"HiddenGamePlay_completed", "BG2_hiddengame_completed"}, Live(GiveWithFrame(kApple)),
-              Replay(Give(kApple)));
+    ReplayIf(Opened("first_lamp"), Record("LampSeen"));
+    Pair("Two_lamps_fired", {"Fire_1_dragged", "Fire_2_dragged"}, "unsealed", CloseAllZoomShots());
+    SceneStep({"HiddenGamePlay_completed", "BG2_hiddengame_completed"}, Live(GiveWithFrame("apple")),
+              Replay(Give("apple")));
     // The player left between the last find and the end of the search.
-    level::Names finds;
+    Names finds;
     for (int find = 0; find < kFindCount; ++find) finds.push_back(fmt::format("HiddenGame_{}", find));
     Records(finds);
     ReplayIf(Flags(finds) && !Flag("BG2_hiddengame_completed"), Call("storeroom:HiddenGameManager.Complete"));
 
-    SceneStep({"Stone_hitted_bird", "Stonedraged"}, Live{CloseAllZoomShots(), Arm(21, 1)}, Replay(Arm(21, 1)));
+    SceneStep({"Stone_hitted_bird", "Stonedraged"}, Live{CloseAllZoomShots(), Arm("flight")}, Replay(Arm("flight")));
 
-    Handler("HammerMended", TakeAway(kHammerHead));
-    SceneStep({"Green_StatueBroked", "StatueBroked"}, Live{GiveWithFrame(kGreenEyes), GiveWithFrame(kGreenHead)},
-              Replay{Give(kGreenEyes), Give(kGreenHead)});
+    Handler("HammerMended", TakeAway("mallet_head"));
+    SceneStep({"Green_StatueBroked", "StatueBroked"}, Live{GiveWithFrame("green_eyes"), GiveWithFrame("green_head")},
+              Replay{Give("green_eyes"), Give("green_head")});
   }
 
   void DeclareTemple() {
-    Pair("BG3_Thunderani", {"Bloodprovided", "pendantFixed"}, 20, 0, CloseAllZoomShots());
+    Pair("BG3_Thunderani", {"Bloodprovided", "pendantFixed"}, "lightning", CloseAllZoomShots());
     SceneStep({"middle_cutsceneEnded", "Middlecutscene_played"}, Live(Later(1, Call("duel.Open"))),
               Replay(If(!Flag("BG3_Minigame_completed"), Call("duel.Open"))));
   }
 };
 
-constexpr int kToRuin = 24;
-constexpr int kToGlade = 46;
 constexpr int kTallyPicture = 2;
 
 // Leads the player to and fro between the glade and the ruin, showing each need before the thing that meets it.
@@ -80,16 +69,14 @@ class HintManager_1014 : public level::HintRouter {
   Condition CarpHasSpoken() { return Flag("FishZSopened"); }
   Condition RuinIsSeen() { return Flag("BG2firstDialoguePlayed"); }
   Condition LampsAreExplained() { return Flag("DialogueID11"); }
-  Condition FireIsWanted() { return AnyOpened({27, 29}) && Pending(16); }
-  Condition LampsAreUnseen() { return LampsAreExplained() && !Opened({27, 29}); }
-  Condition StoreIsOpen() { return Between({27, 29}, 31); }
-  Condition CarpCanBeFed() { return Collected(8) && Between(31, 12); }
-  Condition HammerCanBeHafted() { return Collected(12) && Collected(13) && Pending(41); }
-  Condition HammerCanBeFinished() { return Between(44, 42) || Between(42, 40); }
-  Condition Between(level::Ids done, level::Ids pending) {
-    return Done(std::move(done)) && Pending(std::move(pending));
-  }
-  Condition Unused(int item, int hint) { return Collected(item) && Pending(hint); }
+  Condition FireIsWanted() { return AnyOpened({"first_lamp", "second_lamp"}) && Pending("cup"); }
+  Condition LampsAreUnseen() { return LampsAreExplained() && !Opened({"first_lamp", "second_lamp"}); }
+  Condition StoreIsOpen() { return Between({"first_lamp", "second_lamp"}, "storeroom"); }
+  Condition CarpCanBeFed() { return Collected("apple") && Between("storeroom", "shallows"); }
+  Condition HammerCanBeHafted() { return Collected("mallet_head") && Collected("haft") && Pending("hafted"); }
+  Condition HammerCanBeFinished() { return Between("belfry", "lashed") || Between("lashed", "mending"); }
+  Condition Between(Ids done, Ids pending) { return Done(std::move(done)) && Pending(std::move(pending)); }
+  Condition Unused(Id item, Id hint) { return Collected(item) && Pending(hint); }
 
   void Declare() override {
     Records({"DialogueID*"});
@@ -98,151 +85,162 @@ class HintManager_1014 : public level::HintRouter {
     DeclareGladeCloseUps();
     DeclareTemple();
 
-    OnShowSolving(0, {Record("BG1_orderclk_Hintviewed"), Call("signs.weather.ShowSolvingPaidHint")});
-    OnShowSolving(1,
+    OnShowSolving("weather", {Record("BG1_orderclk_Hintviewed"), Call("signs.weather.ShowSolvingPaidHint")});
+    OnShowSolving("code",
                   {Record("BG3_numsol_Hintviewed"), Call("wheels.code.ShowSideHintClue"), ShowPicture(kTallyPicture)});
-    ReturnTo(0, {1, 2, 3, 4});
-    ReturnTo(5, {8, 9, 10, 11}, {10, 11});
-    ReturnTo(12, 13);
-    ReturnTo(36, 37);
-    ReturnTo(49, 50);
-    ReturnTo(51, 52);
+    ReturnTo("sisters", {"purple", "orange", "jewel", "last_head"});
+    ReturnTo("eyrie", {"eye", "eagle.plumage", "purple_head", "orange_head"}, {"purple_head", "orange_head"});
+    ReturnTo("shallows", "fed");
+    ReturnTo("green_statue", "smashed");
+    ReturnTo("basin", "altar.basin");
+    ReturnTo("shrine", "adorned");
   }
 
   void DeclareGlade() {
-    InRoom(0, {{Opened(0) && Pending(7), Point(5)},
-               {Between(0, 25), Point(25)},
-               {Opened(12) && Pending(26), Point(kToRuin)},
-               {Done(26) && !LampsAreExplained(), Point(12)},
-               {FireIsWanted(), Point(15)},
-               {Between(16, 19), Point(19)},
-               {Between(19, 18), Point(15)},
-               {Collected(1) && Pending({27, 29}), Point(kToRuin)},
-               {LampsAreUnseen(), Point(kToRuin)},
-               {StoreIsOpen(), Redirect(kToRuin)},
-               {CarpCanBeFed(), Point(12)},
-               {Unused(2, 20), Point(20)},
-               {Unused(3, 8), Point(5)},
-               {(Between(8, 9) && Pending(32)) || Between(32, 35), Point(kToRuin)},
-               {Between(35, 9), Point(5)},
-               {Opened(44) && Pending(23), Point(23)},
-               {Unused(5, 1), Point(0)},
-               {Between(9, {10, 11}), Point(5)},
-               {Unused(4, 2), Point(0)},
-               {Done({1, 2}) && !Opened(36), Point(kToRuin)},
-               {Opened(36) && Pending({38, 39}), Point(kToRuin)},
-               {HammerCanBeHafted(), Point(40)},
-               {Done(41) && !Opened(44), Point(kToRuin)},
-               {Between(23, 44), Point(kToRuin)},
-               {HammerCanBeFinished(), Point(40)},
-               {Between(40, 36), Point(kToRuin)},
-               {Unused(18, 3) || Unused(19, 4), Point(0)},
-               {Done(7) && !Opened(12), Point(12)}});
+    InRoom("glade",
+           {{Opened("sisters") && Pending("weather"), Point("eyrie")},
+            {Between("sisters", "stair"), Point("stair")},
+            {Opened("shallows") && Pending("shock"), Point("uphill")},
+            {Done("shock") && !LampsAreExplained(), Point("shallows")},
+            {FireIsWanted(), Point("embers")},
+            {Between("cup", "tapped"), Point("tapped")},
+            {Between("tapped", "fire_sticks"), Point("embers")},
+            {Collected("fire_sticks") && Pending({"first_lamp", "second_lamp"}), Point("uphill")},
+            {LampsAreUnseen(), Point("uphill")},
+            {StoreIsOpen(), Redirect("uphill")},
+            {CarpCanBeFed(), Point("shallows")},
+            {Unused("key", "strongbox"), Point("strongbox")},
+            {Unused("gem", "eye"), Point("eyrie")},
+            {(Between("eye", "eagle.plumage") && Pending("nest")) || Between("nest", "feather"), Point("uphill")},
+            {Between("feather", "eagle.plumage"), Point("eyrie")},
+            {Opened("belfry") && Pending("knife"), Point("knife")},
+            {Unused("purple_head", "purple"), Point("sisters")},
+            {Between("eagle.plumage", {"purple_head", "orange_head"}), Point("eyrie")},
+            {Unused("orange_head", "orange"), Point("sisters")},
+            {Done({"purple", "orange"}) && !Opened("green_statue"), Point("uphill")},
+            {Opened("green_statue") && Pending({"mallet_head", "haft"}), Point("uphill")},
+            {HammerCanBeHafted(), Point("mending")},
+            {Done("hafted") && !Opened("belfry"), Point("uphill")},
+            {Between("knife", "belfry"), Point("uphill")},
+            {HammerCanBeFinished(), Point("mending")},
+            {Between("mending", "green_statue"), Point("uphill")},
+            {Unused("green_eyes", "jewel") || Unused("green_head", "last_head"), Point("sisters")},
+            {Done("weather") && !Opened("shallows"), Point("shallows")}});
   }
 
   void DeclareRuin() {
-    InRoom(1, {{!Opened(12), Point(kToGlade)},
-               {Pending(26), Point(26)},
-               {!LampsAreExplained() || FireIsWanted() || Between(16, 19) || Between(19, 18), Point(kToGlade)},
-               {Opened(27) && !Collected(1), Point(kToGlade)},
-               {Unused(1, 27), Point(27)},
-               {Unused(1, 29), Point(29)},
-               {StoreIsOpen(), Redirect(31)},
-               {CarpCanBeFed() || Unused(2, 20) || Between(20, 8), Point(kToGlade)},
-               {Opened(32) && Pending(34), Point(34)},
-               {Between(8, 9) && Pending(32), Point(32)},
-               {Between(32, 35), Point(35)},
-               {Unused(9, 9) || Between(9, {10, 11}) || Between(10, 1) || Between(11, 2), Point(kToGlade)},
-               {Done({1, 2}) && !Opened(36), Point(36)},
-               Chain(Opened(36), {FirstPending({38, 39})}),
-               {HammerCanBeHafted(), Point(40)},
-               {Done(41) && !Opened(44), Point(44)},
-               {Opened(44) && Pending(23), Point(kToGlade)},
-               {Between(23, 44), Point(44)},
-               {HammerCanBeFinished(), Point(40)},
-               {Between(40, 36), Point(36)}});
-    InZoomShot(36, {{Unused(0, 37), Point(37)},
-                    {Pending(38), Redirect(38)},
-                    {Pending(39), Redirect(39)},
-                    {Pending(41), Point(40)},
-                    {!Opened(44), Redirect(44)},
-                    {Pending(23), Redirect(23)},
-                    {Pending(44), Redirect(44)},
-                    {Pending(42), Point(40)}});
+    InRoom("ruin",
+           {{!Opened("shallows"), Point("ruin_to_glade")},
+            {Pending("shock"), Point("shock")},
+            {!LampsAreExplained() || FireIsWanted() || Between("cup", "tapped") || Between("tapped", "fire_sticks"),
+             Point("ruin_to_glade")},
+            {Opened("first_lamp") && !Collected("fire_sticks"), Point("ruin_to_glade")},
+            {Unused("fire_sticks", "first_lamp"), Point("first_lamp")},
+            {Unused("fire_sticks", "second_lamp"), Point("second_lamp")},
+            {StoreIsOpen(), Redirect("storeroom")},
+            {CarpCanBeFed() || Unused("key", "strongbox") || Between("strongbox", "eye"), Point("ruin_to_glade")},
+            {Opened("nest") && Pending("pebble"), Point("pebble")},
+            {Between("eye", "eagle.plumage") && Pending("nest"), Point("nest")},
+            {Between("nest", "feather"), Point("feather")},
+            {Unused("feather", "eagle.plumage") || Between("eagle.plumage", {"purple_head", "orange_head"}) ||
+                 Between("purple_head", "purple") || Between("orange_head", "orange"),
+             Point("ruin_to_glade")},
+            {Done({"purple", "orange"}) && !Opened("green_statue"), Point("green_statue")},
+            Chain(Opened("green_statue"), {FirstPending({"mallet_head", "haft"})}),
+            {HammerCanBeHafted(), Point("mending")},
+            {Done("hafted") && !Opened("belfry"), Point("belfry")},
+            {Opened("belfry") && Pending("knife"), Point("ruin_to_glade")},
+            {Between("knife", "belfry"), Point("belfry")},
+            {HammerCanBeFinished(), Point("mending")},
+            {Between("mending", "green_statue"), Point("green_statue")}});
+    InZoomShot("green_statue", {{Unused("hammer", "smashed"), Point("smashed")},
+                                {Pending("mallet_head"), Redirect("mallet_head")},
+                                {Pending("haft"), Redirect("haft")},
+                                {Pending("hafted"), Point("mending")},
+                                {!Opened("belfry"), Redirect("belfry")},
+                                {Pending("knife"), Redirect("knife")},
+                                {Pending("belfry"), Redirect("belfry")},
+                                {Pending("lashed"), Point("mending")}});
   }
 
   void DeclareGladeCloseUps() {
-    const Rules fire = {{Between(16, 19), Redirect(19)}, {Between(19, 18), Redirect(15)},
-                        {Unused(1, 27), Redirect(27)},   {Unused(1, 29), Redirect(29)},
-                        {FireIsWanted(), Redirect(15)},  {LampsAreUnseen(), Redirect(27)},
-                        {StoreIsOpen(), Redirect(31)}};
-    const Rules gem = {{CarpCanBeFed(), Redirect(12)}, {Unused(2, 20), Redirect(20)}};
-    const Rules feather = {{Done(8) && !Flag("birdcomingdone") && !Opened(32), Redirect(kToRuin)},
-                           {Between(8, 9) && !Opened(32), Redirect(32)},
-                           {Opened(32) && Pending(34), Redirect(34)},
-                           {Between(34, 32), Redirect(32)},
-                           {Between(32, 35), Redirect(35)}};
+    const Rules fire = {{Between("cup", "tapped"), Redirect("tapped")},
+                        {Between("tapped", "fire_sticks"), Redirect("embers")},
+                        {Unused("fire_sticks", "first_lamp"), Redirect("first_lamp")},
+                        {Unused("fire_sticks", "second_lamp"), Redirect("second_lamp")},
+                        {FireIsWanted(), Redirect("embers")},
+                        {LampsAreUnseen(), Redirect("first_lamp")},
+                        {StoreIsOpen(), Redirect("storeroom")}};
+    const Rules gem = {{CarpCanBeFed(), Redirect("shallows")}, {Unused("key", "strongbox"), Redirect("strongbox")}};
+    const Rules feather = {{Done("eye") && !Flag("birdcomingdone") && !Opened("nest"), Redirect("uphill")},
+                           {Between("eye", "eagle.plumage") && !Opened("nest"), Redirect("nest")},
+                           {Opened("nest") && Pending("pebble"), Redirect("pebble")},
+                           {Between("pebble", "nest"), Redirect("nest")},
+                           {Between("nest", "feather"), Redirect("feather")}};
 
-    InZoomShot(0, {{Unused(5, 1), Point(1)},
-                   {Unused(4, 2), Point(2)},
-                   {Unused(18, 3), Point(3)},
-                   {Unused(19, 4), Point(4)},
-                   {Pending(7), Redirect(5)},
-                   {!CarpHasSpoken(), Redirect(12)},
-                   {!RuinIsSeen(), Redirect(kToRuin)},
-                   {Pending(26), Redirect(26)},
-                   {!LampsAreExplained(), Redirect(12)},
-                   Chain(fire),
-                   Chain(gem),
-                   {Unused(3, 8), Redirect(5)},
-                   Chain(feather),
-                   {Between(35, 9) || Between(9, {10, 11}), Redirect(5)},
-                   {Done({5, 1, 2}) && !Opened(36), Redirect(36)},
-                   {Opened(36) && Pending(38), Redirect(38)},
-                   {Opened(36) && Pending(39), Redirect(39)},
-                   {Done(41) && !Opened(44), Redirect(44)},
-                   {Opened(44) && Pending(23), Redirect(23)},
-                   {Between(23, 44), Redirect(44)},
-                   {Between(44, 42), Point(40)},
-                   {Between(40, 36), Redirect(36)},
-                   {Collected(12) && Unused(13, 40), Point(40)}});
-    InZoomShot(5, {{Unused(3, 8), Point(8)},
-                   {Unused(9, 9), Point(9)},
-                   Chain(Done(9), {FirstPending({10, 11})}),
-                   {Done(7) && !CarpHasSpoken(), Redirect(12)},
-                   {CarpHasSpoken() && !RuinIsSeen(), Redirect(kToRuin)},
-                   {RuinIsSeen() && Pending(26), Redirect(26)},
-                   {Done(26) && !LampsAreExplained(), Redirect(12)},
-                   Chain(fire),
-                   Chain(gem),
-                   Chain(feather)});
-    InZoomShot(12, {{Unused(8, 13), Point(13)},
-                    {CarpHasSpoken() && !RuinIsSeen(), Redirect(kToRuin)},
-                    {RuinIsSeen() && !LampsAreExplained(), Redirect(26)},
-                    Chain(fire)});
+    InZoomShot("sisters",
+               {{Unused("purple_head", "purple"), Point("purple")},
+                {Unused("orange_head", "orange"), Point("orange")},
+                {Unused("green_eyes", "jewel"), Point("jewel")},
+                {Unused("green_head", "last_head"), Point("last_head")},
+                {Pending("weather"), Redirect("eyrie")},
+                {!CarpHasSpoken(), Redirect("shallows")},
+                {!RuinIsSeen(), Redirect("uphill")},
+                {Pending("shock"), Redirect("shock")},
+                {!LampsAreExplained(), Redirect("shallows")},
+                Chain(fire),
+                Chain(gem),
+                {Unused("gem", "eye"), Redirect("eyrie")},
+                Chain(feather),
+                {Between("feather", "eagle.plumage") || Between("eagle.plumage", {"purple_head", "orange_head"}),
+                 Redirect("eyrie")},
+                {Done({"eyrie", "purple", "orange"}) && !Opened("green_statue"), Redirect("green_statue")},
+                {Opened("green_statue") && Pending("mallet_head"), Redirect("mallet_head")},
+                {Opened("green_statue") && Pending("haft"), Redirect("haft")},
+                {Done("hafted") && !Opened("belfry"), Redirect("belfry")},
+                {Opened("belfry") && Pending("knife"), Redirect("knife")},
+                {Between("knife", "belfry"), Redirect("belfry")},
+                {Between("belfry", "lashed"), Point("mending")},
+                {Between("mending", "green_statue"), Redirect("green_statue")},
+                {Collected("mallet_head") && Unused("haft", "mending"), Point("mending")}});
+    InZoomShot("eyrie", {{Unused("gem", "eye"), Point("eye")},
+                         {Unused("feather", "eagle.plumage"), Point("eagle.plumage")},
+                         Chain(Done("eagle.plumage"), {FirstPending({"purple_head", "orange_head"})}),
+                         {Done("weather") && !CarpHasSpoken(), Redirect("shallows")},
+                         {CarpHasSpoken() && !RuinIsSeen(), Redirect("uphill")},
+                         {RuinIsSeen() && Pending("shock"), Redirect("shock")},
+                         {Done("shock") && !LampsAreExplained(), Redirect("shallows")},
+                         Chain(fire),
+                         Chain(gem),
+                         Chain(feather)});
+    InZoomShot("shallows", {{Unused("apple", "fed"), Point("fed")},
+                            {CarpHasSpoken() && !RuinIsSeen(), Redirect("uphill")},
+                            {RuinIsSeen() && !LampsAreExplained(), Redirect("shock")},
+                            Chain(fire)});
   }
 
   void DeclareTemple() {
-    InRoom(2, {{Between(58, 54), Point(54)},
-               {Unused(15, 51), Point(51)},
-               {Unused(16, 49), Point(49)},
-               {Opened(55) && Pending(58), Point(58)},
-               {Opened(51) && Pending(54), Point(54)},
-               {Opened(49) && Pending(51), Point(51)}});
-    InZoomShot(49, {{Unused(16, 50), Point(50)},
-                    {!Opened(51), Redirect(51)},
-                    {!Opened(55), Redirect(54)},
-                    {Pending(59), Redirect(58)},
-                    {Pending(54), Redirect(54)},
-                    {Pending(51), Redirect(51)}});
-    InZoomShot(51, {{Unused(15, 52), Point(52)},
-                    {!Opened(55), Redirect(54)},
-                    {Pending(58), Redirect(58)},
-                    {Pending(54), Redirect(54)}});
+    InRoom("temple", {{Between("years", "treasury"), Point("treasury")},
+                      {Unused("pendant", "shrine"), Point("shrine")},
+                      {Unused("blood", "basin"), Point("basin")},
+                      {Opened("wheels") && Pending("years"), Point("years")},
+                      {Opened("shrine") && Pending("treasury"), Point("treasury")},
+                      {Opened("basin") && Pending("shrine"), Point("shrine")}});
+    InZoomShot("basin", {{Unused("blood", "altar.basin"), Point("altar.basin")},
+                         {!Opened("shrine"), Redirect("shrine")},
+                         {!Opened("wheels"), Redirect("treasury")},
+                         {Pending("overgrowth"), Redirect("years")},
+                         {Pending("treasury"), Redirect("treasury")},
+                         {Pending("shrine"), Redirect("shrine")}});
+    InZoomShot("shrine", {{Unused("pendant", "adorned"), Point("adorned")},
+                          {!Opened("wheels"), Redirect("treasury")},
+                          {Pending("years"), Redirect("years")},
+                          {Pending("treasury"), Redirect("treasury")}});
     // The other tables send the player here to see the lock, whether or not its clue is known.
-    InZoomShot(54, {{Pending(56), Point(55)}});
-    OnReachingSolving(1, {{[this] { return !baseNumberSolving_1->IsAllCluesViewed; }, Redirect(58)},
-                          {[this] { return baseNumberSolving_1->CheckShowLock(); }, PointAtObject("code.try_code")}});
+    InZoomShot("treasury", {{Pending("code"), Point("wheels")}});
+    OnReachingSolving("code",
+                      {{[this] { return !baseNumberSolving_1->IsAllCluesViewed; }, Redirect("years")},
+                       {[this] { return baseNumberSolving_1->CheckShowLock(); }, PointAtObject("code.try_code")}});
   }
 };
 
