@@ -7,7 +7,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/image.h"
-#include "engine/render/prop.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/button.h"
 #include "level/format/lens.h"
@@ -20,13 +19,6 @@ namespace {
 constexpr float kLeastSide = 100;
 // Fainter than this, and a thing hides nothing behind it.
 constexpr float kSeenAlpha = 0.5f;
-
-const Object* PropOf(const Object& object) {
-  for (const Object* step = &object; step; step = step->Parent()) {
-    if (step->Get<engine::Prop>()) return step;
-  }
-  return nullptr;
-}
 
 // A plain colour laid over a stage is a veil of dark or light, which hides nothing that a tap is meant for.
 bool IsPicture(const engine::Image& image) { return image.GetPicture() || image.texture; }
@@ -136,10 +128,20 @@ bool Hotspot::Hits(Vec2 point) const {
   const Drawn drawn = DrawnAt(*stage, OnStage(point), subject.Get(), answering);
   // Nothing that answers is drawn there: the thing takes the point, in the margin of a small thing too.
   if (!drawn.top || drawn.top->IsUnder(*subject)) return true;
-  // The pieces of one prop are one drawn thing, whose parts answer by their boxes: a switch behind the box's door is
-  // tapped through the door.
-  const Object* prop = PropOf(*subject);
-  return prop && PropOf(*drawn.top) == prop && subject->WorldBounds().Contains(OnStage(point));
+  // A thing with its pieces, and what lies in it, is one drawn thing, whose parts answer by their own areas, unless
+  // the part drawn there has a spot of its own: a switch behind the box's door is tapped through the door, a key in
+  // a drawer that slides open at its edge, but one watch on a cushion is not taken for its neighbour.
+  const Object* thing = ThingOn(*stage, *subject);
+  return thing && ThingOn(*stage, *drawn.top) == thing && !IsPartAnsweredElsewhere(*drawn.top);
+}
+
+bool Hotspot::IsPartAnsweredElsewhere(const Object& drawn) const {
+  for (const Object* sibling : Self().Parent()->Children()) {
+    const Hotspot* spot = sibling->Get<Hotspot>();
+    if (!spot || spot == this || !spot->subject || !sibling->IsActive() || !spot->IsWithinReach()) continue;
+    if (drawn.IsUnder(*spot->subject) && !subject->IsUnder(*spot->subject)) return true;
+  }
+  return false;
 }
 
 std::set<const Object*> Hotspot::AnsweringThings() const {

@@ -65,6 +65,8 @@ class Hotspot : public Component, public HitShape, public DropHandler {
   Vec2 OnStage(Vec2 point) const;
   // The things of the stages that this spot or one beside it that is on offer is for.
   std::set<const Object*> AnsweringThings() const;
+  // A spot beside this one, for a part that this one's subject is not within, is on offer for what `drawn` is part of.
+  bool IsPartAnsweredElsewhere(const Object& drawn) const;
 
   Vec2 dropPoint_;
 };
