@@ -1,18 +1,10 @@
 #include "level/core/base_level_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/hints/base_hint_manager.h"
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::Condition;
-using level::Rules;
-
-constexpr int kWallet = 2;
-constexpr int kWaybill = 11;
-constexpr int kNoTask = -1;
 
 // Visitor Parking: the cameras, the access card, and the car's journey through four rooms.
 class LevelManager_971 : public level::LevelScript {
@@ -36,27 +28,28 @@ class LevelManager_971 : public level::LevelScript {
 
  private:
   void Declare() override {
-    Step({"StartCutsceneHasEnded", "IsplayedStart"}, Live(SayOnce(0)), Replay());
-    Always({Finish(15, 0), Finish(14, 0)});
+    Step({"StartCutsceneHasEnded", "IsplayedStart"}, Live(SayOnce("plan")), Replay());
+    Always({Finish("gate_beam"), Finish("barred")});
 
-    SceneStep("BG1CameraOff", Finish(15, 1));
-    OnceStep("BG1TurnOnDropSet", AllowDrop(14, 2));
+    SceneStep("BG1CameraOff", Finish("gate_blind"));
+    OnceStep("BG1TurnOnDropSet", AllowDrop("raised"));
 
-    Handler("RemoveInventoryObjectAfterFewSec", Later(3.5f, TakeAway(kWallet, 0, true)));
-    SceneStep("BG3ClueRemove", TakeAway(kWaybill));
+    Handler("RemoveInventoryObjectAfterFewSec", Later(3.5f, TakeAway("wallet", 0, true)));
+    SceneStep("BG3ClueRemove", TakeAway("waybill"));
 
-    SceneStep("BG4AccesCardHasDropped", Live{CloseZoomShot(), Finish(19, 0)}, Replay(Finish(19, 0)));
+    SceneStep("BG4AccesCardHasDropped", Live{CloseZoomShot(), Finish("rolled_up")}, Replay(Finish("rolled_up")));
 
     // The car, from the gate through the yard and the depot to the parking.
-    VehicleChain("VechileIncoming", "IsVibratorClicked", {{0, 14, 3}, {1, 17, 0}, {3, 19, 1}, {4, 20, 1}});
+    VehicleChain("VechileIncoming", "IsVibratorClicked",
+                 {{"gate", "car"}, {"yard", "yard_car"}, {"depot", "depot_car"}, {"parking", "deck_car"}});
 
-    SceneStep({"TaskOneHasCompleted", "TaskOnehasCompleted"}, Live(Later(1, CompleteTask(0, 1))),
-              Replay(CompleteTask(0, 1)));
-    SceneStep({"TasktwoHasCompleted", "TaskTwohasCompleted"}, Live(Later(1, CompleteTask(1, 2))),
-              Replay(CompleteTask(1, 2)));
+    SceneStep({"TaskOneHasCompleted", "TaskOnehasCompleted"}, Live(Later(1, CompleteTask("task_cameras", "task_card"))),
+              Replay(CompleteTask("task_cameras", "task_card")));
+    SceneStep({"TasktwoHasCompleted", "TaskTwohasCompleted"}, Live(Later(1, CompleteTask("task_card", "task_car"))),
+              Replay(CompleteTask("task_card", "task_car")));
     Handler("GameEndStartNew", PlayCutScene("cutscenes.parked"));
-    SceneStep({"TaskthreeHasCompleted", "TaskThreehasCompleted"}, Live(Later(1, CompleteTask(2, kNoTask))),
-              Replay{CompleteTask(2, kNoTask), If(TaskShown(2), Run("GameEndStartNew"))});
+    SceneStep({"TaskthreeHasCompleted", "TaskThreehasCompleted"}, Live(Later(1, CompleteTask("task_car", kNoTask))),
+              Replay{CompleteTask("task_car", kNoTask), If(TaskShown("task_car"), Run("GameEndStartNew"))});
   }
 
   Routine Fading(int dialogue) {
@@ -67,8 +60,6 @@ class LevelManager_971 : public level::LevelScript {
     PlayDialogueLater(dialogue);
   }
 };
-
-constexpr int kOffice = 2;
 
 // Shows the player a lock before its key: the card reader before its fuse, and the safe before its code.
 class HintManager_971 : public level::HintRouter {
@@ -83,52 +74,63 @@ class HintManager_971 : public level::HintRouter {
 
  private:
   Condition CannotReachTheBox() {
-    return Pending(0) && [this] { return !levelManager_971->IsvalueUp; };
+    return Pending("step_crate") && [this] { return !levelManager_971->IsvalueUp; };
   }
-  Condition WaybillIsUnread() { return Done(40) && Pending(41); }
-  Condition CodeIsWanted() { return Opened(31) && Pending(35); }
+  Condition WaybillIsUnread() { return Done("waybill") && Pending("docket"); }
+  Condition CodeIsWanted() { return Opened("dials") && Pending("chart"); }
 
   void Declare() override {
+    office_ = NeedRooms("office")[0];
+    inTheBar_ = NeedHints({"purse", "docket"});
     DeclareRooms();
     DeclareCloseUps();
 
-    OnReachingSolving(0, {{[this] { return !baseNumberSolving->IsAllCluesViewed; }, Redirect(35)},
-                          {[this] { return baseNumberSolving->CheckShowLock(); }, PointAtObject("code.try_code")}});
-    OnShowSolving(0, Call("dials.code.ShowSolvingPaidHint"));
+    OnReachingSolving("code",
+                      {{[this] { return !baseNumberSolving->IsAllCluesViewed; }, Redirect("chart")},
+                       {[this] { return baseNumberSolving->CheckShowLock(); }, PointAtObject("code.try_code")}});
+    OnShowSolving("code", Call("dials.code.ShowSolvingPaidHint"));
 
-    ReturnTo(30, {32, 33, 34}, {33, 34});
-    ReturnTo(36, 37);
-    ReturnTo(44, 45);
+    ReturnTo("strongbox", {"code", "blank_card", "wallet"}, {"blank_card", "wallet"});
+    ReturnTo("purse", "locker_key");
+    ReturnTo("press", "fed");
   }
 
   void DeclareRooms() {
-    const Rules lookInTheBar = {{WaybillIsUnread(), Point(41)}, {Done(34) && Pending(36), Point(36)}};
-    InRoom(0, {{CannotReachTheBox(), Point(0)}, FirstPending({1, 3})});
-    InRoom(1, {{About(22) && !Opened(52), Point(24)}, Chain(!About(22), lookInTheBar)});
-    InRoom(kOffice, 30, {{CodeIsWanted(), Point(35)}});
-    InRoom(3, 52, {Chain(lookInTheBar), {!Opened(52), Point(52)}, {Pending(50), Point(55)}});
+    const Rules lookInTheBar = {{WaybillIsUnread(), Point("docket")},
+                                {Done("wallet") && Pending("purse"), Point("purse")}};
+    InRoom("gate", {{CannotReachTheBox(), Point("step_crate")}, FirstPending({"spray_can", "screwdriver"})});
+    InRoom("yard", {{About("fuse") && !Opened("swipe"), Point("depot")}, Chain(!About("fuse"), lookInTheBar)});
+    InRoom("office", "strongbox", {{CodeIsWanted(), Point("chart")}});
+    InRoom("depot", "swipe",
+           {Chain(lookInTheBar), {!Opened("swipe"), Point("swipe")}, {Pending("pass"), Point("depot_to_yard")}});
   }
 
   void DeclareCloseUps() {
-    InZoomShot(14, {{CannotReachTheBox(), Redirect(0)}, {Pending(3), Redirect(3)}});
-    InZoomShot(26, {{Pending(29), Base()},
-                    {CodeIsWanted(), Redirect(35)},
-                    {Opened(31) && Done(50), Redirect(52)},
-                    {Otherwise(), RedirectToRoom(kOffice)}});
-    InZoomShot(30, {FirstPending({31, 33, 34})});
-    InZoomShot(35, {{Otherwise(), Redirect(30)}});
-    InZoomShot(52, {{Pending(22), Redirect(22)}, {Done(50), Base()}, {Otherwise(), [this] { ShowNextInOffice(); }}});
-    InInnerPanel(36, {{Pending(37), Base()},
-                      {WaybillIsUnread(), Point(41)},
-                      {Done({40, 50}), Base()},
-                      {Otherwise(), RedirectToRoom(kOffice)}});
+    InZoomShot("cable_box",
+               {{CannotReachTheBox(), Redirect("step_crate")}, {Pending("screwdriver"), Redirect("screwdriver")}});
+    InZoomShot("drawers", {{Pending("power_cell"), Base()},
+                           {CodeIsWanted(), Redirect("chart")},
+                           {Opened("dials") && Done("pass"), Redirect("swipe")},
+                           {Otherwise(), RedirectToRoom("office")}});
+    InZoomShot("strongbox", {FirstPending({"dials", "blank_card", "wallet"})});
+    InZoomShot("chart", {{Otherwise(), Redirect("strongbox")}});
+    InZoomShot(
+        "swipe",
+        {{Pending("fuse"), Redirect("fuse")}, {Done("pass"), Base()}, {Otherwise(), [this] { ShowNextInOffice(); }}});
+    InInnerPanel("purse", {{Pending("locker_key"), Base()},
+                           {WaybillIsUnread(), Point("docket")},
+                           {Done({"waybill", "pass"}), Base()},
+                           {Otherwise(), RedirectToRoom("office")}});
   }
 
   // The wallet and the waybill are in the bar, so there is no need to go to the office for them.
   void ShowNextInOffice() {
-    level::HintClueObjects* next = Hints().GetCurrentHintInOrder(kOffice);
-    if (next) Hints().ShowPopUpHint(next, next->UniqueID != 36 && next->UniqueID != 41);
+    level::HintClueObjects* next = Hints().GetCurrentHintInOrder(office_);
+    if (next) Hints().ShowPopUpHint(next, !inTheBar_.Has(next->UniqueID));
   }
+
+  Id office_;
+  Ids inTheBar_;
 };
 
 TOLV_COMPONENT(LevelManager_971);
