@@ -96,6 +96,7 @@ void CaseBook::OnLoad(Problems& problems) {
 
 void CaseBook::OnStart() {
   solved_ = Hub().HasFlag(flag);
+  if (Hub().progressManager) Hub().progressManager->CountBook(progressSteps, solved_);
   // Once the tasks are done, what is left is to write the case down.
   if (const Ref<level::TaskManager>& tasks = Hub().taskManager; tasks && tasks->NextText.empty()) {
     tasks->NextText = kNextText;
@@ -186,6 +187,7 @@ void CaseBook::WinCheck() {
   }
   solved_ = true;
   Audio::Get().Play("success");
+  Hub().progressManager->CountBook(progressSteps, true);
   for (int i = 0; i < progressSteps; ++i) Hub().progressManager->SetProgressPercent();
   Hub().AddCustomStringToSaveData(flag);
   closing_ = StartRoutine(WaitAndCloseBook(kAdmireSeconds));

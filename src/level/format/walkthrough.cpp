@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
 #include "level/core/hud/task_manager.h"
 #include "level/core/main_container_level_manager.h"
 #include "level/core/tap_shield.h"
@@ -161,6 +162,37 @@ void Walkthrough::OnEnable() {
   for (Beat& beat : beats) {
     if (WasDone(beat)) Settle(beat);
   }
+  counting_ = true;
+  CountProgress();
+}
+
+// What the player does on every way through: the steps, takes, looks, close-ups to see, buttons to press and games,
+// but no way in or out, nor what the hint button never suggests.
+bool Walkthrough::Counts(const Beat& beat) {
+  if (beat.optional) return false;
+  switch (beat.kind) {
+    case BeatKind::kStep:
+    case BeatKind::kTake:
+    case BeatKind::kSee:
+    case BeatKind::kSolve:
+    case BeatKind::kLook:
+    case BeatKind::kPoint: return true;
+    default: return false;
+  }
+}
+
+void Walkthrough::CountProgress() {
+  if (!counting_ || !Hub().progressManager) return;
+  int done = 0;
+  int total = 0;
+  for (const Beat& beat : beats) {
+    if (!Counts(beat)) continue;
+    ++total;
+    // A step that another way past has made needless has its hint completed; a look may have served its turn.
+    const bool needless = (beat.hint != kNone && IsHintDone(beat.hint)) || (!beat.until.empty() && Holds(beat.until));
+    if (beat.state == State::kDone || needless) ++done;
+  }
+  Hub().progressManager->CountSteps(done, total);
 }
 
 bool Walkthrough::WasDone(const Beat& beat) const {
@@ -183,6 +215,7 @@ void Walkthrough::OnUpdate() {
   }
   OfferHotspots();
   CompletePlaceHint();
+  CountProgress();
   AnswerTapMadeDuringClip();
 }
 
@@ -274,6 +307,7 @@ void Walkthrough::Settle(Beat& beat) {
   beat.onReady.Raise();
   beat.change.SetInteractionState();
   beat.onSettled.Raise();
+  CountProgress();
 }
 
 void Walkthrough::Finish(Beat& beat) {

@@ -177,6 +177,8 @@ class Walkthrough : public LevelComponent, public HintGuide {
   void Advance(Beat& beat);
   bool HasHappened(const Beat& beat) const;
   void Settle(Beat& beat);
+  static bool Counts(const Beat& beat);
+  void CountProgress();
   void Finish(Beat& beat);
   void OfferHotspots();
   void CompletePlaceHint();
@@ -236,6 +238,8 @@ class Walkthrough : public LevelComponent, public HintGuide {
   // What such a drawer or door showed under the finger when it went down.
   Ref<const Hotspot> pressedWhileMoving_;
   bool resumed_ = false;
+  // The bar follows the beats once the saved ones are restored.
+  bool counting_ = false;
 };
 
 }  // namespace tolv::level

@@ -36,30 +36,70 @@ void ProgressManager::OnCreate() {
 }
 
 void ProgressManager::KeepFullForTheEnd() {
+  if (countsSteps_) return;
   keepsFullForTheEnd_ = true;
   progressValue_ = Held(progressValue_);
   Show(false);
 }
 
 void ProgressManager::FillForTheEnd() {
-  if (std::exchange(levelDone_, true)) return;
+  // Counted by steps, the bar is full when the last of them is done, and not before.
+  if (countsSteps_ || std::exchange(levelDone_, true)) return;
   progressValue_ = kFull;
   Report();
   Show(true);
 }
 
 float ProgressManager::Held(float percent) const {
-  return keepsFullForTheEnd_ && !levelDone_ ? std::min(percent, kNearlyFull) : percent;
+  return keepsFullForTheEnd_ && !levelDone_ && !countsSteps_ ? std::min(percent, kNearlyFull) : percent;
 }
 
 void ProgressManager::InitLevelProgress() {
   currentObjectCount_ = Hub().Record().currentObjectCount;
-  progressValue_ = Held(std::clamp(Hub().Record().currentLevelProgress, 0.0f, kFull));
+  opened_ = std::clamp(Hub().Record().currentLevelProgress, 0.0f, kFull);
+  if (countsSteps_) return ShowCount(false);
+  progressValue_ = Held(opened_);
   Report();
   Show(false);
 }
 
+void ProgressManager::CountSteps(int done, int total) {
+  const bool more = countsSteps_ && done > stepsDone_;
+  countsSteps_ = true;
+  stepsDone_ = done;
+  steps_ = total;
+  ShowCount(more);
+}
+
+void ProgressManager::CountBook(int steps, bool solved) {
+  const bool more = solved && bookDone_ < steps;
+  book_ = steps;
+  bookDone_ = solved ? steps : 0;
+  if (countsSteps_) ShowCount(more);
+}
+
+void ProgressManager::ShowCount(bool animate) {
+  const int total = steps_ + book_;
+  const int done = std::min(stepsDone_ + bookDone_, total);
+  totalObjectCount = total;
+  const bool all = levelDone_ || done == total;
+  // A figure from before, counted otherwise, stands until the steps pass it; but the bar is full only at the end.
+  const float counted = all ? kFull : kFull * static_cast<float>(done) / static_cast<float>(std::max(total, 1));
+  const float value = std::max(counted, all ? kFull : std::min(opened_, kNearlyFull));
+  const bool changed = std::exchange(progressValue_, value) != value;
+  LevelData& record = Hub().Record();
+  if (!levelDone_ && (record.currentObjectCount != done || record.currentLevelProgress != value)) {
+    currentObjectCount_ = record.currentObjectCount = done;
+    record.currentLevelProgress = value;
+    Hub().SaveLevelData();
+  }
+  Report();
+  Show(animate && changed);
+  if (animate) onStep.Raise();
+}
+
 void ProgressManager::SetProgressPercent() {
+  if (countsSteps_) return;
   if (totalObjectCount <= 0) return Log::Warning("Total Object Count In Level Progress Manager is 0");
   const float share = kFull / static_cast<float>(totalObjectCount);
   data::AddToCount(currentObjectCount_, 1);

@@ -9,14 +9,24 @@ class Label;
 
 namespace tolv::level {
 
-// The level's progress bar: every counted step moves it by an equal share.
+// The level's progress bar. Where the level's walkthrough counts its steps the bar is their share done, so it is full
+// exactly when the last of them is; the case book's share counts beside them. The count made by events below is for a
+// scene without a walkthrough.
 class ProgressManager : public LevelComponent {
  public:
   void Describe(Description& d) override;
 
   // Restores the bar from the level's record.
   void InitLevelProgress();
-  // Counts one more step.
+  // Of the level's own steps, so many are done. The bar never goes below the figure that the record held when the
+  // level opened (a save from a version that counted by hand), until the steps pass it.
+  void CountSteps(int done, int total);
+  // The case book's share of the bar, beside the steps.
+  void CountBook(int steps, bool solved);
+  bool CountsSteps() const { return countsSteps_; }
+  // Of the steps and the book's share, what is still to do.
+  int StepsLeft() const { return steps_ + book_ - stepsDone_ - bookDone_; }
+  // Counts one more step, where the steps are not counted.
   void SetProgressPercent();
   // From now on the bar stops short of full until the level is done. For levels whose count of steps is made by
   // hand, and may miss some that a player can take or leave.
@@ -42,12 +52,20 @@ class ProgressManager : public LevelComponent {
   void Show(bool animate);
   void Report();
   float Held(float percent) const;
+  void ShowCount(bool animate);
 
   bool keepsFullForTheEnd_ = false;
   bool levelDone_ = false;
   float progressValue_ = 0;
   int currentObjectCount_ = 0;
   int lastReportedProgress_ = -1;
+  bool countsSteps_ = false;
+  int stepsDone_ = 0;
+  int steps_ = 0;
+  int bookDone_ = 0;
+  int book_ = 0;
+  // The figure that the record held when the level opened.
+  float opened_ = 0;
   Tween filling_;
 };
 
