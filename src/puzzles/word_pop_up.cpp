@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "level/cutscenes/cutscene.h"
+#include "level/cutscenes/dialogue/dialogue_box.h"
+
 namespace tolv::puzzles {
 
 TOLV_COMPONENT(WordPopUp);
@@ -10,6 +13,10 @@ void WordPopUp::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(textcanvas, chips, shine, chip, targetObject, spacing, growDuration, frontWaitTime, moveSpeed,
               smallScale);
+}
+
+void WordPopUp::OnLateUpdate() {
+  if (standing_ && textcanvas->IsActive() && IsCovered()) textcanvas->Hide();
 }
 
 void WordPopUp::OnStart() {
@@ -51,9 +58,20 @@ void WordPopUp::Stack() {
   shine->position = shineAt_ + Vec2{0, above / 2};
 }
 
+bool WordPopUp::IsCovered() const {
+  const Object& scene = World::Get().Scene();
+  const auto live = [](const auto* each) { return each->IsLive(); };
+  return std::ranges::any_of(scene.FindAllBelow<level::DialogueBox>(), live) ||
+         std::ranges::any_of(scene.FindAllBelow<level::Cutscene>(), live);
+}
+
 Routine WordPopUp::ShowRoutine() {
   const Vec2 startPos = textcanvas->position;
   while (!waiting_.empty()) {
+    // A word that comes with a dialogue or a scene waits until they are over, so that it is seen arriving; one that
+    // opens in the same frame is seen in the next.
+    co_await WaitFrame();
+    co_await WaitUntil([this] { return !IsCovered(); });
     textcanvas->scale = {smallScale, smallScale};
     textcanvas->Show();
     standing_ = true;
@@ -63,7 +81,12 @@ Routine WordPopUp::ShowRoutine() {
     co_await tween::Scale(this, textcanvas, 1, growDuration).SetEase(Ease::kOutBack);
     // The banner stands its time once grown, and each newcomer puts the end off.
     standUntil_ = std::max(standUntil_, Time::Now() + frontWaitTime);
-    co_await WaitUntil([this] { return Time::Now() + Time::kTolerance >= standUntil_; });
+    // A dialogue that opens meanwhile puts the banner away until it is over, and the banner then stands its time.
+    while (IsCovered() || Time::Now() + Time::kTolerance < standUntil_) {
+      if (IsCovered()) standUntil_ = std::max(standUntil_, Time::Now() + frontWaitTime);
+      textcanvas->SetActive(!IsCovered());
+      co_await WaitFrame();
+    }
     standing_ = false;
 
     Audio::Get().Play("whoosh");

@@ -34,9 +34,12 @@ class WordPopUp : public Component, public level::WordShow {
 
  protected:
   void OnStart() override;
+  void OnLateUpdate() override;
 
  private:
   Routine ShowRoutine();
+  // A dialogue box or a cut scene is up, which would hide the banner.
+  bool IsCovered() const;
   // Adds a chip to the banner and keeps the banner up for the whole of its time.
   void Join(const TextKey& key, bool grows);
   void Stack();

@@ -83,6 +83,7 @@ TEST(Level962, ResumesItsClockAndStartsTheOfficeOverAfterATimeOut) {
   solver.PlayUntilFlag("StartCountdown");
   const std::string progressAtTheStart = Progress(driver);
   solver.PlayUntilFlag("CodeLabelSeen");
+  const std::string progressAtTheCode = Progress(driver);
   const float before = Clock().elapsed;
   // The clock resumes by itself, and the replayed button starts it again.
   solver.Reopen();
@@ -99,7 +100,9 @@ TEST(Level962, ResumesItsClockAndStartsTheOfficeOverAfterATimeOut) {
     EXPECT_FALSE(solver.Hub().HasFlag(flag)) << flag;
   }
   EXPECT_LT(Clock().elapsed, 5);
-  EXPECT_EQ(Progress(driver), progressAtTheStart);
+  // The office's steps come off the bar, which counts what is left done.
+  EXPECT_LT(std::stoi(Progress(driver)), std::stoi(progressAtTheCode));
+  EXPECT_GE(std::stoi(Progress(driver)), std::stoi(progressAtTheStart));
   solver.Solve();
 }
 

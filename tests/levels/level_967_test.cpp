@@ -5,6 +5,7 @@
 
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
@@ -23,7 +24,8 @@ TEST(Level967, IsSolvedWithEverySkip) {
 }
 
 // Ninety seconds after the vault seals, it forgets its safe, code and chip and the level opens again with the vault's
-// hints open and the bar at 41; the safe stays shut until its code is set again, and then the level can be done.
+// hints open and the bar back where its steps stand; the safe stays shut until its code is set again, and then the
+// level can be done.
 TEST(Level967, TheVaultStartsOverWhenItsTimeIsUp) {
   constexpr int kChip = 7;
   constexpr int kSafeOpens = 36;
@@ -32,6 +34,7 @@ TEST(Level967, TheVaultStartsOverWhenItsTimeIsUp) {
   level::BaseLevelManager& hub = solver.Hub();
   solver.PlayUntil("the chip",
                    [&] { return hub.inventoryObjectManager->FindInventoryObjectCollectable(kChip, 0)->IsCollected; });
+  const int countedWithTheChip = hub.Record().currentObjectCount;
   // A save may hold as done any of the vault's hints, 33 to 51, those that it has no record of too.
   for (const int hint : {40, 51}) hub.Record().completedHints.push_back(hint);
   hub.SaveLevelData();
@@ -44,8 +47,10 @@ TEST(Level967, TheVaultStartsOverWhenItsTimeIsUp) {
     EXPECT_EQ(std::ranges::count(reopened.Record().JSONNewHintShown, hint), 0) << "hint " << hint << " is still open";
   }
   driver.Wait(1);
-  EXPECT_EQ(Progress(driver), "41%");
-  EXPECT_EQ(reopened.Record().currentObjectCount, 41);
+  // The bar counts the level's steps, and those of the vault are undone.
+  EXPECT_LT(reopened.Record().currentObjectCount, countedWithTheChip);
+  EXPECT_EQ(Progress(driver), fmt::format("{}%", 100 * reopened.Record().currentObjectCount /
+                                                     reopened.progressManager->totalObjectCount));
   EXPECT_TRUE(driver.Find("countdown.bar"));
 
   driver.Tap("safe_front_trigger");

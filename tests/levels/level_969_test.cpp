@@ -185,7 +185,7 @@ TEST(Level969, TheWinchShowsItsBatteryAndSendsTheRopeToTheCar) {
 }
 
 // The rope waits for both planks. The winch's pull is seen from the road, the coupé coming back from the edge before
-// it stands there for good; and the bar's last share is the car back on the road.
+// it stands there for good; the bar's last share is the winch's pull, the player's last step.
 TEST(Level969, TheWinchHaulsTheCarBackOntoTheRoadInView) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -202,7 +202,6 @@ TEST(Level969, TheWinchHaulsTheCarBackOntoTheRoadInView) {
   EXPECT_LT(car->position.x, 450);
   EXPECT_GT(car->position.x, -50);
   EXPECT_FALSE(driver.Find("car_safe"));
-  EXPECT_LT(bar.ProgressBarValue(), 100);
   ASSERT_TRUE(driver.WaitFor([&] { return driver.Find("car_safe") != nullptr; }, 5));
   EXPECT_FALSE(driver.Find("edge.car"));
   solver.Settle();

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/alpha_text_manager.h"
 #include "level/core/hud/progress_manager.h"
 #include "level/core/hud/task_manager.h"
 #include "level/core/main_container_level_manager.h"
@@ -164,6 +165,14 @@ void Walkthrough::OnEnable() {
   }
   counting_ = true;
   CountProgress();
+  // A remark belongs to the place on screen, or to the scene that covers it.
+  if (const Ref<AlphaTextManager>& remarks = Hub().alphaTextManager) {
+    remarks->view = [this, self = Ref<Walkthrough>(this)] {
+      if (!self) return kNone;
+      const bool story = std::ranges::any_of(cutscenes_, [](const auto& cutscene) { return cutscene->IsLive(); });
+      return story ? -2 : CurrentPlace();
+    };
+  }
 }
 
 // What the player does on every way through: the steps, takes, looks, close-ups to see, buttons to press and games,

@@ -2,8 +2,15 @@
 
 #include "engine/render/label.h"
 #include "engine/ui/pointer.h"
+#include "level/cutscenes/dialogue/dialogue_line.h"
 
 namespace tolv::level {
+namespace {
+
+// A line comes with what changes the view as often as before it: a tap that opens a close-up and speaks of it.
+constexpr double kComesWithTheChange = 0.6;
+
+}  // namespace
 
 TOLV_COMPONENT(AlphaTextManager);
 
@@ -54,8 +61,24 @@ void AlphaTextManager::Withdraw() {
   AlphaTextObject->Hide();
 }
 
+float AlphaTextManager::ReadingSeconds() const {
+  return std::max(ShowHideTime, level::ReadingSeconds(AlphaText->Text()));
+}
+
+void AlphaTextManager::OnLateUpdate() {
+  if (!view || !IsShowingText()) return shownIn_.reset();
+  const int now = view();
+  if (!shownIn_ || Time::Now() < shownAt_ + kComesWithTheChange) {
+    shownIn_ = now;
+  } else if (*shownIn_ != now) {
+    Withdraw();
+  }
+}
+
 void AlphaTextManager::SetText(const TextKey& text) {
   shown_ = text;
+  shownIn_.reset();
+  shownAt_ = Time::Now();
   AlphaText->SetKey(text);
   // A text that wraps is wrapped as narrow as it can be on as many lines, so that no word stands alone on the last.
   const Vec2 widest = AlphaText->PreferredSize(maxWidth);
@@ -132,7 +155,7 @@ Routine AlphaTextManager::Showing(bool thenHide) {
 
 Routine AlphaTextManager::Hiding() {
   AlphaTextObject->alpha = 1;
-  co_await WaitSeconds(ShowHideTime);
+  co_await WaitSeconds(ReadingSeconds());
   co_await Fading(1, 0);
   AlphaTextObject->Hide();
 }

@@ -8,7 +8,8 @@ class Label;
 
 namespace tolv::level {
 
-// The line of remarks, which fade in, stay and fade out.
+// The line of remarks, which fade in, stay and fade out. A line stands long enough to be read, by its length, and
+// belongs to the room, close-up or scene that was on screen as it came: when that goes, the line goes with it.
 class AlphaTextManager : public Component {
  public:
   void Describe(Description& d) override;
@@ -25,6 +26,12 @@ class AlphaTextManager : public Component {
   // Takes the line away at once, whatever it shows.
   void Withdraw();
   bool IsShowingText() const { return AlphaTextObject->IsActive(); }
+  // How long a line stays fully shown: at least ShowHideTime, and long enough to read.
+  float ReadingSeconds() const;
+
+  // What is on screen, as a number that changes when the room, close-up or scene does; none for a level that does
+  // not tell.
+  std::function<int()> view;
 
   Ref<Object> AlphaTextObject;
   Ref<Label> AlphaText;
@@ -43,6 +50,7 @@ class AlphaTextManager : public Component {
 
  protected:
   void OnLoad(Problems& problems) override;
+  void OnLateUpdate() override;
 
  private:
   void SetText(const TextKey& text);
@@ -54,6 +62,9 @@ class AlphaTextManager : public Component {
   Routine Hiding();
 
   TextKey shown_;
+  // The view that the line belongs to, and when it came.
+  std::optional<int> shownIn_;
+  double shownAt_ = 0;
   // The place that the scene gives the line.
   Vec2 anchor_;
   Vec2 pivot_;

@@ -88,7 +88,7 @@ void ProgressManager::ShowCount(bool animate) {
   const float value = std::max(counted, all ? kFull : std::min(opened_, kNearlyFull));
   const bool changed = std::exchange(progressValue_, value) != value;
   LevelData& record = Hub().Record();
-  if (!levelDone_ && (record.currentObjectCount != done || record.currentLevelProgress != value)) {
+  if (!levelDone_ && !rewound_ && (record.currentObjectCount != done || record.currentLevelProgress != value)) {
     currentObjectCount_ = record.currentObjectCount = done;
     record.currentLevelProgress = value;
     Hub().SaveLevelData();
@@ -121,6 +121,12 @@ void ProgressManager::ResetProgressBar(int resetValue) {
 
 void ProgressManager::RewindTo(int steps) {
   Hub().Record().currentObjectCount = steps;
+  if (countsSteps_) {
+    // The steps that are undone are counted again as the level opens; until then the record stays as it is now.
+    rewound_ = true;
+    Hub().Record().currentLevelProgress = 0;
+    return Hub().SaveLevelData();
+  }
   Hub().Record().currentLevelProgress =
       kFull * static_cast<float>(steps) / static_cast<float>(std::max(totalObjectCount, 1));
   Hub().SaveLevelData();

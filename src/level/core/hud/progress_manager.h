@@ -60,6 +60,7 @@ class ProgressManager : public LevelComponent {
   int currentObjectCount_ = 0;
   int lastReportedProgress_ = -1;
   bool countsSteps_ = false;
+  bool rewound_ = false;
   int stepsDone_ = 0;
   int steps_ = 0;
   int bookDone_ = 0;

@@ -30,8 +30,11 @@ Value Longhand(const Value& line) {
 
 float DialogueLine::Seconds() const {
   if (!voice.empty()) return Audio::Get().Length(voice);
-  const int characters = CountCodePoints(data::LocalizationManager::Localize(text));
-  return kSecondsToNotice + kSecondsPerCharacter * static_cast<float>(characters);
+  return ReadingSeconds(data::LocalizationManager::Localize(text));
+}
+
+float ReadingSeconds(std::string_view shown) {
+  return kSecondsToNotice + kSecondsPerCharacter * static_cast<float>(CountCodePoints(shown));
 }
 
 bool IsPose(const std::string& word) {

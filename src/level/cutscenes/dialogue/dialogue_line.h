@@ -26,6 +26,9 @@ struct DialogueLine {
 
 inline constexpr std::string_view kNarrator = "narrator";
 
+// The time it takes to read a text that is shown, not heard: 1 s and 60 ms a character.
+float ReadingSeconds(std::string_view shown);
+
 // Whether a word that follows a speaker names a pose, and not an expression.
 bool IsPose(const std::string& word);
 // In a file of level N a key may leave out "Tolv_L<N>_Dia_". This puts it back.
