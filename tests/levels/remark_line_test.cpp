@@ -27,7 +27,7 @@ TEST(RemarkLine, StandsLongEnoughToBeRead) {
   driver.Wait(0.5f);
   ASSERT_TRUE(driver.Shows(kStack));
   driver.Wait(1 + 0.06f * static_cast<float>(std::string_view(kStack).size()) - 0.6f);
-  EXPECT_TRUE(driver.Shows(kStack));
+  ASSERT_TRUE(driver.Shows(kStack));
   EXPECT_EQ(driver.Find("remark_line")->alpha, 1);
 }
 
