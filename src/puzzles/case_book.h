@@ -64,6 +64,7 @@ class CaseBook : public level::LevelComponent, public level::CaseBookView {
   bool IsOpened() const override { return isOpened_; }
   int BookAnsCount() const override { return rules_.FirstOpen(); }
   bool IsSolved() const override { return solved_; }
+  const std::vector<TextKey>& Words() const override { return words; }
   void SetLockedText(const std::string& text) override {
     if (lockedText != text) lockedText = text;
   }

@@ -99,7 +99,11 @@ class TestBook : public LevelComponent, public CaseBookView {
   int BookAnsCount() const override { return 0; }
   bool IsSolved() const override { return Hub().HasFlag("BookSolved"); }
   void SetLockedText(const std::string& text) override { lockedText = text; }
+  const std::vector<TextKey>& Words() const override { return words_; }
   std::string lockedText;
+
+ private:
+  std::vector<TextKey> words_;
 };
 TOLV_COMPONENT(TestBook);
 

@@ -23,7 +23,7 @@ Value ExpandLevel(const Value& document, Problems& problems) {
 LevelPlan::LevelPlan(const Value& levelDocument, Problems& levelProblems)
     : document(levelDocument), number(document["level"].Text()), problems_(levelProblems) {
   CheckKeys(document,
-            "level music progress tasks items rooms zoom_shots inner_panels objects dialogues cutscenes steps hints "
+            "level music tasks items rooms zoom_shots inner_panels objects dialogues cutscenes steps hints "
             "script scene saved_ids words");
   if (number.empty()) Fault(document, "a level needs its number: `level: 974`");
   ReadItems();

@@ -55,7 +55,8 @@ Value SceneWriter::Write() {
   const auto counts = [](const Entry& entry) { return entry.IsAnimated() || entry.verb == Verb::kTake; };
   const int steps = static_cast<int>(std::ranges::count_if(plan_.entries, counts));
   Value root = Value::Map({{"use", "kit/templates/level"}, {"BaseLevelManager", hub}});
-  root.At("with").Set("steps", document["progress"].AsInt(steps));
+  // The walkthrough counts the bar's steps as the level runs; this is the bar's size until it does.
+  root.At("with").Set("steps", steps);
   if (document.Has("music")) root.At("with").Set("music", document["music"]);
   root.Set("TaskManager", TaskManagerFields());
   Value ungiven = Value::List();

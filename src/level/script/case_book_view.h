@@ -17,6 +17,8 @@ class CaseBookView {
   virtual bool IsSolved() const = 0;
   // What a tap on the book says while it is locked.
   virtual void SetLockedText(const std::string& text) = 0;
+  // The clue words that its pages offer.
+  virtual const std::vector<TextKey>& Words() const = 0;
 
  protected:
   ~CaseBookView() = default;

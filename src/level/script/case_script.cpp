@@ -43,6 +43,7 @@ void CaseScript::AddRemark(Told told) {
     Need(fmt::format("the text of the word {}", Spelled(word)),
          [this, word] { return !word.IsFound() || data::LocalizationManager::HasKey(Key("TObj", word)); });
   }
+  if (!told.words.empty()) remarkWords_.emplace_back(told.words, PlayedFlag(told.step));
   Handler(fmt::format("SwitchDia{}", told.step), [this, told] { SwitchDia(told); });
 }
 
@@ -116,6 +117,33 @@ void CaseScript::Words(int count, const std::map<int, int>& followUps) {
   }
 }
 
+void CaseScript::WordFlags(const std::map<int, std::string>& flags) {
+  for (const auto& [word, flag] : flags) wordFlags_[word] = flag;
+}
+
+void CaseScript::BringMissingWords(CaseBookView& book) {
+  if (broughtWords_ || !book.CanOpenClose()) return;
+  broughtWords_ = true;
+  const std::string prefix = fmt::format("Tolv_L{}_TObj_", level_);
+  for (const TextKey& key : book.Words()) {
+    if (!key.starts_with(prefix)) continue;
+    const int word = std::atoi(key.c_str() + prefix.size());
+    // A remark's word is collected once the remark is heard, and its flag stays the remark's to record.
+    const auto byRemark = std::ranges::find_if(remarkWords_, [word](const auto& remark) {
+      return std::ranges::any_of(remark.first, [word](const Id& each) { return static_cast<int>(each) == word; });
+    });
+    if (byRemark != remarkWords_.end()) {
+      if (!Hub().HasFlag(byRemark->second)) Scene().FindBelow<WordShow>()->StartText(key);
+      continue;
+    }
+    const auto given = wordFlags_.find(word);
+    const std::string flag = given == wordFlags_.end() ? fmt::format("Letter{}", word) : given->second;
+    if (Hub().HasFlag(flag)) continue;
+    Hub().AddCustomStringToSaveData(flag);
+    Scene().FindBelow<WordShow>()->StartText(key);
+  }
+}
+
 void CaseScript::Book(const std::string& solvedFlag) {
   Handler("BookActivate", UnlockBook());
   Handler("BookDeActivate", LockBook());
@@ -180,6 +208,7 @@ void CaseScript::OnUpdate() {
     closed_ = true;
     if (Hub().progressManager) Hub().progressManager->FillForTheEnd();
   }
+  if (book) BringMissingWords(*book);
   if (waiting_.empty()) return;
   DialogueBox& box = *Scene().At("dialogues").Get<BaseCutsceneManager>()->DialoguePanel;
   if (box.Self().IsVisible()) return;

@@ -57,8 +57,8 @@ class CaseScript : public LevelScript {
     std::string text;
   };
   void BookWaits(std::string first, std::vector<BookStage> stages);
-  // The bar, held at 99 % while the case is open, fills: for the case's last step, which the player sees. The frame
-  // fills it anyway once the case book is solved.
+  // For a scene whose steps are not counted: the bar, held at 99 % while the case is open, fills for the case's last
+  // step. Where the steps are counted, the bar is full at the last of them and this does nothing.
   Effect FillProgress();
 
   // The rest of the frame, each a set of rows that a level declares if its scene calls them.
@@ -79,6 +79,9 @@ class CaseScript : public LevelScript {
   // letter1fun() to letter<count>fun(): each collects its word once ("Letter1"...). A word in `followUps` brings the
   // word it names with it, and the two come up together, unless that one was collected before, which ends the chain.
   void Words(int count, const std::map<int, int>& followUps = {});
+  // Where a level records the collecting of its word N under another flag than "Letter<N>" (the default, which
+  // Words() follows), or by a remark's "Text<n>Played" (which the remarks note themselves).
+  void WordFlags(const std::map<int, std::string>& flags);
   // BookActivate(), BookDeActivate() and BooKSolvingCompleted(); the book records `solvedFlag`, whose replay locks it.
   void Book(const std::string& solvedFlag);
   // LevelComplete() records "L<level>_LevelComplete" and ends the level, whose replay ends it again; gameend() only
@@ -88,8 +91,8 @@ class CaseScript : public LevelScript {
   void OnUpdate() override;
 
  protected:
-  // The count of a case's progress is made by hand, and remarks that a player may leave unheard still count, so only
-  // the case's end fills the bar: its solved book, or the level's end.
+  // Where the steps are not counted, remarks that a player may leave unheard still count, so only the case's end
+  // fills the bar: its solved book, or the level's end.
   void OnStart() override;
 
  private:
@@ -103,6 +106,9 @@ class CaseScript : public LevelScript {
   };
   void AddRemark(Told told);
   void SwitchDia(const Told& remark);
+  // Every word that the book offers is seen arriving: one that is still uncollected when the book opens to words
+  // comes now, and is recorded as collected.
+  void BringMissingWords(CaseBookView& book);
   std::string Find(const Id& id) const override;
   std::string Key(std::string_view role, int number) const {
     return fmt::format("Tolv_L{}_{}_{}", level_, role, number);
@@ -118,6 +124,10 @@ class CaseScript : public LevelScript {
   std::string bookFirst_;
   std::vector<BookStage> bookStages_;
   bool closed_ = false;
+  bool broughtWords_ = false;
+  // The flags that record words collected, by word number, and the remarks that bring words, with their flags.
+  std::map<int, std::string> wordFlags_;
+  std::vector<std::pair<Ids, std::string>> remarkWords_;
 };
 
 // The base of their hint tables.

@@ -43,6 +43,19 @@ class LevelManager_1095 : public CaseScript {
     OnceStep({"letter13fun", "Letter13"}, Live(If(!Flag("Letter14"), ShowWord(14))), Replay());
     OnceStep({"letter14fun", "Letter14"}, Live{ShowWord(2), If(!Flag("Letter13"), ShowWord(14))}, Replay());
     Handler("letter7fun", {});
+    WordFlags({{2, "Letter14"},
+               {3, "Letter2"},
+               {4, "Letter3"},
+               {5, "Letter4"},
+               {6, "Letter5"},
+               {7, "Letter6"},
+               {8, "Letter7__"},
+               {9, "Letter8"},
+               {10, "Letter9"},
+               {11, "Letter10"},
+               {12, "Letter11"},
+               {13, "Letter12"},
+               {14, "Letter13"}});
     // Its words, and the foyer's close-ups closed behind it.
     Handler("SecondBottleCutSceneFinish", {Run("letter14fun"), CloseAllZoomShots()});
 

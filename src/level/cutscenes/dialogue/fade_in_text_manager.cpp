@@ -1,6 +1,7 @@
 #include "level/cutscenes/dialogue/fade_in_text_manager.h"
 
 #include "engine/render/label.h"
+#include "level/cutscenes/dialogue/dialogue_line.h"
 
 namespace tolv::level {
 namespace {
@@ -15,7 +16,7 @@ TOLV_COMPONENT(FadeInTextManager);
 
 void FadeInTextManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(FadeDurationPerCharacter, Block, sound, OnCompleted);
+  TOLV_FIELDS(FadeDurationPerCharacter, shownAfter, Block, sound, OnCompleted);
   d.Operation("Play", [this] { Play(); });
   d.Operation("Play", [this](const std::string& text) { Play(text); });
 }
@@ -64,7 +65,12 @@ Routine FadeInTextManager::Typing() {
     textComponent_->visibleCount = ends[typed];
     co_await WaitSeconds(FadeDurationPerCharacter);
   }
+  textComponent_->visibleCount = -1;
   co_await WaitSeconds(kSecondsAfter);
+  voice_.Stop();
+  // Counted from the moment it is all out.
+  const float left = ReadingSeconds(textComponent_->Text()) - shownAfter - kSecondsAfter;
+  if (shownAfter >= 0 && left > 0) co_await WaitSeconds(left);
   Complete();
 }
 

@@ -18,6 +18,9 @@ class FadeInTextManager : public Component {
   void Play(const std::string& text);
 
   float FadeDurationPerCharacter = 0.05f;
+  // Where whoever hears OnCompleted keeps the text up this many seconds more, the text once typed stands until
+  // that, with them, makes the time it takes to read it. Less than zero: OnCompleted comes as soon as it is typed.
+  float shownAfter = -1;
   // Optional: shown from the enabling until the text is out.
   Ref<Object> Block;
   SoundName sound = "type";
