@@ -149,7 +149,9 @@ TEST(Level963, TheLiftPanelSaysHowItIsPressed) {
   driver.Tap("lift_up");
   driver.Wait(0.5f);
   EXPECT_TRUE(driver.Shows("One press, one notch"));
-  driver.Wait(6);
+  // It stands as long as it takes to read.
+  driver.Expect(
+      "the line read", [&] { return !driver.Shows("One press, one notch"); }, 15);
   driver.Tap("lift_up");
   driver.Wait(0.5f);
   EXPECT_FALSE(driver.Shows("One press, one notch"));

@@ -68,17 +68,19 @@ float AlphaTextManager::ReadingSeconds() const {
 void AlphaTextManager::OnLateUpdate() {
   if (!view || !IsShowingText()) return shownIn_.reset();
   const int now = view();
-  if (!shownIn_ || Time::Now() < shownAt_ + kComesWithTheChange) {
-    shownIn_ = now;
-  } else if (*shownIn_ != now) {
-    Withdraw();
-  }
+  const bool fresh = Time::Now() < shownAt_ + kComesWithTheChange;
+  if (!fresh && Pointer::Get().WentUp()) touchedSince_ = true;
+  // The player has moved on from where it was said. A view that the game changes by itself, as a close-up that
+  // shuts once it is solved, leaves the line to be read.
+  if (shownIn_ && *shownIn_ != now && touchedSince_) return Withdraw();
+  shownIn_ = now;
 }
 
 void AlphaTextManager::SetText(const TextKey& text) {
   shown_ = text;
   shownIn_.reset();
   shownAt_ = Time::Now();
+  touchedSince_ = false;
   AlphaText->SetKey(text);
   // A text that wraps is wrapped as narrow as it can be on as many lines, so that no word stands alone on the last.
   const Vec2 widest = AlphaText->PreferredSize(maxWidth);

@@ -9,7 +9,8 @@ class Label;
 namespace tolv::level {
 
 // The line of remarks, which fade in, stay and fade out. A line stands long enough to be read, by its length, and
-// belongs to the room, close-up or scene that was on screen as it came: when that goes, the line goes with it.
+// belongs to the room, close-up or scene that was on screen as it came: when the player leaves that, the line goes
+// with it.
 class AlphaTextManager : public Component {
  public:
   void Describe(Description& d) override;
@@ -65,6 +66,7 @@ class AlphaTextManager : public Component {
   // The view that the line belongs to, and when it came.
   std::optional<int> shownIn_;
   double shownAt_ = 0;
+  bool touchedSince_ = false;
   // The place that the scene gives the line.
   Vec2 anchor_;
   Vec2 pivot_;

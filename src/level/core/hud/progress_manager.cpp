@@ -72,6 +72,8 @@ void ProgressManager::CountSteps(int done, int total) {
 }
 
 void ProgressManager::CountBook(int steps, bool solved) {
+  // Writing the case down is a step of its own, at the least.
+  steps = std::max(steps, 1);
   const bool more = solved && bookDone_ < steps;
   book_ = steps;
   bookDone_ = solved ? steps : 0;

@@ -21,7 +21,7 @@ class ProgressManager : public LevelComponent {
   // Of the level's own steps, so many are done. The bar never goes below the figure that the record held when the
   // level opened (a save from a version that counted by hand), until the steps pass it.
   void CountSteps(int done, int total);
-  // The case book's share of the bar, beside the steps.
+  // The case book's share of the bar, beside the steps: a step at the least.
   void CountBook(int steps, bool solved);
   bool CountsSteps() const { return countsSteps_; }
   // Of the steps and the book's share, what is still to do.
