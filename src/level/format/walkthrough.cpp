@@ -175,14 +175,13 @@ void Walkthrough::OnEnable() {
   }
 }
 
-// What the player does on every way through: the steps, takes, looks, close-ups to see, buttons to press and games,
-// but no way in or out, nor what the hint button never suggests.
+// What the player does on every way through: the steps, takes, looks, buttons to press and games, but no way in or
+// out, no close-up merely seen (nothing is done by looking), nor what the hint button never suggests.
 bool Walkthrough::Counts(const Beat& beat) {
   if (beat.optional) return false;
   switch (beat.kind) {
     case BeatKind::kStep:
     case BeatKind::kTake:
-    case BeatKind::kSee:
     case BeatKind::kSolve:
     case BeatKind::kLook:
     case BeatKind::kPoint: return true;
@@ -193,15 +192,22 @@ bool Walkthrough::Counts(const Beat& beat) {
 void Walkthrough::CountProgress() {
   if (!counting_ || !Hub().progressManager) return;
   int done = 0;
+  int needless = 0;
   int total = 0;
   for (const Beat& beat : beats) {
     if (!Counts(beat)) continue;
     ++total;
-    // A step that another way past has made needless has its hint completed; a look may have served its turn.
-    const bool needless = (beat.hint != kNone && IsHintDone(beat.hint)) || (!beat.until.empty() && Holds(beat.until));
-    if (beat.state == State::kDone || needless) ++done;
+    if (beat.state == State::kDone) {
+      ++done;
+    } else if ((beat.hint != kNone && IsHintDone(beat.hint)) || (!beat.until.empty() && Holds(beat.until))) {
+      // Another way past has made it needless (its hint is completed), or a look has served its turn. It counts
+      // with the next step that the player does, so that nothing counts by choosing a way or by looking.
+      ++needless;
+    }
   }
-  Hub().progressManager->CountSteps(done, total);
+  const bool moved = std::exchange(doneCounted_, done) != done;
+  if (moved || !neededCounted_ || done + needless == total) neededCounted_ = needless;
+  Hub().progressManager->CountSteps(done + std::min(*neededCounted_, needless), total);
 }
 
 bool Walkthrough::WasDone(const Beat& beat) const {

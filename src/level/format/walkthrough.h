@@ -240,6 +240,9 @@ class Walkthrough : public LevelComponent, public HintGuide {
   bool resumed_ = false;
   // The bar follows the beats once the saved ones are restored.
   bool counting_ = false;
+  // The steps done when last counted, and the needless ones then counted with them.
+  int doneCounted_ = -1;
+  std::optional<int> neededCounted_;
 };
 
 }  // namespace tolv::level
