@@ -3,23 +3,12 @@
 #include "level/core/base_level_manager.h"
 #include "level/interaction/frames/solving_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
 
-using level::Condition;
-using level::Effect;
-
-constexpr int kCrowbar = 0;
-constexpr int kFuse = 3;
-constexpr int kLiftZoomShot = 15;
-constexpr int kNoTask = -1;
 constexpr int kFindCount = 10;
-// The hints of the taps that open the two fuse boxes, made from their steps' labels.
-constexpr int kBoxDoorHintA = 744840;
-constexpr int kBoxDoorHintB = 149207;
 
 // Lights Out: the crowbar from the junk, the stair door's release, the mains and the lift hall's lamps.
 class LevelManager_972 : public level::LevelScript {
@@ -45,40 +34,40 @@ class LevelManager_972 : public level::LevelScript {
 
     const Effect crowbarOut = Hide(crowbarbut);
     SceneStep({"HiddenGameComplete", "Hidden_gameCompleted"},
-              Live{crowbarOut, If(!Collected(kCrowbar), GiveWithFrame(kCrowbar)), Complete({2, 0})},
-              Replay{crowbarOut, If(!Collected(kCrowbar), Give(kCrowbar))});
+              Live{crowbarOut, If(!Collected("crowbar"), GiveWithFrame("crowbar")), Complete({"search", "heap_close"})},
+              Replay{crowbarOut, If(!Collected("crowbar"), Give("crowbar"))});
     // The player left between the last find and the end of the search: every find counts as the end.
-    level::Names finds;
+    Names finds;
     for (int find = 0; find < kFindCount; ++find) finds.push_back(fmt::format("H{}", find));
     ReplayIf(Flags(finds) && !Flag("Hidden_gameCompleted"), Call("search:HiddenGameManager.Complete"));
 
     Step("Bg1solvingClue_viewed", Call("release.order.board:TabOrder.SetCanPlaySolving(true)"));
-    const Effect doorOpens = If(!StepDone(14, 0), Play(14, 0));
+    const Effect doorOpens = If(!StepDone("released"), Play("released"));
     SceneStep({"Bg1oderSolvingCompleted", "Bg1Solvingcompleted"}, Live{CloseAllZoomShots(), doorOpens},
               Replay(doorOpens));
   }
 
   void DeclareMains() {
-    const Effect lightsOn = If(!StepDone(15, 0), Play(15, 0));
+    const Effect lightsOn = If(!StepDone("plant_lights"), Play("plant_lights"));
     SceneStep({"bg1lighton", "lever_pulled"}, Live{CloseAllZoomShots(), lightsOn}, Replay(lightsOn));
-    Step({"Bg2Switch_CanClick", "Bg3Switch_CanClick"}, AllowTap(4, 2));
+    Step({"Bg2Switch_CanClick", "Bg3Switch_CanClick"}, AllowTap("hall_switch"));
   }
 
   void DeclareHall() {
-    const Effect hallLit = If(!StepDone(16, 0), Play(16, 0));
+    const Effect hallLit = If(!StepDone("hall_lights"), Play("hall_lights"));
     SceneStep({"bg2LightOn", "bg2lighton"}, hallLit);
     Step("Bg3SolvingClue_viewed", Call("call_panel.signals.board:ImageCycler.ClueViewed"));
-    SceneStep({"Bg3SolvingCompleted", "bg3solvingCompleted"}, Live{Arm(12, 0), OpenZoomShot(kLiftZoomShot, false)},
-              Replay(ArmUnlessDone(12, 0)));
+    SceneStep({"Bg3SolvingCompleted", "bg3solvingCompleted"}, Live{Arm("lift_open"), OpenZoomShot("lift_car", false)},
+              Replay(ArmUnlessDone("lift_open")));
     Handler("SignalsRefused", Remark("Tolv_L972_Alpha_8"));
 
     // Juno steps into the lift; once the task shows as done the closing scene plays, also when the level reopens then.
-    SceneStep({"Showtask1Completed", "task1"}, Live(Later(1, CompleteTask(0, kNoTask))),
-              Replay{CompleteTask(0, kNoTask), If(TaskShown(0), Run("EndCutsceneShow"))});
+    SceneStep({"Showtask1Completed", "task1"}, Live(Later(1, CompleteTask("task_lights", kNoTask))),
+              Replay{CompleteTask("task_lights", kNoTask), If(TaskShown("task_lights"), Run("EndCutsceneShow"))});
     Handler("EndCutsceneShow", PlayCutScene("cutscenes.descent"));
 
-    Handler("BgDialogue", Later(0.3f, Say(0)));
-    ReplayIf(Flag("bgdialogue") && !Flag("bgdialogue_end"), Say(0));
+    Handler("BgDialogue", Later(0.3f, Say("dark")));
+    ReplayIf(Flag("bgdialogue") && !Flag("bgdialogue_end"), Say("dark"));
   }
 };
 
@@ -96,46 +85,49 @@ class HintManager_972 : public level::HintRouter {
  private:
   // A fuse in the bar that has not yet gone into its box.
   Condition InHand(int collectable) {
-    return Collected(kFuse, collectable) && [this, collectable] {
-      const auto* fuse = Hub().inventoryObjectManager->FindInventoryObjectCollectable(kFuse, collectable);
+    return Collected(fuse_, collectable) && [this, collectable] {
+      const auto* fuse = Hub().inventoryObjectManager->FindInventoryObjectCollectable(fuse_, collectable);
       return fuse->ObjectLifeTime == 1;
     };
   }
 
   void Declare() override {
-    OnReachingSolving(1, {{[this] { return Bg1Solvingmanager->CanShowSolvingCanvas; }, PointAtSubject()},
-                          {Pending(0), Redirect(0)},
-                          {Pending(3), Redirect(3)},
-                          {Otherwise(), Nothing()}});
-    OnReachingSolving(2, {{[this] { return Bg3solvingManager->CanShowSolvingCanvas; }, PointAtSubject()},
-                          {Pending(36), Redirect(36)},
-                          {Otherwise(), Nothing()}});
-    OnShowSolving(1, Call("release.order.ShowSolvingPaidHint"));
-    OnShowSolving(2, Call("call_panel.signals.ShowSolvingPaidHint"));
+    fuse_ = NeedItem("fuse", {0, 1});
+    OnReachingSolving("order", {{[this] { return Bg1Solvingmanager->CanShowSolvingCanvas; }, PointAtSubject()},
+                                {Pending("heap_close"), Redirect("heap_close")},
+                                {Pending("prised"), Redirect("prised")},
+                                {Otherwise(), Nothing()}});
+    OnReachingSolving("signals", {{[this] { return Bg3solvingManager->CanShowSolvingCanvas; }, PointAtSubject()},
+                                  {Pending("see chalk_close"), Redirect("see chalk_close")},
+                                  {Otherwise(), Nothing()}});
+    OnShowSolving("order", Call("release.order.ShowSolvingPaidHint"));
+    OnShowSolving("signals", Call("call_panel.signals.ShowSolvingPaidHint"));
 
-    InRoom(2, 34, {{Pending(30), Point(45)}});
-    InRoom(1, 13, {{Pending(29), Point(27)}});
+    InRoom("hall", "hall_switch", {{Pending("bridged"), Point("hall_to_plant")}});
+    InRoom("plant", "lever", {{Pending("handle"), Point("relay_close")}});
 
     // The fuse boxes open in the breaker's close-up, before a fuse can go in.
-    const Condition boxesShut = Pending({kBoxDoorHintA, kBoxDoorHintB});
-    InZoomShot(20, {{boxesShut, Base()},
-                    {Pending(21) && InHand(0), Point(21)},
-                    {Pending(22) && InHand(1), Point(22)},
-                    {Pending(19), Redirect(15)},
-                    {Pending(29), Redirect(27)},
-                    {Pending(13), Point(13)},
-                    {Otherwise(), Base()}});
-    InZoomShot(27, {{Pending(28), Point(28)},
-                    {Pending(29), Point(29)},
-                    {Pending(18), Redirect(15)},
-                    {Pending(30), Point(30)},
-                    {Otherwise(), Base()}});
+    const Condition boxesShut = Pending({"mains_a.door", "mains_b.door"});
+    InZoomShot("breaker", {{boxesShut, Base()},
+                           {Pending("fuse_a") && InHand(0), Point("fuse_a")},
+                           {Pending("fuse_b") && InHand(1), Point("fuse_b")},
+                           {Pending("second_fuse"), Redirect("tools_close")},
+                           {Pending("handle"), Redirect("relay_close")},
+                           {Pending("lever"), Point("lever")},
+                           {Otherwise(), Base()}});
+    InZoomShot("relay_close", {{Pending("relay.door"), Point("relay.door")},
+                               {Pending("handle"), Point("handle")},
+                               {Pending("jumper"), Redirect("tools_close")},
+                               {Pending("bridged"), Point("bridged")},
+                               {Otherwise(), Base()}});
 
-    AfterUsing(2, Select(0));
-    ReturnTo(15, {17, 18, 19}, {17, 18, 19});
-    ReturnTo(20, {21, 22});
-    ReturnTo(27, {29, 30});
+    AfterUsing("search", Select("heap_close"));
+    ReturnTo("tools_close", {"fuse", "jumper", "second_fuse"}, {"fuse", "jumper", "second_fuse"});
+    ReturnTo("breaker", {"fuse_a", "fuse_b"});
+    ReturnTo("relay_close", {"handle", "bridged"});
   }
+
+  Id fuse_;
 };
 
 TOLV_COMPONENT(LevelManager_972);
