@@ -1,25 +1,11 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/main_container_level_manager.h"
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"  // LevelScript, CaseScript, HintRouter, CaseHints, Id, Ids, Condition, Effect,
+                                  // Rules, Rule, Range, RoomReset, Names, Numbered
 
 namespace tolv::levels {
 namespace {
 
-using level::Condition;
-using level::Effect;
-using level::RoomReset;
-
-constexpr int kRecorder = 1;
-constexpr int kPowerKey = 5;
-constexpr int kFlares = 17;
-constexpr int kPatrolCard = 20;
-constexpr int kRobotZoomShot = 17;
-constexpr int kDepot = 1;
-constexpr int kNoTask = -1;
-constexpr int kRobotScanned = 5;
-constexpr int kTankScanned = 6;
-constexpr int kCardWritten = 7;
 constexpr float kWrongRoomSeconds = 7;
 constexpr float kFadeSeconds = 1;
 
@@ -63,21 +49,25 @@ class LevelManager_979 : public level::LevelScript {
 
   void DeclareHall() {
     // The decoy exit folds the hall back to its start: all that was done in it is forgotten, and after seven seconds
-    // the level is loaded again with the hall's hints, 0 to 14, open.
-    const RoomReset hall = {.zoomShots = {0, 1, 2, 3, 4},
-                            .steps = {{0, {0}}, {1, {0}}, {2, {0}}, {3, {0}}, {4, {0}}, {5, {0}}},
-                            .items = {{0}, {kRecorder}},
-                            .flags = {"BG1RecorderCollectAfterCopy", "BG1ResetProcessEnd"},
-                            .hints = level::Range(0, 14),
-                            .progress = 0};
+    // the level is loaded again with the hall's hints open.
+    const RoomReset hall = {
+        .zoomShots = {"teleport_close", "toolbox_close", "desk_close", "speaker_close", "panel_close"},
+        .steps = {"toolbox.lid", "recorder_prop", "speaker.cone", "voice_panel", "teleport_on", "beam_in"},
+        .items = {{"tape"}, {"recorder"}},
+        .flags = {"BG1RecorderCollectAfterCopy", "BG1ResetProcessEnd"},
+        // The hall's hints ran from 0 to 14: 11, 13 and 14 are no entry now, but a save may still hold them.
+        .hints = Ids{"teleport_close", "toolbox_close", "tape", "toolbox.lid", "desk_close", "recorder_prop",
+                     "speaker_close", "speaker.cone", "panel_close", "voice_panel", "teleport_on", "beam_in"} +
+                 Ids{11, 13, 14},
+        .progress = 0};
     const Effect resetBG1 = {
         Set(isresetbg), ResetRoom(hall, /*reload=*/false), Block(true),
         // The reload takes effect at the end of the frame, so the flags that follow it are saved for the next.
         Later(kWrongRoomSeconds, {Hide(BG1WrongRoomEnterCanvas), Reload(), Set(isresetbg, false),
                                   Record("BG1ResetProcessEnd"), Forget("BG1WrongRoomEnterCall")})};
 
-    OnceStep({"BG1_RecorderCollect", "BG1RecorderCollectAfterCopy"}, Live(GiveWithFrame(kRecorder)),
-             Replay(If(!Collected(kRecorder), GiveWithFrame(kRecorder))));
+    OnceStep({"BG1_RecorderCollect", "BG1RecorderCollectAfterCopy"}, Live(GiveWithFrame("recorder")),
+             Replay(If(!Collected("recorder"), GiveWithFrame("recorder"))));
     Step({"BG1_WrongRoomEnterCanvas", "BG1WrongRoomEnterCall"},
          Live{CloseAllZoomShots(), Show(BG1WrongRoomEnterCanvas), resetBG1}, Replay());
     ReplayIf(Flag("BG1WrongRoomEnterCall") && !Flag("BG1ResetProcessEnd") && Is(isresetbg),
@@ -88,51 +78,58 @@ class LevelManager_979 : public level::LevelScript {
     Step({"BG1_FadeAnimOn", "BG1FadeAnimStart"},
          Live{Block(true), Later(kFadeSeconds, Run("BG1_ChangeBg")), Later(2 * kFadeSeconds, Run("BG1_FadeAnimEnd"))},
          Replay());
-    Handler("BG1_ChangeBg", GoToRoom(kDepot));
+    Handler("BG1_ChangeBg", GoToRoom("depot"));
     Step({"BG1_FadeAnimEnd", "BG1FadeAnimEnd"}, {Block(false), Run("Task1Completed"), Run("MidVideoCutsceneCall")});
-    ReplayIf(Flag("BG1FadeAnimStart") && !Flag("BG1FadeAnimEnd"), {GoToRoom(kDepot, false), Run("BG1_FadeAnimEnd")});
-    Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask(0, 1));
+    ReplayIf(Flag("BG1FadeAnimStart") && !Flag("BG1FadeAnimEnd"), {GoToRoom("depot", false), Run("BG1_FadeAnimEnd")});
+    Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask("task_teleport", "task_tank"));
   }
 
   void DeclareDepot() {
-    Step({"BG2_GunSolvingCompleted", "BG2GunSolvingCompleted"}, Live{Complete(47), CloseZoomShot(), Play(6, 0)},
-         Replay{Complete(47), ArmUnlessDone(6, 0)});
+    Step({"BG2_GunSolvingCompleted", "BG2GunSolvingCompleted"},
+         Live{Complete("gallery"), CloseZoomShot(), Play("hatch_open")},
+         Replay{Complete("gallery"), ArmUnlessDone("hatch_open")});
     // The tablet's first folder names the locker's number.
     Step({"BG2_LockerSolvingClueViewed", "BG2LockerSOlvingClueViewed"},
          Live{Hide(FolderNotViewPanel), Show(FolderViwedPanel)},
-         Replay{Hide(FolderNotViewPanel), Show(FolderViwedPanel), Select(15), SetNext(15, 19),
-                Set(itsonlyhintcontrolbool)});
-    Step({"BG2_LockerSolvingCompleted", "BG2LockerSolvingCompleted"}, Live{CloseZoomShot(), Play(8, 0)},
-         Replay(ArmUnlessDone(8, 0)));
-    Handler("BG2_AfterLockerOpenTabCollect", If(!Collected(kPowerKey), GiveWithFrame(kPowerKey)));
+         Replay{Hide(FolderNotViewPanel), Show(FolderViwedPanel), Select("tablet_close"),
+                SetNext("tablet_close", "locker_lock"), Set(itsonlyhintcontrolbool)});
+    Step({"BG2_LockerSolvingCompleted", "BG2LockerSolvingCompleted"}, Live{CloseZoomShot(), Play("locker_open")},
+         Replay(ArmUnlessDone("locker_open")));
+    Handler("BG2_AfterLockerOpenTabCollect", If(!Collected("power_key"), GiveWithFrame("power_key")));
   }
 
   void DeclareBayAndYard() {
-    Step({"BG3_ChargingPlacePowerOn", "bg3ChargingPlacePowerOn"}, Live(Arm(13, 0)), Replay(ArmUnlessDone(13, 0)));
+    Step({"BG3_ChargingPlacePowerOn", "bg3ChargingPlacePowerOn"}, Live(Arm("charger_on")),
+         Replay(ArmUnlessDone("charger_on")));
     SceneStep({"BG3_PuzzleCOmpleted", "BG3PuzzleCompleteted"},
-              Live{Complete(71), Arm(15, 0), OpenZoomShot(kRobotZoomShot)}, Replay{ArmUnlessDone(15, 0), Complete(71)});
+              Live{Complete("dial_game"), Arm("robot_awake"), OpenZoomShot("robot_close")},
+              Replay{ArmUnlessDone("robot_awake"), Complete("dial_game")});
     // Both scans together write the robot's patrol card. After the first, Juno says which plate is still wanted; after
     // the second, where the card goes.
-    const Condition robotScanned = StepDone(18, 0);
-    const Condition tankScanned = StepDone(19, 0);
-    const Effect card = If(robotScanned && tankScanned && !Collected(kPatrolCard), GiveWithFrame(kPatrolCard));
+    const Condition robotScanned = StepDone("robot.plate");
+    const Condition tankScanned = StepDone("tank.plate");
+    const Effect card = If(robotScanned && tankScanned && !Collected("patrol_card"), GiveWithFrame("patrol_card"));
     Handler("BGs_ScanCompleted", Later(0.5f, Run("BGsScanDelayCheck")));
-    Handler("BGsScanDelayCheck", If(robotScanned && tankScanned, {card, SayOnce(kCardWritten)},
-                                    If(robotScanned, SayOnce(kRobotScanned), SayOnce(kTankScanned))));
+    Handler("BGsScanDelayCheck", If(robotScanned && tankScanned, {card, SayOnce("card_written")},
+                                    If(robotScanned, SayOnce("robot_scan"), SayOnce("tank_scan"))));
     ReplayIf(Flags({"RoboatScanCompleted", "TankScanCompleted"}), card);
 
     // The robot's patrol: out of the bay, through the depot, to the yard for the tank, and back to the depot.
-    VehicleChain("BG2_RoboGoAnim", "BG3RoboatGoAnim", {{2, 20, 0}, {1, 21, 0}, {3, 22, 0}, {1, 21, 1}});
+    VehicleChain(
+        "BG2_RoboGoAnim", "BG3RoboatGoAnim",
+        {{"bay", "robot_leaves"}, {"depot", "robot_crosses"}, {"yard", "robot_tows"}, {"depot", "robot_back"}});
     Handler("BG3_RoboatGoAnim", {CloseAllZoomShots(), Run("BG2_RoboGoAnim")});
     Handler("BG2_RoboReturnAnim", Run("BG2_RoboGoAnim"));
     Handler("BG4_RoboatGoAnim", Run("BG2_RoboGoAnim"));
 
-    Step({"Task2Completed", "SecondTaskCompleted"}, Live{CompleteTask(1, 2), Later(4, Run("Text_BG4GunSeeText"))},
-         Replay(CompleteTask(1, 2)));
-    const Condition cleared = Collected(kFlares) && StepDone(21, 1);
+    Step({"Task2Completed", "SecondTaskCompleted"},
+         Live{CompleteTask("task_tank", "task_signal"), Later(4, Run("Text_BG4GunSeeText"))},
+         Replay(CompleteTask("task_tank", "task_signal")));
+    const Condition cleared = Collected("flares") && StepDone("robot_back");
     Handler("Task3Completed", Later(0.5f, If(cleared, Run("Task3CompletedCheckAfter"))));
-    OnceStep({"Task3CompletedCheckAfter", "ThirdTaskCompleted"}, CompleteTask(2, kNoTask));
-    ReplayIf(!Flag("ThirdTaskCompleted") && Flags({"BulletsCollectd", "RoboReadyToFight"}), CompleteTask(2, kNoTask));
+    OnceStep({"Task3CompletedCheckAfter", "ThirdTaskCompleted"}, CompleteTask("task_signal", kNoTask));
+    ReplayIf(!Flag("ThirdTaskCompleted") && Flags({"BulletsCollectd", "RoboReadyToFight"}),
+             CompleteTask("task_signal", kNoTask));
 
     SceneStep({"StartVideoCutsceneCompleted", "StartvideoCutsceneCompleted"},
               Live{ShowTask(), Run("BG1_EnterTextCall")}, Replay());
@@ -142,12 +139,12 @@ class LevelManager_979 : public level::LevelScript {
     Handler("OnLevel19Completed", CompleteLevel());
     Handler("ShowTask", ShowTask());
 
-    Handler("BG1_EnterTextCall", SayOnce(0));
+    Handler("BG1_EnterTextCall", SayOnce("enter"));
     // The teleport's and the gun's first remarks are for a player who has not yet fed it the voice, or found flares.
-    Handler("Text_BG1TeleportSeeText", If(!StepDone(3, 0), SayOnce(1)));
-    Handler("Text_BG2WaltSeeText", SayOnce(2));
-    Handler("Text_BG4GunSeeText", SayOnce(3));
-    Handler("Text_BG4NoBullets", If(!Collected(kFlares), SayOnce(4)));
+    Handler("Text_BG1TeleportSeeText", If(!StepDone("voice_panel"), SayOnce("teleport")));
+    Handler("Text_BG2WaltSeeText", SayOnce("depot"));
+    Handler("Text_BG4GunSeeText", SayOnce("gun"));
+    Handler("Text_BG4NoBullets", If(!Collected("flares"), SayOnce("no_flares")));
   }
 };
 
@@ -168,13 +165,14 @@ class HintManager_979 : public level::HintRouter {
  private:
   void Declare() override {
     const Condition redirected = [this] { return levelManager->itsonlyhintcontrolbool; };
-    InZoomShot(
-        15, {{Done(18) && !redirected, {Verb([this] { levelManager->itsonlyhintcontrolbool = true; }), Redirect(19)}}});
-    InZoomShot(16, {{Pending(18), Redirect(15)}});
+    InZoomShot("tablet_close",
+               {{Done("locker_clue") && !redirected,
+                 {Verb([this] { levelManager->itsonlyhintcontrolbool = true; }), Redirect("locker_lock")}}});
+    InZoomShot("locker_close", {{Pending("locker_clue"), Redirect("tablet_close")}});
     // The locker's lock before its clue: to the tablet.
-    OnReachingSolving(0, {{Pending(18), Redirect(15)}});
-    AfterUsing(18, {Select(15), SetNext(15, 19)});
-    AfterUsing({58, 59}, Select(57));
+    OnReachingSolving("locker_lock", {{Pending("locker_clue"), Redirect("tablet_close")}});
+    AfterUsing("locker_clue", {Select("tablet_close"), SetNext("tablet_close", "locker_lock")});
+    AfterUsing({"robot.plate", "robot.turret.slot"}, Select("robot_close"));
   }
 };
 
