@@ -2,20 +2,12 @@
 
 #include "level/core/base_level_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"  // LevelScript, CaseScript, HintRouter, CaseHints, Id, Ids, Condition, Effect,
+                                  // Rules, Rule, Range, RoomReset, Names, Numbered
 
 namespace tolv::levels {
 namespace {
 
-using level::Condition;
-using level::Effect;
-using level::Rules;
-
-constexpr int kMemory = 2;
-constexpr int kLockerZoomShot = 0;
-constexpr int kCoreDoorZoomShot = 11;
-constexpr int kNoTask = -1;
 constexpr int kFindCount = 10;
 constexpr int kGroupSize = 5;
 
@@ -39,25 +31,25 @@ class LevelManager_980 : public level::LevelScript {
 
   void DeclareStreet() {
     SceneStep("StartVideoCutsceneCompleted", Live{ShowTask(), Run("BG1_StartingText")}, Replay());
-    Handler("BG1_StartingText", SayOnce(0));
-    Handler("BG1_NumberSlvingViewText", SayOnce(1));
+    Handler("BG1_StartingText", SayOnce("street"));
+    Handler("BG1_NumberSlvingViewText", SayOnce("lock"));
 
-    Step({"BG1_LockerPowerOn", "BG1LockerPowerConcumed"}, Live{Arm(0, 0), OpenZoomShot(kLockerZoomShot)},
-         Replay(ArmUnlessDone(0, 0)));
+    Step({"BG1_LockerPowerOn", "BG1LockerPowerConcumed"}, Live{Arm("locker_on"), OpenZoomShot("locker_close")},
+         Replay(ArmUnlessDone("locker_on")));
     SceneFlag("BG3GlitchOffFun", Hide(GlitchObj));
-    const Effect gateOpens = If(!StepDone(2, 0), Play(2, 0));
+    const Effect gateOpens = If(!StepDone("gate_open"), Play("gate_open"));
     SceneStep({"BG1_BGDoorOpen", "BG1BGDoorOpen"}, Live{CloseAllZoomShots(), Later(0.5f, gateOpens)},
               Replay(gateOpens));
     Step({"BG1_NumberSolvingClueViewed", "BG1NumberSolvingClueViewed"}, {});
-    SceneStep({"BG1_NumberSolvingCompleted", "BG1NumberSolvingCompleted"}, Live{CloseZoomShot(), Play(5, 0)},
-              Replay(ArmUnlessDone(5, 0)));
+    SceneStep({"BG1_NumberSolvingCompleted", "BG1NumberSolvingCompleted"}, Live{CloseZoomShot(), Play("cage_open")},
+              Replay(ArmUnlessDone("cage_open")));
 
     // The second group found counts as the search done, even if the level was left before it said so.
-    level::Names secondGroup;
+    Names secondGroup;
     for (int find = kGroupSize; find < kFindCount; ++find)
       secondGroup.push_back(fmt::format("Object{}Collected", find));
     Records(secondGroup);
-    const Effect reward = {Complete(18), If(!Collected(kMemory), GiveWithFrame(kMemory))};
+    const Effect reward = {Complete("search"), If(!Collected("memory"), GiveWithFrame("memory"))};
     Step({"BG1_HiddenCompleted", "BG1HiddenCompleted"}, reward);
     ReplayIf(Flags(secondGroup) && !Flag("BG1HiddenCompleted"),
              {Record("BG1HiddenCompleted"), reward, Call("search:HiddenGameManager.Complete")});
@@ -66,22 +58,22 @@ class LevelManager_980 : public level::LevelScript {
   }
 
   void DeclareHall() {
-    Handler("BG2_SystemOnbeforText", SayOnce(2));
-    Handler("BG2_SystemOnafterText", SayOnce(3));
+    Handler("BG2_SystemOnbeforText", SayOnce("hall"));
+    Handler("BG2_SystemOnafterText", SayOnce("controls"));
     SceneStep({"BG2_PuzzleCompleted", "BG2PuzzleCompelted"},
-              Live{Complete(28), Arm(9, 0), OpenZoomShot(kCoreDoorZoomShot)},
-              Replay{Complete(28), ArmUnlessDone(9, 0)});
-    Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask(0, 1));
+              Live{Complete("bars"), Arm("door_open"), OpenZoomShot("door_close")},
+              Replay{Complete("bars"), ArmUnlessDone("door_open")});
+    Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask("task_core", "task_show"));
   }
 
   void DeclareCore() {
     Handler("BG3_EnterText", Later(0.5f, Run("BG3DelayTextcall")));
-    Handler("BG3DelayTextcall", SayOnce(4));
-    Handler("BG3_RadarSeeText", SayOnce(5));
+    Handler("BG3DelayTextcall", SayOnce("core"));
+    Handler("BG3_RadarSeeText", SayOnce("radar"));
     // Twelve strikes in the cut scene: the glitching stops, and the last task is done.
     SceneStep({"GlitchOff", "BG3GlitchOffFun"}, Live{Hide(GlitchObj), Run("Task2Completed")}, Replay());
-    Step({"Task2Completed", "SecondTaskCompleted"}, Live(CompleteTask(1, kNoTask)),
-         Replay{CompleteTask(1, kNoTask), If(TaskShown(1), Run("EndVideoCutsceneCall"))});
+    Step({"Task2Completed", "SecondTaskCompleted"}, Live(CompleteTask("task_show", kNoTask)),
+         Replay{CompleteTask("task_show", kNoTask), If(TaskShown("task_show"), Run("EndVideoCutsceneCall"))});
     Handler("EndVideoCutsceneCall", PlayCutScene("cutscenes.departure"));
   }
 };
@@ -98,83 +90,94 @@ class HintManager_980 : public level::HintRouter {
 
  private:
   void Declare() override {
-    const Rules streetFirst = {{!Opened(4), Redirect(4)},   {Pending(7), Redirect(6)},   {!Opened(10), Redirect(10)},
-                               {Pending(13), Redirect(13)}, {Pending(10), Redirect(10)}, {Pending(6), Redirect(6)},
-                               {Pending(4), Redirect(4)}};
-    const Rules thenTheHall = {{!Opened(20), Redirect(20)}, {Pending(26), Redirect(24)}, {Pending(29), Redirect(27)},
-                               {!Opened(30), Redirect(30)}, {Pending(16), Redirect(16)}, {Pending(30), Redirect(30)},
-                               {Pending(35), Redirect(33)}, {Pending(20), Redirect(20)}};
-    OnReachingSolving(0, {{[this] { return BG1_NumberSolving->IsAllCluesViewed && BG1_NumberSolving->CheckShowLock(); },
-                           PointAtObject("code.try_code")},
-                          {[this] { return BG1_NumberSolving->IsAllCluesViewed; }, PointAtSubject()},
-                          Chain(streetFirst),
-                          Chain(thenTheHall),
-                          {Otherwise(), PointAtSubject()}});
-    OnShowSolving(0, {Call("wheels.code.ShowSideHintClue"), Record("BG1NumberSolvingSidePanelViewed")});
+    const Rules streetFirst = {
+        {!Opened("radar_close"), Redirect("radar_close")}, {Pending("bolt_cutters"), Redirect("crates_close")},
+        {!Opened("gate_close"), Redirect("gate_close")},   {Pending("gate_button"), Redirect("gate_button")},
+        {Pending("gate_close"), Redirect("gate_close")},   {Pending("crates_close"), Redirect("crates_close")},
+        {Pending("radar_close"), Redirect("radar_close")}};
+    const Rules thenTheHall = {{!Opened("controls_close"), Redirect("controls_close")},
+                               {Pending("fuse"), Redirect("rack_close")},
+                               {Pending("jammer"), Redirect("tools_close")},
+                               {!Opened("vent_close"), Redirect("vent_close")},
+                               {Pending("jammed"), Redirect("jammed")},
+                               {Pending("vent_close"), Redirect("vent_close")},
+                               {Pending("look code_clock"), Redirect("security_close")},
+                               {Pending("controls_close"), Redirect("controls_close")}};
+    OnReachingSolving("code",
+                      {{[this] { return BG1_NumberSolving->IsAllCluesViewed && BG1_NumberSolving->CheckShowLock(); },
+                        PointAtObject("code.try_code")},
+                       {[this] { return BG1_NumberSolving->IsAllCluesViewed; }, PointAtSubject()},
+                       Chain(streetFirst),
+                       Chain(thenTheHall),
+                       {Otherwise(), PointAtSubject()}});
+    OnShowSolving("code", {Call("wheels.code.ShowSideHintClue"), Record("BG1NumberSolvingSidePanelViewed")});
 
-    InRoom(Any(), 0,
-           {{!Opened(1), Point(0)},
-            {!Opened(4), Point(4)},
-            {Pending(7), Point(6)},
-            {!Opened(10), Point(10)},
-            {Pending(13), Point(13)},
-            {Pending(10), Point(10)},
-            {Pending(6), Point(6)},
-            {Pending(4), Point(4)},
-            {!Opened(30), Point(19)},
-            {Pending(16), Point(16)},
-            {Pending(20), Point(19)}});
-    InRoom(Any(), 20,
-           {{!Opened(20), Point(20)},
-            {Pending(26), Point(24)},
-            {Pending(29), Point(27)},
-            {!Opened(30), Point(30)},
-            {Pending(16), Point(36)},
-            {Pending(30), Point(30)},
-            {Pending(33), Point(33)}});
+    InRoom(Any(), "powered",
+           {{!Opened("locker_close"), Point("powered")},
+            {!Opened("radar_close"), Point("radar_close")},
+            {Pending("bolt_cutters"), Point("crates_close")},
+            {!Opened("gate_close"), Point("gate_close")},
+            {Pending("gate_button"), Point("gate_button")},
+            {Pending("gate_close"), Point("gate_close")},
+            {Pending("crates_close"), Point("crates_close")},
+            {Pending("radar_close"), Point("radar_close")},
+            {!Opened("vent_close"), Point("hall")},
+            {Pending("jammed"), Point("jammed")},
+            {Pending("controls_close"), Point("hall")}});
+    InRoom(Any(), "controls_close",
+           {{!Opened("controls_close"), Point("controls_close")},
+            {Pending("fuse"), Point("rack_close")},
+            {Pending("jammer"), Point("tools_close")},
+            {!Opened("vent_close"), Point("vent_close")},
+            {Pending("jammed"), Point("hall_to_street")},
+            {Pending("vent_close"), Point("vent_close")},
+            {Pending("security_close"), Point("security_close")}});
     // Pip's memory stick may still be in the street's supply cupboard: then the bulb leads back there.
-    InRoom(
-        Any(), 39,
-        {{Pending(41), Point(39)}, {Pending(43), Point(43)}, {Pending(12), Redirect(12)}, {Pending(18), Redirect(18)}});
+    InRoom(Any(), "console_close",
+           {{Pending("second_night"), Point("console_close")},
+            {Pending("memory_bank.door"), Point("memory_bank.door")},
+            {Pending("code"), Redirect("code")},
+            {Pending("search"), Redirect("search")}});
 
-    InZoomShot(4, {{Pending(7), Redirect(6)},
-                   {!Opened(10), Redirect(10)},
-                   {Pending(13), Redirect(13)},
-                   {Pending(10), Redirect(10)},
-                   {Pending(6), Redirect(6)},
-                   {Otherwise(), Base()}});
-    InZoomShot(6, {{Pending(7), Point(7)},
-                   {!Opened(10), Redirect(10)},
-                   {Pending(13), Redirect(13)},
-                   {Pending(10), Redirect(10)},
-                   {Otherwise(), Base()}});
-    InZoomShot(20, {{InBar(6) && Pending(21), Point(21)},
-                    {Pending(26), Redirect(24)},
-                    {InBar(4) && Pending(22), Point(22)},
-                    {!Opened(30), Redirect(30)},
-                    {Pending(16), Redirect(16)},
-                    {Pending(30), Redirect(30)},
-                    {Pending(33), Redirect(33)},
-                    {InBar(5) && Pending(23), Point(23)},
-                    {Pending(27), Redirect(27)},
-                    {Pending(0), Redirect(0)},
-                    {Otherwise(), Base()}});
-    InZoomShot(
-        33,
-        {{!Opened(30), Redirect(30)}, {Pending(16), Redirect(16)}, {Pending(30), Redirect(30)}, {Otherwise(), Base()}});
-    InZoomShot(39, {{Pending(40), Point(40)},
-                    {Pending(41), Point(41)},
-                    {Pending(38), Redirect(37)},
-                    {Pending(43), Redirect(43)},
-                    {Otherwise(), Base()}});
+    InZoomShot("radar_close", {{Pending("bolt_cutters"), Redirect("crates_close")},
+                               {!Opened("gate_close"), Redirect("gate_close")},
+                               {Pending("gate_button"), Redirect("gate_button")},
+                               {Pending("gate_close"), Redirect("gate_close")},
+                               {Pending("crates_close"), Redirect("crates_close")},
+                               {Otherwise(), Base()}});
+    InZoomShot("crates_close", {{Pending("bolt_cutters"), Point("bolt_cutters")},
+                                {!Opened("gate_close"), Redirect("gate_close")},
+                                {Pending("gate_button"), Redirect("gate_button")},
+                                {Pending("gate_close"), Redirect("gate_close")},
+                                {Otherwise(), Base()}});
+    InZoomShot("controls_close", {{InBar("pass") && Pending("pass_in"), Point("pass_in")},
+                                  {Pending("fuse"), Redirect("rack_close")},
+                                  {InBar("fuse") && Pending("fuse_in"), Point("fuse_in")},
+                                  {!Opened("vent_close"), Redirect("vent_close")},
+                                  {Pending("jammed"), Redirect("jammed")},
+                                  {Pending("vent_close"), Redirect("vent_close")},
+                                  {Pending("security_close"), Redirect("security_close")},
+                                  {InBar("cable") && Pending("cable_in"), Point("cable_in")},
+                                  {Pending("tools_close"), Redirect("tools_close")},
+                                  {Pending("powered"), Redirect("powered")},
+                                  {Otherwise(), Base()}});
+    InZoomShot("security_close", {{!Opened("vent_close"), Redirect("vent_close")},
+                                  {Pending("jammed"), Redirect("jammed")},
+                                  {Pending("vent_close"), Redirect("vent_close")},
+                                  {Otherwise(), Base()}});
+    InZoomShot("console_close", {{Pending("first_night"), Point("first_night")},
+                                 {Pending("second_night"), Point("second_night")},
+                                 {Pending("memory_in"), Redirect("bank_close")},
+                                 {Pending("memory_bank.door"), Redirect("memory_bank.door")},
+                                 {Otherwise(), Base()}});
 
-    ReturnTo(6, {7, 8});
-    ReturnTo(4, 9);
-    ReturnTo(20, {21, 22, 23});
-    ReturnTo(39, {40, 41, 42});
+    ReturnTo("crates_close", {"bolt_cutters", "crates.lid"});
+    ReturnTo("radar_close", "radar_seen");
+    ReturnTo("controls_close", {"pass_in", "fuse_in", "cable_in"});
+    ReturnTo("console_close", {"first_night", "second_night", "third_night"});
   }
 
-  static level::Ids Any() { return {0, 1, 2}; }
+  static Ids Any() { return {"street", "hall", "core"}; }
 };
 
 TOLV_COMPONENT(LevelManager_980);
