@@ -107,13 +107,18 @@ void CaseScript::Tasks(const TaskChain& chain) {
   Step({"AllTaskShownFun", "AllTaskShown"}, chain.allShown);
 }
 
-void CaseScript::Words(int count, const std::map<int, int>& followUps) {
+void CaseScript::Words(int count, const std::vector<std::pair<Id, Id>>& followUps) {
+  std::vector<std::pair<Id, Id>> named;
+  for (const auto& [word, next] : followUps) named.emplace_back(Want(word, "word"), Want(next, "word"));
   for (int word = 1; word <= count; ++word) {
-    const auto next = followUps.find(word);
-    // Words asked for at once come up together.
-    Live live = next == followUps.end() ? Live(ShowWord(word))
-                                        : Live{ShowWord(word), Run(fmt::format("letter{}fun", next->second))};
-    OnceStep({fmt::format("letter{}fun", word), fmt::format("Letter{}", word)}, std::move(live), Replay());
+    // Which word follows this one is known once the names are found, as the level loads.
+    const Effect followUp = Verb([this, named, word] {
+      for (const auto& [from, next] : named) {
+        if (from.IsFound() && from.Number(0) == word) Run(fmt::format("letter{}fun", next.Number(0)));
+      }
+    });
+    OnceStep({fmt::format("letter{}fun", word), fmt::format("Letter{}", word)}, Live{ShowWord(word), followUp},
+             Replay());
   }
 }
 
@@ -167,6 +172,12 @@ CaseBookView* CaseScript::Book() {
     bookLife_ = Owner(dynamic_cast<const Lifetime*>(book_));
   }
   return bookLife_.IsAlive() ? book_ : nullptr;
+}
+
+Effect CaseScript::BookSays(std::string text) {
+  return Verb([this, text] {
+    if (CaseBookView* book = Book()) book->SetLockedText(text);
+  });
 }
 
 void CaseScript::BookWaits(std::string first, std::vector<BookStage> stages) {

@@ -57,6 +57,8 @@ class CaseScript : public LevelScript {
     std::string text;
   };
   void BookWaits(std::string first, std::vector<BookStage> stages);
+  // The same, said once as this runs: what the book waits for from now on.
+  Effect BookSays(std::string text);
   // For a scene whose steps are not counted: the bar, held at 99 % while the case is open, fills for the case's last
   // step. Where the steps are counted, the bar is full at the last of them and this does nothing.
   Effect FillProgress();
@@ -77,8 +79,9 @@ class CaseScript : public LevelScript {
   };
   void Tasks(const TaskChain& chain);
   // letter1fun() to letter<count>fun(): each collects its word once ("Letter1"...). A word in `followUps` brings the
-  // word it names with it, and the two come up together, unless that one was collected before, which ends the chain.
-  void Words(int count, const std::map<int, int>& followUps = {});
+  // word it names with it ({"heart", "pacemaker"}), and the two come up together, unless that one was collected
+  // before, which ends the chain.
+  void Words(int count, const std::vector<std::pair<Id, Id>>& followUps = {});
   // Where a level records the collecting of its word N under another flag than "Letter<N>" (the default, which
   // Words() follows), or by a remark's "Text<n>Played" (which the remarks note themselves).
   void WordFlags(const std::map<int, std::string>& flags);

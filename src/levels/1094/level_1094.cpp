@@ -89,7 +89,7 @@ class LevelManager_1094 : public CaseScript {
     Step("AllTaskShown", UnlockBook());
     // Each word comes with the remark that names it: October with the page's date, "smiling" with the print,
     // "hatred" with its watcher. A save from before that has read them gets their words on opening.
-    Words(18, {{6, 16}, {8, 9}, {9, 12}, {10, 11}});
+    Words(18, {{"photograph", "quill"}, {"twelve", "dinner"}, {"dinner", "grand_hotel"}, {"camera", "stolen"}});
     Whenever(Done(28), Run("letter15fun"));
     Whenever(Done(60), Run("letter18fun"));
 

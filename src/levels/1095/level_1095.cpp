@@ -1,17 +1,9 @@
 // Clara.
 
-#include "level/script/case_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::CaseHints;
-using level::CaseScript;
-using level::Condition;
-
-constexpr int kStill = 0;  // The stage door's camera, once the interference is gone.
-constexpr int kGameHint = 37;
-constexpr int kTransmitter = 190964;
 
 class LevelManager_1095 : public CaseScript {
  public:
@@ -21,27 +13,28 @@ class LevelManager_1095 : public CaseScript {
   void Declare() override {
     Step({"TASKSHOW", "DelayTaskShow"}, Live(ShowTask()), Replay());
     Step({"BottleCollected", "Bottle collected"}, {});
-    Step({"PuzzleCompleted", "PuzzleCompleted"}, Live{Complete(kGameHint), OpenInnerPanel(kStill)},
-         Replay(Complete(kGameHint)));
+    Step({"PuzzleCompleted", "PuzzleCompleted"}, Live{Complete("interference"), OpenInnerPanel("still")},
+         Replay(Complete("interference")));
     // The dressing room's close-ups show themselves once its light is on.
     Handler("ShowAllZSBG3", {});
 
     // The words of the case book, each once; the bottle brings two.
-    OnceStep({"letter1fun", "Letter1"}, Live(ShowWord(1)), Replay());
-    OnceStep({"letter2fun", "Letter2"}, Live(ShowWord(3)), Replay());
-    OnceStep({"letter3fun", "Letter3"}, Live(ShowWord(4)), Replay());
-    OnceStep({"letter4fun", "Letter4"}, Live(ShowWord(5)), Replay());
-    OnceStep({"letter5fun", "Letter5"}, Live(ShowWord(6)), Replay());
-    OnceStep({"letter6fun", "Letter6"}, Live(ShowWord(7)), Replay());
-    OnceStep({"letter7_fun", "Letter7__"}, Live(ShowWord(8)), Replay());
-    OnceStep({"letter8fun", "Letter8"}, Live(ShowWord(9)), Replay());
-    OnceStep({"letter9fun", "Letter9"}, Live(ShowWord(10)), Replay());
-    OnceStep({"letter10fun", "Letter10"}, Live(ShowWord(11)), Replay());
-    OnceStep({"letter11fun", "Letter11"}, Live(ShowWord(12)), Replay());
-    OnceStep({"letter12fun", "Letter12"}, Live(ShowWord(13)), Replay());
+    OnceStep({"letter1fun", "Letter1"}, Live(ShowWord("guard")), Replay());
+    OnceStep({"letter2fun", "Letter2"}, Live(ShowWord("sleeping_draught")), Replay());
+    OnceStep({"letter3fun", "Letter3"}, Live(ShowWord("stage_door")), Replay());
+    OnceStep({"letter4fun", "Letter4"}, Live(ShowWord("holm")), Replay());
+    OnceStep({"letter5fun", "Letter5"}, Live(ShowWord("front_row")), Replay());
+    OnceStep({"letter6fun", "Letter6"}, Live(ShowWord("ticket")), Replay());
+    OnceStep({"letter7_fun", "Letter7__"}, Live(ShowWord("solo")), Replay());
+    OnceStep({"letter8fun", "Letter8"}, Live(ShowWord("weak_heart")), Replay());
+    OnceStep({"letter9fun", "Letter9"}, Live(ShowWord("transmitter")), Replay());
+    OnceStep({"letter10fun", "Letter10"}, Live(ShowWord("rosin")), Replay());
+    OnceStep({"letter11fun", "Letter11"}, Live(ShowWord("clara")), Replay());
+    OnceStep({"letter12fun", "Letter12"}, Live(ShowWord("ran")), Replay());
     // The hooded man comes with the bottle's cut scene or from the still, whichever is first.
-    OnceStep({"letter13fun", "Letter13"}, Live(If(!Flag("Letter14"), ShowWord(14))), Replay());
-    OnceStep({"letter14fun", "Letter14"}, Live{ShowWord(2), If(!Flag("Letter13"), ShowWord(14))}, Replay());
+    OnceStep({"letter13fun", "Letter13"}, Live(If(!Flag("Letter14"), ShowWord("hooded_man"))), Replay());
+    OnceStep({"letter14fun", "Letter14"},
+             Live{ShowWord("drugged_bottle"), If(!Flag("Letter13"), ShowWord("hooded_man"))}, Replay());
     Handler("letter7fun", {});
     WordFlags({{2, "Letter14"},
                {3, "Letter2"},
@@ -60,7 +53,7 @@ class LevelManager_1095 : public CaseScript {
     Handler("SecondBottleCutSceneFinish", {Run("letter14fun"), CloseAllZoomShots()});
 
     // Once Clara has denied it, the transmitter is named for her case.
-    Step({"ChangeTheText", "change local text"}, Rename(kTransmitter, "Tolv_L1095_Obj_4"));
+    Step({"ChangeTheText", "change local text"}, Rename("transmitter", "Tolv_L1095_Obj_4"));
 
     // The closed book says what the case still waits for, by the last task done.
     BookWaits("Tolv_L1095_Book_guard", {{Flag("ShowTaskOneCompleted"), "Tolv_L1095_Book_holm"},
@@ -75,7 +68,7 @@ class LevelManager_1095 : public CaseScript {
 };
 
 class HintManager_1095 : public CaseHints {
-  void Declare() override { LeadThroughBook(39, 5, /*firstSolvingHint*/ 0); }
+  void Declare() override { LeadThroughBook("book_button", 5, /*firstSolvingHint*/ 0); }
 };
 
 TOLV_COMPONENT(LevelManager_1095);

@@ -1,17 +1,9 @@
 // The Wrong Poison.
 
-#include "level/script/case_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::CaseHints;
-using level::CaseScript;
-
-constexpr int kDoorLock = 6;     // The bedroom door's close-up, where the key goes in.
-constexpr int kFoundInVent = 3;  // The inner panel of what lay behind the vent's bolts.
-constexpr int kBoltsHint = 26;
-constexpr int kBookHint = 41;
 
 class LevelManager_1097 : public CaseScript {
  public:
@@ -20,17 +12,17 @@ class LevelManager_1097 : public CaseScript {
  private:
   void Declare() override {
     // The words; his heart's word brings the pacemaker's, and that one the next.
-    Words(20, {{4, 6}, {6, 5}});
-    Tasks({.next = {1, -1}, .allShown = UnlockBook()});
+    Words(20, {{"swallowed", "pacemaker"}, {"pacemaker", "before_the_poison"}});
+    Tasks({.next = {"task_watcher", kNoTask}, .allShown = UnlockBook()});
     Book("BookSolved_1097");
-    SceneFlag("BookSolved_1097", Complete(kBookHint + 4));
+    SceneFlag("BookSolved_1097", Complete("last_blank"));
 
     // The suite: three findings, then the manager's key, and the bedroom door.
     Step("BG1_MapZSSeen", {});
     Step("BG1_CupZSSeen", {});
     Step("BG1_ElectricZSSeen", {});
     Step("BG1_CanPlayDoorKeyCutScene", {});
-    Step("BG1_DoorOpen", Live{Arm(3, 0), OpenZoomShot(kDoorLock)}, Replay(ArmUnlessDone(3, 0)));
+    Step("BG1_DoorOpen", Live{Arm("bedroom_door"), OpenZoomShot("door_lock")}, Replay(ArmUnlessDone("bedroom_door")));
 
     // The bedroom: once the glass by the bed and his heart's log are read, the curtain is worth drawing back.
     Step("BG2_CupInnerSeen", Live(Run("BG2_CurtainRestrict")), Replay());
@@ -49,9 +41,9 @@ class LevelManager_1097 : public CaseScript {
             If(Flags({"BG3_letterMatchInner", "BG3_ViolinBoxZSSeen", "BG3_DustBinZSSeen", "BG3_SuitCaseInnerSeen"}) &&
                    !Flag("BG3_PlayVentAnimation"),
                Run("BG3_PlayVentAnimation")));
-    Step("BG3_PlayVentAnimation", Live{CloseInnerPanel(), CloseAllZoomShots(), Play(9, 0)}, Replay(Finish(9, 0)));
-    Handler("BG3_PuzzleCompleted", {Complete(kBoltsHint), Arm(7, 0), OpenInnerPanel(kFoundInVent)});
-    SceneFlag("BG3_PuzzleCompleted", {Complete(kBoltsHint), ArmUnlessDone(7, 0)});
+    Step("BG3_PlayVentAnimation", Live{CloseInnerPanel(), CloseAllZoomShots(), Play("vent")}, Replay(Finish("vent")));
+    Handler("BG3_PuzzleCompleted", {Complete("bolts"), Arm("vent_open"), OpenInnerPanel("found_in_vent")});
+    SceneFlag("BG3_PuzzleCompleted", {Complete("bolts"), ArmUnlessDone("vent_open")});
 
     // The roof: what he watched through, and what he sent; both seen, the first task is done.
     Step("BG4_BinocularsZSSeen", {});
@@ -62,7 +54,7 @@ class LevelManager_1097 : public CaseScript {
 
 class HintManager_1097 : public CaseHints {
   // The book's button, its cover, then the three blanks, whose solving hints count from 0.
-  void Declare() override { LeadThroughBook(kBookHint, 3, /*firstSolvingHint*/ 0); }
+  void Declare() override { LeadThroughBook("book_button", 3, /*firstSolvingHint*/ 0); }
 };
 
 TOLV_COMPONENT(LevelManager_1097);

@@ -61,7 +61,7 @@ class LevelManager_1098 : public CaseScript {
               Replay{Arm(21, 0), Complete(kWheelsHint)});
 
     // The words of the case book; the admission card brings three.
-    Words(15, {{13, 14}, {14, 15}});
+    Words(15, {{"no_name", "violin_case"}, {"violin_case", "december_22"}});
     Book("BookSolved");
     LevelEnd();
   }

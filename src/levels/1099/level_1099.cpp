@@ -1,40 +1,9 @@
 // Left Luggage.
 
-#include "level/script/case_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::CaseHints;
-using level::CaseScript;
-using level::Rules;
-
-constexpr int kScreen = 5;  // The attendant's computer.
-constexpr int kServiceGate = 9;
-constexpr int kRecordsHint = 50;
-constexpr int kCageHint = 43;
-constexpr int kBookHint = 46;
-
-// Hints made from the entries' names, which saves hold.
-constexpr int kScreenHint = 720671;
-constexpr int kRecordsShown = 666708;
-constexpr int kScreenSeen = 782374;
-constexpr int kDrawer = 154103;
-constexpr int kDeskKey = 217569;
-constexpr int kCupboard = 416322;
-constexpr int kLockerKeys = 444353;
-constexpr int kStaffKey = 440810;
-constexpr int kStaffDoor = 292117;
-constexpr int kLockerRow = 294760;
-constexpr int kLockerDoor1 = 325818;
-constexpr int kLockerDoor2 = 818927;
-constexpr int kLockerDoor3 = 318020;
-constexpr int kMedicalSeen = 866305;
-constexpr int kPenDrive = 682988;
-constexpr int kPenDriveIn = 350344;
-constexpr int kCopiedShown = 233514;
-constexpr int kPenDriveOut = 906602;
-constexpr int kTelephone = 342808;
 
 class LevelManager_1099 : public CaseScript {
  public:
@@ -48,15 +17,15 @@ class LevelManager_1099 : public CaseScript {
                                   {Flag("MiddleCutscene6Completed"), "Tolv_L1099_Book_hatch"}});
 
     // The concourse, and the baths' door that takes a token.
-    Step("BG1_DoorOpenToBG2", Arm(1, 1));
+    Step("BG1_DoorOpenToBG2", Arm("baths_door_opens"));
 
     // The attendant's office. Once the records were read, the key cupboard takes the desk's key; a save made
     // after that must let it do so again.
-    Step("BG2_DoorOpenToBG3", Arm(8, 0));
-    Step("BG2_CanDragKeyInBG3Door", AllowDrop(7, 0));
-    Step("BG2_CanDragDoor", AllowDrop(3, 0));
-    SceneStep("BG2_PuzzleCompleted", Live{OpenZoomShot(kScreen), Arm(6, 5), Complete(kRecordsHint)},
-              Replay{Arm(6, 5), Complete(kRecordsHint)});
+    Step("BG2_DoorOpenToBG3", Arm("staff_door_opens"));
+    Step("BG2_CanDragKeyInBG3Door", AllowDrop("staff_key_in"));
+    Step("BG2_CanDragDoor", AllowDrop("cupboard"));
+    SceneStep("BG2_PuzzleCompleted", Live{OpenZoomShot("screen"), Arm("records_shown"), Complete("records_board")},
+              Replay{Arm("records_shown"), Complete("records_board")});
     Step("BG2_PenDriveBTNOff", Hide("pendrive_out"));
 
     // The changing room: the three lockers, and the medical bag in the second.
@@ -66,13 +35,13 @@ class LevelManager_1099 : public CaseScript {
     Step("BG3_MedicalZSSeen", {});
 
     // The copy: the pen drive comes out of the computer, which shows what was on it.
-    OnceStep("BG3_FileCompletedAnime", Live{Show("pendrive_out"), Arm(6, 6), OpenZoomShot(kScreen)},
-             Replay{Show("pendrive_out"), Arm(6, 6)});
+    OnceStep("BG3_FileCompletedAnime", Live{Show("pendrive_out"), Arm("copied_shown"), OpenZoomShot("screen")},
+             Replay{Show("pendrive_out"), Arm("copied_shown")});
     ReplayIf(Flag("BG2_PenDriveBTNOff"), Hide("pendrive_out"));
 
     // The platform: the cage of trunks before the service gate.
-    SceneStep("BG4_PuzzleCompleted", Live{Complete(kCageHint), Arm(11, 0), OpenZoomShot(kServiceGate)},
-              Replay{Complete(kCageHint), Arm(11, 0)});
+    SceneStep("BG4_PuzzleCompleted", Live{Complete("cage_board"), Arm("service_gate"), OpenZoomShot("gate_zs")},
+              Replay{Complete("cage_board"), Arm("service_gate")});
 
     // The opening's five cut scenes are one story: its last shows the first task.
     Step("MiddleCutscene4Completed",
@@ -81,9 +50,13 @@ class LevelManager_1099 : public CaseScript {
          Replay());
 
     // The words of the case book.
-    for (const int word : {1, 3, 4, 5, 6, 8, 9}) {
-      OnceStep({fmt::format("letter{}fun", word), fmt::format("Letter{}", word)}, Live(ShowWord(word)), Replay());
-    }
+    OnceStep({"letter1fun", "Letter1"}, Live(ShowWord("central_station")), Replay());
+    OnceStep({"letter3fun", "Letter3"}, Live(ShowWord("baths")), Replay());
+    OnceStep({"letter4fun", "Letter4"}, Live(ShowWord("three_lockers")), Replay());
+    OnceStep({"letter5fun", "Letter5"}, Live(ShowWord("pen_drive")), Replay());
+    OnceStep({"letter6fun", "Letter6"}, Live(ShowWord("recording")), Replay());
+    OnceStep({"letter8fun", "Letter8"}, Live(ShowWord("see_her")), Replay());
+    OnceStep({"letter9fun", "Letter9"}, Live(ShowWord("sleeping_draught")), Replay());
     Step("AllTaskShown", UnlockBook());
     Book("BookSolved");
   }
@@ -96,25 +69,26 @@ class LevelManager_1099 : public CaseScript {
 // again after each find in it and closed once all of it is done.
 class HintManager_1099 : public CaseHints {
   void Declare() override {
-    LeadThroughBook(kBookHint, 2);
+    LeadThroughBook("book_button", 2);
 
     const Rules fromTheScreen = {
-        {Pending(kDrawer), Redirect(kDrawer)},
-        {Pending(kDeskKey), Redirect(kDeskKey)},
-        {Pending(kCupboard), Redirect(kCupboard)},
-        {Pending(kLockerKeys), Redirect(kLockerKeys)},
-        {Pending(kStaffKey), Redirect(kStaffKey)},
-        {Pending(kStaffDoor), Redirect(kStaffDoor)},
-        {Pending({kMedicalSeen, kPenDrive}), Redirect(kLockerRow)},
-        {Pending(kPenDriveIn), Point(kPenDriveIn)},
-        {Pending(kPenDriveOut), Point(kPenDriveOut)},
-        {Pending(kTelephone), Redirect(kTelephone)},
-        {Pending(kCageHint), Redirect(kCageHint)},
+        {Pending("desk.drawer1"), Redirect("desk.drawer1")},
+        {Pending("desk_key"), Redirect("desk_key")},
+        {Pending("cupboard"), Redirect("cupboard")},
+        {Pending("locker_keys"), Redirect("locker_keys")},
+        {Pending("staff_key"), Redirect("staff_key")},
+        {Pending("staff_key_in"), Redirect("staff_key_in")},
+        {Pending({"see medical", "pen_drive"}), Redirect("locker_row")},
+        {Pending("terminal.drive"), Point("terminal.drive")},
+        {Pending("pendrive_out"), Point("pendrive_out")},
+        {Pending("telephone"), Redirect("telephone")},
+        {Pending("cage_board"), Redirect("cage_board")},
     };
-    InZoomShot({kScreenHint, kRecordsShown, kScreenSeen, kPenDriveIn, kCopiedShown, kPenDriveOut}, fromTheScreen);
+    InZoomShot({"screen", "records_shown", "see screen", "terminal.drive", "copied_shown", "pendrive_out"},
+               fromTheScreen);
 
-    const level::Ids inTheRow = {kLockerDoor1, kLockerDoor2, kLockerDoor3, kMedicalSeen, kPenDrive};
-    ReturnTo(kLockerRow, inTheRow, inTheRow);
+    const Ids inTheRow = {"lockers.door1", "lockers.door2", "lockers.door3", "see medical", "pen_drive"};
+    ReturnTo("locker_row", inTheRow, inTheRow);
   }
 };
 

@@ -1,19 +1,9 @@
 // The Weeping Statue.
 
-#include "level/script/case_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::CaseHints;
-using level::CaseScript;
-
-constexpr int kCargo = 7;     // The van's load space, once its lock is open.
-constexpr int kPlinth = 10;   // The statue's plinth, once its studs glow.
-constexpr int kPadOpen = 13;  // The service door's keypad, showing green.
-constexpr int kVanLockHint = 20;
-constexpr int kStudsHint = 27;
-constexpr int kPadHint = 30;
 
 class LevelManager_1101 : public CaseScript {
  public:
@@ -22,30 +12,32 @@ class LevelManager_1101 : public CaseScript {
  private:
   void Declare() override {
     // Steps that the scene starts, which play again on reopening unless they have finished.
-    const auto once = [this](const std::string& handler, int animation, int step) {
-      OnceStep(handler, If(!StepDone(animation, step), Play(animation, step)));
+    const auto once = [this](const std::string& handler, const Id& step) {
+      OnceStep(handler, If(!StepDone(step), Play(step)));
     };
-    once("vanmove", 11, 0);        // the abandoned van settles on its springs
-    once("manmove", 12, 0);        // Finn Rook steps out from behind the crate
-    once("mansecondmove", 12, 1);  // and staggers
-    once("MANDEATH", 17, 0);       // and falls
-    Tasks({.next = {1, -1}, .delay = 1.5f});
+    once("vanmove", "van_settles");          // the abandoned van settles on its springs
+    once("manmove", "finn_out");             // Finn Rook steps out from behind the crate
+    once("mansecondmove", "finn_staggers");  // and staggers
+    once("MANDEATH", "finn_falls");          // and falls
+    Tasks({.next = {"task_statue", kNoTask}, .delay = 1.5f});
     Words(15);
     LevelEnd();
     Book("BookSolved");
 
     // The van's lock, the statue's plinth and its switch.
     SceneStep({"PUZZLECOMPLETED", "puzzlecompleted"},
-              Live{Arm(5, 1), OpenZoomShot(kCargo, false), Complete(kVanLockHint)},
-              Replay{Arm(5, 1), Complete(kVanLockHint)});
-    Step({"PUZZLECOMPLETED2", "puzzlecompleted2"}, Live{Arm(8, 0), OpenZoomShot(kPlinth), Complete(kStudsHint)},
-         Replay{Arm(8, 0), Complete(kStudsHint)});
-    Step({"statuepoewr", "power"}, Live{CloseZoomShot(), Play(15, 0)}, Replay(If(!StepDone(15, 0), Play(15, 0))));
+              Live{Arm("van_open"), OpenZoomShot("cargo", false), Complete("van_lock")},
+              Replay{Arm("van_open"), Complete("van_lock")});
+    Step({"PUZZLECOMPLETED2", "puzzlecompleted2"},
+         Live{Arm("plinth_open"), OpenZoomShot("plinth"), Complete("plinth_board")},
+         Replay{Arm("plinth_open"), Complete("plinth_board")});
+    Step({"statuepoewr", "power"}, Live{CloseZoomShot(), Play("statue_power")},
+         Replay(If(!StepDone("statue_power"), Play("statue_power"))));
 
     // The museum's service door: its keypad goes green, and the door opens on a tap.
     Step("bg2door", {});
-    SceneStep("solvingcompleted", Live{Complete(kPadHint), Arm(9, 0), OpenZoomShot(kPadOpen, false)},
-              Replay{Arm(9, 0), Complete(kPadHint)});
+    SceneStep("solvingcompleted", Live{Complete("door_pad_zs"), Arm("door_pad"), OpenZoomShot("pad_open", false)},
+              Replay{Arm("door_pad"), Complete("door_pad_zs")});
 
     // The diamond's sequence ends with the book taking its words.
     Step("diamondoff", UnlockBook());
@@ -57,11 +49,12 @@ class LevelManager_1101 : public CaseScript {
 // blanks follow.
 class HintManager_1101 : public CaseHints {
   void Declare() override {
-    InRoom(0, /*next in order*/ 26, {{!Opened(31), Redirect(31)}, {!Opened(29), Redirect(29)}});
-    InZoomShot(31, {{!Opened(29), Redirect(29)}, {Pending(26), Redirect(26)}});
-    LeadThroughBook(37, 5, /*firstSolvingHint*/ 0);
+    InRoom("yard", /*next in order*/ "door_lock",
+           {{!Opened("cab"), Redirect("cab")}, {!Opened("notice_zs"), Redirect("notice_zs")}});
+    InZoomShot("cab", {{!Opened("notice_zs"), Redirect("notice_zs")}, {Pending("door_lock"), Redirect("door_lock")}});
+    LeadThroughBook("book_button", 5, /*firstSolvingHint*/ 0);
     // After the van's lock, the delivery note in its load space.
-    AfterUsing(kVanLockHint, Select(16));
+    AfterUsing("van_lock", Select("note"));
   }
 };
 

@@ -1,23 +1,10 @@
 // The Watchmaker.
 
-#include "level/script/case_script.h"
-#include "puzzles/case_book.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
 
-using level::CaseHints;
-using level::CaseScript;
-using level::Condition;
-using level::Effect;
-using level::Ids;
-using level::Range;
-
-constexpr int kCellar = 3;
-constexpr int kBadge = 1;
-constexpr int kList = 2;
-constexpr int kBrassCase = 10;
-constexpr int kCablesHint = 43;
 constexpr float kNotesReading = 4;
 constexpr const char* kLowers = "cutscenes.lowers";
 constexpr const char* kShield = "cutscenes.shield";
@@ -28,11 +15,6 @@ class LevelManager_1103 : public CaseScript {
 
  private:
   bool BothDropped() const { return CountFlags({"bg1object1", "bg1object2"}) == 2; }
-
-  // What the closed book says it still waits for, as the case goes on.
-  Effect BookWaitsFor(const char* text) {
-    return Verb([this, text] { Scene().FindBelow<puzzles::CaseBook>()->lockedText = text; });
-  }
 
   void Declare() override {
     const Condition bothDropped = [this] { return BothDropped(); };
@@ -45,25 +27,26 @@ class LevelManager_1103 : public CaseScript {
     // The phone: Osk's gun, the hearts, the master key. The first word comes with the first task.
     OnceStep({"ShowFirstTask", "firsttaskshown"}, Live{ShowTask(), Later(2.5f, Run("letter1fun"))},
              Replay(Later(1, Run("letter1fun"))));
-    Step({"task1", "ShowTaskOneCompleted"}, Live(Later(0, Run("ShowTaskOneCompleted"))), Replay(CompleteTask(0, 1)));
-    Handler("ShowTaskOneCompleted", {Record("ShowTaskOneCompleted"), CompleteTask(0, 1)});
+    Step({"task1", "ShowTaskOneCompleted"}, Live(Later(0, Run("ShowTaskOneCompleted"))),
+         Replay(CompleteTask("task_gun", "task_hearts")));
+    Handler("ShowTaskOneCompleted", {Record("ShowTaskOneCompleted"), CompleteTask("task_gun", "task_hearts")});
     Step({"task2", "ShowTaskTwoCompleted"}, Live(Later(1, Run("ShowTaskTwoCompleted"))),
-         Replay{CompleteTask(1, 2), Later(2, Run("letter10fun"))});
+         Replay{CompleteTask("task_hearts", "task_key"), Later(2, Run("letter10fun"))});
     Handler("ShowTaskTwoCompleted",
-            {Record("ShowTaskTwoCompleted"), CompleteTask(1, 2), Later(3.5f, Run("letter10fun"))});
+            {Record("ShowTaskTwoCompleted"), CompleteTask("task_hearts", "task_key"), Later(3.5f, Run("letter10fun"))});
     // The notes are read as they open: they stay open a while to be read before the task is shown done.
     Step({"task3", "ShowTaskThreeCompleted"},
          Live{Later(kNotesReading, CloseInnerPanel()), Later(kNotesReading + 1, Run("ShowTaskThreeCompleted"))},
-         Replay(CompleteTask(2, -1)));
-    Handler("ShowTaskThreeCompleted", {Record("ShowTaskThreeCompleted"), CompleteTask(2, -1)});
+         Replay(CompleteTask("task_key", kNoTask)));
+    Handler("ShowTaskThreeCompleted", {Record("ShowTaskThreeCompleted"), CompleteTask("task_key", kNoTask)});
     Words(15);
     LevelEnd();
     Step({"AllTaskShownFun", "AllTaskShown"}, UnlockBook());
     Book("BookSolved");
 
     // The listening set comes on once its leads are in.
-    SceneStep("puzzlecompleted", Live{CloseZoomShot(), Play(9, 0), Complete(kCablesHint)},
-              Replay{Finish(9, 0), Complete(kCablesHint)});
+    SceneStep("puzzlecompleted", Live{CloseZoomShot(), Play("set_on"), Complete("cables")},
+              Replay{Finish("set_on"), Complete("cables")});
 
     // The cut scenes, each with its skip.
     SceneStep("cutscene1off", Later(1, Run("ShowFirstTask")));
@@ -73,19 +56,20 @@ class LevelManager_1103 : public CaseScript {
     const Effect oskGoesThrough = {Hide("oldman"),
                                    Hide("osk_gun"),
                                    Show("osk"),
-                                   TakeAway(kBadge, 0, true),
-                                   TakeAway(kList, 0, true),
+                                   TakeAway("badge", 0, true),
+                                   TakeAway("list", 0, true),
                                    Later(1, Run("task1")),
-                                   BookWaitsFor("Tolv_L1103_Book_hearts")};
+                                   BookSays("Tolv_L1103_Book_hearts")};
     SceneStep("cutscene2off", oskGoesThrough);
     SceneStep("cutscene3off", Live(Later(1, Run("letter5fun"))), Replay());
     const Effect downToTheCellar = {Hide("osk"), Show("osk_cellar"), Show("osk_case"), Show("cellar_trigger")};
     Step("cutscene4on", Live{CloseZoomShot(), Later(2, Run("cutscene4ing"))},
-         Replay{downToTheCellar, GoToRoom(kCellar), PlayCutScene(kShield)});
-    Handler("cutscene4ing", {GoToRoom(kCellar), TakeAway(kBrassCase, 0, true), downToTheCellar, PlayCutScene(kShield)});
-    SceneStep("cutscene4off", Live{Later(0.5f, Run("task2")), BookWaitsFor("Tolv_L1103_Book_key")},
-              Replay{TakeAway(kBrassCase, 0, true), downToTheCellar, Later(2, Run("task2")),
-                     BookWaitsFor("Tolv_L1103_Book_key")});
+         Replay{downToTheCellar, GoToRoom("cellar"), PlayCutScene(kShield)});
+    Handler("cutscene4ing",
+            {GoToRoom("cellar"), TakeAway("brass_case", 0, true), downToTheCellar, PlayCutScene(kShield)});
+    SceneStep("cutscene4off", Live{Later(0.5f, Run("task2")), BookSays("Tolv_L1103_Book_key")},
+              Replay{TakeAway("brass_case", 0, true), downToTheCellar, Later(2, Run("task2")),
+                     BookSays("Tolv_L1103_Book_key")});
   }
 };
 
@@ -93,13 +77,16 @@ class LevelManager_1103 : public CaseScript {
 // his story, each sends the player to him. Then the book's button, its cover and its five blanks.
 class HintManager_1103 : public CaseHints {
   void Declare() override {
-    LeadThroughBook(49, 5, /*firstSolvingHint*/ 0);
-    const Ids anyRoom = Range(0, 3);
-    InRoom(anyRoom, /*next in order*/ 20, {{Done(28), Base()}, {Otherwise(), Point(27)}});
-    InRoom(anyRoom, 18,
-           {{Pending(33), Point(27)}, {Pending(35), Point(35)}, {Pending(38), Point(38)}, {Otherwise(), Base()}});
-    InRoom(anyRoom, 16, {{Done(31), Base()}, {Otherwise(), Point(27)}});
-    AfterUsing(kCablesHint, Select(42));
+    LeadThroughBook("book_button", 5, /*firstSolvingHint*/ 0);
+    const Ids anyRoom = {"shop", "workshop", "attic", "cellar"};
+    InRoom(anyRoom, /*next in order*/ "trunk_open", {{Done("trunk_key"), Base()}, {Otherwise(), Point("osk_talk")}});
+    InRoom(anyRoom, "give_case",
+           {{Pending("music_box"), Point("osk_talk")},
+            {Pending("screwdriver"), Point("screwdriver")},
+            {Pending("works_out"), Point("works_out")},
+            {Otherwise(), Base()}});
+    InRoom(anyRoom, "case_open", {{Done("small_key"), Base()}, {Otherwise(), Point("osk_talk")}});
+    AfterUsing("cables", Select("set_zs"));
   }
 };
 

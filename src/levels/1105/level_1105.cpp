@@ -1,41 +1,9 @@
 // The Pendant.
 
-#include "level/script/case_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::CaseHints;
-using level::CaseScript;
-using level::Ids;
-
-constexpr int kCabinet = 21;  // Clara's cabinet in the hall, with its dials and the jewel box.
-constexpr int kJewelBox = 4;  // Clara's jewel box, in her cabinet in the hall.
-constexpr int kDresser = 11;  // The dresser's drawer in her room, which the music box's watches open.
-constexpr int kDialsHint = 14;
-constexpr int kRingsHint = 10;
-constexpr int kWatchesHint = 35;
-constexpr int kBookHint = 46;
-
-constexpr int kHall = 1;
-constexpr int kClaraRoom = 2;
-constexpr int kStudy = 3;
-
-constexpr int kHallKey = 6;
-constexpr int kKeyInCabinet = 8;
-constexpr int kPendant = 12;
-constexpr int kMusicBox = 16;
-constexpr int kDiaryOpen = 36;
-constexpr int kDiaryRead = 37;
-constexpr int kLedgerOpen = 41;
-constexpr int kLedgerRead = 42;
-
-// Hints made from the entries' names, which saves hold.
-constexpr int kPortraitCloseUp = 797350;
-constexpr int kPortraitSeen = 908241;
-constexpr int kCabinetCloseUp = 306793;
-constexpr int kDresserCloseUp = 472193;
-constexpr int kSafeCloseUp = 325752;
 
 class LevelManager_1105 : public CaseScript {
  public:
@@ -44,7 +12,7 @@ class LevelManager_1105 : public CaseScript {
  private:
   void Declare() override {
     // The phone: into the house, then what the pendant opens; once both were shown the book takes its words.
-    Tasks({.next = {1, -1}, .delay = 1, .allShown = UnlockBook()});
+    Tasks({.next = {"task_books", kNoTask}, .delay = 1, .allShown = UnlockBook()});
 
     // The garden: the tap's water washes the window, through which the latch of the door can be reached.
     Handler("BG1_WaterTapOpened", {CloseAllZoomShots(), Remark("Tolv_L1105_tap_opened")});
@@ -55,18 +23,19 @@ class LevelManager_1105 : public CaseScript {
     // The hall: the cabinet's dials, then the rings of the jewel box in it.
     // Back in the cabinet's close-up, the player sees its doors swing open.
     SceneStep("BG2_SolvingCompleted",
-              Live{CloseAllZoomShots(), OpenZoomShot(kCabinet), Arm(5, 1), Complete(kDialsHint),
+              Live{CloseAllZoomShots(), OpenZoomShot("cabinet_zs"), Arm("cabinet"), Complete("cabinet_lock"),
                    Remark("Tolv_L1105_dials_open")},
-              Replay{ArmUnlessDone(5, 1), Complete(kDialsHint)});
-    SceneStep({"puzzlecompleted2", "BG2_PuzzleCompleted"},
-              Live{OpenZoomShot(kJewelBox), Arm(3, 0), Complete(kRingsHint), Remark("Tolv_L1105_rings_done")},
-              Replay{ArmUnlessDone(3, 0), Complete(kRingsHint)});
+              Replay{ArmUnlessDone("cabinet"), Complete("cabinet_lock")});
+    SceneStep(
+        {"puzzlecompleted2", "BG2_PuzzleCompleted"},
+        Live{OpenZoomShot("jewel_box_zs"), Arm("box_open"), Complete("jewel_box"), Remark("Tolv_L1105_rings_done")},
+        Replay{ArmUnlessDone("box_open"), Complete("jewel_box")});
 
     // Clara's room: the music box's watches open the dresser.
-    SceneStep(
-        {"BG3_PuzzleCompleted", "BG3_PuzzleCompleted"},
-        Live{OpenZoomShot(kDresser), Arm(9, 1), Complete(kWatchesHint), Later(1, Remark("Tolv_L1105_watches_done"))},
-        Replay{ArmUnlessDone(9, 1), Complete(kWatchesHint)});
+    SceneStep({"BG3_PuzzleCompleted", "BG3_PuzzleCompleted"},
+              Live{OpenZoomShot("dresser_zs"), Arm("dresser"), Complete("watch_board"),
+                   Later(1, Remark("Tolv_L1105_watches_done"))},
+              Replay{ArmUnlessDone("dresser"), Complete("watch_board")});
 
     // The two books that the pendant opens; it stays in the bar for the second.
     Handler("BG4_BookCollected", {});
@@ -84,22 +53,22 @@ class LevelManager_1105 : public CaseScript {
 // looked at again after each thing done in it, and closed once all of it is done.
 class HintManager_1105 : public CaseHints {
   void Declare() override {
-    LeadThroughBook(kBookHint, 3);
+    LeadThroughBook("book_button", 3);
 
-    InRoom(kHall, {{Pending(kHallKey), Redirect(kHallKey)},
-                   {Pending(kKeyInCabinet), Redirect(kCabinetCloseUp)},
-                   {Pending(kDialsHint) && Pending(kPortraitSeen), Redirect(kPortraitCloseUp)},
-                   {Pending(kDialsHint), Redirect(kDialsHint)},
-                   {Pending(kRingsHint), Redirect(kRingsHint)},
-                   {Pending(kPendant), Redirect(kPendant)}});
-    InRoom(kClaraRoom, {{Pending(kMusicBox), Redirect(kMusicBox)},
-                        {Pending(kWatchesHint), Redirect(kDresserCloseUp)},
-                        {Pending(kDiaryOpen), Redirect(kDiaryOpen)},
-                        {Pending(kDiaryRead), Redirect(kDiaryRead)}});
-    InRoom(kStudy, {{Pending(kLedgerOpen), Redirect(kSafeCloseUp)}, {Pending(kLedgerRead), Redirect(kLedgerRead)}});
+    InRoom("hall", {{Pending("hall_key"), Redirect("hall_key")},
+                    {Pending("cabinet.lock"), Redirect("cabinet_zs")},
+                    {Pending("cabinet_lock") && Pending("see portrait_zs"), Redirect("portrait_zs")},
+                    {Pending("cabinet_lock"), Redirect("cabinet_lock")},
+                    {Pending("jewel_box"), Redirect("jewel_box")},
+                    {Pending("pendant"), Redirect("pendant")}});
+    InRoom("clara_room", {{Pending("music_box_look"), Redirect("music_box_look")},
+                          {Pending("watch_board"), Redirect("dresser_zs")},
+                          {Pending("diary_open"), Redirect("diary_open")},
+                          {Pending("diary_read"), Redirect("diary_read")}});
+    InRoom("study", {{Pending("ledger_open"), Redirect("safe_zs")}, {Pending("ledger_read"), Redirect("ledger_read")}});
 
-    const Ids inTheDresser = {kMusicBox, kWatchesHint, kDiaryOpen, kDiaryRead};
-    ReturnTo(kDresserCloseUp, inTheDresser, inTheDresser);
+    const Ids inTheDresser = {"music_box_look", "watch_board", "diary_open", "diary_read"};
+    ReturnTo("dresser_zs", inTheDresser, inTheDresser);
   }
 };
 
