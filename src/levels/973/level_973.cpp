@@ -2,21 +2,10 @@
 
 #include "level/core/base_level_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::Condition;
-using level::Effect;
-using level::Rules;
-
-constexpr int kGoggles = 2;
-constexpr int kCrank = 7;
-constexpr int kLockZoomShot = 1;
-constexpr int kNoTask = -1;
-constexpr int kStation = 1;
 
 // What the Goggles Saw: the painted notes, the control desk, the brake by key or by wheel, the gears, the pulley and
 // the motor of the cable lift.
@@ -71,13 +60,14 @@ class LevelManager_973 : public level::LevelScript {
   }
 
   void DeclareHall() {
-    SceneStep("StartCutsceneCompleted", Live{ShowTask(), SayOnce(0)}, Replay());
-    Step("wearGoggles", AllowDrop(8, 0));
-    Handler("checkIfGogglesCollected", If(!Collected(kGoggles), SayOnce(1)));
-    Step("afterPanelPlaced", Live{Arm(3, 0), OpenZoomShot(kLockZoomShot, false), Remark("Tolv_L973_panel_fits")},
-         Replay(ArmUnlessDone(3, 0)));
-    OnceStep("zoom2False", {Complete(11), Hide(knobZoom)});
-    Handler("deskCheck", If(Done({12, 66, 31}) && Flag("afterNumberSolving"), Run("zoom2False")));
+    SceneStep("StartCutsceneCompleted", Live{ShowTask(), SayOnce("hall")}, Replay());
+    Step("wearGoggles", AllowDrop("goggles_on"));
+    Handler("checkIfGogglesCollected", If(!Collected("goggles"), SayOnce("blank")));
+    Step("afterPanelPlaced", Live{Arm("desk_awake"), OpenZoomShot("desk_lock", false), Remark("Tolv_L973_panel_fits")},
+         Replay(ArmUnlessDone("desk_awake")));
+    OnceStep("zoom2False", {Complete("control_desk"), Hide(knobZoom)});
+    Handler("deskCheck",
+            If(Done({"spanner", "oil_can", "start_key"}) && Flag("afterNumberSolving"), Run("zoom2False")));
   }
 
   void DeclareBranch() {
@@ -85,8 +75,8 @@ class LevelManager_973 : public level::LevelScript {
     const Effect wheelSet = {Hide(objectsToHideIfWheelProcessViewedFirst),
                              Show(objectsToEnableIfWheelProcessViewedFirst)};
     // The hints of the way not taken are done with.
-    const Effect keyNeedsNoWheel = Complete({30, 40, 41, 42});
-    const Effect wheelNeedsNoKey = Complete({36, 37});
+    const Effect keyNeedsNoWheel = Complete({"crank", "wheel_close", "cranked", "wheel_turned"});
+    const Effect wheelNeedsNoKey = Complete({"switch_close", "key_in"});
     // The progress bar counts the steps of both ways; those of the way not taken count as done once it is chosen.
     const Effect keyWaySkips = AddProgress(2);
     const Effect wheelWaySkips = AddProgress(1);
@@ -107,39 +97,42 @@ class LevelManager_973 : public level::LevelScript {
     // Freed by its key, the brake leaves the crank with nothing to turn, so Juno puts it down.
     const Effect brakeFree = {
         Set(isDynamicProcessCompleted), Show(objectsToEnableAfterDynamicProcessOver),
-        If(Is(isKeyProcessViewedFirst) && InBar(kCrank), {TakeAway(kCrank), Remark("Tolv_L973_crank_left")})};
+        If(Is(isKeyProcessViewedFirst) && InBar("crank"), {TakeAway("crank"), Remark("Tolv_L973_crank_left")})};
     const Effect countWayNotTaken =
         If(Flag("dynamicProcessUncounted"),
            {If(Is(isKeyProcessViewedFirst), keyWaySkips, wheelWaySkips), Forget("dynamicProcessUncounted")});
     Step("afterDynamicProcessOver", Live{brakeFree, countWayNotTaken}, Replay(brakeFree));
 
     Step("afterNumberSolvingBG1ClueViewed", Set(isNumberSolvingBG1ClueViewed));
-    Step("afterNumberSolvingBG2ClueViewed", {Complete({28, 29}), Set(isNumberSolvingBG2ClueViewed)});
+    Step("afterNumberSolvingBG2ClueViewed",
+         {Complete({"locker_close", "look locker_paint"}), Set(isNumberSolvingBG2ClueViewed)});
     Step("afterNumberSolvingClueViewed", {});
   }
 
   void DeclareEngine() {
     SceneStep("afterNumberSolving",
-              Live{Complete(33), Select(31), SetNext(31, 34), CloseZoomShot(), Play(12, 0), Run("deskCheck")},
-              Replay{Complete(33), ArmUnlessDone(12, 0)});
-    const Effect leverThrown = If(!StepDone(22, 0), Play(22, 0));
+              Live{Complete("code"), Select("start_key"), SetNext("start_key", "lever_unlocked"), CloseZoomShot(),
+                   Play("cabinet"), Run("deskCheck")},
+              Replay{Complete("code"), ArmUnlessDone("cabinet")});
+    const Effect leverThrown = If(!StepDone("lever_thrown"), Play("lever_thrown"));
     Step("afterLeverPull", Live{CloseZoomShot(), leverThrown, Remark("Tolv_L973_lever_in_gear")}, Replay(leverThrown));
-    SceneStep("afterPuzzle", Live{Complete(44), Select(43), SetNext(43, 45), Play(9, 0)},
-              Replay{Complete(44), SetNext(43, 45), ArmUnlessDone(9, 0)});
-    const Effect gogglesOff = If(!StepDone(23, 0), Play(23, 0));
+    SceneStep("afterPuzzle",
+              Live{Complete("gears"), Select("lever_close"), SetNext("lever_close", "pulley_on"), Play("gears_turn")},
+              Replay{Complete("gears"), SetNext("lever_close", "pulley_on"), ArmUnlessDone("gears_turn")});
+    const Effect gogglesOff = If(!StepDone("goggles_off"), Play("goggles_off"));
     Step("removeGoggles", Live(Later(1, gogglesOff)), Replay(gogglesOff));
-    const Effect pulleyOn = If(!StepDone(25, 0), Play(25, 0));
+    const Effect pulleyOn = If(!StepDone("winding"), Play("winding"));
     Step("afterWheelPlacement", Live{CloseZoomShot(), pulleyOn}, Replay(pulleyOn));
-    const Effect motorRuns = If(!StepDone(26, 0), Play(26, 0));
+    const Effect motorRuns = If(!StepDone("running"), Play("running"));
     Step("afterEngineFix", Live{CloseZoomShot(), motorRuns}, Replay(motorRuns));
   }
 
   void DeclareEnd() {
-    Handler("TaskOne", {CompleteTask(0, 1), SayOnce(7)});
+    Handler("TaskOne", {CompleteTask("task_engine", "task_ride"), SayOnce("running")});
     Step("ShowTaskOneCompleted", Run("TaskOne"));
-    Handler("TaskTwo", CompleteTask(1, kNoTask));
+    Handler("TaskTwo", CompleteTask("task_ride", kNoTask));
     Step("ShowTaskTwoCompleted", Live(Run("TaskTwo")),
-         Replay{Run("TaskTwo"), If(TaskShown(1), Run("EndVideoCutsceneCall"))});
+         Replay{Run("TaskTwo"), If(TaskShown("task_ride"), Run("EndVideoCutsceneCall"))});
     Handler("EndVideoCutsceneCall", PlayCutScene("cutscenes.departure"));
   }
 };
@@ -171,79 +164,83 @@ class HintManager_973 : public level::HintRouter {
 
   // The goggles and the wall they are for, before anything else.
   Rules GogglesFirst() {
-    return {{!Opened(2), Redirect(2)},
-            {Pending(0), Redirect(0)},
-            {Pending(2), Redirect(2)},
-            {Pending(6), Point(6)},
-            {Pending(9), Redirect(9)}};
+    return {{!Opened("workbench"), Redirect("workbench")},
+            {Pending("goggles"), Redirect("goggles")},
+            {Pending("workbench"), Redirect("workbench")},
+            {Pending("goggles_on"), Point("goggles_on")},
+            {Pending("see notes"), Redirect("see notes")}};
   }
   Rules TheBrake() {
-    return {{NoBranchYet() && Opened(36), Base()},
-            {NoBranchYet(), Redirect(36)},
-            {WheelFirst() && Pending(30), Redirect(28)},
-            {WheelFirst() && Pending(40), Redirect(40)}};
+    return {{NoBranchYet() && Opened("switch_close"), Base()},
+            {NoBranchYet(), Redirect("switch_close")},
+            {WheelFirst() && Pending("crank"), Redirect("locker_close")},
+            {WheelFirst() && Pending("wheel_close"), Redirect("wheel_close")}};
   }
 
   void Declare() override {
-    OnReachingSolving(0, {{Pending(29), Redirect(28)},
-                          {Pending(13), Redirect(11)},
-                          {[this] { return baseNumberSolving->CheckShowLock(); }, PointAtObject("code.try_code")},
-                          {Otherwise(), PointAtSubject()}});
-    OnShowSolving(0, {Call("desk_lock.code.ShowSideHintClue"), Record("NS")});
+    OnReachingSolving("code", {{Pending("look locker_paint"), Redirect("locker_close")},
+                               {Pending("panel_in"), Redirect("control_desk")},
+                               {[this] { return baseNumberSolving->CheckShowLock(); }, PointAtObject("code.try_code")},
+                               {Otherwise(), PointAtSubject()}});
+    OnShowSolving("code", {Call("desk_lock.code.ShowSideHintClue"), Record("NS")});
 
-    InZoomShot(9, {{Opened(2), Base()}, {Otherwise(), Redirect(2)}});
-    InZoomShot(11, {{Pending(11), Base()},
-                    Chain(GogglesFirst()),
-                    {WheelFirst() && Pending(30), Redirect(28)},
-                    {WheelFirst() && Pending(40), Redirect(40)},
-                    {NoBranchYet() && Opened(36), Base()},
-                    {NoBranchYet(), Redirect(36)},
-                    {Pending(29), Redirect(28)},
-                    {Pending(31), Redirect(31)},
-                    {Otherwise(), Base()}});
-    InZoomShot(14, {{Done(12), Base()}, {Otherwise(), Redirect(11)}});
-    const Rules engineFirst = {{Pending(12), Redirect(11)}, {Pending(14), Redirect(14)}, {Pending(18), Redirect(18)}};
-    const Rules thenTheStation = {{Pending(29), Redirect(28)},
-                                  {Pending(13), Redirect(11)},
-                                  {Pending(31), Redirect(31)},
-                                  {Pending(36), Redirect(36)},
-                                  {Pending(43), Redirect(43)}};
-    InZoomShot(20, {Chain(engineFirst),
-                    Chain(GogglesFirst()),
-                    Chain(TheBrake()),
-                    Chain(thenTheStation),
-                    {WheelFirst() && Pending(44), Point(44)},
-                    {Otherwise(), Base()}});
-    InZoomShot(22, {Chain(engineFirst),
-                    Chain(GogglesFirst()),
-                    Chain(TheBrake()),
-                    Chain(thenTheStation),
-                    {Pending(20), Redirect(20)},
-                    {Otherwise(), Base()}});
-    InZoomShot(28, {{WheelFirst() && !ProcessOver() && Done(30), PointAtClose()},
-                    {WheelFirst() && !ProcessOver(), Point(30)},
-                    {Pending(29) || Done(13), Base()},
-                    {Otherwise(), Redirect(11)}});
-    InZoomShot(36, {{WheelFirst() && !ProcessOver() && Pending(30), Redirect(28)},
-                    {WheelFirst() && !ProcessOver() && Done(40), Base()},
-                    {WheelFirst() && !ProcessOver(), Redirect(40)},
-                    {Pending(29), Redirect(28)},
-                    {Pending(13), Redirect(11)},
-                    {Otherwise(), Base()}});
-    InZoomShot(52, {{Opened(49), Base()}, {Otherwise(), Redirect(49)}});
+    InZoomShot("see notes", {{Opened("workbench"), Base()}, {Otherwise(), Redirect("workbench")}});
+    InZoomShot("control_desk", {{Pending("control_desk"), Base()},
+                                Chain(GogglesFirst()),
+                                {WheelFirst() && Pending("crank"), Redirect("locker_close")},
+                                {WheelFirst() && Pending("wheel_close"), Redirect("wheel_close")},
+                                {NoBranchYet() && Opened("switch_close"), Base()},
+                                {NoBranchYet(), Redirect("switch_close")},
+                                {Pending("look locker_paint"), Redirect("locker_close")},
+                                {Pending("start_key"), Redirect("start_key")},
+                                {Otherwise(), Base()}});
+    InZoomShot("engine_cover", {{Done("spanner"), Base()}, {Otherwise(), Redirect("control_desk")}});
+    const Rules engineFirst = {{Pending("spanner"), Redirect("control_desk")},
+                               {Pending("engine_cover"), Redirect("engine_cover")},
+                               {Pending("engine.door"), Redirect("engine.door")}};
+    const Rules thenTheStation = {{Pending("look locker_paint"), Redirect("locker_close")},
+                                  {Pending("panel_in"), Redirect("control_desk")},
+                                  {Pending("start_key"), Redirect("start_key")},
+                                  {Pending("switch_close"), Redirect("switch_close")},
+                                  {Pending("lever_close"), Redirect("lever_close")}};
+    InZoomShot("gearbox", {Chain(engineFirst),
+                           Chain(GogglesFirst()),
+                           Chain(TheBrake()),
+                           Chain(thenTheStation),
+                           {WheelFirst() && Pending("gears"), Point("gears")},
+                           {Otherwise(), Base()}});
+    InZoomShot("motor_close", {Chain(engineFirst),
+                               Chain(GogglesFirst()),
+                               Chain(TheBrake()),
+                               Chain(thenTheStation),
+                               {Pending("gearbox"), Redirect("gearbox")},
+                               {Otherwise(), Base()}});
+    InZoomShot("locker_close", {{WheelFirst() && !ProcessOver() && Done("crank"), PointAtClose()},
+                                {WheelFirst() && !ProcessOver(), Point("crank")},
+                                {Pending("look locker_paint") || Done("panel_in"), Base()},
+                                {Otherwise(), Redirect("control_desk")}});
+    InZoomShot("switch_close", {{WheelFirst() && !ProcessOver() && Pending("crank"), Redirect("locker_close")},
+                                {WheelFirst() && !ProcessOver() && Done("wheel_close"), Base()},
+                                {WheelFirst() && !ProcessOver(), Redirect("wheel_close")},
+                                {Pending("look locker_paint"), Redirect("locker_close")},
+                                {Pending("panel_in"), Redirect("control_desk")},
+                                {Otherwise(), Base()}});
+    InZoomShot("shelf_close", {{Opened("drum_close"), Base()}, {Otherwise(), Redirect("drum_close")}});
 
-    InRoom(0, 0, {{Opened(2), Base()}, {Otherwise(), Point(2)}});
-    InRoom(0, {11, 18, 20}, {{Pending(43) && Done({13, 31}), RedirectToRoom(kStation)}});
-    InRoom(1, 28,
-           {{!WheelFirst() && Opened(36), Base()},
-            {!WheelFirst(), Point(36)},
-            {Pending(30), Point(28)},
-            {Pending(40), Point(40)}});
-    InRoom(2, 55, {{[this] { return popUpB->IsActive(); }, Point(55)}, {Otherwise(), Point(56)}});
-    InRoom(2, 47, {{!Opened(52), Point(52)}, {!Opened(49), Point(49)}});
+    InRoom("pump_hall", "goggles", {{Opened("workbench"), Base()}, {Otherwise(), Point("workbench")}});
+    InRoom("pump_hall", {"control_desk", "engine.door", "gearbox"},
+           {{Pending("lever_close") && Done({"panel_in", "start_key"}), RedirectToRoom("station")}});
+    InRoom("station", "locker_close",
+           {{!WheelFirst() && Opened("switch_close"), Base()},
+            {!WheelFirst(), Point("switch_close")},
+            {Pending("crank"), Point("locker_close")},
+            {Pending("wheel_close"), Point("wheel_close")}});
+    InRoom("drive", "greta", {{[this] { return popUpB->IsActive(); }, Point("greta")}, {Otherwise(), Point("bell")}});
+    InRoom("drive", "pulley",
+           {{!Opened("shelf_close"), Point("shelf_close")}, {!Opened("drum_close"), Point("drum_close")}});
 
-    ReturnTo(11, {12, 13, 66});
-    ReturnTo(28, {29, 30});
+    ReturnTo("control_desk", {"spanner", "panel_in", "oil_can"});
+    ReturnTo("locker_close", {"look locker_paint", "crank"});
   }
 };
 
