@@ -1,17 +1,7 @@
-#include "level/script/hint_router.h"
-#include "level/script/level_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::Condition;
-using level::Rules;
-
-constexpr int kSwitchBoxZoomShot = 0;
-constexpr int kReaderZoomShot = 3;
-constexpr int kLockBoxZoomShot = 8;
-constexpr int kFuses = 3;
-constexpr int kNoTask = -1;
 
 // Running on Empty: the lane's switch box and shutter, the depot's lock box and the car's own lock, and the charging
 // bay's post and breakers.
@@ -35,22 +25,24 @@ class LevelManager_975 : public level::LevelScript {
 
  private:
   void Declare() override {
-    SceneFlag("BG1SwitchBoxLightGlow", If(!StepDone(1, 0), {OpenZoomShot(kSwitchBoxZoomShot), Arm(1, 0)}));
-    Handler("BG1SwithOnAnim", Arm(1, 0));
-    SceneFlag("BG1ShutterDoorOpen", If(!StepDone(2, 0), OpenZoomShot(kReaderZoomShot)));
+    SceneFlag("BG1SwitchBoxLightGlow", If(!StepDone("box_glow"), {OpenZoomShot("switch_view"), Arm("box_glow")}));
+    Handler("BG1SwithOnAnim", Arm("box_glow"));
+    SceneFlag("BG1ShutterDoorOpen", If(!StepDone("card_taken"), OpenZoomShot("reader_view")));
     SceneStep({"BG2_CustomSolvingCompleted", "BG2CustomSolvingCompleted"},
-              Live{Complete(16), CloseZoomShot(), Play(3, 0)}, Replay{Complete(16), ArmUnlessDone(3, 0)});
+              Live{Complete("flap_lock"), CloseZoomShot(), Play("boot_open")},
+              Replay{Complete("flap_lock"), ArmUnlessDone("boot_open")});
     SceneStep({"BG2_PuzzleCompleted", "BG2PuzzleCompleted"},
-              Live{Complete(8), Arm(5, 0), OpenZoomShot(kLockBoxZoomShot)}, Replay{Complete(8), ArmUnlessDone(5, 0)});
-    Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask(0, 1));
-    Step({"Task2Completed", "SecondTaskCompleted"}, CompleteTask(1, kNoTask));
+              Live{Complete("grid"), Arm("box_open"), OpenZoomShot("box_view")},
+              Replay{Complete("grid"), ArmUnlessDone("box_open")});
+    Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask("task_shutter", "task_charge"));
+    Step({"Task2Completed", "SecondTaskCompleted"}, CompleteTask("task_charge", kNoTask));
     SceneStep("StartVideoCutsceneCompleted", Live(Later(0.5f, {ShowTask(), Run("Text_BG1StartingText")})), Replay());
     Handler("MidVideoCutsceneEnd", ShowTask());
     Handler("EndVideoCutsceneCall", PlayCutScene("cutscenes.ending"));
 
-    Handler("Text_BG1StartingText", SayOnce(0));
-    Handler("Text_BG2Cube1SeeText", SayOnce(1));
-    Handler("Text_BG3CharGingPlaceText", SayOnce(2));
+    Handler("Text_BG1StartingText", SayOnce("lane"));
+    Handler("Text_BG2Cube1SeeText", SayOnce("box"));
+    Handler("Text_BG3CharGingPlaceText", SayOnce("bay"));
     Handler("JustShowTask", ShowTask());
     SceneFlag("BonnetOpened", Set(BG2CarzoomEnabled));
   }
@@ -73,47 +65,59 @@ class HintManager_975 : public level::HintRouter {
   }
 
   void Declare() override {
-    const level::Ids rooms = {0, 1, 2};
+    const Ids rooms = {"lane", "depot", "charge_bay"};
     // In the rooms, by the next hint in order.
-    InRoom(rooms, 0, {{!Opened(0), Point(0)}, {Pending(2), Point(2)}});
-    InRoom(rooms, 10, {{!Opened(10), Point(10)}, {Pending(12), Point(12)}});
-    InRoom(rooms, 14, {{Opened(30), Base()}, {Otherwise(), Point(24)}});
-    InRoom(rooms, 18, {{Pending(39), Point(24)}, {BonnetOpen(), Point(19)}, {Otherwise(), Point(18)}});
+    InRoom(rooms, "switch_view", {{!Opened("switch_view"), Point("switch_view")}, {Pending("fuse"), Point("fuse")}});
+    InRoom(rooms, "reader_view",
+           {{!Opened("reader_view"), Point("reader_view")}, {Pending("key_card"), Point("key_card")}});
+    InRoom(rooms, "flap_view", {{Opened("socket_view"), Base()}, {Otherwise(), Point("charge_bay")}});
+    InRoom(rooms, "car.bonnet",
+           {{Pending("charger_live"), Point("charge_bay")},
+            {BonnetOpen(), Point("engine_view")},
+            {Otherwise(), Point("car.bonnet")}});
     // The post's close-up holds its socket and card slot, and its screen's own close-up inside.
-    InRoom(rooms, 27, {{!Opened(30), Point(30)}, {Pending(17), Point(40)}, {Pending(30), Point(30)}});
-    InRoom(rooms, 33, {{Pending(9), Point(40)}});
+    InRoom(rooms, "screen_view",
+           {{!Opened("socket_view"), Point("socket_view")},
+            {Pending("lead"), Point("charge_bay_to_depot")},
+            {Pending("socket_view"), Point("socket_view")}});
+    InRoom(rooms, "breakers_view", {{Pending("box_fuses"), Point("charge_bay_to_depot")}});
 
     // In the close-ups, by the cursor.
-    InZoomShot(4, {{!Opened(0), Redirect(0)}, {Pending(2), Redirect(2)}, {Pending(0), Redirect(0)}});
-    const Rules toTheBreakers = {{Pending(7), Redirect(7)},
-                                 {!Opened(30), Redirect(30)},
-                                 {Pending(14), Redirect(14)},
-                                 {Pending(30), Redirect(30)},
-                                 {Pending(28), Redirect(28)}};
-    InZoomShot(33, {{Pending(34), Point(34)},
-                    {InBar(kFuses) && Pending(35), Point(35)},
-                    {InBar(kFuses) && Pending(36), Point(36)},
-                    Chain(toTheBreakers)});
+    InZoomShot("box_on", {{!Opened("switch_view"), Redirect("switch_view")},
+                          {Pending("fuse"), Redirect("fuse")},
+                          {Pending("switch_view"), Redirect("switch_view")}});
+    const Rules toTheBreakers = {{Pending("box_view"), Redirect("box_view")},
+                                 {!Opened("socket_view"), Redirect("socket_view")},
+                                 {Pending("flap_view"), Redirect("flap_view")},
+                                 {Pending("socket_view"), Redirect("socket_view")},
+                                 {Pending("card_ok"), Redirect("card_ok")}};
+    InZoomShot("breakers_view", {{Pending("breaker_a.door"), Point("breaker_a.door")},
+                                 {InBar("fuses") && Pending("breaker_a.socket"), Point("breaker_a.socket")},
+                                 {InBar("fuses") && Pending("breaker_b.socket"), Point("breaker_b.socket")},
+                                 Chain(toTheBreakers)});
 
     // An item's hint reached from a close-up.
-    OnReachingItem(31, {{Pending(14), Redirect(14)}});
-    OnReachingItem(28, {{!Opened(30), Redirect(30)}, {Pending(14), Redirect(14)}, {Pending(30), Redirect(30)}});
-    OnReachingItem(23, {{Pending(9), Redirect(7)},
-                        {!Opened(10), Redirect(10)},
-                        {Pending(12), Redirect(12)},
-                        {Pending(10), Redirect(10)},
-                        {!Opened(30), Redirect(30)},
-                        {Pending(14), Redirect(14)},
-                        {Pending(30), Redirect(30)},
-                        {Pending(28), Redirect(28)},
-                        {Pending(33), Redirect(33)}});
-    OnShowSolving(0, {Call("flap_lock.ShowSolvingPaidHint"), Record("BG2CarSlideSolvingSidePanelViewed")});
+    OnReachingItem("lead_in", {{Pending("flap_view"), Redirect("flap_view")}});
+    OnReachingItem("card_ok", {{!Opened("socket_view"), Redirect("socket_view")},
+                               {Pending("flap_view"), Redirect("flap_view")},
+                               {Pending("socket_view"), Redirect("socket_view")}});
+    OnReachingItem("plugged", {{Pending("box_fuses"), Redirect("box_view")},
+                               {!Opened("reader_view"), Redirect("reader_view")},
+                               {Pending("key_card"), Redirect("key_card")},
+                               {Pending("reader_view"), Redirect("reader_view")},
+                               {!Opened("socket_view"), Redirect("socket_view")},
+                               {Pending("flap_view"), Redirect("flap_view")},
+                               {Pending("socket_view"), Redirect("socket_view")},
+                               {Pending("card_ok"), Redirect("card_ok")},
+                               {Pending("breakers_view"), Redirect("breakers_view")}});
+    OnShowSolving("flap_lock", {Call("flap_lock.ShowSolvingPaidHint"), Record("BG2CarSlideSolvingSidePanelViewed")});
 
     // What the player has just done moves the cursor on.
-    AfterUsing(1, {Select(4), SetNext(4, 5)});
-    AfterUsing(8, {Select(7), SetNext(7, 9)});
-    AfterUsing(16, {Select(14), SetNext(14, 17)});
-    AfterUsing({34, 35, 36, 37, 39}, Select(33));
+    AfterUsing("switch_box.door", {Select("box_on"), SetNext("box_on", "box_glow")});
+    AfterUsing("grid", {Select("box_view"), SetNext("box_view", "box_fuses")});
+    AfterUsing("flap_lock", {Select("flap_view"), SetNext("flap_view", "lead")});
+    AfterUsing({"breaker_a.door", "breaker_a.socket", "breaker_b.socket", "breaker_a.switch", "charger_live"},
+               Select("breakers_view"));
   }
 };
 
