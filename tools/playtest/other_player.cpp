@@ -7,6 +7,7 @@
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
 #include "platform/web/web_client.h"
+#include "playtest/driver.h"
 
 namespace tolv::playtest {
 
@@ -61,6 +62,21 @@ void OtherPlayer::AskFriendship(const std::string& player) const {
   Send("/documents/write", body.ToJson(), "application/json");
   Post(DatabaseLink::URLAddFriendRequestInDBLink,
        {{"FriendRequestID", document}, {"PlayerID", id}, {"FriendPlayerID", player}, {"RequestStatus", "Pending"}});
+}
+
+void OtherPlayer::LoseChallengesFrom(const std::string& player) const {
+  const engine::Value path = engine::Value::Map({{"path", "TolvPlayerChallenges/" + id + "/Challenges"}});
+  const auto inbox = engine::Value::ParseJson(Send("/documents/read", path.ToJson(), "application/json"));
+  const engine::Value* documents = inbox ? inbox->Find("documents") : nullptr;
+  if (!documents) throw Failure("the challenges of " + id + " cannot be read");
+  for (const engine::Value& document : documents->Items()) {
+    const engine::Value* fields = document.Find("fields");
+    const engine::Value* challenger = fields ? fields->Find("ChallengerID") : nullptr;
+    if (!challenger || challenger->Text() != player) continue;
+    Post(DatabaseLink::URLUpdateChallengeLink,
+         {{"ChallengeID", document.Find("id")->Text()}, {"PlayerID", id}, {"ChallengeStatus", "Defeat"}});
+    Post(DatabaseLink::URLUpdatePlayerChallengeClaimCountInDB, {{"PlayerID", player}, {"SetCount", "Add"}});
+  }
 }
 
 std::string OtherPlayer::Write(const std::string& path, const std::string& mode, const std::string& document,

@@ -22,6 +22,9 @@ class OtherPlayer {
   void BefriendWith(const std::string& player) const;
   // Challenges `player` to beat `seconds` on a level, as the game does. Gives the challenge's id.
   std::string Challenge(const std::string& player, const std::string& name, int level, int seconds) const;
+  // Plays and loses every challenge that `player` sent, as the game does at the level's end: the status, then the
+  // count that earns `player` a reward.
+  void LoseChallengesFrom(const std::string& player) const;
   // Writes to `player` in their chat, as the game does.
   void Say(const std::string& player, const std::string& text) const;
   // A document write: the reply's text, or empty after a failure.

@@ -45,7 +45,7 @@ TOLV_TOUR_LEG(Challenges) {
   driver.Wait(1);
   tour.Stop("challenges_send");
   // Anna does not beat the time, which earns the player a reward to collect.
-  anna.Post(DatabaseLink::URLUpdatePlayerChallengeClaimCountInDB, {{"PlayerID", own}, {"SetCount", "Add"}});
+  anna.LoseChallengesFrom(own);
 
   driver.Tap("challenges.tabs.history_tab");
   driver.Expect("the history", [&] { return driver.Find("history_page.list.rows.history") != nullptr; });
