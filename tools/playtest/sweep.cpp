@@ -255,8 +255,9 @@ class Sweeper {
   void ReadWall() {
     Problems ignored;
     if (const auto text = Content::Read(kWallList)) {
-      for (const Value& name : Value::ParseYaml(*text, kWallList, ignored).Items())
-        wallPictures_.insert("kit/" + name.Text());
+      // Held here: a loop over the items of the parsed list itself would outlive it.
+      const Value names = Value::ParseYaml(*text, kWallList, ignored);
+      for (const Value& name : names.Items()) wallPictures_.insert("kit/" + name.Text());
     }
     const std::string file = fmt::format("levels/{}/level.yaml", level_);
     const auto text = Content::Read(file);
