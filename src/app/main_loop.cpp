@@ -37,7 +37,9 @@ void HandleKey(const SDL_KeyboardEvent& key) {
   Keys::Get().Press(key.keysym.sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(key.keysym.sym));
 }
 
-void Handle(const SDL_Event& event, const Window& window) {
+}  // namespace
+
+void HandleEvent(const SDL_Event& event, const Window& window) {
   Pointer& pointer = Pointer::Get();
   const auto at = [&](int x, int y) { return window.ToView({static_cast<float>(x), static_cast<float>(y)}); };
   switch (event.type) {
@@ -55,12 +57,15 @@ void Handle(const SDL_Event& event, const Window& window) {
     case SDL_FINGERUP: return HandleFinger(event.tfinger, window);
     case SDL_KEYDOWN: return HandleKey(event.key);
     case SDL_TEXTINPUT: return Keys::Get().Type(event.text.text);
+    case SDL_TEXTEDITING: return Keys::Get().Compose(event.edit.text);
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer.CancelAll();
       return;
     default: return;
   }
 }
+
+namespace {
 
 // On a phone this shows and hides the keyboard.
 void FollowTextFocus() {
@@ -75,7 +80,7 @@ void RunMainLoop(Game& game, Window& window) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   auto last = SteadyClock::now();
   for (bool first = true; !World::Get().IsQuitting(); first = false) {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, window);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) HandleEvent(event, window);
     const auto now = SteadyClock::now();
     game.Step(std::min<Seconds>(now - std::exchange(last, now), kLongestFrame).count());
     FollowTextFocus();

@@ -131,6 +131,27 @@ TEST_F(ControlsTest, AnInputFieldHasTheKeyboardToItselfAndCountsCodePoints) {
   EXPECT_EQ(field.label->Get<Label>()->Text(), "aö");
 }
 
+TEST_F(ControlsTest, AnInputMethodsUnfinishedWordIsShownButIsNotTextUntilItIsGiven) {
+  InputField& field = *Use("input", "").Get<InputField>();
+  Tap(field.Self());
+  Keys::Get().Type("Li ");
+  Keys::Get().Compose("\u5c0f\u9f8d");
+  Run();
+  EXPECT_EQ(field.Text(), "Li ");
+  EXPECT_EQ(field.label->Get<Label>()->Text(), "Li \u5c0f\u9f8d_");
+  Keys::Get().Type("\u5c0f\u9f8d");
+  Keys::Get().Compose("");
+  Run();
+  EXPECT_EQ(field.Text(), "Li \u5c0f\u9f8d");
+  // A word given up leaves nothing behind, nor does one left unfinished when the field lets go of the keyboard.
+  Keys::Get().Compose("\u5c0f");
+  Keys::Get().Compose("");
+  Keys::Get().Compose("\u9f8d");
+  Keys::Get().Press("Return");
+  Run();
+  EXPECT_EQ(field.label->Get<Label>()->Text(), "Li \u5c0f\u9f8d");
+}
+
 TEST_F(ControlsTest, APopUpBlocksThePageAndWorksAgainAfterItHasLeft) {
   Use("button", "at: [800, 400]");
   Object& popup = Use("popup", "with: {onClose: test.SetTrigger(hide)}");

@@ -23,6 +23,8 @@ Value Pixel(Driver& driver, Vec2 point, Value place = {}) {
   return place;
 }
 
+}  // namespace
+
 Value Perform(Driver& driver, const std::string& line) {
   const size_t space = line.find(' ');
   const std::string command = line.substr(0, space);
@@ -69,18 +71,19 @@ Value Perform(Driver& driver, const std::string& line) {
     EnterMiniGame(driver, rest);
   } else if (is("key", 1)) {
     driver.Key(rest);
+  } else if (command == "type" && !rest.empty()) {
+    driver.Type(rest);
   } else if (command == "shot" && !rest.empty()) {
     driver.Shot(rest);
   } else {
-    throw Failure(fmt::format(
-        "cannot understand '{}'; the commands are: level N, play N FLAG, wait SECONDS, tap X Y, tap NAME, "
-        "drag X1 Y1 X2 Y2 [X3 Y3 ...], hold X Y SECONDS, drag NAME NAME, minigame NAME, key NAME, shot FILE, state",
-        line));
+    throw Failure(
+        fmt::format("cannot understand '{}'; the commands are: level N, play N FLAG, wait SECONDS, tap X Y, tap NAME, "
+                    "drag X1 Y1 X2 Y2 [X3 Y3 ...], hold X Y SECONDS, drag NAME NAME, minigame NAME, key NAME, type "
+                    "TEXT, shot FILE, state",
+                    line));
   }
   return Value::Map({{"ok", true}});
 }
-
-}  // namespace
 
 Value State(Driver& driver) {
   Value targets = Value::List();

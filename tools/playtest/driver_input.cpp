@@ -1,7 +1,12 @@
 // How the driver sees the screen and touches it.
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cstring>
 #include <ranges>
+
+#include "app/main_loop.h"
 
 #include "engine/render/label.h"
 #include "engine/ui/keys.h"
@@ -20,6 +25,49 @@ bool IsNamed(const Object& object, const std::vector<std::string>& path) {
     if (parent->name == path[left - 1]) --left;
   }
   return left == 0;
+}
+
+// The code point that starts at `at`, and its length in bytes; a broken sequence counts as one byte.
+std::pair<char32_t, size_t> CodePointAt(std::string_view text, size_t at) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  const size_t length = byte < 0x80 ? 1 : byte >> 5 == 0x6 ? 2 : byte >> 4 == 0xe ? 3 : byte >> 3 == 0x1e ? 4 : 1;
+  if (length == 1 || at + length > text.size()) return {byte, 1};
+  char32_t point = byte & (0x7f >> length);
+  for (size_t i = 1; i < length; ++i) point = point << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3f);
+  return {point, length};
+}
+
+// Scripts that a player types through an input method, which composes a word before it gives it: Chinese, Japanese
+// and Korean, with their punctuation and full-width forms.
+bool IsComposed(char32_t point) {
+  return (point >= 0x1100 && point <= 0x11ff) || (point >= 0x3000 && point <= 0x30ff) ||
+         (point >= 0x3130 && point <= 0x318f) || (point >= 0x31f0 && point <= 0x9fff) ||
+         (point >= 0xac00 && point <= 0xd7af) || (point >= 0xf900 && point <= 0xfaff) ||
+         (point >= 0xff00 && point <= 0xffef) || point >= 0x20000;
+}
+
+// The window's text events hold 31 bytes at most, cut between code points; a longer text comes in several.
+std::vector<std::string> InEventSizes(std::string_view text) {
+  constexpr size_t kMost = sizeof(SDL_TextInputEvent::text) - 1;
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = CodePointAt(text, at).second;
+    if (piece.size() + length > kMost) pieces.push_back(std::exchange(piece, {}));
+    piece += text.substr(at, length);
+    at += length;
+  }
+  if (!piece.empty()) pieces.push_back(piece);
+  return pieces;
+}
+
+SDL_Event TextEvent(Uint32 type, std::string_view text) {
+  SDL_Event event{};
+  event.type = type;
+  char* into = type == SDL_TEXTINPUT ? event.text.text : event.edit.text;
+  std::memcpy(into, text.data(), std::min(text.size(), sizeof(event.text.text) - 1));
+  if (type == SDL_TEXTEDITING) event.edit.length = static_cast<Sint32>(CountCodePoints(text));
+  return event;
 }
 
 std::string Place(Vec2 point) {
@@ -107,13 +155,55 @@ void Driver::Wheel(Vec2 point, float notches) {
 
 void Driver::Key(const std::string& name) {
   Note("key " + name);
-  Keys::Get().Press(name);
+  // Through the window, as the keyboard gives it; a name that no key has (a phone's back key is "Escape") as it is.
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.state = SDL_PRESSED;
+  key.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
+  if (key.key.keysym.sym != SDLK_UNKNOWN && SDL_GetKeyName(key.key.keysym.sym) == name)
+    app::HandleEvent(key, GetWindow());
+  else
+    Keys::Get().Press(name);
   Wait(2 * kFrameSeconds);
 }
 
 void Driver::Type(const std::string& text) {
+  // As the window hears a player type, a frame a key: a key on the keyboard comes as its press, its text and its
+  // release; a run of Chinese, Japanese or Korean comes from the input method as a composition that grows code point
+  // by code point, then as text once the word is chosen, and then the composition is emptied.
   Note("type " + text);
-  Keys::Get().Type(text);
+  const auto send = [&](const SDL_Event& event) { app::HandleEvent(event, GetWindow()); };
+  for (size_t at = 0; at < text.size();) {
+    const auto [point, length] = CodePointAt(text, at);
+    if (IsComposed(point)) {
+      size_t end = at;
+      while (end < text.size() && IsComposed(CodePointAt(text, end).first)) end += CodePointAt(text, end).second;
+      const std::string_view word = std::string_view(text).substr(at, end - at);
+      for (size_t shown = 0; shown < word.size();) {
+        shown += CodePointAt(word, shown).second;
+        send(TextEvent(SDL_TEXTEDITING, InEventSizes(word.substr(0, shown)).front()));
+        Step();
+      }
+      for (const std::string& piece : InEventSizes(word)) send(TextEvent(SDL_TEXTINPUT, piece));
+      send(TextEvent(SDL_TEXTEDITING, ""));
+      Step();
+      at = end;
+      continue;
+    }
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.state = SDL_PRESSED;
+    // The key's own name, as the window names it: "A" for a and A, "Space", "1"; a letter of another alphabet is on a
+    // key of that layout, which gives it as its code.
+    key.key.keysym.sym = static_cast<SDL_Keycode>(point < 0x80 ? std::tolower(static_cast<int>(point)) : point);
+    send(key);
+    send(TextEvent(SDL_TEXTINPUT, std::string_view(text).substr(at, length)));
+    key.type = SDL_KEYUP;
+    key.key.state = SDL_RELEASED;
+    send(key);
+    Step();
+    at += length;
+  }
   Wait(2 * kFrameSeconds);
 }
 

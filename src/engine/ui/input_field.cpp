@@ -47,7 +47,15 @@ void InputField::OnKey(const std::string& name) {
   if (name == "Return") onSubmit.Raise(std::string(text_));
 }
 
-void InputField::OnText(const std::string& text) { SetText(text_ + text); }
+void InputField::OnText(const std::string& text) {
+  composition_.clear();
+  SetText(text_ + text);
+}
+
+void InputField::OnComposition(const std::string& text) {
+  composition_ = masked ? "" : text;
+  ShowText();
+}
 
 void InputField::SetText(std::string_view text) {
   const std::string before = text_;
@@ -76,6 +84,7 @@ void InputField::Focus() {
 
 void InputField::Blur() {
   if (!std::exchange(focused_, false)) return;
+  composition_.clear();
   if (Keys::Get().Focus() == this || !Keys::Get().Focus()) Keys::Get().SetFocus(nullptr);
   Pointer::Get().anyDown.Remove(this);
   ShowText();
@@ -105,9 +114,10 @@ void InputField::ShowText() {
     text.clear();
     for (int i = CountCodePoints(text_); i > 0; --i) text += "\u2022";
   }
+  if (focused_) text += composition_;
   shown.SetText(focused_ ? text + "_" : text);
   const bool caretOff = focused_ && std::fmod(Time::RealNow(), 2 * kBlinkSeconds) >= kBlinkSeconds;
-  shown.visibleCount = caretOff ? CountCodePoints(text_) : -1;
+  shown.visibleCount = caretOff ? CountCodePoints(text) : -1;
 }
 
 }  // namespace tolv::engine

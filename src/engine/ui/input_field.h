@@ -15,6 +15,7 @@ class InputField : public Control, public TapHandler, public KeyHandler {
   void OnTap(const PointerEvent& event) override;
   void OnKey(const std::string& name) override;
   void OnText(const std::string& text) override;
+  void OnComposition(const std::string& text) override;
 
   const std::string& Text() const { return text_; }
   // Both leave out what could not be typed.
@@ -53,6 +54,8 @@ class InputField : public Control, public TapHandler, public KeyHandler {
   void ShowText();
 
   std::string text_;
+  // An input method's unfinished word, shown after the text until it comes as text.
+  std::string composition_;
   bool focused_ = false;
 };
 TOLV_ENUM_WORDS(InputField::Accepts, "anything digits letters_and_digits")

@@ -11,8 +11,12 @@ void Keys::OnUpdate() {
   typed_.clear();
   for (const Input& input : std::exchange(inputs_, {})) {
     if (auto* handler = dynamic_cast<KeyHandler*>(Focus())) {
-      input.isText ? handler->OnText(input.value) : handler->OnKey(input.value);
-    } else if (input.isText) {
+      if (input.kind == Kind::kText) handler->OnText(input.value);
+      if (input.kind == Kind::kComposition) handler->OnComposition(input.value);
+      if (input.kind == Kind::kKey) handler->OnKey(input.value);
+    } else if (input.kind == Kind::kComposition) {
+      // Nobody is typing, so nobody shows it.
+    } else if (input.kind == Kind::kText) {
       typed_ += input.value;
     } else {
       down_.push_back(input.value);

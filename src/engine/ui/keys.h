@@ -9,6 +9,8 @@ class KeyHandler {
  public:
   virtual void OnKey(const std::string& name) = 0;
   virtual void OnText(const std::string& text) = 0;
+  // What an input method is putting together and has not yet given as text; empty when it is done or given up.
+  virtual void OnComposition(const std::string& text) { (void)text; }
 
  protected:
   ~KeyHandler() = default;
@@ -20,8 +22,9 @@ class Keys : public Service {
   static Keys& Get() { return World::Get().GetService<Keys>(); }
 
   // Input; it is handled in the next frame.
-  void Press(std::string name) { inputs_.push_back({std::move(name), false}); }
-  void Type(std::string text) { inputs_.push_back({std::move(text), true}); }
+  void Press(std::string name) { inputs_.push_back({std::move(name), Kind::kKey}); }
+  void Type(std::string text) { inputs_.push_back({std::move(text), Kind::kText}); }
+  void Compose(std::string text) { inputs_.push_back({std::move(text), Kind::kComposition}); }
 
   // Each component's update sees each press exactly once.
   bool WasPressed(std::string_view name) const;
@@ -37,9 +40,10 @@ class Keys : public Service {
   void OnUpdate() override;
 
  private:
+  enum class Kind { kKey, kText, kComposition };
   struct Input {
     std::string value;
-    bool isText;
+    Kind kind;
   };
 
   std::vector<Input> inputs_;
