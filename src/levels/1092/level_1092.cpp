@@ -1,13 +1,9 @@
 // Tread Marks.
 
-#include "level/script/case_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::CaseHints;
-using level::CaseScript;
-using level::Range;
 
 class LevelManager_1092 : public CaseScript {
  public:
@@ -15,65 +11,78 @@ class LevelManager_1092 : public CaseScript {
 
  private:
   void Declare() override {
-    Remarks({
-        {1, kOnce, "voss", 1, 1, {1, 2}},
-        {2, kEveryTime, "voss", 2, 2, 3},
-        {3, kOnce, "voss worried", 3, 8, 12},
-        {4, kEveryTime, "voss surprised", 4, 9, 13},
-        {5, kEveryTime, "voss", 5},
-        {6, kOnce, "constable", 6, 3, 4},
-        {7, kOnce, "voss", 7, 5, 6},
-        {8, kOnce, "voss", 8, 4, 5},
-        {9, kOnce, "voss", 9},
-        {10, kOnce, "voss worried", 10},
-        {11, kOnce, "voss surprised", 11},
-        {12, kEveryTime, "voss", 13},
-        {13, kEveryTime, "voss angry", 12, 6, Range(7, 10)},
-        {14, kOnce, "dag angry", 14},
-        {15, kOnce, "amir", 15},
-        {16, kOnce, "voss happy", 16},
-        {17, kOnce, "voss angry", 17, 7, 11},
-        {18, kOnce, "finn worried", 18},
-        {19, kOnce, "voss", 19},
-        {20, kOnce, "voss", 19},
-        {21, kOnce, "voss", 19},
+    Story({
+        // name, number, once or every time, who, the words of `words:`, and a flag besides.
+        // The forecourt.
+        {"hat", 1, kOnce, "voss", {"rooks_garage", "trustee"}, "Letter1"},
+        {"tread", 2, kEveryTime, "voss", {"tyre_track"}, "Letter2"},
+        {"constable", 6, kOnce, "constable", {"last_night"}, "Letter3"},
+        // The garage and the moor road.
+        {"dag", 14, kOnce, "dag angry"},
+        {"dripping", 15, kOnce, "amir"},
+        {"cut_tread", 7, kOnce, "voss", {"van"}, "Letter5"},
+        {"clay_print", 8, kOnce, "voss", {"red_clay"}, "Letter4"},
+        {"car", 9, kOnce, "voss"},
+        {"case", 10, kOnce, "voss worried"},
+        {"picture_van", 19, kOnce, "voss"},
+        {"picture_crash", 20, kOnce, "voss", {}, "", /*line*/ 19},
+        // The shed.
+        {"overalls", 11, kOnce, "voss surprised"},
+        {"picture_call", 21, kOnce, "voss", {}, "", /*line*/ 19},
+        {"enough_for_the_van", 16, kOnce, "voss happy"},
+        // The cash box.
+        {"money", 12, kEveryTime, "voss", {}, "", /*line*/ 13},
+        {"message", 13, kEveryTime, "voss angry", {"caller", "telephone", "money", "shed"}, "Letter6", /*line*/ 12},
+        {"finn_slipped_in", 17, kOnce, "voss angry", {"finn_rook"}, "Letter7"},
+        {"finn", 18, kOnce, "finn worried"},
+        // The body.
+        {"face", 3, kOnce, "voss worried", {"otto_brenner"}, "Letter8"},
+        {"stopped_watch", 4, kEveryTime, "voss surprised", {"pocket_watch"}, "Letter9"},
+        {"shoes", 5, kEveryTime, "voss"},
     });
 
-    Handler("TalkToDag", If(Heard(14), Remark("Tolv_L1092_Int_12"), Tell(14)));
+    Handler("TalkToDag", If(Heard("dag"), Remark("Tolv_L1092_Int_12"), Tell("dag")));
     Step("Zoom3Solved", {});
-    Handler("Zoom4Solved", Tell(7));
-    Handler("Puzzle1Solved", OpenZoomShot(10));
-    Step({"BookSolved", "BookSolved_1096"}, Live{Record("ShowTaskTwoCompleted"), Complete(34)}, Replay());
+    Handler("Zoom4Solved", Tell("cut_tread"));
+    Handler("Puzzle1Solved", OpenZoomShot("takings"));
+    Step({"BookSolved", "BookSolved_1096"}, Live{Record("ShowTaskTwoCompleted"), Complete("book_button")}, Replay());
 
-    Whenever(Heard(1), {Record("Zoom0Solved"), Finish(4, 0)});
-    Whenever(Heard(2), Show("man1"));
-    Whenever(Heard(3), {Record("Zoom1Solved"), Finish(5, 0)});
-    Whenever(Heard(14), Tell(15));
-    Whenever(Heard({7, 8}), Tell(19));
-    Whenever(Heard({9, 10}), Tell(20));
-    Whenever(Heard(11), Tell(21));
-    Whenever(Heard(Range(7, 11)), Record("TyreText"));
-    Whenever(Heard(16), Record("ShowTaskOneCompleted"));
-    Whenever(Heard({12, 13}), Tell(17));
-    Whenever(Heard(17), Show("man2"));
-    Whenever(Heard(18), Show("victim"));
-    Whenever(Heard({4, 5}), UnlockBook());
+    Whenever(Heard("hat"), {Record("Zoom0Solved"), Finish("hat")});
+    Whenever(Heard("tread"), Show("man1"));
+    Whenever(Heard("face"), {Record("Zoom1Solved"), Finish("dead_man")});
+    Whenever(Heard("dag"), Tell("dripping"));
+    Whenever(Heard({"cut_tread", "clay_print"}), Tell("picture_van"));
+    Whenever(Heard({"car", "case"}), Tell("picture_crash"));
+    Whenever(Heard("overalls"), Tell("picture_call"));
+    Whenever(Heard({"cut_tread", "clay_print", "car", "case", "overalls"}), Record("TyreText"));
+    Whenever(Heard("enough_for_the_van"), Record("ShowTaskOneCompleted"));
+    Whenever(Heard({"money", "message"}), Tell("finn_slipped_in"));
+    Whenever(Heard("finn_slipped_in"), Show("man2"));
+    Whenever(Heard("finn"), Show("victim"));
+    Whenever(Heard({"stopped_watch", "shoes"}), UnlockBook());
   }
 };
 
 class HintManager_1092 : public CaseHints {
   void Declare() override {
-    ReturnTo(0, {1, 2}, {1, 2});
-    ReturnTo(13, {14, 15}, {14, 15});
-    ReturnTo(5, {16, 17}, {16, 17});
-    ReturnTo(6, {19, 20}, {19, 20});
-    ReturnTo(11, {24, 26}, {24, 26});
-    InZoomShot(Range(0, 2), {FirstPending({1, 2})});
-    InZoomShot({9, 10}, {{Pending(2), Point(0)}, {Pending(10), Point(10)}});
-    InZoomShot(Range(13, 15), {FirstPending({14, 15})});
+    const Ids inTheMud = {"look hat", "tread"};
+    const Ids atTheWheel = {"arch.tread", "measure"};
+    const Ids atTheRoadside = {"glove", "print"};
+    const Ids inTheWreck = {"car.door", "shed_key"};
+    const Ids inTheCashBox = {"wallet", "phone"};
+    ReturnTo("mud", inTheMud, inTheMud);
+    ReturnTo("wheel", atTheWheel, atTheWheel);
+    ReturnTo("roadside", atTheRoadside, atTheRoadside);
+    ReturnTo("wreck", inTheWreck, inTheWreck);
+    ReturnTo("takings", inTheCashBox, inTheCashBox);
+    InZoomShot(Ids{"mud"} + inTheMud, {FirstPending(inTheMud)});
+    InZoomShot({"constable", "man1"}, {{Pending("tread"), Point("mud")}, {Pending("man1"), Point("man1")}});
+    InZoomShot(Ids{"wheel"} + atTheWheel, {FirstPending(atTheWheel)});
 
-    LeadThroughBook(34, 6);
-    InAnyRoom({{Pending(29) && Done(24), Point(29)}, {Pending(31) && Done(26), Point(31)}});
+    LeadThroughBook("book_button", 6);
+    // What has been picked up is looked at next.
+    InAnyRoom(
+        {{Pending("pay") && Done("wallet"), Point("pay")}, {Pending("message") && Done("phone"), Point("message")}});
   }
 };
 
