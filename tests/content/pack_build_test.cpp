@@ -17,6 +17,7 @@ using platform::Sha256;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class PackBuildTest : public testing::Test {
  protected:
@@ -30,6 +31,7 @@ class PackBuildTest : public testing::Test {
       Write(fmt::format("levels/{}/level.yaml", level), "rooms: []");
       Write(fmt::format("levels/{}/text.csv", level), "key,English");
     }
+    Write("levels/961/text.de.csv", "KEY,FROM,GERMAN");
   }
   ~PackBuildTest() override { fs::remove_all(root_); }
 
@@ -56,7 +58,8 @@ TEST_F(PackBuildTest, SortsFilesIntoPacksAndListsThem) {
               ElementsAre("kit/sounds/tap.ogg=TONE", "levels/1091/level.yaml=rooms: []",
                           "levels/1091/text.csv=key,English", "levels/index.txt=961\n1091\n", "settings.yaml=a: 1"));
   EXPECT_THAT(Unpack("packs/tolv1level961_scenes.zip"), ElementsAre("levels/961/level.yaml=rooms: []"));
-  EXPECT_THAT(Unpack("packs/localization_contentpack_level_961.zip"), ElementsAre("levels/961/text.csv=key,English"));
+  EXPECT_THAT(Unpack("packs/localization_contentpack_level_961.zip"),
+              UnorderedElementsAre("levels/961/text.csv=key,English", "levels/961/text.de.csv=KEY,FROM,GERMAN"));
 
   const std::string pack = ReadFile(root_ / "out/packs/tolv1level961_scenes.zip");
   EXPECT_THAT(

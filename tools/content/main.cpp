@@ -10,6 +10,7 @@
 #include "content/pack_build.h"
 #include "content/promotion_build.h"
 #include "content/system.h"
+#include "content/text_stamps.h"
 #include "minigames/block_placing/hexa_levels.h"
 #include "minigames/slide_path/slide_levels.h"
 
@@ -64,7 +65,21 @@ int main(int argc, char** argv) {
   std::filesystem::path iconFolder;
   icons->add_option("source", options.source, "The content folder")->required()->check(CLI::ExistingDirectory);
   icons->add_option("output", iconFolder, "The folder that gets hicolor/")->required();
+  CLI::App* stamp =
+      app.add_subcommand("stamp-text", "Record which English the new rows of translated sheets are made from");
+  std::vector<std::filesystem::path> translated;
+  stamp->add_option("sheets", translated, "Sheets such as content/levels/961/text.de.csv")
+      ->required()
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
+
+  if (*stamp) {
+    std::vector<std::string> errors;
+    for (const std::filesystem::path& sheet : translated) {
+      for (std::string& error : tolv::content::StampTranslation(sheet)) errors.push_back(std::move(error));
+    }
+    return Report(errors);
+  }
 
   if (*icons) return Report(tolv::content::DrawIcons(options.source, iconFolder, "org.tolv.Tolv"));
 

@@ -51,6 +51,14 @@ std::optional<int> LevelOf(std::string_view name) {
   return std::nullopt;
 }
 
+// A level's English texts and their translations, one sheet a language, which travel in the level's text pack.
+bool IsLevelText(std::string_view name, int level) {
+  const std::string folder = fmt::format("levels/{}/text.", level);
+  if (!name.starts_with(folder) || !name.ends_with(".csv")) return false;
+  name.remove_prefix(folder.size());
+  return name == "csv" || name.find('/') == std::string_view::npos;
+}
+
 // Converts the sources into a staging tree, then zips parts of that tree. Both steps skip what is up to date.
 // The pack of a downloaded mini game: "minigames/NAME/..." goes into the pack NAME.
 std::optional<std::string> DownloadedGameOf(std::string_view name) {
@@ -166,7 +174,7 @@ class PackBuild {
         byPack[*game].push_back(entry);
       } else if (!level || std::ranges::count(data::UtilityData::offlineLevels, *level) > 0) {
         byPack[std::string(kBuiltIn)].push_back(entry);
-      } else if (entry.name == fmt::format("levels/{}/text.csv", *level)) {
+      } else if (IsLevelText(entry.name, *level)) {
         byPack[data::UtilityClass::TextPack(*level)].push_back(entry);
       } else {
         byPack[data::UtilityClass::LevelPack(*level)].push_back(entry);

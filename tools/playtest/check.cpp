@@ -1,5 +1,7 @@
 #include "playtest/check.h"
 
+#include "data/text/languages.h"
+#include "data/text/level_texts.h"
 #include "data/text/localization_manager.h"
 #include "engine/assets/content.h"
 #include "engine/render/image.h"
@@ -121,9 +123,34 @@ void CheckAnswers(const Object& scene, const std::string& file, const std::set<s
   Report(found.Text(), all);
 }
 
+// A translation under way is reported, while the English goes on changing beside it; once its sheet says it is
+// complete, its faults fail the check. A stale or missing row never does: the English stands in for it until it is read
+// again.
+void CheckTranslations(int level, Problems& all, std::vector<std::string>& report) {
+  const std::optional<std::string> englishText = Content::Read(data::LevelSheet(level));
+  if (!englishText) return;
+  const data::TextSheet english(*englishText);
+  for (int code = data::kEnglishCode + 1; data::IsLanguageCode(code); ++code) {
+    const std::string file = data::LevelTranslationSheet(level, code);
+    const std::optional<std::string> text = Content::Read(file);
+    if (!text) continue;
+    const data::TranslationReport found = data::CheckTranslation(english, data::TextSheet(*text), code);
+    report.push_back(fmt::format("{}: {} of {} rows{}, {} stale, {} missing", file, found.translated, found.rows,
+                                 found.complete ? " (complete)" : "", found.stale.size(), found.missing.size()));
+    for (const std::string& key : found.stale) report.push_back(fmt::format("{}: stale: {}", file, key));
+    for (const std::string& damage : found.damage) all.Add({}, fmt::format("{}:{}", file, damage));
+    for (const std::string& fault : found.faults) {
+      found.complete ? all.Add({}, fmt::format("{}:{}", file, fault))
+                     : report.push_back(fmt::format("{}:{} (in progress)", file, fault));
+    }
+  }
+}
+
 }  // namespace
 
-Problems CheckContent(Driver& driver) {
+Problems CheckContent(Driver& driver, std::vector<std::string>* report) {
+  std::vector<std::string> ignored;
+  if (!report) report = &ignored;
   driver.Step();
   SetNameCheck(NameKind::kTextKey, data::LocalizationManager::HasKey);
   Problems problems;
@@ -138,6 +165,7 @@ Problems CheckContent(Driver& driver) {
     CheckProps(fmt::format("levels/{}", level), problems);
     const std::string file = fmt::format("levels/{}/level", level);
     CheckScene(file, problems, [&](Object& scene) { CheckAnswers(scene, file + ".yaml", wall, problems); });
+    CheckTranslations(level, problems, *report);
     driver.Step();
   }
   SetNameCheck(NameKind::kTextKey, nullptr);

@@ -93,6 +93,8 @@ class Driver {
   // The labels that are on the screen and not empty, and their texts.
   std::vector<const Label*> Labels() const;
   std::vector<std::string> Texts() const;
+  // What is wrong with the text on the screen, a line a label: clipped text, a raw key, a missing glyph...
+  std::vector<std::string> TextFaults() const;
   // Some text on the screen contains this.
   bool Shows(std::string_view text) const;
   void Shot(const std::filesystem::path& file);

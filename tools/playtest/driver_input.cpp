@@ -218,6 +218,30 @@ std::vector<const Label*> Driver::Labels() const {
   return labels;
 }
 
+namespace {
+
+// Empty if nothing is.
+std::string_view WhatIsWrong(const Label& label) {
+  const std::string text = label.PlainText();
+  if (text.find("Tolv_") != std::string::npos || (!label.key.empty() && text == label.key)) return "a raw key";
+  if (text.find("{0}") != std::string::npos) return "an unfilled place";
+  if (label.HasMissingGlyphs()) return "a missing glyph";
+  if (label.Block().BreaksInsideWords()) return "a line broken inside a word";
+  return label.IsClipped() ? "clipped text" : "";
+}
+
+}  // namespace
+
+std::vector<std::string> Driver::TextFaults() const {
+  std::vector<std::string> faults;
+  for (const Label* label : Labels()) {
+    if (const std::string_view fault = WhatIsWrong(*label); !fault.empty()) {
+      faults.push_back(fmt::format("{} in {}: \"{}\"", fault, label->Self().Path(), label->PlainText()));
+    }
+  }
+  return faults;
+}
+
 std::vector<std::string> Driver::Texts() const {
   std::vector<std::string> texts;
   for (const Label* label : Labels()) texts.push_back(label->PlainText());

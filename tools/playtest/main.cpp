@@ -23,7 +23,9 @@ void PrintSolved(int level, int actions) { std::cout << "level " << level << " s
 void AddCheck(CLI::App& program, const Driver::Options& options) {
   program.add_subcommand("check", "Load and validate all content")->callback([&options] {
     Driver driver(options);
-    const Problems problems = CheckContent(driver);
+    std::vector<std::string> report;
+    const Problems problems = CheckContent(driver, &report);
+    for (const std::string& line : report) std::cout << line << '\n';
     if (!problems.IsEmpty()) throw Failure(problems.Text());
     std::cout << "the content is sound\n";
   });
@@ -41,14 +43,16 @@ void AddSolve(CLI::App& program, const Driver::Options& options) {
   static bool skip = false;
   static bool resume = false;
   static std::filesystem::path shots;
+  static bool checkText = false;
   CLI::App* command = program.add_subcommand("solve", "Play a level to its end by its hints and solutions");
   command->add_option("level", level, "The level's number")->required()->type_name("N");
   command->add_flag("--skip", skip, "Skip locks, puzzles and cut scenes");
   command->add_flag("--resume", resume, "Drop the game and restart it from its files after every action");
   command->add_option("--shots", shots, "The folder for a picture of each action")->type_name("DIR");
+  command->add_flag("--check-text", checkText, "Fail on text clipped, broken inside a word or short of a glyph");
   command->callback([&options] {
     Driver driver(options);
-    PrintSolved(level, Solve(driver, level, skip, resume, shots));
+    PrintSolved(level, Solve(driver, level, skip, resume, shots, checkText));
   });
 }
 

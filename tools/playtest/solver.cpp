@@ -1,5 +1,7 @@
 #include "playtest/solver.h"
 
+#include <fmt/ranges.h>
+
 #include "data/utility_data.h"
 #include "engine/assets/content.h"
 #include "level/core/base_level_manager.h"
@@ -146,12 +148,26 @@ std::string Solver::DescribeHint(int id) const {
 std::string Solver::SavedState() const { return ToJson(Hub().Record()); }
 
 void Solver::Picture(std::string_view name) {
+  LookAtText();
   if (!options_.shots.empty()) driver_.Shot(options_.shots / fmt::format("{:03}_{}.png", ++pictures_, name));
 }
 
-int Solve(Driver& driver, int level, bool skip, bool resume, const std::filesystem::path& shots) {
+void Solver::LookAtText() {
+  if (!options_.checkText) return;
+  for (std::string& fault : driver_.TextFaults()) {
+    if (textFaultsSeen_.insert(fault).second)
+      textFaults_.push_back(fmt::format("after {} actions: {}", actions_, fault));
+  }
+}
+
+int Solve(Driver& driver, int level, bool skip, bool resume, const std::filesystem::path& shots, bool checkText) {
   using Resume = Solver::Resume;
-  const int actions = Solver(driver, level, {skip, resume ? Resume::kAtOnce : Resume::kNever, shots}).Solve();
+  Solver solver(driver, level, {skip, resume ? Resume::kAtOnce : Resume::kNever, shots, checkText});
+  const int actions = solver.Solve();
+  if (!solver.TextFaults().empty()) {
+    throw Failure(
+        fmt::format("level {} was solved, but its text is faulty:\n{}", level, fmt::join(solver.TextFaults(), "\n")));
+  }
   if (!resume) return actions;
   driver.Restart();
   return actions + Solver(driver, level, {skip, Resume::kSettled}).Solve();

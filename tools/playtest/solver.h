@@ -24,6 +24,8 @@ class Solver {
     Resume resume = Resume::kNever;
     // A folder for a picture of every action.
     std::filesystem::path shots = {};
+    // Looks at every text shown on the way for clipping, words broken across lines and missing glyphs.
+    bool checkText = false;
   };
 
   // Opens the level unless it is open.
@@ -45,6 +47,8 @@ class Solver {
   void Reopen();
 
   bool IsCompleted() const { return completed_; }
+  // What was wrong with the text on the way, when the options ask: each fault once, with the action it came after.
+  const std::vector<std::string>& TextFaults() const { return textFaults_; }
   // It is the player's turn in a room or close-up: the hint button can be pressed.
   bool CanPressHint() const;
   level::BaseLevelManager& Hub() const;
@@ -63,6 +67,7 @@ class Solver {
   void ResumeAfter(const std::string& action, const std::string& stateBefore);
   std::string DescribeHint(int id) const;
   void Picture(std::string_view name);
+  void LookAtText();
   std::string SavedState() const;
 
   // solver_waiting.cpp
@@ -100,12 +105,16 @@ class Solver {
   std::set<std::string> statesSeen_;
   std::set<std::string> resumedAfter_;
   std::set<std::string> boardsTried_;
+  std::vector<std::string> textFaults_;
+  std::set<std::string> textFaultsSeen_;
 };
 
 // How far a level has come: its completed hints and steps.
 size_t CountSteps(const level::LevelData& record);
 
 // `solve N`. With `resume` the level is played twice, once for each way of resuming. Gives the number of actions.
-int Solve(Driver& driver, int level, bool skip = false, bool resume = false, const std::filesystem::path& shots = {});
+// With `checkText` it fails at the end if any text on the way was clipped, broken inside a word or short of a glyph.
+int Solve(Driver& driver, int level, bool skip = false, bool resume = false, const std::filesystem::path& shots = {},
+          bool checkText = false);
 
 }  // namespace tolv::playtest

@@ -50,6 +50,8 @@ void Solver::Settle() {
 void Solver::WaitAMoment() {
   if (++waited_ > kMaxMoments) driver_.Fail("the player never gets a turn");
   driver_.WaitFor([this] { return completed_; }, kMoment);
+  // Remarks, banners and lines of dialogue come and go between actions.
+  LookAtText();
 }
 
 bool Solver::IsBusy() const {

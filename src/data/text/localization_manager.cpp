@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/text/level_texts.h"
 #include "engine/assets/content.h"
 #include "engine/engine.h"
 #include "engine/render/label.h"
@@ -30,8 +31,6 @@ struct TextState : Service {
 };
 
 TextState& State() { return World::Get().GetService<TextState>(); }
-
-std::string LevelSheet(int level) { return fmt::format("levels/{}/text.csv", level); }
 
 // A level's texts come in a pack of their own, and the level must open without it.
 bool BelongsToAbsentSheet(std::string_view key) {
@@ -122,11 +121,11 @@ void LocalizationManager::LoadCommon(int languageCode) {
   Label::SetLanguage(std::string(LanguageOfCode(languageCode).tag));
   Object::SetMirroring(ReadsRightToLeft(languageCode));
   Log::Info("Localization data loaded. Dictionary count: {}", state.active.size());
-  if (state.level) MergeDictionaries(LoadTextSheet(LevelSheet(*state.level), languageCode).value_or(TextTable()));
+  if (state.level) MergeDictionaries(LoadLevelTexts(*state.level, languageCode).value_or(TextTable()));
 }
 
 bool LocalizationManager::LoadLevel(int languageCode, int level) {
-  const std::optional<TextTable> table = LoadTextSheet(LevelSheet(level), languageCode);
+  const std::optional<TextTable> table = LoadLevelTexts(level, languageCode);
   if (!table) {
     Log::Warning("The texts of level {} failed to load: there is no {}", level, LevelSheet(level));
     return false;

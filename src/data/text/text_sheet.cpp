@@ -101,7 +101,7 @@ TextSheet::TextSheet(std::string_view csv) {
   CsvReader reader(csv, problems_);
   const std::vector<std::string> headings = reader.ReadRow();
   for (auto heading = headings.begin() + 1; heading != headings.end(); ++heading) {
-    languageCodes_.push_back(FindLanguageCode(*heading));
+    languageCodes_.push_back(*heading == "FROM" ? kSourceColumn : FindLanguageCode(*heading));
     if (languageCodes_.back() == 0) {
       problems_.push_back(fmt::format("1: \"{}\" is no language; a sheet begins like \"KEY,ENGLISH\"", *heading));
     }
@@ -111,6 +111,10 @@ TextSheet::TextSheet(std::string_view csv) {
     const int line = reader.Line();
     std::vector<std::string> cells = reader.ReadRow();
     if (cells.front().empty()) continue;
+    if (cells.front().starts_with('#')) {
+      remarks_.push_back(cells.front());
+      continue;
+    }
     if (cells.size() > headings.size()) {
       problems_.push_back(fmt::format("{}: more cells than columns; put a text with a comma in double quotes", line));
     }
@@ -120,6 +124,11 @@ TextSheet::TextSheet(std::string_view csv) {
     }
     rows_.push_back({line, cells.front(), {cells.begin() + 1, cells.end()}});
   }
+}
+
+const std::string* TextSheet::Cell(const Row& row, int languageCode) const {
+  const auto column = std::ranges::find(languageCodes_, languageCode);
+  return column == languageCodes_.end() ? nullptr : &row.texts[column - languageCodes_.begin()];
 }
 
 void TextSheet::AddTo(TextTable& table, int languageCode) const {

@@ -15,6 +15,9 @@ struct TextKeyHash {
   std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
+// The column of a translated sheet that records the English each row was made from (docs/text.md).
+inline constexpr int kSourceColumn = -1;
+
 // Key to text, in one language.
 using TextTable = std::unordered_map<std::string, std::string, TextKeyHash, std::equal_to<>>;
 
@@ -30,9 +33,13 @@ class TextSheet {
   // Reads as much as makes sense; the rest is listed in Problems().
   explicit TextSheet(std::string_view csv);
 
-  // The language of each column after the key's; 0 for a heading that names none.
+  // The language of each column after the key's; 0 for a heading that names none, kSourceColumn for "FROM".
   const std::vector<int>& LanguageCodes() const { return languageCodes_; }
   const std::vector<Row>& Rows() const { return rows_; }
+  // The rows whose key begins with "#": remarks for translators, such as "# complete". Never texts.
+  const std::vector<std::string>& Remarks() const { return remarks_; }
+  // The cell of the row in the column of the language (or kSourceColumn); null when the sheet has no such column.
+  const std::string* Cell(const Row& row, int languageCode) const;
   // Each as "LINE: what is wrong".
   const std::vector<std::string>& Problems() const { return problems_; }
 
@@ -43,6 +50,7 @@ class TextSheet {
   std::vector<int> languageCodes_;
   std::vector<Row> rows_;
   std::vector<std::string> problems_;
+  std::vector<std::string> remarks_;
 };
 
 // All sheets of a content folder in one language, English standing in for what is untranslated. The sheets lie in the

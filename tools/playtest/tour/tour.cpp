@@ -2,24 +2,12 @@
 
 #include <map>
 
-#include "engine/render/label.h"
-
 namespace tolv::playtest {
 namespace {
 
 std::map<std::string_view, Tour::Leg>& Legs() {
   static std::map<std::string_view, Tour::Leg> legs;
   return legs;
-}
-
-// Empty if nothing is.
-std::string_view WhatIsWrong(const Label& label) {
-  const std::string text = label.PlainText();
-  if (text.find("Tolv_") != std::string::npos || (!label.key.empty() && text == label.key)) return "a raw key";
-  if (text.find("{0}") != std::string::npos) return "an unfilled place";
-  if (label.HasMissingGlyphs()) return "a missing glyph";
-  if (label.Block().BreaksInsideWords()) return "a line broken inside a word";
-  return label.IsClipped() ? "clipped text" : "";
 }
 
 }  // namespace
@@ -49,11 +37,7 @@ Problems Tour::Walk(const Driver::Options& options, const std::filesystem::path&
 void Tour::Stop(std::string_view name, float settleSeconds) {
   driver_->Wait(settleSeconds);
   if (!shots_.empty()) driver_->Shot(shots_ / fmt::format("{}.png", name));
-  for (const Label* label : driver_->Labels()) {
-    if (const std::string_view fault = WhatIsWrong(*label); !fault.empty()) {
-      problems_.Add({}, fmt::format("{}: {} in {}: \"{}\"", name, fault, label->Self().Path(), label->PlainText()));
-    }
-  }
+  for (const std::string& fault : driver_->TextFaults()) problems_.Add({}, fmt::format("{}: {}", name, fault));
 }
 
 }  // namespace tolv::playtest
