@@ -1,25 +1,11 @@
 // Two of Everything.
 
 #include "level/interaction/hints/hint_records.h"
-#include "level/script/case_script.h"
-#include "puzzles/case_book.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
 
-using level::CaseHints;
-using level::CaseScript;
-using level::Effect;
-using level::Ids;
-using level::Range;
-
-constexpr int kCage = 1;            // Its door (step 0), then its lamp (step 1).
-constexpr int kCrate = 4;           // The evidence crate on the rack, opened with gloves on.
-constexpr int kAnalyser = 8;        // It prints what the pairs say.
-constexpr int kChessDrawer = 14;    // Under Brandt's chess board.
-constexpr int kChessZoomShot = 20;  // The board and its drawer.
-constexpr int kPairsHint = 29;
-constexpr int kChessHint = 63;
 constexpr const char* kTerminal = "terminal";
 constexpr const char* kTerminalTrigger = "terminal_zs_trigger";
 constexpr const char* kConcertPhoto = "photo_a_zs_trigger";
@@ -32,27 +18,15 @@ class LevelManager_1104 : public CaseScript {
   LevelManager_1104() : CaseScript(1104) { dialogueFlag = DialogueFlag::kTextPlayed; }
 
  private:
-  // What the closed book says it still waits for: the next thing on the case's way that is not yet done.
-  Effect BookWaitsFor() {
-    return Verb([this] {
-      const auto saved = [this](const char* flag) { return CountFlags({flag}) > 0; };
-      const char* text = !saved("L1104_Puzzle1Completed") ? "Tolv_L1104_Book"
-                         : !saved("Text4Played")          ? "Tolv_L1104_Book_ledger"
-                         : !saved("Text5Played")          ? "Tolv_L1104_Book_roster"
-                         : !saved("1104_Cutscene3")       ? "Tolv_L1104_Book_logins"
-                                                          : "Tolv_L1104_Book_chess";
-      Scene().FindBelow<puzzles::CaseBook>()->lockedText = text;
-    });
-  }
-
   void Declare() override {
     // The seven dialogues: the first and the last once, the others whenever the scene asks; 5 again from Amir.
-    OnceStep({"SwitchDia0", "Text0Played"}, Live(Say(0)), Replay());
-    for (int dialogue = 1; dialogue <= 5; ++dialogue) {
-      Step({fmt::format("SwitchDia{}", dialogue), fmt::format("Text{}Played", dialogue)},
-           Live{Say(dialogue), BookWaitsFor()}, Replay());
+    OnceStep({"SwitchDia0", "Text0Played"}, Live(Say("start")), Replay());
+    const char* const talks[] = {"twins", "same_man", "tickets", "ledger_talk", "roster_talk"};
+    for (int talk = 0; talk < 5; ++talk) {
+      Step({fmt::format("SwitchDia{}", talk + 1), fmt::format("Text{}Played", talk + 1)}, Live(Say(talks[talk])),
+           Replay());
     }
-    Handler("SwitchDia5a", If(Flag("Text5Played"), Say(5)));
+    Handler("SwitchDia5a", If(Flag("Text5Played"), Say("roster_talk")));
     // Amir's "two of everything" waits until both bags lie on the table, and the same man is named once both stills
     // have been looked at; neither is said again when a still is looked at once more.
     Handler("BothBagsLaid", If(!Flag("Text1Played"), Run("SwitchDia1")));
@@ -60,17 +34,17 @@ class LevelManager_1104 : public CaseScript {
     // The ledger's and the roster's findings are talked over once, when the line is first read.
     Handler("LedgerRead", If(!Flag("Text4Played"), Run("SwitchDia4")));
     Handler("RosterRead", If(!Flag("Text5Played"), Run("SwitchDia5")));
-    OnceStep({"SwitchDia6", "Text6Played"}, Live(Say(6)), Replay());
+    OnceStep({"SwitchDia6", "Text6Played"}, Live(Say("seals_talk")), Replay());
 
     // The phone: each clue beside its twin, then who signed them in. Both shown, Brandt comes down.
-    Tasks({.next = {1, -1}, .delay = 1, .allShown = Run("ShowCutScene4")});
+    Tasks({.next = {"task_signed", kNoTask}, .delay = 1, .allShown = Run("ShowCutScene4")});
     Words(10);
     Handler("letter4funcall", Later(3.5f, Run("letter4fun")));
 
     // The cage opens on Voss's key and its lamp comes on; the crate on its rack opens to gloved hands.
-    Step({"zm0solved", "Zoom0Solved"}, Live{CloseAllZoomShots(), Finish(kCage, 0)},
-         Replay(If(!StepDone(kCage, 0), Play(kCage, 0), Finish(kCage, 1))));
-    Step({"zm4solved", "Zoom4Solved"}, Finish(kCrate, 0));
+    Step({"zm0solved", "Zoom0Solved"}, Live{CloseAllZoomShots(), Finish("cage_open")},
+         Replay(If(!StepDone("cage_open"), Play("cage_open"), Finish("cage_lamp"))));
+    Step({"zm4solved", "Zoom4Solved"}, Finish("crate_open"));
     // Voss has read the log-ins off the records terminal, and puts it to sleep.
     Step({"zm8solved", "Zoom8Solved"},
          Live{Call(fmt::format("{}:Animator.Play(switch_off)", kTerminal)), Hide(kTerminalTrigger)},
@@ -88,14 +62,23 @@ class LevelManager_1104 : public CaseScript {
 
     // Once each clue lies beside its twin the analyser prints what they say; the pairs' close-ups are done with.
     const auto pairsDone = [this] {
-      return Effect{Hide(kConcertPhoto), Hide(kStationPhoto), Hide(kPairsTable), Complete(kPairsHint)};
+      return Effect{Hide(kConcertPhoto), Hide(kStationPhoto), Hide(kPairsTable), Complete("pairs")};
     };
-    SceneStep({"Puzzle1Solved", "L1104_Puzzle1Completed"}, Live{Play(kAnalyser, 0), pairsDone(), BookWaitsFor()},
-              Replay{Finish(kAnalyser, 0), pairsDone()});
+    SceneStep({"Puzzle1Solved", "L1104_Puzzle1Completed"}, Live{Play("analyser_print"), pairsDone()},
+              Replay{Finish("analyser_print"), pairsDone()});
     // Brandt's board set straight, its drawer comes open.
     SceneStep({"Puzzle2Solved", "L1104_Puzzle2Completed"},
-              Live{OpenZoomShot(kChessZoomShot), Arm(kChessDrawer, 0), Complete(kChessHint)},
-              Replay{Finish(kChessDrawer, 0), Complete(kChessHint)});
+              Live{OpenZoomShot("chess_zs"), Arm("drawer_open"), Complete("chess")},
+              Replay{Finish("drawer_open"), Complete("chess")});
+
+    // The closed book names the next thing on the case's way that is not yet done.
+    const Condition pairsLaid = Flag("L1104_Puzzle1Completed");
+    const Condition ledgerTalked = pairsLaid && Flag("Text4Played");
+    const Condition rosterTalked = ledgerTalked && Flag("Text5Played");
+    BookWaits("Tolv_L1104_Book", {{pairsLaid, "Tolv_L1104_Book_ledger"},
+                                  {ledgerTalked, "Tolv_L1104_Book_roster"},
+                                  {rosterTalked, "Tolv_L1104_Book_logins"},
+                                  {rosterTalked && Flag("1104_Cutscene3"), "Tolv_L1104_Book_chess"}});
 
     // A level reopened after the first remark shows the first task, if it was not shown.
     ReplayIf(Flag("Text0Played"), Run("ShowFirstTask"));
@@ -111,9 +94,7 @@ class LevelManager_1104 : public CaseScript {
     SceneStep({"endcutscene1", "1104_Cutscene1"}, Run("SwitchDia0"));
     OnceStep({"ShowCutScene2", "1104_Cutscene2"}, Live(PlayCutScene("cutscenes.doubles")), Replay());
     Handler("endcutscene2", {});
-    OnceStep({"ShowCutScene3", "1104_Cutscene3"}, Live{PlayCutScene("cutscenes.the_call"), BookWaitsFor()}, Replay());
-    // The closed book names what is still to do, as the case goes on and whenever the level opens.
-    Always(BookWaitsFor());
+    OnceStep({"ShowCutScene3", "1104_Cutscene3"}, Live(PlayCutScene("cutscenes.the_call")), Replay());
     Handler("endcutscene3", {});
     SceneFlag("BookSolved_1104", LockBook());
     Step({"ShowCutScene4", "1104_Cutscene4"}, Live(PlayCutScene("cutscenes.ending")), Replay());
@@ -134,45 +115,58 @@ class HintManager_1104 : public CaseHints {
       glow->SetWorldPosition(Subject()->button->WorldBounds().Center());
       glow->Show();
       glowOff_.Stop();
-      glowOff_ = After(2, [glow] { glow->Hide(); });
+      glowOff_ = After(2, [this] {
+        for (Object* shown : level::Objects(kHintGlow).In(Scene())) {
+          if (shown) shown->Hide();
+        }
+      });
     });
   }
 
   void Declare() override {
-    const Ids stampShelf = {39, 40};
-    InZoomShot(Range(0, 2), {{Pending(55), Redirect(55)}, {Pending(57), Redirect(57)}, {Otherwise(), Base()}});
-    InZoomShot(6, {{Pending(64), Point(7)}, {Otherwise(), Base()}});
-    InZoomShot({7, 63, 64}, {FirstPending({63, 64}), {Otherwise(), Base()}});
-    InZoomShot(Range(57, 62), {{Pending(55), Redirect(55)}, FirstPending(Range(58, 62)), {Otherwise(), Base()}});
-    InZoomShot({38, 39, 40}, {FirstPending(stampShelf), {Otherwise(), Base()}});
-    InZoomShot(Range(46, 48), {{Pending(36), Redirect(36)},
-                               {Pending(38), Redirect(38)},
-                               {Pending(41), Point(41)},
-                               {Pending(47), Point(47)},
-                               {Pending(30), Redirect(30)},
-                               {Pending(31), Redirect(31)},
-                               {Pending(32), Point(32)},
-                               {Pending(48), Point(48)},
-                               {Otherwise(), Base()}});
-    InInnerPanel(Range(32, 34), {{Pending(31), Redirect(31)}, FirstPending({33, 34}), {Otherwise(), Base()}});
-    InInnerPanel(Range(41, 45), {{Pending(39), Redirect(38)},
-                                 {Pending(42), Point(42)},
-                                 {Pending(40), Redirect(38)},
-                                 FirstPending({43, 44, 45}),
-                                 {Otherwise(), Base()}});
+    const Ids stampShelf = {"magnifier", "ink_pad"};
+    InZoomShot(
+        {"padlock_zs", "rack_zs", "lockers_zs"},
+        {{Pending("lights"), Redirect("lights")}, {Pending("desk_zs"), Redirect("desk_zs")}, {Otherwise(), Base()}});
+    InZoomShot("chess_zs", {{Pending("drawer_open"), Point("chess_note")}, {Otherwise(), Base()}});
+    InZoomShot({"chess_note", "chess", "drawer_open"}, {FirstPending({"chess", "drawer_open"}), {Otherwise(), Base()}});
+    const Ids atTheClerksDesk = {"clerk_drawer", "cage_key", "uv_torch", "sheet_read", "gloves"};
+    InZoomShot(Ids{"desk_zs"} + atTheClerksDesk,
+               {{Pending("lights"), Redirect("lights")}, FirstPending(atTheClerksDesk), {Otherwise(), Base()}});
+    InZoomShot(Ids{"stamp_zs"} + stampShelf, {FirstPending(stampShelf), {Otherwise(), Base()}});
+    InZoomShot({"terminal_zs", "badge_search", "login_times"}, {{Pending("ledger"), Redirect("ledger")},
+                                                                {Pending("stamp_zs"), Redirect("stamp_zs")},
+                                                                {Pending("ledger_page"), Point("ledger_page")},
+                                                                {Pending("badge_search"), Point("badge_search")},
+                                                                {Pending("roster_drawer"), Redirect("roster_drawer")},
+                                                                {Pending("roster"), Redirect("roster")},
+                                                                {Pending("roster_page"), Point("roster_page")},
+                                                                {Pending("login_times"), Point("login_times")},
+                                                                {Otherwise(), Base()}});
+    InInnerPanel({"roster_page", "amir_line_read", "brandt_line_read"},
+                 {{Pending("roster"), Redirect("roster")},
+                  FirstPending({"amir_line_read", "brandt_line_read"}),
+                  {Otherwise(), Base()}});
+    InInnerPanel({"ledger_page", "signature_read", "stamp_inked", "rosin_line_read", "ticket_line_read"},
+                 {{Pending("magnifier"), Redirect("stamp_zs")},
+                  {Pending("signature_read"), Point("signature_read")},
+                  {Pending("ink_pad"), Redirect("stamp_zs")},
+                  FirstPending({"stamp_inked", "rosin_line_read", "ticket_line_read"}),
+                  {Otherwise(), Base()}});
 
-    LeadThroughBook(49, 3);
-    InAnyRoom({{Pending(32) && Done({30, 31}), Point(32)},
-               {Pending(41) && Done({36, 38}), Point(41)},
-               {Room(3) && (Done({30, 31}) || Pending(41)), Base()},
-               {Room(3), Point(54)},
-               {Room(0) && Pending(55), Point(55)},
-               {Room(0) && Pending(57), Point(57)}});
+    LeadThroughBook("book_button", 3);
+    InAnyRoom({{Pending("roster_page") && Done({"roster_drawer", "roster"}), Point("roster_page")},
+               {Pending("ledger_page") && Done({"ledger", "stamp_zs"}), Point("ledger_page")},
+               {Room("office") && (Done({"roster_drawer", "roster"}) || Pending("ledger_page")), Base()},
+               {Room("office"), Point("office_to_records")},
+               {Room("evidence") && Pending("lights"), Point("lights")},
+               {Room("evidence") && Pending("desk_zs"), Point("desk_zs")}});
 
     // The gloves' hint lights up where it points for a moment.
-    OnShowItem(5, {{Otherwise(), {Base(), FlashGlow()}}});
+    OnShowItem("crate_open", {{Otherwise(), {Base(), FlashGlow()}}});
     // The stamp shelf's hint is done once both of its things have been taken.
-    AfterUsing(Range(38, 40), If(Done(stampShelf), {Select(38), Complete(38), MarkClose(38)}));
+    AfterUsing(Ids{"stamp_zs"} + stampShelf,
+               If(Done(stampShelf), {Select("stamp_zs"), Complete("stamp_zs"), MarkClose("stamp_zs")}));
   }
 
   TaskHandle glowOff_;
