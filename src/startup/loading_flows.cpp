@@ -177,15 +177,18 @@ Routine LoadingPage::LoadCustomEarnedCoinsGame() {
   const std::string pack = fmt::format("earnedcoins_p{}", utility.dailyPuzzleState);
   const std::string scene = utility.miniGameSceneName;
   PackStore& packs = Platform::Get().GetPacks();
+  Attempt outcome = Attempt::kDone;
   if (!packs.IsCached(pack)) {
     if (!UtilityClass::IsConnectedToInternet()) co_return EndWithoutConnection();
-    Attempt outcome = Attempt::kFailed;
     co_await DownloadGamePack(pack, PackSource::kFirst, outcome);
-    if (outcome != Attempt::kDone) co_await DownloadGamePack(pack, PackSource::kSecond, outcome);
+    // The second address is asked as well; if it has nothing either, the first's reason is the one to tell.
+    Attempt second = Attempt::kDone;
+    if (outcome != Attempt::kDone) co_await DownloadGamePack(pack, PackSource::kSecond, second);
+    if (second == Attempt::kDone || second == Attempt::kOffline) outcome = second;
   }
   if (!packs.Mount(pack).Ok()) {
     Log::Warning("ContentPack file not found even after download.");
-    co_return EndWithoutConnection();
+    co_return EndWithoutGame(outcome == Attempt::kDone ? Attempt::kDamaged : outcome);
   }
   DataManager& store = DataManager::Get();
   co_await FillBar(kSceneStart, kSceneBandSeconds);
@@ -222,8 +225,15 @@ Routine LoadingPage::DownloadGamePack(std::string pack, PackSource source, Attem
     ShowProgress(InBand(download, bandStart, kSceneStart));
     co_await WaitFrame();
   }
-  outcome = download.Result().Ok() ? Attempt::kDone : Attempt::kFailed;
-  if (outcome == Attempt::kFailed) Log::Warning("Download failed: {}", download.Result().error);
+  const platform::Status& result = download.Result();
+  // Not in the catalogue, or no catalogue or file there at all (404): either way the server has no such game.
+  const bool notOffered = result.failure == platform::Failure::kNotFound ||
+                          (result.failure == platform::Failure::kHttp && result.error == "HTTP 404");
+  outcome = result.Ok()                                      ? Attempt::kDone
+            : notOffered                                     ? Attempt::kNotOffered
+            : result.failure == platform::Failure::kBadReply ? Attempt::kDamaged
+                                                             : Attempt::kFailed;
+  if (!result.Ok()) Log::Warning("Download failed: {}", result.error);
 }
 
 Routine LoadingPage::LoadAgain(int level) {

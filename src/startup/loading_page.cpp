@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/utility/device_tools.h"
 #include "engine/anim/animator.h"
+#include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/ui/slider.h"
 
@@ -145,10 +146,21 @@ void LoadingPage::ShowSize(int received, int total) {
   DownloadMbSize->arguments = {std::to_string(received), std::to_string(total)};
 }
 
-void LoadingPage::ShowTrouble(const std::string& key) {
+void LoadingPage::ShowTrouble(const std::string& key, bool connection) {
   troubleText->SetKey(key);
   wifi->Show();
+  // The panel's picture says whether the connection is to blame.
+  if (Object* icon = wifi->Find("icon"); icon && icon->Get<Image>())
+    icon->Get<Image>()->SetPicture(connection ? "kit/ui/icons/no_connection" : "kit/ui/icons/warning");
   refreshBtn->Show();
+}
+
+void LoadingPage::EndWithoutGame(Attempt outcome) {
+  Log::Info("The game could not be had.");
+  if (outcome == Attempt::kOffline || !UtilityClass::IsConnectedToInternet()) return ShowTrouble("Loading_Offline");
+  if (outcome == Attempt::kNotOffered) return ShowTrouble("Loading_GameNotOffered", false);
+  if (outcome == Attempt::kDamaged) return ShowTrouble("Loading_GameDamaged", false);
+  ShowTrouble("Loading_GameFailed");
 }
 
 void LoadingPage::EndWithoutConnection() {

@@ -59,13 +59,16 @@ class LoadingPage : public Component {
   void OnCreate() override;
 
  private:
-  enum class Attempt { kDone, kFailed, kOffline };
+  // How a download went: kNotOffered, the server has no such pack; kDamaged, what came was not what it promised.
+  enum class Attempt { kDone, kFailed, kOffline, kNotOffered, kDamaged };
 
   void Begin(Routine flow, int level);
   void End();
   void ShowProgress(int percent);
   void ShowSize(int received, int total);
-  void ShowTrouble(const std::string& key);
+  void ShowTrouble(const std::string& key, bool connection = true);
+  // Why a downloaded game could not be had, in the player's words.
+  void EndWithoutGame(Attempt outcome);
   void EndWithoutConnection();
 
   // loading_flows.cpp

@@ -119,6 +119,25 @@ TEST(MiniGames, TheLevelListShowsTheLastResultOfALevelAndOnlyItsGame) {
   EXPECT_FALSE(driver.Find("l5.stars"));
 }
 
+// The list shows which level the game opens next, plays it on a tap, and says why any other cannot be played.
+TEST(MiniGames, TheLevelListPlaysTheNextLevelAndSaysWhyOthersWait) {
+  Driver driver;
+  PlayMiniGame(driver, "memory", false, {});
+  driver.Tap("ways.levels");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Find("l1.stars.s3"));
+  EXPECT_FALSE(driver.Find("l2.lock"));
+  EXPECT_TRUE(driver.Find("l3.lock"));
+  driver.Tap("l3");
+  EXPECT_TRUE(driver.Shows("Win level 2 first to open level 3."));
+  driver.Tap("l1");
+  EXPECT_TRUE(driver.Shows("Level 1 is won, in 00:00:"));
+  driver.Tap("l2");
+  driver.Expect("the second level", [] { return InMiniGame("memory") && FindByType<minigames::MemoryPairs>(); });
+  driver.Wait(1);
+  EXPECT_EQ(FindByType<minigames::MemoryPairs>()->Level(), 2);
+}
+
 }  // namespace
 }  // namespace tolv::playtest
 

@@ -58,6 +58,33 @@ TEST(MiniGameDownloads, WithoutAHostTheDownloadFailsCleanly) {
   EXPECT_GT(World::Get().Root().size.x, World::Get().Root().size.y);
 }
 
+// The loading page says why a game cannot be had: a host that has no such pack, and one that does not answer.
+TEST(MiniGameDownloads, AGameThatCannotBeHadSaysWhy) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("tolv-minigame-none-{}", getpid());
+  std::filesystem::create_directories(folder / "packs");
+  const host::HostProcess host(folder / "host", fmt::format("--packs '{}'", (folder / "packs").string()));
+  for (const auto& [address, says] : {std::pair<std::string, std::string>{host.Address(), "does not have this game"},
+                                      {"http://127.0.0.1:9", "the server did not answer"}}) {
+    Settings::Override("host", address);
+    Driver driver;
+    StartAtQuietMenu(driver);
+    driver.Tap("mini_games");
+    driver.Wait(0.5f);
+    for (int push = 0; push < 16 && !driver.PointOn("list.tiles"); ++push) {
+      const Vec2 middle = driver.Reach("games");
+      driver.Drag(middle - Vec2{0, 80}, middle + Vec2{0, 80}, 0.8f);
+      driver.Wait(0.5f);
+    }
+    driver.Tap("list.tiles");
+    driver.Tap("stage.play");
+    driver.Expect(
+        says, [&] { return driver.Shows(says); }, 60);
+    EXPECT_FALSE(driver.Shows("internet")) << address;
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(folder);
+}
+
 // The hub's list, pushed up until the entry of the tile match shows.
 void OpenHubAtTiles(Driver& driver) {
   StartAtQuietMenu(driver);

@@ -33,7 +33,7 @@ using minigames::MemoryPairs;
 struct Reach {
   std::string_view name;
   int state;
-  std::string_view hubEntry;    // In the menu's hub; empty for one that only the older hub has.
+  std::string_view hubEntry;    // In the menu's hub; empty to reach it from the older hub.
   std::string_view olderEntry;  // In the older hub.
 };
 
@@ -44,8 +44,8 @@ constexpr Reach kGames[] = {
     {"flap", 6, "", "grid.flap"},
     {"falling", 2, "list.falling", "grid.falling"},
     {"gates", 3, "list.gates", "grid.gates"},
-    {"bubbles", 4, "", "grid.bubbles"},
-    {"bubbles-endless", 8, "", "grid.bubbles_endless"},
+    {"bubbles", 4, "list.bubbles", "grid.bubbles"},
+    {"bubbles-endless", 8, "list.bubbles_endless", "grid.bubbles_endless"},
     {"hexa", 10, "list.hexa", ""},
     {"slide", 11, "list.slide", ""},
     {"boxes", 12, "list.boxes", ""},

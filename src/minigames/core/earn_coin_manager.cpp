@@ -67,7 +67,7 @@ TOLV_COMPONENT(EarnCoinManager);
 void EarnCoinManager::Describe(Description& d) {
   BaseEarnCoinManager::Describe(d);
   TOLV_FIELDS(OnPuzzleReset, OnPuzzleContinue, OnPuzzlePlay, OnPuzzlePause, OnPuzzleNext, GiveHintsWatchAds);
-  TOLV_FIELDS(Home, collect, winPanel, coinText, oldCoinText, newCoinText, ResetPanelObj, OutOfMovesObj,
+  TOLV_FIELDS(Home, collect, winPanel, coinText, oldCoinText, newCoinText, winNote, ResetPanelObj, OutOfMovesObj,
               RestartPanelObj, ResetBtn, OutOfMovesBtn, RestartBtn, EarnedCoins10Objs, LoadingThrobber, starCounter,
               lifeTextTimer1, timerTextTimer1);
   TOLV_OPERATIONS(InitialzeManager, OpenHomePage, GoHome, CollectValue, PuzzleReset, PuzzleContinue, OpenStorePanel,
@@ -221,6 +221,10 @@ void EarnCoinManager::OpenStorePanel(int) {
 void EarnCoinManager::UpdateUi() {
   if (oldCoinText) oldCoinText->SetText(std::to_string(collectValue));
   if (newCoinText) newCoinText->SetText(std::to_string(CreditedStars(collectValue)));
+  if (winNote) {
+    winNote->arguments = {std::to_string(collectValue), std::to_string(CreditedStars(collectValue))};
+    winNote->SetKey("Mini_WinPays");
+  }
   // One pair of countdowns at a time: each update replaces the last.
   countdowns_.Stop();
   if (lifeTextTimer1 || timerTextTimer1) countdowns_ = StartRoutine(RefillCountdowns());

@@ -52,6 +52,7 @@ class EarnCoinManager : public BaseEarnCoinManager {
   Ref<Label> coinText;                                        // The win panel's heading.
   Ref<Label> oldCoinText;                                     // The award.
   Ref<Label> newCoinText;                                     // The stars that collecting it credits.
+  Ref<Label> winNote;                                         // Says what the win pays and where the stars go.
   Ref<Object> ResetPanelObj, OutOfMovesObj, RestartPanelObj;  // The last may be left out.
   Ref<Button> ResetBtn, OutOfMovesBtn, RestartBtn;
   Ref<Object> EarnedCoins10Objs;  // The store panel.

@@ -11,21 +11,23 @@ namespace {
 
 constexpr std::string_view kScenePrefix = "Tolv_EarnedCoins_P";
 
+// The games of the older hub alone have places in the menu's hub after the others (14-17), so that both list every
+// game there is.
 constexpr std::array kStates{
     MiniGameState{1, 1, "EasyMemoryGame", "EasyMemoryGame"},
     MiniGameState{2, 2, "FruitGame", "FruitGame", "", true},
     MiniGameState{3, 3, "GearGame", "GearGame"},
-    MiniGameState{4, 0, "", "BallShooterGame"},
+    MiniGameState{4, 16, "BallShooterGame", "BallShooterGame"},
     MiniGameState{5, 4, "HardMemoryGame", "HardMemoryGame"},
-    MiniGameState{6, 0, "", "Flap Runner"},
-    MiniGameState{8, 0, "", "Ball Shooter"},
-    MiniGameState{9, 0, "", "8TH"},
+    MiniGameState{6, 14, "Flap Runner", "Flap Runner"},
+    MiniGameState{8, 17, "Ball Shooter", "Ball Shooter"},
+    MiniGameState{9, 15, "8TH", "8TH"},
     MiniGameState{10, 5, "Hexa_Puzzle", "Hexa Puzzle", "", true},
     MiniGameState{11, 6, "Box_Slide", "Box Slide", "", true},
     MiniGameState{12, 7, "Monster_Plaster", "Monster Plaster"},
     MiniGameState{13, 8, "Screw_Game", "", "EarnedCoins_P13_Init", true},
     MiniGameState{14, 9, "Dot_Game", "", "Tolv_EarnedCoins_P14", true},
-    MiniGameState{15, 11, "Tile_Match_Game", "", "Tolv_EarnedCoins_P15_Init", true},
+    MiniGameState{15, 11, "Tile_Match_Game", "Tile_Match_Game", "Tolv_EarnedCoins_P15_Init", true},
     MiniGameState{16, 10, "Bubble_Shooter", "", "Tolv_EarnedCoins_P16_main", true},
     MiniGameState{17, 12, "Tap_to_Blast", "", "Tolv_EarnedCoins_P17_Loader", true},
     MiniGameState{19, 13, "Bus_Traffic", "", "Tolv_EarnedCoins_P19_Init", true},

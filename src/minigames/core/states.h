@@ -11,7 +11,7 @@ namespace tolv::minigames {
 // its bridge and the earn-coins manager know of which game runs.
 struct MiniGameState {
   int state = 0;
-  int hubIndex = 0;                // Its place in the menu's hub; 0 if it is only in the older hub.
+  int hubIndex = 0;                // Its place in the menu's hub.
   std::string_view hubName;        // For analytics, from the menu's hub.
   std::string_view olderHubName;   // The same, from the older hub.
   std::string_view downloadScene;  // The scene in its pack, for a game that is downloaded; empty for one built in.

@@ -22,7 +22,7 @@ TOLV_COMPONENT(MemoryCard);
 
 void MemoryPairs::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(isHard, layouts, board, card, NumberOnlySprites, ColorOnlySprites, NumberColorOnlySprites,
+  TOLV_FIELDS(isHard, faceUp, layouts, board, card, NumberOnlySprites, ColorOnlySprites, NumberColorOnlySprites,
               SymbolOnlySprites, SymbolColorOnlySprites, earnedCoinsPuzzleManager, text, rotationDuration, award);
   TOLV_OPERATIONS(Tap, ChangeState, LevelDone);
 }
@@ -129,12 +129,13 @@ void MemoryPairs::ShowFace(int index) {
     digit->Get<Label>()->SetColor(face.picture.empty() ? face.tint : kWhite);
   }
   made.Find("face")->Get<Image>()->SetColor(face.ground);
-  made.Find("face")->SetActive(rules_.IsOpen(index));
-  made.Find("back")->SetActive(!rules_.IsOpen(index));
+  made.Find("face")->SetActive(faceUp || rules_.IsOpen(index));
+  made.Find("back")->SetActive(!faceUp && !rules_.IsOpen(index));
 }
 
 void MemoryPairs::Tap(int index) {
   if (isRotating_ || isReseting_ || index < 0 || index >= rules_.CardCount() || rules_.IsOpen(index)) return;
+  if (faceUp) return (void)StartRoutine(Picking(index));
   Audio::Get().Play("tap");
   StartRoutine(Turning(index));
 }
@@ -144,6 +145,33 @@ Routine MemoryPairs::Flip(Ref<Object> made, bool faceUp) {
   made->Find("face")->SetActive(faceUp);
   made->Find("back")->SetActive(!faceUp);
   co_await tween::Scale(this, made.Get(), Vec2{1, 1}, rotationDuration).SetEase(Ease::kLinear);
+}
+
+Routine MemoryPairs::Picking(int index) {
+  isRotating_ = true;
+  const std::optional<int> first = rules_.First();
+  const PairsRules::Outcome outcome = rules_.Turn(index);
+  if (outcome == PairsRules::Outcome::kFirst) {
+    Audio::Get().Play("tap");
+    co_await tween::Scale(this, cards_[index].Get(), 1.12f, 0.1f);
+  } else if (outcome == PairsRules::Outcome::kMismatch) {
+    Audio::Get().Play("wrong");
+    rules_.CloseAfterMismatch(*first, index);
+    tween::Punch(this, cards_[index].Get(), 0.12f, 0.3f);
+    co_await tween::Scale(this, cards_[*first].Get(), 1.0f, 0.1f);
+  } else if (outcome == PairsRules::Outcome::kPair) {
+    Audio::Get().Play("star");
+    for (const int tile : {*first, index}) tween::Scale(this, cards_[tile].Get(), 0.0f, 0.25f).SetEase(Ease::kInBack);
+    co_await WaitSeconds(0.25f);
+    for (const int tile : {*first, index}) cards_[tile]->Hide();
+  }
+  co_await WaitSeconds(kCheckSeconds);
+  if (rules_.IsWon()) {
+    Log::Info("win");
+    award > 0 ? earnedCoinsPuzzleManager->ShowCoinCollectEffect(award, 2.0f)
+              : earnedCoinsPuzzleManager->ShowCoinCollectEffect(2.0f);
+  }
+  isRotating_ = false;
 }
 
 Routine MemoryPairs::Turning(int index) {

@@ -37,6 +37,9 @@ class MemoryPairs : public Component {
   const PairsRules& Rules() const { return rules_; }
 
   bool isHard = false;
+  // Tile match: the tiles lie face up from the start; a tap picks one, and a second of the same picture takes both
+  // off the table. A different second picks nothing and puts the first back.
+  bool faceUp = false;
   std::vector<std::vector<int>> layouts;  // Cards in each row, one entry a stage.
   Vec2 board{1560, 760};                  // The room the cards have.
   Blueprint card;                         // Has a `face` and a `back`.
@@ -58,6 +61,7 @@ class MemoryPairs : public Component {
   Routine Turning(int index);
   Routine TurningBack(std::vector<int> cards);
   Routine Flip(Ref<Object> made, bool faceUp);
+  Routine Picking(int index);
 
   PairsRules rules_;
   int LevelId = 1;

@@ -63,6 +63,12 @@ void EarnedCoinsMainMenu::Describe(Description& d) {
 }
 
 void EarnedCoinsMainMenu::OnStart() {
+  if (levelList) {
+    levelList->onPlayNext.Set(this, [this] {
+      levelList->Self().Hide();
+      MiniGameContinue();
+    });
+  }
   if (MiniGameContinueButton) MiniGameContinueButton->onClick.Set(this, [this] { MiniGameContinue(); });
   for (const MiniGameButtons& entry : MiniGameButtonsList) {
     if (entry.MiniGameButton) entry.MiniGameButton->onClick.Set(this, [this, entry] { MiniGameClicked(entry); });
@@ -133,9 +139,9 @@ void EarnedCoins::LoadScene(int state) {
   const bool livesGame = state == 2 || state == 3 || state == 4;
   if (livesGame ? game.lifeLeftBallShooterGame.lifeleft < 1 : game.easyMemoryGameTimeData.timeDuration <= 0) return;
   const MiniGameState* row = FindState(state);
-  if (!row || IsDownloadable(state)) return;
+  if (!row) return;
   if (StorePageObj) StorePageObj->Hide();
-  StartMiniGame(state, row->olderHubName);
+  StartMiniGame(state, row->olderHubName.empty() ? row->hubName : row->olderHubName);
 }
 
 void EarnedCoins::UiUpdate() {

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
+#include "engine/ui/button.h"
 #include "minigames/core/rewards.h"
 
 namespace tolv::minigames {
@@ -50,13 +51,22 @@ void MiniGameLevel::updateMinigameLevelButton() {
   for (int i = 0; i < record_->star && i < std::ssize(stars); ++i) stars[i]->Show();
 }
 
+void MiniGameLevel::OnStart() {
+  if (auto* button = Self().Get<Button>()) button->onClick.Set(this, [this] { tapped.Raise(level); });
+}
+
+void MiniGameLevel::MarkNext() {
+  if (LockImage) LockImage->Hide();
+  if (TvImage && !GreenTv.empty()) TvImage->SetPicture(GreenTv);
+}
+
 void MiniGameLevel::offStars() {
   for (const Ref<Object>& star : stars) star->Hide();
 }
 
 void MinigameLevelSelectionPage::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(miniGameLevels, miniGameName, goldCoinText, title);
+  TOLV_FIELDS(miniGameLevels, miniGameName, goldCoinText, title, note);
   TOLV_OPERATIONS(updateminiGamesDatas);
 }
 
@@ -73,6 +83,36 @@ void MinigameLevelSelectionPage::updateminiGamesDatas() {
     button.setMiniGameData(result);
     button.updateMinigameLevelButton();
   }
+  const int next = NextLevel();
+  if (next <= std::ssize(miniGameLevels) && !miniGameLevels[next - 1]->HasResult())
+    miniGameLevels[next - 1]->MarkNext();
+  if (note) note->SetKey("Mini_Levels_Note");
+}
+
+int MinigameLevelSelectionPage::NextLevel() const {
+  int won = 0;
+  for (const data::MiniGamesData& result : GetSortedMiniGames()) won = std::max(won, result.LevelNumber);
+  return won + 1;
+}
+
+void MinigameLevelSelectionPage::OnStart() {
+  for (const Ref<MiniGameLevel>& button : miniGameLevels) {
+    button->tapped.Set(this, [this](int number) { LevelTapped(number); });
+  }
+}
+
+// The game always goes on from the level after the last won, so that is the one a tap plays; any other says why not.
+void MinigameLevelSelectionPage::LevelTapped(int number) {
+  const int next = NextLevel();
+  if (number == next) return onPlayNext.Raise();
+  if (!note) return;
+  const MiniGameLevel& button = *miniGameLevels[number - 1];
+  if (number < next && button.Result()) {
+    note->arguments = {std::to_string(number), TimeOfDayText(button.Result()->Timing)};
+    return note->SetKey("Mini_Levels_Won");
+  }
+  note->arguments = {std::to_string(next), std::to_string(number)};
+  note->SetKey("Mini_Levels_Locked");
 }
 
 // The page serves every game, so the buttons go back to the scene's state before another game's results come.

@@ -21,6 +21,12 @@ class MiniGameLevel : public Component {
   void offStars();
   // Back to how the scene has it: locked, no stars.
   void Clear();
+  // The level that the game plays next: no lock, and a tap plays it.
+  void MarkNext();
+  bool HasResult() const { return record_.has_value(); }
+  const std::optional<data::MiniGamesData>& Result() const { return record_; }
+  // Raised with the level's number when the button is tapped.
+  Event<int> tapped;
 
   int level = 0;
   Ref<Image> TvImage;
@@ -31,6 +37,8 @@ class MiniGameLevel : public Component {
   PictureName GreenTv, RedTv;
 
  private:
+  void OnStart() override;
+
   std::optional<data::MiniGamesData> record_;
 };
 
@@ -47,9 +55,19 @@ class MinigameLevelSelectionPage : public Component {
   data::MiniGameName miniGameName = data::MiniGameName::CardFlipEasy;
   Ref<Label> goldCoinText;
   Ref<Label> title;
+  // Says what a tap on a level that cannot be played means.
+  Ref<Label> note;
+  // The level that the game opens next: the one after the last that was won.
+  int NextLevel() const;
+  // A tap on the next level: the game is started, as by the hub's Play.
+  Event<> onPlayNext;
 
  protected:
   void OnEnable() override { updateminiGamesDatas(); }
+  void OnStart() override;
+
+ private:
+  void LevelTapped(int number);
 };
 
 }  // namespace tolv::minigames

@@ -21,6 +21,7 @@ void MiniGameCongratulationPage::Describe(Description& d) {
 }
 
 void MiniGameCongratulationPage::OnStart() {
+  if (levelList) levelList->onPlayNext.Set(this, [this] { PlayOn(); });
   // A downloaded game is played upright; this page is not.
   DataManager::Get().SetLandscape();
   UtilityData::Get().SetPortrait = false;
