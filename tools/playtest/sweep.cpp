@@ -46,8 +46,8 @@ constexpr int kRestlessFrames = 40;
 constexpr int kQuietFrames = 6;
 constexpr int kMostQuietFrames = 300;
 constexpr float kOpeningSeconds = 4;
-// Longer than any remark stays.
-constexpr float kReadingSeconds = 6;
+// Longer than any remark stays: a line stands 1 s and 60 ms a character, so 16 s outlasts one of 240 characters.
+constexpr float kReadingSeconds = 16;
 // How finely a picture's layers are sampled, in its own units per sample.
 constexpr float kUnitsPerSample = 4;
 constexpr int kMostSamples = 512;
