@@ -97,16 +97,30 @@ int PlaceSlideRules::Move(size_t tile, Way way) {
   return to;
 }
 
+std::optional<PlaceSlideRules::Way> PlaceSlideRules::WayToGap(size_t tile) const {
+  if (tile >= at.size() || at[tile] < 0 || static_cast<size_t>(at[tile]) >= links.size()) return std::nullopt;
+  for (const Way way : {Way::kLeft, Way::kRight, Way::kUp, Way::kDown}) {
+    const int to = links[at[tile]][static_cast<int>(way)];
+    if (to >= 0 && !IsTaken(to)) return way;
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 // Lays out a PlaceSlideRules board: `places` are objects where the places lie, `links` their neighbours (six numbers
 // a place, in the order up, up-left, down-left, down, down-right, up-right; with `square`, four: left, right, up and
 // down; -1 for none), and `tiles` the pictures, with PointerEvents, that start in `starts` and win in `wins`. A swipe
-// on a tile slides it to the empty neighbour that way; a tap counts as a swipe upwards on a slanting board, and as
-// nothing on a square one. `turnButtons`, one a place, turn the tile there a quarter anticlockwise; tiles start turned
-// by `turns` quarters. A button with a PressEffect plays it at each press. A turn or swipe asked for while a tile still
-// moves is made once it stands. The win is tested after turns too.
+// on a tile slides it to the empty neighbour that way; a tap counts as a swipe upwards on a slanting board, and on a
+// square one slides the tile into the empty place beside it. A tile that cannot go swells a little, with a knock.
+// `turnButtons`, one a place, turn the tile there a quarter anticlockwise; tiles start turned by `turns` quarters. A
+// button with a PressEffect plays it at each press. A turn or swipe asked for while a tile still moves is made once it
+// stands. The win is tested after turns too.
 class PlaceSlide : public Puzzle {
+  // A press and release closer than this is a tap.
+  static constexpr float kTapDistance = 30;
+  static constexpr float kNudgeSeconds = 0.25f;
+
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
@@ -199,11 +213,16 @@ class PlaceSlide : public Puzzle {
   }
 
   void Slide(size_t tile, Vec2 swipe) {
-    const auto way =
+    auto way =
         square ? PlaceSlideRules::WayOfSquareSwipe(swipe.x, swipe.y) : PlaceSlideRules::WayOfSwipe(swipe.x, swipe.y);
-    if (!way) return;
-    const int to = rules_.Move(tile, *way);
-    if (to < 0) return;
+    if (!way && square && std::hypot(swipe.x, swipe.y) < kTapDistance) way = rules_.WayToGap(tile);
+    const int to = way ? rules_.Move(tile, *way) : -1;
+    if (to < 0) {
+      Play("locked");
+      // A swell rather than a shake, which would leave the tile a hair from its place.
+      tween::Punch(this, tiles[tile], 0.08f, kNudgeSeconds);
+      return;
+    }
     Play("slide");
     MovePiece(*tiles[tile], places[to]->position, slideSeconds, [this] { EndMove(); });
   }

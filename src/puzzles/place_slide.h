@@ -31,6 +31,9 @@ struct PlaceSlideRules {
   bool IsSound() const;
   // The place that the tile moved to, or -1: no neighbour that way, or it holds a tile.
   int Move(size_t tile, Way way);
+  // On a square board, the way from the tile into an empty neighbouring place, the first of left, right, up and
+  // down; none if it is walled in or there is no such tile. A tap on a tile takes it.
+  std::optional<Way> WayToGap(size_t tile) const;
   // The tile in that place a quarter turn further anticlockwise, or -1 for an empty place.
   int Turn(int place);
   bool IsSolved() const;

@@ -98,6 +98,9 @@ TEST(PlaceSlideRules, OnASquareBoardTilesSlideFourWaysAndTheLastTurnCanWin) {
   EXPECT_TRUE(rules.IsSolved()) << "a full turn counts as none, and a turn can finish the board";
   EXPECT_EQ(rules.Turn(0), 0);
   EXPECT_FALSE(rules.IsSolved());
+  rules.at = {1, 0, 3};
+  EXPECT_EQ(rules.WayToGap(2), Way::kLeft) << "the gap, place 2, is left of place 3";
+  EXPECT_EQ(rules.WayToGap(0), std::nullopt) << "walled in";
 }
 
 TEST(PlaceSlideRules, SquareSwipesKeepToTheirQuartersStraightOnesIncludedAndAmbiguousOnesMoveNothing) {
@@ -124,8 +127,7 @@ namespace {
 // Two quick presses of a turning button, the second while the first turn still runs, turn the tile twice.
 class PlaceSlideGame : public level::LevelFixture {};
 
-TEST_F(PlaceSlideGame, APressWhileATileTurnsTurnsItOnceTheFirstTurnEnds) {
-  OpenLevel(R"(
+constexpr const char* kSquareGame = R"(
 children:
   game:
     use: kit/templates/level/puzzle
@@ -154,7 +156,10 @@ children:
           b1: {at: [300, 100], size: 60, Button: {}, PressEffect: {}}
           b2: {at: [-300, -100], size: 60, Button: {}, PressEffect: {}}
           b3: {at: [300, -100], size: 60, Button: {}, PressEffect: {}}
-)");
+)";
+
+TEST_F(PlaceSlideGame, APressWhileATileTurnsTurnsItOnceTheFirstTurnEnds) {
+  OpenLevel(kSquareGame);
   The<level::GameFrame>("game").Open();
   Run(0.5f);
   Tap("b0");  // t1 lies in place 0
@@ -162,6 +167,19 @@ children:
   Tap("b0");
   Run(1.5f);
   EXPECT_FLOAT_EQ(At("t1").angle, 270) << "turned from one quarter by two more";
+}
+
+// A tap slides a tile into the gap beside it; one walled in by other tiles stays where it is.
+TEST_F(PlaceSlideGame, ATapSlidesATileIntoTheGapBesideIt) {
+  OpenLevel(kSquareGame);
+  The<level::GameFrame>("game").Open();
+  Run(0.5f);
+  Tap("t0");  // in place 1, between t1 and t2
+  Run(1);
+  EXPECT_EQ(At("t0").position, At("p1").position);
+  Tap("t2");  // in place 3, beside the empty place 2
+  Run(1);
+  EXPECT_EQ(At("t2").position, At("p2").position);
 }
 
 }  // namespace
