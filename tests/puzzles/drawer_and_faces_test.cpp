@@ -18,6 +18,22 @@ TEST(TwinBarsRules, OpensOnlyOnceBothBarsStandAtNinetyPerCent) {
   EXPECT_FALSE(rules.Press(true)) << "no press once open";
 }
 
+// Set like a clock's hands: a catch is free only while its dial stands at its place, and turning on past the last
+// place comes round to the first.
+TEST(TwinBarsRules, DialsOpenOnlyWhileBothStandAtTheirPlaces) {
+  TwinBarsRules rules{.steps = 12, .targets = {7, 2}};
+  for (int press = 0; press < 7; ++press) rules.Press(false);
+  EXPECT_FLOAT_EQ(rules.Fill(false), 1) << "the left catch is free";
+  rules.Press(false);
+  EXPECT_FLOAT_EQ(rules.Fill(false), 0) << "one place too far holds it again";
+  for (int press = 0; press < 2; ++press) rules.Press(true);
+  EXPECT_FALSE(rules.open) << "the right alone";
+  for (int press = 0; press < 11; ++press) rules.Press(false);
+  EXPECT_EQ(rules.leftCount, 7) << "round past twelve";
+  EXPECT_TRUE(rules.open);
+  EXPECT_FALSE(rules.Press(true)) << "no press once open";
+}
+
 TEST(FaceClimbRules, TheTapOneShortOfTheCountSolvesItOnceAndPausesFallBack) {
   FaceClimbRules rules{.faces = 19, .total = 19};
   using Tap = FaceClimbRules::Tap;
