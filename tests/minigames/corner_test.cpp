@@ -5,6 +5,7 @@
 #include "minigames/ball_gates/ball_gates.h"
 #include "minigames/ball_gates/gate_router.h"
 #include "minigames/core/bridge.h"
+#include "minigames/flap_runner/flap_runner.h"
 #include "minigames/memory_pairs/memory_pairs.h"
 #include "minigames/pages/board.h"
 #include "minigames/pages/level_list.h"
@@ -154,6 +155,26 @@ TEST(MiniGames, TheEndlessGamesAreReachedFromTheOlderHubAndPayAStarAGain) {
   }
 }
 
+// The flap runner leaves a first player time to see and tap, and its game over does not trap: it leads back to the
+// games. The back key's question says that it closes the whole game.
+TEST(MiniGames, TheFlapRunnerFallsSlowlyEnoughAndItsGameOverLeadsBackToTheGames) {
+  Driver driver;
+  PlayMiniGame(driver, "flap", true, {});
+  const minigames::FlapRun::Settings& settings = FindByType<minigames::FlapRunner>()->Run().GetSettings();
+  const float fallSeconds = std::sqrt(2 * (settings.ceilingY - settings.floorY) / -settings.gravity);
+  const float kickHeight = settings.jumpForce * settings.jumpForce / (2 * -settings.gravity);
+  EXPECT_GT(fallSeconds, 1.1f);
+  EXPECT_GT(kickHeight, 2 * settings.figureRadius);
+  driver.Tap("start.button");
+  driver.Reach("restart_panel.home");
+  driver.Key("Escape");
+  driver.Expect("the back key's question", [&] { return driver.Shows("Close Tolv?"); });
+  driver.Tap("quit_game.no");
+  driver.Wait(1);
+  driver.Tap("restart_panel.home");
+  driver.Expect("the games", [&] { return !InMiniGame("flap") && driver.Find("mini_game_hub") != nullptr; });
+}
+
 }  // namespace
 }  // namespace tolv::playtest
 
@@ -183,6 +204,8 @@ TEST(BallGates, AStageIsLostByAWrongWayAndPaysLessForEachFailedTry) {
   driver.WaitFor([&] { return game->Field().Balls()[0].where == GateField::Ball::Where::kCup; });
   driver.Tap("wheel1");
   driver.Tap("right");  // The first ball is red, and the red bucket is on the left.
+  driver.Reach("reset_panel.again");
+  driver.Wait(20);  // a long look at the failure, which the level's time keeps
   driver.Tap("reset_panel.again");
   EXPECT_EQ(game->ResetCount(), 1);
   for (float seconds = 0; seconds < 30 && !driver.Find("win.collect"); seconds += 0.1f) {
@@ -196,6 +219,8 @@ TEST(BallGates, AStageIsLostByAWrongWayAndPaysLessForEachFailedTry) {
   driver.ExpectScene(minigames::EarnedCoinsPuzzleManager::kResultScene);
   EXPECT_EQ(DataManager::Get().gameData.TotalStarCount, 4 * 2);
   EXPECT_EQ(level::SaveManager::Get().earnedCoinsPuzzleManagerData.currentPuzzleState, 1);
+  EXPECT_GE(DataManager::Get().gameData.LastCompletedMinigame.Timing, 20);
+  driver.Expect("the rule of the result", [&] { return driver.Shows("failed tries too"); });
 }
 
 // After the twentieth stage the game starts again from the first, and a stored stage beyond them starts there too.

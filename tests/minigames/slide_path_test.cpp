@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/data_manager.h"
+#include "engine/render/label.h"
 #include "level/core/save/save_manager.h"
 #include "minigames/core/bridge.h"
 #include "minigames/slide_path/path_board.h"
@@ -120,6 +121,37 @@ TEST(SlidePath, AFirstStartGivesTwoHintsAndAWinPaysItsStars) {
   EXPECT_EQ(Prefs().GetInt("P11_hint"), 2);
   EXPECT_EQ(Prefs().GetInt("P11_Level"), 1);
   EXPECT_EQ(level::SaveManager::Get().earnedCoinsPuzzleManagerData.currentPuzzleState, 1);
+}
+
+// The counter shows the moves made against the level's budget; a tap on a tile that cannot turn counts nothing, and
+// the tiles that can turn carry the mark.
+TEST(SlidePath, TheCounterCountsTheMovesAndOnlyMarkedTilesTurn) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  EnterMiniGame(driver, "slide");
+  MainManager& game = *FindByType<MainManager>();
+  driver.Wait(1);
+  const auto moves = [&] { return game.movecountText->PlainText(); };
+  EXPECT_EQ(moves(), "0/16");
+  const minigames::MadeSlideLevel made = minigames::MakeSlideLevel(game.levelindex);
+  const minigames::PathBoard::Move& first = made.solution.front();
+  ASSERT_FALSE(first.turn);
+  driver.Tap(game.CellPlace(first.from));
+  driver.Wait(0.5f);
+  EXPECT_EQ(moves(), "0/16");
+  driver.Drag(game.CellPlace(first.from), game.CellPlace(first.to), 0.2f);
+  driver.Wait(0.5f);
+  EXPECT_EQ(moves(), "1/16");
+  EXPECT_EQ(driver.FindAll("turns").size(), 0u);  // the first level has no tile that turns
+
+  Prefs().SetInt("P11_Level", 20);
+  const minigames::PathBoard& turning = Reenter(driver).Board();
+  int marked = 0;
+  for (int row = 0; row < turning.Rows(); ++row) {
+    for (int col = 0; col < turning.Cols(); ++col) marked += turning.CanTurn({col, row});
+  }
+  EXPECT_GT(marked, 0);
+  EXPECT_EQ(std::ssize(driver.FindAll("turns")), marked);
 }
 
 TEST(SlidePath, AHintIsPaidOnceALevelAndWithNoneLeftTheStoreOpens) {

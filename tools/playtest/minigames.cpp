@@ -118,13 +118,15 @@ int PlayHex(Driver& driver, bool lose, const std::function<bool()>& done) {
   return drags;
 }
 
-// The flap runner: flaps whenever the figure sinks below the next coin, or below the side of a mine that has room.
+// The flap runner: flaps whenever the figure sinks below the next coin, or below the side of a mine that has room. It
+// looks and taps at a person's pace: a glance every fifth of a second, and never more than five taps a second.
 int PlayFlap(Driver& driver, int coins) {
+  constexpr float kGlanceSeconds = 0.2f;
   using minigames::FlapRun;
   driver.Tap("start.button");
   int taps = 1;
   const FlapRun& run = FindByType<minigames::FlapRunner>()->Run();
-  for (float seconds = 0; seconds < 120 && run.CoinCount() < coins; seconds += Driver::kFrameSeconds * 3) {
+  for (float seconds = 0; seconds < 240 && run.CoinCount() < coins; seconds += kGlanceSeconds) {
     if (run.GetState() != FlapRun::State::kRunning) driver.Fail("the figure crashed");
     const FlapRun::Settings& settings = run.GetSettings();
     float target = 0;
@@ -135,17 +137,23 @@ int PlayFlap(Driver& driver, int coins) {
         break;
       }
       if (thing.x < settings.figureX + 900) {
-        target = thing.y > 0 ? thing.y - 330 : thing.y + 330;
+        // Well under a mine above, short of the ground; well over one below.
+        target = thing.y > 0 ? std::max(thing.y - 400, settings.floorY + settings.figureRadius + 60) : thing.y + 330;
         break;
       }
     }
-    if (run.FigureY() < target + 40 && run.FigureVelocity() < 150) {
+    // Where the figure will be by the next glance, as a player judges a falling thing.
+    const float ahead = kGlanceSeconds + 4 * Driver::kFrameSeconds;
+    const float soon = run.FigureY() + run.FigureVelocity() * ahead + settings.gravity * ahead * ahead / 2;
+    if (soon < target && run.FigureVelocity() < 150) {
       driver.Tap(Vec2{0, -150});
       ++taps;
+      driver.Wait(kGlanceSeconds - 4 * Driver::kFrameSeconds);
     } else {
-      driver.Wait(Driver::kFrameSeconds * 3);
+      driver.Wait(kGlanceSeconds);
     }
   }
+  if (run.CoinCount() < coins) driver.Fail(fmt::format("only {} coins in four minutes", run.CoinCount()));
   return taps;
 }
 
@@ -437,8 +445,11 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     const int taps = PlayFlap(driver, 3);
     if (!shots.empty()) driver.Shot(shots / "flap_running.png");
     driver.Wait(1);
-    if (game.TotalStarCount != stars + 3 || game.GoldCoinCount != gold)
-      driver.Fail("three coins did not pay three stars");
+    // A coin caught while the run goes on pays as well: a star a coin, and no gold.
+    const int caught = FindByType<minigames::FlapRunner>()->Run().CoinCount();
+    if (caught < 3 || game.TotalStarCount != stars + caught || game.GoldCoinCount != gold)
+      driver.Fail(fmt::format("the coins did not pay a star each: {} caught, {} stars, {} gold", caught,
+                              game.TotalStarCount - stars, game.GoldCoinCount - gold));
     return taps;
   }
   if (name == "falling") {

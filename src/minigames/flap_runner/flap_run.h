@@ -13,8 +13,8 @@ class FlapRun {
   enum class State { kReady, kRunning, kOver };
 
   struct Settings {
-    float gravity = -2400;
-    float jumpForce = 820;
+    float gravity = -1100;
+    float jumpForce = 520;
     float figureX = -520;
     float figureRadius = 46;
     float floorY = -400;  // Touching it ends the run.

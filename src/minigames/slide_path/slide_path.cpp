@@ -180,12 +180,18 @@ void MainManager::SpawnLevel() {
     }
   }
   if (levelText) levelText->arguments = {std::to_string(levelindex + 1)};
-  if (movecountText) movecountText->SetText(std::to_string(allLevels[levelindex].moves));
+  movesMade_ = 0;
+  ShowMoves();
   if (hintCountText) hintCountText->SetText(fmt::format("({})", getHint()));
   canPlay_ = true;
 }
 
 void MainManager::resetLevel() { SpawnLevel(); }
+
+// The moves made so far, and the level's budget: what its solution takes, with room to spare.
+void MainManager::ShowMoves() {
+  if (movecountText) movecountText->SetText(fmt::format("{}/{}", movesMade_, allLevels[levelindex].moves));
+}
 
 void MainManager::nextLevel() {
   ++levelindex;
@@ -221,6 +227,8 @@ void MainManager::DragOver(int id, Vec2 pointer) {
     return CheckPathCompleted();
   }
   if (!board_.Slide(*from, *to)) return;
+  ++movesMade_;
+  ShowMoves();
   moving_ = true;
   PlaySound("slide");
   tween::MoveInWorld(this, tiles_[id].Get(), CellPlace(*to), kSlideSeconds);
@@ -234,7 +242,14 @@ void MainManager::EndDrag(int) {}
 
 void MainManager::Tapped(int id) {
   const std::optional<PathBoard::Cell> at = CellOf(id);
-  if (!CanPlay() || !at || !board_.Turn(*at)) return;
+  if (!CanPlay() || !at) return;
+  // Only a tile with the turning mark turns; any other says so with a shake.
+  if (!board_.Turn(*at)) {
+    PlaySound("locked");
+    return (void)tween::Punch(this, tiles_[id].Get(), 0.08f, 0.25f);
+  }
+  ++movesMade_;
+  ShowMoves();
   moving_ = true;
   PlaySound("switch");
   tween::RotateBy(this, tiles_[id].Get(), -90, kTurnSeconds);

@@ -86,6 +86,8 @@ class MainManager : public Component {
   int hintLit_ = 0;
   bool hintPaid_ = false;
   bool canPlay_ = false, isWin_ = false, moving_ = false;
+  int movesMade_ = 0;  // Shown against the level's budget, which nothing enforces.
+  void ShowMoves();
   bool soundEnabled_ = true;
 };
 
