@@ -9,6 +9,8 @@ namespace tolv::level {
 namespace {
 
 constexpr std::string_view kSideClue = "_SideClue";
+// Recorded with the opening and cleared once it is done: a game dropped in between owes what the opening sets off.
+constexpr std::string_view kOpening = "_Opening";
 
 std::string ClueSuffix(int index) { return fmt::format("_Clue{}", index); }
 
@@ -65,7 +67,11 @@ void BaseNumberSolving::Restore() {
   }
   IsAllCluesViewed |= std::ssize(cluesSeen_) == NumberOfClues;
   IsSideHintViewed |= IsRecorded(kSideClue);
-  if (IsRecorded("")) {
+  if (IsRecorded("") && IsRecorded(kOpening)) {
+    IsCompleted = true;
+    RestoreHint(Hub(), HintUniqueID);
+    After(0, [this] { FinishOpening(); });
+  } else if (IsRecorded("")) {
     IsCompleted = clearedAway_ = true;
     RestoreHint(Hub(), HintUniqueID);
     onRestored.Raise();
@@ -160,14 +166,20 @@ void BaseNumberSolving::Unlock() {
   if (SideSolvingManager) SideSolvingManager->Decide();
   Refresh();
   if (Hub().baseHintManager) Hub().baseHintManager->OnHintObjectSolved(HintUniqueID);
+  Record(kOpening);
   Record("");
   After(1, [this] {
     Hub().SetFullScreenCanvasState(false);
-    OnCompleted.Raise();
-    if (SideSolvingManager) SideSolvingManager->Complete();
-    clearedAway_ = true;
-    Refresh();
+    FinishOpening();
   });
+}
+
+void BaseNumberSolving::FinishOpening() {
+  OnCompleted.Raise();
+  if (SideSolvingManager) SideSolvingManager->Complete();
+  clearedAway_ = true;
+  Refresh();
+  if (IsRecorded(kOpening)) Hub().RemoveCustomStringFromSaveData(SaveCompleteString + std::string(kOpening));
 }
 
 void BaseNumberSolving::Record(std::string_view suffix) const {

@@ -84,6 +84,8 @@ class BaseNumberSolving : public LevelComponent {
   void Turn(size_t wheel, int by, Object& button);
   void ShowFirstSymbols();
   void Unlock();
+  // What the opening sets off once it has been seen, or as the level goes on after a game dropped in between.
+  void FinishOpening();
   void Refresh();
   void Record(std::string_view suffix) const;
   bool IsRecorded(std::string_view suffix) const;

@@ -18,6 +18,18 @@ constexpr float kRearrangeSeconds = 1.5f;
 constexpr float kDecidedSeconds = 1;
 constexpr Color kSolvedColor{1, 0.86f, 0.45f};
 
+// Recorded with a win or skip and cleared as the frame completes: a game dropped in between owes the completion.
+std::string OwedFlag(const std::string& flag) { return "Completing:" + flag; }
+// Recorded by a completion that leaves the frame's hint open, which would otherwise read as a save from before the
+// mark above that was dropped in between: such a save holds the flag and an open hint, since the completion and every
+// opening of the level complete it.
+std::string CompletedFlag(const std::string& flag) { return "Completed:" + flag; }
+
+bool IsHintOpen(const BaseLevelManager& hub, int hintID) {
+  const HintClueObjects* hint = hub.baseHintManager ? hub.baseHintManager->GetHintClueObject(hintID) : nullptr;
+  return hint && !hint->IsCompleted;
+}
+
 struct PauseEvents {
   Event<>& stop;
   Event<>& resume;
@@ -74,6 +86,12 @@ void Frame::OnLoad(Problems& problems) {
 
 void Frame::Restore() {
   if (flag.empty() || !Hub().HasFlag(flag)) return;
+  if (Hub().HasFlag(OwedFlag(flag)) || (IsHintOpen(Hub(), HintUniqueID) && !Hub().HasFlag(CompletedFlag(flag)))) {
+    // Won, but dropped before its completion: it completes as the level goes on, so that what follows is offered.
+    decided_ = true;
+    After(0, [this] { Complete(); });
+    return;
+  }
   decided_ = completing_ = isCompleted = true;
   RestoreHint(Hub(), HintUniqueID);
   onRestored.Raise();
@@ -81,7 +99,10 @@ void Frame::Restore() {
 
 void Frame::Decide() {
   if (std::exchange(decided_, true)) return;
-  if (!flag.empty()) Hub().AddCustomStringToSaveData(flag);
+  if (!flag.empty()) {
+    Hub().AddCustomStringToSaveData(OwedFlag(flag));
+    Hub().AddCustomStringToSaveData(flag);
+  }
   Block(true);
   if (!IsSkipped) ShowSolved();
 }
@@ -115,6 +136,10 @@ void Frame::Complete(bool congratulate) {
     Finish();
     Block(false);
     if (Hub().baseHintManager) Hub().baseHintManager->OnHintObjectSolved(HintUniqueID);
+    if (!flag.empty()) {
+      if (IsHintOpen(Hub(), HintUniqueID)) Hub().AddCustomStringToSaveData(CompletedFlag(flag));
+      if (Hub().HasFlag(OwedFlag(flag))) Hub().RemoveCustomStringFromSaveData(OwedFlag(flag));
+    }
     if (BaseTolvCommonClass::GiveRewardOnComplete())
       RewardOfferOf(GetKind()).Raise(Hub().mainContainerLevelManager->LevelID, 0);
   };
