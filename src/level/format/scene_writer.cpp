@@ -215,6 +215,8 @@ Value SceneWriter::TaskManagerFields() const {
     fields.At("TaskStartSprites").Push(plan_.PictureOf(task["picture"]));
     fields.At("TaskEndSprites").Push(plan_.PictureOf(task[task.Has("done") ? "done" : "picture"]));
   }
+  // Every level says in its own words what is left when only the last step is, in the row `last_step` of its texts.
+  fields.Set("LastStepText", plan_.KeyOf(Value("last_step").Locate(plan_.document["tasks"].where)));
   return fields;
 }
 

@@ -194,6 +194,8 @@ void Walkthrough::CountProgress() {
   int done = 0;
   int needless = 0;
   int total = 0;
+  // Those that wait for the player's hand, rather than play by themselves once another is done.
+  int playersLeft = 0;
   for (const Beat& beat : beats) {
     if (!Counts(beat)) continue;
     ++total;
@@ -203,11 +205,14 @@ void Walkthrough::CountProgress() {
       // Another way past has made it needless (its hint is completed), or a look has served its turn. It counts
       // with the next step that the player does, so that nothing counts by choosing a way or by looking.
       ++needless;
+    } else if (const AnimationType* step = StepOf(beat);
+               !step || step->animationTriggerType != AnimationTriggerType::kAutomatic) {
+      ++playersLeft;
     }
   }
   const bool moved = std::exchange(doneCounted_, done) != done;
   if (moved || !neededCounted_ || done + needless == total) neededCounted_ = needless;
-  Hub().progressManager->CountSteps(done + std::min(*neededCounted_, needless), total);
+  Hub().progressManager->CountSteps(done + std::min(*neededCounted_, needless), total, playersLeft);
 }
 
 bool Walkthrough::WasDone(const Beat& beat) const {

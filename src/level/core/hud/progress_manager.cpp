@@ -63,11 +63,12 @@ void ProgressManager::InitLevelProgress() {
   Show(false);
 }
 
-void ProgressManager::CountSteps(int done, int total) {
+void ProgressManager::CountSteps(int done, int total, int playersLeft) {
   const bool more = countsSteps_ && done > stepsDone_;
   countsSteps_ = true;
   stepsDone_ = done;
   steps_ = total;
+  playersLeft_ = playersLeft;
   ShowCount(more);
 }
 
@@ -98,6 +99,10 @@ void ProgressManager::ShowCount(bool animate) {
   Report();
   Show(animate && changed);
   if (animate) onStep.Raise();
+  // As the player comes to it (a step counts as left until it is done, or needless once it has started), not as the
+  // level opens there.
+  const bool opening = !std::exchange(countShown_, true);
+  if (!std::exchange(lastLeft_, IsLastLeft()) && lastLeft_ && !opening) onLastLeft.Raise();
 }
 
 void ProgressManager::SetProgressPercent() {

@@ -18,14 +18,17 @@ class ProgressManager : public LevelComponent {
 
   // Restores the bar from the level's record.
   void InitLevelProgress();
-  // Of the level's own steps, so many are done. The bar never goes below the figure that the record held when the
-  // level opened (a save from a version that counted by hand), until the steps pass it.
-  void CountSteps(int done, int total);
+  // Of the level's own steps, so many are done, and so many of the rest wait for the player (the others play by
+  // themselves). The bar never goes below the figure that the record held when the level opened (a save from a version
+  // that counted by hand), until the steps pass it.
+  void CountSteps(int done, int total, int playersLeft);
   // The case book's share of the bar, beside the steps: a step at the least.
   void CountBook(int steps, bool solved);
   bool CountsSteps() const { return countsSteps_; }
   // Of the steps and the book's share, what is still to do.
   int StepsLeft() const { return steps_ + book_ - stepsDone_ - bookDone_; }
+  // Every step of the player's but the last is done; the case book, which is written down at once, counts as one.
+  bool IsLastLeft() const { return countsSteps_ && !levelDone_ && playersLeft_ + (bookDone_ < book_) == 1; }
   // Counts one more step, where the steps are not counted.
   void SetProgressPercent();
   // From now on the bar stops short of full until the level is done. For levels whose count of steps is made by
@@ -44,6 +47,8 @@ class ProgressManager : public LevelComponent {
   Ref<Image> progressImage;
   int totalObjectCount = 0;
   Event<> onStep;
+  // As the player comes to the last step, not when the level opens there.
+  Event<> onLastLeft;
 
  protected:
   void OnCreate() override;
@@ -61,8 +66,12 @@ class ProgressManager : public LevelComponent {
   int lastReportedProgress_ = -1;
   bool countsSteps_ = false;
   bool rewound_ = false;
+  bool lastLeft_ = false;
+  // The count has been shown once, as the level opened.
+  bool countShown_ = false;
   int stepsDone_ = 0;
   int steps_ = 0;
+  int playersLeft_ = 0;
   int bookDone_ = 0;
   int book_ = 0;
   // The figure that the record held when the level opened.

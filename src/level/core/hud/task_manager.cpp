@@ -6,6 +6,7 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/features/spot_difference_manager.h"
 #include "level/core/hud/level_phone.h"
+#include "level/core/hud/progress_manager.h"
 #include "level/core/hud/timer_manager.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
@@ -26,9 +27,9 @@ TOLV_COMPONENT(TaskManager);
 
 void TaskManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(startEndTextPanel, levelPhone, SpotDiffSprite, TaskCompletedText, NextText, NextSprite, TaskTexts,
-              TaskStartSprites, TaskEndSprites, HasStartingText, onTaskAnnounced, OnAllTaskShown, OnStartTextShown,
-              OnEndTextShown);
+  TOLV_FIELDS(startEndTextPanel, levelPhone, SpotDiffSprite, TaskCompletedText, LastStepText, NextText, NextSprite,
+              TaskTexts, TaskStartSprites, TaskEndSprites, HasStartingText, onTaskAnnounced, OnAllTaskShown,
+              OnStartTextShown, OnEndTextShown);
   TOLV_OPERATIONS(ShowTaskCompleted, JustShowTask, ShowPhoneUp, OnCardTapped, SetCurrentTaskIndex, ShowStartingText,
                   ShowEndingText, CloseStartEndText, HideStartEndText, OpenSpotDifference);
 }
@@ -54,6 +55,14 @@ void TaskManager::OnStart() {
     shots->OnZoomShotOpenNew.Add(this, [this] { LowerFlash(); });
   }
   for (DialogueBox* box : Hub().Self().FindAllBelow<DialogueBox>()) dialogues_.emplace_back(box);
+  // The card comes up by itself once to say what is left; a completion under way says it as it shows the next task.
+  if (ProgressManager* progress = Hub().progressManager; progress && !LastStepText.empty()) {
+    progress->onLastLeft.Add(this, [this] { JustShowTask(); });
+  }
+}
+
+bool TaskManager::IsLastLeft() const {
+  return !LastStepText.empty() && Hub().progressManager && Hub().progressManager->IsLastLeft();
 }
 
 void TaskManager::LoadTaskSaveData() {
@@ -70,6 +79,10 @@ void TaskManager::SetCurrentTaskIndex(int index) {
 
 void TaskManager::ShowCurrentTask() {
   const bool allDone = !IsTaskShown.empty() && !Contains(IsTaskShown, false);
+  if (IsLastLeft()) {
+    const int task = IsTask(CurrentTaskIndex) ? CurrentTaskIndex : static_cast<int>(TaskTexts.size()) - 1;
+    return levelPhone->ShowTask(LastStepText, data::EntryAt(TaskStartSprites, task), false);
+  }
   if (!allDone) return ShowTask(CurrentTaskIndex);
   if (!NextText.empty()) return levelPhone->ShowTask(NextText, NextSprite, false);
   const int last = static_cast<int>(TaskTexts.size()) - 1;
@@ -80,7 +93,7 @@ void TaskManager::ShowCurrentTask() {
 
 void TaskManager::ShowTask(int index) {
   if (!IsTask(index)) return;
-  levelPhone->ShowTask(TaskTexts[index], data::EntryAt(TaskStartSprites, index), false);
+  levelPhone->ShowTask(IsLastLeft() ? LastStepText : TaskTexts[index], data::EntryAt(TaskStartSprites, index), false);
 }
 
 void TaskManager::ShowTaskCompleted(int currentTask, int nextTask) {

@@ -55,6 +55,8 @@ class TaskManager : public LevelComponent {
   Ref<LevelPhone> levelPhone;
   PictureName SpotDiffSprite;
   TextKey TaskCompletedText = "Task_Completed";
+  // What the card says in place of the task once every step but the last is done: what is left, in the level's words.
+  TextKey LastStepText;
   // What the phone points to once every task is done; without it, the last task is shown as done.
   TextKey NextText;
   PictureName NextSprite;
@@ -77,6 +79,7 @@ class TaskManager : public LevelComponent {
 
  private:
   bool IsTask(int index) const { return index >= 0 && index < static_cast<int>(TaskTexts.size()); }
+  bool IsLastLeft() const;
   bool CloseUpIsOpen();
   // A dialogue box or the start or end text is open.
   bool SomeoneIsTalking() const;
