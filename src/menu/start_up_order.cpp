@@ -6,6 +6,7 @@
 #include "platform/online/documents.h"
 #include "platform/platform.h"
 #include "social/gifts_page.h"
+#include "social/push_manager.h"
 #include "social/sharing_manager.h"
 #include "social/user_profile_manager.h"
 
@@ -29,6 +30,13 @@ void MainMenuOpenPageOrder::Describe(Description& d) {
 }
 
 void MainMenuOpenPageOrder::OnStart() {
+  // A banner tapped over the menu opens the page of its push, as the push itself would at the start.
+  if (social::TolvPushManager::Exists()) {
+    social::TolvPushManager::Get().bannerTapped.Add(this, [this](const std::string& kind) {
+      UtilityData::Get().NotificationType = kind;
+      OpenPendingPush();
+    });
+  }
   OpenPendingPush();
   if (OwnId().empty()) return;
   UtilityData& run = UtilityData::Get();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <regex>
 
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
@@ -43,6 +44,7 @@ constexpr std::array<std::string_view, 13> kBannerKeys = {
 };
 
 constexpr const char* kChannel = "channel_id";
+constexpr float kTextBelowHeadline = -20;
 constexpr double kNoticeDelaySeconds = 1;
 
 data::UserData& User() { return DataManager::Get().userData; }
@@ -57,7 +59,8 @@ TOLV_COMPONENT(TolvPushManager);
 
 void TolvPushManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(InGameNotificationObject, InGameNotificationText);
+  TOLV_FIELDS(InGameNotificationObject, InGameNotificationText, InGameNotificationHeadline);
+  TOLV_OPERATIONS(BannerTapped);
 }
 
 std::string_view NameOf(NotificationRequestType type) {
@@ -101,6 +104,49 @@ std::string TolvPushManager::BodyOf(const NotificationData& data) {
     case Chat: return name + " Sent a message";
   }
   return "";
+}
+
+std::optional<TolvPushManager::Sender> TolvPushManager::SenderOf(std::string_view kind, const std::string& body) {
+  const std::optional<NotificationRequestType> type = NotificationRequestTypeNamed(kind);
+  if (!type || body.empty()) return std::nullopt;
+  // The kind's own text with markers in place of what varies, turned into a pattern.
+  constexpr std::string_view kName = "\x01", kCurrency = "\x02", kAmount = "7777777";
+  const std::string form = BodyOf({.SenderPlayerName = std::string(kName),
+                                   .RequestType = *type,
+                                   .RequestCoinKey = std::string(kCurrency),
+                                   .Amount = 7777777});
+  std::string pattern;
+  std::vector<char> order;
+  for (size_t at = 0; at < form.size();) {
+    if (form.compare(at, kName.size(), kName) == 0) {
+      pattern += "(.+)", order.push_back('n'), at += kName.size();
+    } else if (form.compare(at, kCurrency.size(), kCurrency) == 0) {
+      pattern += "(Gold Coin|Silver Coin|Key)", order.push_back('c'), at += kCurrency.size();
+    } else if (form.compare(at, kAmount.size(), kAmount) == 0) {
+      pattern += "([0-9]{1,9})", order.push_back('a'), at += kAmount.size();
+    } else {
+      if (std::string_view("\\^$.|?*+()[]{}").find(form[at]) != std::string_view::npos) pattern += '\\';
+      pattern += form[at++];
+    }
+  }
+  std::smatch found;
+  if (!std::regex_match(body, found, std::regex(pattern))) return std::nullopt;
+  Sender sender;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const std::string part = found[i + 1].str();
+    if (order[i] == 'n') sender.name = part;
+    if (order[i] == 'c') sender.currency = part;
+    if (order[i] == 'a') sender.amount = std::stoi(part);
+  }
+  return sender;
+}
+
+std::string TolvPushManager::HeadlineOf(std::string_view kind, const Sender& sender) {
+  if (sender.amount <= 0 || (kind != "Borrow" && kind != "Donate" && kind != "Claim")) return sender.name;
+  const char* currency = sender.currency == "Key"           ? "Tolv_Common_Keys"
+                         : sender.currency == "Silver Coin" ? "Tolv_Common_SilverCoins"
+                                                            : "Economy_Gold";
+  return fmt::format("{} \u00b7 {} {}", sender.name, sender.amount, data::LocalizationManager::Localize(currency));
 }
 
 void TolvPushManager::OnCreate() {
@@ -183,33 +229,62 @@ void TolvPushManager::OnMessageReceived(const platform::PushMessage& message) {
   const std::string kind = type == message.data.end() ? "" : type->second;
   Log::Info("Jor : Received a new message from: host TYPE : {}", kind);
   data::UtilityData::Get().NotificationType = kind;
-  SendInGameNotification(kind);
+  SendInGameNotification(kind, message.body);
   if (message.openedApp || message.title.empty()) return;
   platform::Notices& notices = Platform::Get().GetNotices();
   notices.RegisterChannel({.id = kChannel, .name = "Channel Name", .description = "Channel Description"});
   notices.Post(kChannel, message.title, message.body, engine::Clock::Now() + kNoticeDelaySeconds);
 }
 
-void TolvPushManager::SendInGameNotification(std::string_view kind) {
-  SendCustomInGameNotification(data::LocalizationManager::Localize(BannerKeyOf(kind)));
+void TolvPushManager::SendInGameNotification(std::string_view kind, const std::string& body) {
+  const std::optional<Sender> sender = SenderOf(kind, body);
+  SendCustomInGameNotification(data::LocalizationManager::Localize(BannerKeyOf(kind)),
+                               sender ? HeadlineOf(kind, *sender) : "", std::string(kind));
 }
 
-void TolvPushManager::SendCustomInGameNotification(const std::string& text) {
-  InGameNotifications.push_back(text);
+void TolvPushManager::SendCustomInGameNotification(const std::string& text, const std::string& headline,
+                                                   const std::string& kind) {
+  InGameNotifications.push_back({text, headline, kind});
   ShowNextBanner();
 }
 
 void TolvPushManager::ShowNextBanner() {
   if (InGameNotifications.empty() || IsShowingInGameNotifications || !InGameNotificationObject) return;
   IsShowingInGameNotifications = true;
-  if (InGameNotificationText) InGameNotificationText->SetText(InGameNotifications.front());
+  const Banner banner = InGameNotifications.front();
   InGameNotifications.pop_front();
+  if (InGameNotificationText) {
+    InGameNotificationText->SetText(banner.text);
+    // Under the headline, or alone in the middle.
+    InGameNotificationText->Self().position.y = banner.headline.empty() ? 0 : kTextBelowHeadline;
+  }
+  if (InGameNotificationHeadline) {
+    InGameNotificationHeadline->SetText(banner.headline);
+    InGameNotificationHeadline->Self().SetActive(!banner.headline.empty());
+  }
+  shownKind_ = banner.kind;
   InGameNotificationObject->Show();
-  After(kBannerSeconds, [this] {
-    if (InGameNotificationObject) InGameNotificationObject->Hide();
-    IsShowingInGameNotifications = false;
-    ShowNextBanner();
+  After(kBannerSeconds, [this, serial = ++shownSerial_] {
+    if (serial == shownSerial_) HideBanner();
   });
+}
+
+void TolvPushManager::HideBanner() {
+  if (!IsShowingInGameNotifications) return;
+  if (InGameNotificationObject) InGameNotificationObject->Hide();
+  IsShowingInGameNotifications = false;
+  ShowNextBanner();
+}
+
+// The page that shows what the banner said: the gifts or the asks, the friends or their requests, the challenges
+// (for every news of one) and the chat.
+void TolvPushManager::BannerTapped() {
+  std::string kind = shownKind_;
+  if (kind.starts_with("ChallengeFriends") || kind.ends_with("ChallengeFriends")) kind = "ChallengeFriends";
+  if (kind == "Claim") kind.clear();  // the sender's own gift, claimed: nothing waits on any page
+  ++shownSerial_;
+  HideBanner();
+  if (!kind.empty()) bannerTapped.Raise(kind);
 }
 
 }  // namespace tolv::social

@@ -64,8 +64,23 @@ class TolvPushManager : public Component {
   void SendNotification(const NotificationData& data);
   // The same with a body of the sender's own, as the chat sends it.
   void SendPush(const std::string& receiverPlayerId, const std::string& body, NotificationRequestType type);
-  // Queues a ready text as a banner.
-  void SendCustomInGameNotification(const std::string& text);
+  // Queues a ready text as a banner; `headline` says who it is from and what, `kind` is the push kind it came as.
+  void SendCustomInGameNotification(const std::string& text, const std::string& headline = "",
+                                    const std::string& kind = "");
+  // Who sent a push of this kind, and for gifts and asks the amount: read back from its body, which the sender
+  // wrote by BodyOf. Empty when the body is not of that form.
+  struct Sender {
+    std::string name;
+    int amount = 0;
+    std::string currency;  // "Gold Coin", "Silver Coin", "Key"
+  };
+  static std::optional<Sender> SenderOf(std::string_view kind, const std::string& body);
+  // The banner's first line: the friend's name, and the amount of a gift or an ask.
+  static std::string HeadlineOf(std::string_view kind, const Sender& sender);
+  // The banner shown now was tapped: it goes, and the page of its kind opens where a page can.
+  void BannerTapped();
+  // Raised with the push kind whose page a tapped banner asks for.
+  Event<const std::string&> bannerTapped;
   // What the relay is given as the body of a push of this kind.
   static std::string BodyOf(const NotificationData& data);
   // The text key of the banner of a kind's name; "Tolv_C_B363" for any other name.
@@ -73,6 +88,7 @@ class TolvPushManager : public Component {
 
   Ref<Object> InGameNotificationObject;
   Ref<Label> InGameNotificationText;
+  Ref<Label> InGameNotificationHeadline;
 
  protected:
   void OnCreate() override;
@@ -82,13 +98,19 @@ class TolvPushManager : public Component {
   void UpdateUI();
   void Register();
   void OnMessageReceived(const platform::PushMessage& message);
-  void SendInGameNotification(std::string_view kind);
+  void SendInGameNotification(std::string_view kind, const std::string& body = "");
   void ShowNextBanner();
+  void HideBanner();
 
   bool bLoggedIn = false;
   bool bIsInProcess = false;
-  std::deque<std::string> InGameNotifications;
+  struct Banner {
+    std::string text, headline, kind;
+  };
+  std::deque<Banner> InGameNotifications;
   bool IsShowingInGameNotifications = false;
+  std::string shownKind_;
+  int shownSerial_ = 0;  // So that the delayed hiding of a banner tapped away leaves the next one alone.
 };
 
 }  // namespace tolv::social

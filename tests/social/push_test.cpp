@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "playtest/menu_steps.h"
 #include "playtest/other_player.h"
+#include "social/push_manager.h"
 
 namespace tolv::playtest {
 namespace {
@@ -53,6 +54,52 @@ TEST(Pushes, WhatArrivesWhileTheGameRunsShowsAsBannersOneAfterTheOtherAndInTheTr
     EXPECT_EQ(tray[index].text, std::vector<std::string>({"FriendRequest", "Donate", "Somersault"})[index]);
   }
   EXPECT_EQ(data::UtilityData::Get().NotificationType, "Somersault");
+}
+
+// Every kind's body gives back who sent it, and for gifts and asks how much of what, even for a name with the body's
+// own words in it; a body of another form gives nothing.
+TEST(Pushes, ABodyTellsWhoSentItAndHowMuch) {
+  using social::NotificationRequestType;
+  using social::TolvPushManager;
+  for (int kind = 0; kind <= static_cast<int>(NotificationRequestType::Chat); ++kind) {
+    const auto type = static_cast<NotificationRequestType>(kind);
+    const std::string name = "Ann sent (00:01:02)";
+    const std::string body =
+        TolvPushManager::BodyOf({.SenderPlayerName = name, .RequestType = type, .RequestCoinKey = "Key", .Amount = 12});
+    const auto sender = TolvPushManager::SenderOf(social::NameOf(type), body);
+    ASSERT_TRUE(sender) << body;
+    EXPECT_EQ(sender->name, name);
+    if (kind <= static_cast<int>(NotificationRequestType::Claim)) {
+      EXPECT_EQ(sender->amount, 12) << body;
+      EXPECT_EQ(sender->currency, "Key");
+    }
+  }
+  EXPECT_FALSE(TolvPushManager::SenderOf("Donate", "Donate"));
+  EXPECT_FALSE(TolvPushManager::SenderOf("Somersault", "Your friend Ann sent 1 Key. Please claim it now!."));
+}
+
+// A banner names the friend and the gift, stands at the foot of the screen, clear of the titles and counters at the
+// top, and a tap on it opens the page of what came.
+TEST(Pushes, ABannerNamesTheFriendAndTheGiftAndATapOpensItsPage) {
+  Driver driver;
+  StartAtSocialMenu(driver);
+  driver.Expect("the address registered", [] { return DataManager::Get().userData.IsPlayerAddedToDB; });
+  driver.Wait(2);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  const std::string token =
+      anna.Post(DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", DataManager::Get().userData.PlayerID}});
+  const std::string body = social::TolvPushManager::BodyOf({.SenderPlayerName = "Anna",
+                                                            .RequestType = social::NotificationRequestType::Donate,
+                                                            .RequestCoinKey = "Gold Coin",
+                                                            .Amount = 10});
+  anna.Post(DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", body}, {"Type", "Donate"}});
+  driver.Expect(
+      "the banner", [&] { return Banner(driver) == "A friend has sent you a gift."; }, 3);
+  EXPECT_EQ(driver.Find("push_banner.headline")->Get<Label>()->PlainText(), "Anna \u00b7 10 Gold coins");
+  EXPECT_LT(driver.Find("push_banner")->WorldBounds().max.y, -300);
+  driver.Tap("push_banner");
+  driver.Expect("the gifts that came", [&] { return driver.Find("gifts_page.close") != nullptr; });
+  EXPECT_EQ(Banner(driver), "");
 }
 
 // The address is registered once for a player and an address, and again when either has changed.
