@@ -10,9 +10,11 @@
 namespace tolv::puzzles {
 namespace {
 
+constexpr float kRefusedSeconds = 0.3f;
+
 // Lays out a SwapRules board: a `slot` under the child `cells` for every slot, a `check` for every check cell, and
 // the pieces (which have PointerEvents), in the order of the board's pieces. A swipe from a piece towards an empty
-// neighbour moves it there in a short slide; a tap, or a swipe towards a full slot or none, only clicks.
+// neighbour moves it there in a short slide; a tap, or a swipe towards a full slot or none, clicks and shakes it.
 //
 // Where the pieces have slots of their own (`wins`), `marks` (one for each piece, optional) are laid on them. A
 // turntable is the object `disc`, set in the middle of its two seat cells and drawn with its seat at rest; the scene
@@ -147,9 +149,15 @@ class SwapSlots : public Puzzle {
   void Swipe(size_t piece, Vec2 swipe) {
     if (!CanPlay()) return;
     Play("tap");
-    if (swipe.Length() < swipeThreshold) return;
-    const int to = rules_.Move(rules_.at[piece], WayOfSwipe(swipe));
-    if (to < 0) return;
+    const int to = swipe.Length() < swipeThreshold ? -1 : rules_.Move(rules_.at[piece], WayOfSwipe(swipe));
+    if (to < 0) {
+      // It stays, and shakes in its slot to say so; no swipe starts before it is still again.
+      const Tween shake = tween::Shake(this, &*pieces[piece], {10, 0}, kRefusedSeconds);
+      return Busy(kRefusedSeconds, [this, piece, shake] {
+        shake.Kill();
+        pieces[piece]->position = PlaceOf(rules_.at[piece]);
+      });
+    }
     Play("slide");
     MovePiece(*pieces[piece], PlaceOf(to), slideSeconds, [this] { EndMove(); });
   }

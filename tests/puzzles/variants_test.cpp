@@ -177,5 +177,31 @@ children:
   EXPECT_EQ(phone.position, Vec2(100, -50));
 }
 
+TEST_F(Variants, ASwapPieceThatCannotGoShakesInItsSlotAndOneThatCanSlides) {
+  OpenLevel(R"(
+children:
+  riddle:
+    use: kit/templates/level/solving
+    with: {flag: Won, instruction: Frame_Rules}
+    children:
+      .board:
+        SwapSlots: {rows: ["o."], pieces: [piece], checks: [1], slot: {size: 100}, pitch: 150, slideSeconds: 0.2}
+        children:
+          cells: {}
+          piece: {size: 100, PointerEvents: {}}
+)");
+  Object& piece = At("board.piece");
+  const Vec2 rest = piece.position;
+  Tap("board.piece");
+  Run(0.1f);
+  EXPECT_NE(piece.position, rest);
+  Run(0.5f);
+  EXPECT_EQ(piece.position, rest);
+  EXPECT_FALSE(Hub().HasFlag("Won"));
+  Touch(PointOf("board.piece"), PointOf("board.piece") + Vec2(120, 0));
+  Run(1);
+  EXPECT_EQ(piece.position, rest + Vec2(150, 0));
+}
+
 }  // namespace
 }  // namespace tolv::puzzles
