@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
 #include "engine/core/strings.h"
+#include "engine/render/image.h"
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
 #include "social/gifts_page.h"
@@ -150,16 +151,32 @@ void ValuePanel::setsharingType(const std::string& type) {
   if (valueField) valueField->SetTextSilently("0");
 }
 
+// The chosen currency is plain to see: its glow, a ring and a tick beside it, and the ask button shows it too.
 void ValuePanel::buttonGlow(const std::string& type) {
   if (type != kGoldCoin && type != kKey) return;
   if (GoldButtonGlow) GoldButtonGlow->SetActive(type == kGoldCoin);
   if (keyButtonGlow) keyButtonGlow->SetActive(type == kKey);
+  for (const auto& [glow, chosen] : {std::pair{GoldButtonGlow, type == kGoldCoin}, {keyButtonGlow, type == kKey}}) {
+    if (!glow || !glow->Parent()) continue;
+    for (const char* mark : {"ring", "tick"}) {
+      if (Object* shown = glow->Parent()->Find(mark)) shown->SetActive(chosen);
+    }
+  }
+  if (RequestButton) {
+    if (Object* icon = RequestButton->Find("icon"); icon && icon->Get<Image>())
+      icon->Get<Image>()->SetPicture(type == kKey ? "kit/ui/icons/key" : "kit/ui/icons/coins_gold");
+  }
 }
 
 void ValuePanel::incrementValue() {
   const int step = Currency() == kGoldCoin ? incrementCountForGold : incrementCountForKey;
   const std::int64_t amount = std::max(Amount().value_or(0), 0);
-  if (valueField) valueField->SetTextSilently(std::to_string(std::min<std::int64_t>(amount + step, INT32_MAX)));
+  std::int64_t most = INT32_MAX;
+  // A gift cannot be more than the player has, so + stops there; an ask has no such bound.
+  if (ShareButton && ShareButton->IsActive() && !RequestedItemObjet) {
+    if (const int* balance = BalanceOf(Currency())) most = std::max(*balance, 0);
+  }
+  if (valueField) valueField->SetTextSilently(std::to_string(std::min<std::int64_t>(amount + step, most)));
 }
 
 void ValuePanel::decreamentvalue() {

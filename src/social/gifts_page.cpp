@@ -212,13 +212,24 @@ void RequestItem::Complete() {
   Self().Hide();
 }
 
+// The ask goes, and the friend who asked is told, once it is gone.
 void RequestItem::decline() {
   if (isCompleted || !requestItemList) return;
   Complete();
   const Ref<RequestItemList> list = requestItemList;
-  list->Manager().RemoveRequest(OwnId(), sharingData.SharingId).Then(list, [list](const platform::Result<bool>&) {
-    if (list) list->RefreshList();
-  });
+  const SharingData asked = sharingData;
+  list->Manager()
+      .RemoveRequest(OwnId(), sharingData.SharingId)
+      .Then(list, [list, asked](const platform::Result<bool>& removed) {
+        if (removed.Ok() && removed.value && TolvPushManager::Exists()) {
+          TolvPushManager::Get().SendNotification({.ReceiverPlayerID = asked.senderId,
+                                                   .SenderPlayerName = DataManager::Get().userData.PlayerUserName,
+                                                   .RequestType = NotificationRequestType::DeclineBorrow,
+                                                   .RequestCoinKey = asked.type,
+                                                   .Amount = asked.value});
+        }
+        if (list) list->RefreshList();
+      });
 }
 
 // ---- badges

@@ -23,7 +23,7 @@ using platform::Platform;
 using platform::SocialReply;
 using platform::SocialService;
 
-constexpr std::array<std::string_view, 13> kNames = {
+constexpr std::array<std::string_view, 14> kNames = {
     "Borrow",
     "Donate",
     "Claim",
@@ -37,10 +37,11 @@ constexpr std::array<std::string_view, 13> kNames = {
     "FriendAdded",
     "FriendRequest",
     "Chat",
+    "DeclineBorrow",
 };
-constexpr std::array<std::string_view, 13> kBannerKeys = {
+constexpr std::array<std::string_view, 14> kBannerKeys = {
     "Tolv_C_B351", "Tolv_C_B352", "Tolv_C_B353", "Tolv_C_B354", "Tolv_C_B355", "Tolv_C_B356", "Tolv_C_B357",
-    "Tolv_C_B358", "Tolv_C_B359", "Tolv_C_B360", "Tolv_C_B361", "Tolv_C_B362", "Tolv_C_B398",
+    "Tolv_C_B358", "Tolv_C_B359", "Tolv_C_B360", "Tolv_C_B361", "Tolv_C_B362", "Tolv_C_B398", "Gifts_AskDeclined",
 };
 
 constexpr const char* kChannel = "channel_id";
@@ -102,6 +103,8 @@ std::string TolvPushManager::BodyOf(const NotificationData& data) {
     case FriendAdded: return name + " has added you as a friend!.";
     case FriendRequest: return name + " has sent you a friend request!.";
     case Chat: return name + " Sent a message";
+    case DeclineBorrow:
+      return fmt::format("Your friend {} has declined your request for {} {}.", name, data.Amount, data.RequestCoinKey);
   }
   return "";
 }
@@ -142,7 +145,8 @@ std::optional<TolvPushManager::Sender> TolvPushManager::SenderOf(std::string_vie
 }
 
 std::string TolvPushManager::HeadlineOf(std::string_view kind, const Sender& sender) {
-  if (sender.amount <= 0 || (kind != "Borrow" && kind != "Donate" && kind != "Claim")) return sender.name;
+  if (sender.amount <= 0 || (kind != "Borrow" && kind != "Donate" && kind != "Claim" && kind != "DeclineBorrow"))
+    return sender.name;
   const char* currency = sender.currency == "Key"           ? "Tolv_Common_Keys"
                          : sender.currency == "Silver Coin" ? "Tolv_Common_SilverCoins"
                                                             : "Economy_Gold";
@@ -281,7 +285,8 @@ void TolvPushManager::HideBanner() {
 void TolvPushManager::BannerTapped() {
   std::string kind = shownKind_;
   if (kind.starts_with("ChallengeFriends") || kind.ends_with("ChallengeFriends")) kind = "ChallengeFriends";
-  if (kind == "Claim") kind.clear();  // the sender's own gift, claimed: nothing waits on any page
+  // The sender's own gift, claimed, or an ask turned down: nothing waits on any page.
+  if (kind == "Claim" || kind == "DeclineBorrow") kind.clear();
   ++shownSerial_;
   HideBanner();
   if (!kind.empty()) bannerTapped.Raise(kind);

@@ -29,6 +29,8 @@ enum class NotificationRequestType {
   FriendAdded = 10,
   FriendRequest = 11,
   Chat = 12,
+  // Added after the others, so that their numbers stay: the friend asked has said no.
+  DeclineBorrow = 13,
 };
 
 // "Borrow"

@@ -2,7 +2,9 @@
 
 #include "data/data_manager.h"
 #include "engine/core/settings.h"
+#include "engine/render/image.h"
 #include "engine/render/label.h"
+#include "engine/ui/input_field.h"
 #include "host/host_process.h"
 #include "platform/online/documents.h"
 #include "platform/platform.h"
@@ -122,6 +124,80 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
     second.Tap("player_chip.gifts");
     second.Expect("nothing left", [&] { return second.Shows("No gifts are waiting."); });
     EXPECT_EQ(Game().GoldCoinCount, 40);
+  }
+  std::filesystem::remove_all(root);
+}
+
+bool Marked(Driver& driver, const char* currency) {
+  return driver.Find(fmt::format("value_panel.{}.ring", currency)) &&
+         driver.Find(fmt::format("value_panel.{}.tick", currency));
+}
+
+// The panel shows which currency is chosen, and its ask button shows it too; + stops at what the player has to give;
+// an ask turned down is told to the friend who asked, by name and amount.
+TEST_F(Gifts, ThePanelShowsItsChoiceAndADeclinedAskIsToldToTheAsker) {
+  const std::filesystem::path root = TemporaryPath("gifts-declined");
+  const host::HostProcess host(root / "host", "--country Norway");
+  Settings::Override("host", host.Address());
+  std::string anna;
+  {
+    Driver first({.data = root / "anna"});
+    StartAtSocialMenu(first);
+    anna = OwnId();
+    DataManager::Get().userData.PlayerUserName = "Anna";
+    Game().GoldCoinCount = 25;
+    DataManager::Get().SaveGameData();
+    DataManager::Get().SaveUserData();
+  }
+  {
+    Driver second({.data = root / "bob"});
+    StartAtSocialMenu(second);
+    AskToBefriend(second, anna);
+  }
+  {
+    Driver first({.data = root / "anna"});
+    StartAtSocialMenu(first);
+    CloseWhatOpens(first);
+    first.Tap("player_chip.friends");
+    first.Tap("friends.tabs.requests_tab");
+    first.Tap("requests_page.rows.request.accept");
+    first.Expect("the request answered", [&] { return first.Shows("No friend requests."); });
+    first.Tap("friends.close");
+    first.Tap("player_chip.gifts");
+    first.Tap("gifts_page.tabs.friends_tab");
+    first.Tap("friends_page.rows.friend_row.give");
+    EXPECT_TRUE(Marked(first, "gold"));
+    EXPECT_FALSE(Marked(first, "key"));
+    for (int tap = 0; tap < 5; ++tap) first.Tap("value_panel.more");
+    EXPECT_EQ(first.Find("value_panel.amount")->Get<InputField>()->Text(), "25");
+    first.Tap("value_panel.close");
+    first.Tap("friends_page.rows.friend_row.ask");
+    first.Tap("value_panel.key.button");
+    EXPECT_TRUE(Marked(first, "key"));
+    EXPECT_FALSE(Marked(first, "gold"));
+    EXPECT_EQ(first.Find("value_panel.ask.icon")->Get<Image>()->picture, PictureName("kit/ui/icons/key"));
+    first.Tap("value_panel.amount");
+    first.Type("2");
+    first.Tap("value_panel.ask");
+    first.Expect("it sent", [&] { return first.Shows("Sent!"); });
+  }
+  {
+    Driver second({.data = root / "bob"});
+    StartAtSocialMenu(second);
+    CloseWhatOpens(second);
+    second.Tap("player_chip.gifts");
+    second.Tap("gifts_page.tabs.asks_tab");
+    second.Expect("the ask", [&] { return second.Find("asks_page.rows.ask_row.decline") != nullptr; });
+    second.Tap("asks_page.rows.ask_row.decline");
+    second.Expect("no more asks", [&] { return second.Shows("Nobody is asking you for anything."); });
+    second.Wait(2);
+  }
+  {
+    Driver first({.data = root / "anna"});
+    StartAtSocialMenu(first);
+    first.Expect(
+        "the answer's banner", [&] { return BannerSays(first, "A friend has turned down your ask."); }, 20);
+    EXPECT_THAT(first.Find("push_banner.headline")->Get<Label>()->PlainText(), testing::EndsWith("2 Keys"));
   }
   std::filesystem::remove_all(root);
 }
