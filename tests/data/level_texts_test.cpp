@@ -22,7 +22,8 @@ constexpr char kEnglish[] =
     "Tolv_L1110_door,The door is locked.\n"
     "Tolv_L1110_key,The key is under the mat.\n"
     "Tolv_L1110_code,\"Dial {0},\nthen press.\"\n"
-    "Tolv_L1110_new,A line nobody has translated.\n";
+    "Tolv_L1110_new,A line nobody has translated.\n"
+    "Tolv_L1110_door,A second row of a key is never shown.\n";
 
 std::string Row(std::string_view key, std::string_view english, std::string_view text) {
   return fmt::format("{},{},\"{}\"\n", key, SourceStamp(english), text);

@@ -259,9 +259,11 @@ TranslationReport CheckTranslation(const TextSheet& english, const TextSheet& tr
       report.faults.push_back(fmt::format("{}: {} is translated twice", row.line, row.key));
     }
   }
+  std::set<std::string> englishKeys;
   for (const TextSheet::Row& row : english.Rows()) {
     const std::string* text = english.Cell(row, kEnglishCode);
-    if (!text || text->empty()) continue;
+    // The first row of a key is the one the game shows.
+    if (!text || text->empty() || !englishKeys.insert(row.key).second) continue;
     ++report.rows;
     const auto found = std::ranges::find(translation.Rows(), row.key, &TextSheet::Row::key);
     const std::string* translated =
