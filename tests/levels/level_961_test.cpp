@@ -87,7 +87,7 @@ TEST(Level961, RefusesWrongAnswersAndBarsTheLastCodeUntilItIsSeen) {
   EXPECT_FALSE(solver.Hub().HasFlag("BG2SolvingClueHasViewed"));
 
   solver.PlayUntil("the tester", [&] { return driver.Find("c1") != nullptr; });
-  solver.Run("[c1, c5, c2, {wait: 1}, c3, {wait: 1}]");
+  solver.Run("[c1, c3, c2, {wait: 1}, c3, {wait: 1}]");
   EXPECT_FALSE(driver.Find("c1.green"));
   EXPECT_FALSE(driver.Find("c3.green"));
 }
