@@ -54,6 +54,17 @@ TEST_F(NumberLockTest, TheWheelsAreFaintUntilEveryClueIsSeen) {
   EXPECT_FALSE(faint());
 }
 
+// A player taps the wheel itself as often as its arrows: that turns it on, once the clues are in.
+TEST_F(NumberLockTest, ATapOnAWheelsWindowTurnsItOn) {
+  Tap("wheel2.down");
+  Tap("wheel3.drum");
+  EXPECT_FALSE(Lock().CheckShowLock());
+  SeeClues();
+  Tap("wheel2.down");
+  Tap("wheel3.drum");
+  EXPECT_TRUE(Lock().CheckShowLock());
+}
+
 TEST_F(NumberLockTest, OnlyTheCodeOpensItAndQuittingAtOnceLosesNothing) {
   SeeClues();
   Tap("try_code");

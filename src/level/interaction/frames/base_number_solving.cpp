@@ -31,7 +31,7 @@ TOLV_COMPONENT(BaseNumberSolving);
 
 void ClickingButton::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(upButton, downButton, thisObjects);
+  TOLV_FIELDS(upButton, downButton, windowButton, thisObjects);
 }
 
 void BaseNumberSolving::Describe(Description& d) {
@@ -49,7 +49,8 @@ void BaseNumberSolving::OnLoad(Problems& problems) {
     if (wheel.winIndex < 0 || wheel.winIndex >= std::ssize(wheel.objectsToChange)) {
       problems.Add(Self().where, fmt::format("wheel {} lacks the symbol that its code asks for", i + 1));
     }
-    for (const auto& [button, by] : {std::pair{ObjButtons[i]->upButton, 1}, {ObjButtons[i]->downButton, -1}}) {
+    for (const auto& [button, by] :
+         {std::pair{ObjButtons[i]->upButton, 1}, {ObjButtons[i]->downButton, -1}, {ObjButtons[i]->windowButton, 1}}) {
       if (button) button->onClick.Add(this, [this, i, button = button, by = by] { Turn(i, by, button->Self()); });
     }
   }

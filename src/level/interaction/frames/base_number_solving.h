@@ -31,6 +31,8 @@ class ClickingButton : public Component {
 
   Ref<Button> upButton;
   Ref<Button> downButton;
+  // The wheel's own window: a tap on it turns the wheel on, as the up button does.
+  Ref<Button> windowButton;
   EachNumbers thisObjects;
 };
 
