@@ -122,8 +122,8 @@ void CaseScript::Words(int count, const std::vector<std::pair<Id, Id>>& followUp
   }
 }
 
-void CaseScript::WordFlags(const std::map<int, std::string>& flags) {
-  for (const auto& [word, flag] : flags) wordFlags_[word] = flag;
+void CaseScript::WordFlags(const std::vector<std::pair<Id, std::string>>& flags) {
+  for (const auto& [word, flag] : flags) wordFlags_.emplace_back(Want(word, "word"), flag);
 }
 
 void CaseScript::BringMissingWords(CaseBookView& book) {
@@ -141,7 +141,8 @@ void CaseScript::BringMissingWords(CaseBookView& book) {
       if (!Hub().HasFlag(byRemark->second)) Scene().FindBelow<WordShow>()->StartText(key);
       continue;
     }
-    const auto given = wordFlags_.find(word);
+    const auto given = std::ranges::find_if(
+        wordFlags_, [word](const auto& each) { return each.first.IsFound() && each.first.Number(0) == word; });
     const std::string flag = given == wordFlags_.end() ? fmt::format("Letter{}", word) : given->second;
     if (Hub().HasFlag(flag)) continue;
     Hub().AddCustomStringToSaveData(flag);

@@ -82,9 +82,9 @@ class CaseScript : public LevelScript {
   // word it names with it ({"heart", "pacemaker"}), and the two come up together, unless that one was collected
   // before, which ends the chain.
   void Words(int count, const std::vector<std::pair<Id, Id>>& followUps = {});
-  // Where a level records the collecting of its word N under another flag than "Letter<N>" (the default, which
-  // Words() follows), or by a remark's "Text<n>Played" (which the remarks note themselves).
-  void WordFlags(const std::map<int, std::string>& flags);
+  // Where a level records the collecting of a word of its `words:` under another flag than "Letter<N>" (the default,
+  // which Words() follows), or by a remark's "Text<n>Played" (which the remarks note themselves).
+  void WordFlags(const std::vector<std::pair<Id, std::string>>& flags);
   // BookActivate(), BookDeActivate() and BooKSolvingCompleted(); the book records `solvedFlag`, whose replay locks it.
   void Book(const std::string& solvedFlag);
   // LevelComplete() records "L<level>_LevelComplete" and ends the level, whose replay ends it again; gameend() only
@@ -128,8 +128,8 @@ class CaseScript : public LevelScript {
   std::vector<BookStage> bookStages_;
   bool closed_ = false;
   bool broughtWords_ = false;
-  // The flags that record words collected, by word number, and the remarks that bring words, with their flags.
-  std::map<int, std::string> wordFlags_;
+  // The flags that record words collected, by word, and the remarks that bring words, with their flags.
+  std::vector<std::pair<Id, std::string>> wordFlags_;
   std::vector<std::pair<Ids, std::string>> remarkWords_;
 };
 

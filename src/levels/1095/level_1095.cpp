@@ -36,19 +36,19 @@ class LevelManager_1095 : public CaseScript {
     OnceStep({"letter14fun", "Letter14"},
              Live{ShowWord("drugged_bottle"), If(!Flag("Letter13"), ShowWord("hooded_man"))}, Replay());
     Handler("letter7fun", {});
-    WordFlags({{2, "Letter14"},
-               {3, "Letter2"},
-               {4, "Letter3"},
-               {5, "Letter4"},
-               {6, "Letter5"},
-               {7, "Letter6"},
-               {8, "Letter7__"},
-               {9, "Letter8"},
-               {10, "Letter9"},
-               {11, "Letter10"},
-               {12, "Letter11"},
-               {13, "Letter12"},
-               {14, "Letter13"}});
+    WordFlags({{"drugged_bottle", "Letter14"},
+               {"sleeping_draught", "Letter2"},
+               {"stage_door", "Letter3"},
+               {"holm", "Letter4"},
+               {"front_row", "Letter5"},
+               {"ticket", "Letter6"},
+               {"solo", "Letter7__"},
+               {"weak_heart", "Letter8"},
+               {"transmitter", "Letter9"},
+               {"rosin", "Letter10"},
+               {"clara", "Letter11"},
+               {"ran", "Letter12"},
+               {"hooded_man", "Letter13"}});
     // Its words, and the foyer's close-ups closed behind it.
     Handler("SecondBottleCutSceneFinish", {Run("letter14fun"), CloseAllZoomShots()});
 
