@@ -1,20 +1,9 @@
 // Yesterday's News.
 
-#include "level/script/case_script.h"
-#include "puzzles/case_book.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::CaseHints;
-using level::CaseScript;
-using level::Effect;
-using level::Range;
-using level::Rules;
-
-constexpr int kFrontPage = 6;  // The pieced-together page, opened when the puzzle is done.
-constexpr int kLastPrint = 11;
-constexpr int kScraps = 909259;
 
 class LevelManager_1094 : public CaseScript {
  public:
@@ -33,74 +22,69 @@ class LevelManager_1094 : public CaseScript {
   }
 
  private:
-  // What the closed book says it still waits for.
-  Effect BookSays(const char* text) {
-    return Verb([this, text] {
-      if (auto* book = Scene().FindBelow<puzzles::CaseBook>()) book->lockedText = text;
-    });
-  }
-
   void Declare() override {
     Book("BookSolved_1094");
-    SceneFlag("BookSolved_1094", Complete(58));
+    SceneFlag("BookSolved_1094", Complete("last_blank"));
 
     // The newsroom.
-    Step("BG1_CameraOFF", Live{Play(5, 0), CloseAllZoomShots()}, Replay(Play(5, 0)));
-    Step("BG1_CanDragStickInClothZS", AllowDrop(3, 0));
-    Step("BG1_CanDragStickInMetalJunkZS", AllowDrop(2, 0));
+    Step("BG1_CameraOFF", Live{Play("camera"), CloseAllZoomShots()}, Replay(Play("camera")));
+    Step("BG1_CanDragStickInClothZS", AllowDrop("rod_on_coat"));
+    Step("BG1_CanDragStickInMetalJunkZS", AllowDrop("rod_on_junk"));
     // Vera's board, up close, is read out as it opens.
     Handler("PinboardSeen", Remark("Tolv_L1094_see_board"));
     // The coat and the heap ask for a tool until the crowbar has been used on them, and then say what it did.
-    Handler("CoatLook", If(Done(2), Remark("Tolv_L1094_coat"), Remark("Tolv_L1094_coat_heavy")));
-    Handler("JunkLook", If(Done(10), Remark("Tolv_L1094_junk"), Remark("Tolv_L1094_junk_sharp")));
+    Handler("CoatLook", If(Done("rod_on_coat"), Remark("Tolv_L1094_coat"), Remark("Tolv_L1094_coat_heavy")));
+    Handler("JunkLook", If(Done("rod_on_junk"), Remark("Tolv_L1094_junk"), Remark("Tolv_L1094_junk_sharp")));
 
     // Her camera, opened over the tray, says at once that its film is gone.
     Handler("CameraOpened", Remark("Tolv_L1094_trays_empty"));
     // The darkroom: the page comes together from the scraps, which are used up, and its date is the lock's clue. A
     // save from when the puzzle could be played with the scraps still in the bar loses them here too.
     Step("BG2_PuzzleCompletd",
-         Live{Complete(24), TakeAway(kScraps), Select(23), SetNext(23, 25), Arm(8, 0), OpenZoomShot(kFrontPage),
-              Run("BG2_NextBgbuttonOn")},
-         Replay{Complete({23, 24}), TakeAway(kScraps), Arm(8, 0)});
+         Live{Complete("pieces"), TakeAway("scraps"), Select("light_table"), SetNext("light_table", "front_page"),
+              Arm("light_on"), OpenZoomShot("front_page"), Run("BG2_NextBgbuttonOn")},
+         Replay{Complete({"light_table", "pieces"}), TakeAway("scraps"), Arm("light_on")});
     Step("BG3_SolvingClueSeen", Live(Run("BG2_NextBgbuttonOn")), Replay());
     Handler("BG2_NextBgbuttonOn", If(Flags({"BG2_PuzzleCompletd", "BG3_SolvingClueSeen"}),
                                      {Show("archive_trigger"), Record("BG2_NextBgbuttonOn")}));
     SceneFlag("BG2_NextBgbuttonOn", Show("archive_trigger"));
 
     // The archive.
-    Step("BG3_SolvingCompleted", Live{Complete(50), Select(48), SetNext(48, 51), Arm(14, 0), OpenZoomShot(kLastPrint)},
-         Replay{Complete(50), Arm(14, 0)});
+    Step("BG3_SolvingCompleted",
+         Live{Complete("code"), Select("wheels"), SetNext("wheels", "safe"), Arm("safe"), OpenZoomShot("last_print")},
+         Replay{Complete("code"), Arm("safe")});
     for (const char* finding : {"BG3_BloodZSSeen", "BG3_NewsPaperInnerSeen", "BG3_BookInnerRead"}) {
       Step(finding, Live(Run("ShowTaskTwoComplete")), Replay());
     }
-    Handler(
-        "ShowTaskTwoComplete",
-        If(Flags({"BG3_BloodZSSeen", "BG3_NewsPaperInnerSeen", "BG3_BookInnerRead"}) && !Flag("ShowTaskTwoCompleted"),
-           {CloseInnerPanel(), CloseAllZoomShots(), CompleteTask(1, -1), Record("ShowTaskTwoCompleted")}));
+    Handler("ShowTaskTwoComplete", If(Flags({"BG3_BloodZSSeen", "BG3_NewsPaperInnerSeen", "BG3_BookInnerRead"}) &&
+                                          !Flag("ShowTaskTwoCompleted"),
+                                      {CloseInnerPanel(), CloseAllZoomShots(), CompleteTask("task_vera", kNoTask),
+                                       Record("ShowTaskTwoCompleted")}));
 
     // The phone and the book. The book's button comes with the book, live and in the replay alike.
     Step("ShowTaskOneCompleted",
-         Live{CompleteTask(0, 1), BookSays("Tolv_L1094_Book"), Later(2.5f, Run("m_delayDialog4"))},
-         Replay(CompleteTask(0, 1)));
+         Live{CompleteTask("task_intruder", "task_vera"), BookSays("Tolv_L1094_Book"),
+              Later(2.5f, Run("m_delayDialog4"))},
+         Replay(CompleteTask("task_intruder", "task_vera")));
     // Until then the book waits for what the intruder destroyed, then for where Vera went.
     Whenever(!Flag("ShowTaskOneCompleted"), BookSays("Tolv_L1094_Book_intruder"));
     Whenever(Flag("ShowTaskOneCompleted"), BookSays("Tolv_L1094_Book"));
-    SceneFlag("ShowTaskTwoCompleted", CompleteTask(1, -1));
+    SceneFlag("ShowTaskTwoCompleted", CompleteTask("task_vera", kNoTask));
     Step("AllTaskShown", UnlockBook());
     // Each word comes with the remark that names it: October with the page's date, "smiling" with the print,
     // "hatred" with its watcher. A save from before that has read them gets their words on opening.
     Words(18, {{"photograph", "quill"}, {"twelve", "dinner"}, {"dinner", "grand_hotel"}, {"camera", "stolen"}});
-    Whenever(Done(28), Run("letter15fun"));
-    Whenever(Done(60), Run("letter18fun"));
+    Whenever(Done("date_read"), Run("letter15fun"));
+    Whenever(Done("look watcher"), Run("letter18fun"));
 
     // The story's dialogues.
-    OnceStep("StartTextShow", Live(Say(1)), Replay());
+    OnceStep("StartTextShow", Live(Say("opening")), Replay());
     ReplayIf(Flag("IntroCutSceneCompete") && !Flag("TASKSHOW"), Run("StartTextShow"));
     OnceStep("TASKSHOW", Live(ShowTask()), Replay());
-    Handler("m_delayDialog4", SayOnce(4));
+    Handler("m_delayDialog4", SayOnce("after_page"));
     // Heard once, and not again whenever the level opens.
-    OnceStep("Dialog10", Live(Say(10)), Replay());
-    OnceStep("Dialog6", Live(Say(6)), Replay());
+    OnceStep("Dialog10", Live(Say("darkroom_talk")), Replay());
+    OnceStep("Dialog6", Live(Say("blood_talk")), Replay());
 
     // The end.
     Step("EndCutSceneOpen", {});
@@ -111,24 +95,32 @@ class HintManager_1094 : public CaseHints {
   void Declare() override {
     // The book's button, its cover, then the four blanks, whose pictures are 0 to 3. The safe's wheels: the date on
     // the lock's side, and the front page that carries it.
-    LeadThroughBook(53, 4, /*firstSolvingHint*/ 0);
-    OnShowSolving(4, {Call("wheels.code.ShowSideHintClue"), ShowPicture(4)});
+    LeadThroughBook("book_button", 4, /*firstSolvingHint*/ 0);
+    OnShowSolving("code", {Call("wheels.code.ShowSideHintClue"), ShowPicture(4)});
 
     // In the first two rooms the archive's findings come first once they are under way.
-    const Rules archiveFirst = {{Done(44) && Pending(46), Point(46)}, {Done(48) && Pending(60), Point(60)}};
+    const Rules archiveFirst = {{Done("look blood") && Pending("spread_read"), Point("spread_read")},
+                                {Done("wheels") && Pending("look watcher"), Point("look watcher")}};
     // The newsroom: a look under the coat, the camera, the crowbar, the junk, then back to the coat.
-    InRoom(0, {Chain(archiveFirst), {!Opened(0), Point(0)}, FirstPending({4, 5, 8, 0, 17})});
+    InRoom("newsroom", {Chain(archiveFirst),
+                        {!Opened("cloth_heap"), Point("cloth_heap")},
+                        FirstPending({"look camera.head", "rod", "metal_heap", "cloth_heap", "darkroom"})});
     // The darkroom: the scraps on the light table, the page that they make, the camera's back, the way on.
-    InRoom(1, {Chain(archiveFirst),
-               {Pending(23), Point(23)},
-               {Done(24) && !Opened(25), Point(25)},
-               FirstPending({25, 42, 43})});
-    InRoom(2, {FirstPending({44, 46, 48, 52, 60})});
+    InRoom("darkroom", {Chain(archiveFirst),
+                        {Pending("light_table"), Point("light_table")},
+                        {Done("pieces") && !Opened("front_page"), Point("front_page")},
+                        FirstPending({"front_page", "trays", "archive"})});
+    InRoom("archive", {FirstPending({"look blood", "spread_read", "wheels", "notes_read", "look watcher"})});
 
     // Inside a close-up, what can be done there first, else what the room needs next.
-    InZoomShot(Range(0, 3), {{Pending(4), Redirect(4)}, {Pending(5), Redirect(5)}, FirstPending({1, 2, 3})});
-    InZoomShot(Range(8, 10), {{Pending(4), Redirect(4)}, {Pending(5), Redirect(5)}, FirstPending({9, 10})});
-    InZoomShot(Range(25, 28), {FirstPending({26, 27, 28})});
+    const Rules toolFirst = {{Pending("look camera.head"), Redirect("look camera.head")},
+                             {Pending("rod"), Redirect("rod")}};
+    InZoomShot({"cloth_heap", "coat_seen", "rod_on_coat", "scraps"},
+               {Chain(toolFirst), FirstPending({"coat_seen", "rod_on_coat", "scraps"})});
+    InZoomShot({"metal_heap", "junk_seen", "rod_on_junk"},
+               {Chain(toolFirst), FirstPending({"junk_seen", "rod_on_junk"})});
+    InZoomShot({"front_page", "headline_read", "photo_read", "date_read"},
+               {FirstPending({"headline_read", "photo_read", "date_read"})});
   }
 };
 
