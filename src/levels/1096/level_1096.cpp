@@ -1,17 +1,9 @@
 // Between Floors.
 
-#include "level/script/case_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::CaseHints;
-using level::CaseScript;
-
-constexpr int kStrongbox = 11;  // The chest on floor 6A, opened by its wheel lock.
-constexpr int kMazeHint = 27;
-constexpr int kBookHint = 36;
-constexpr int kCarRoom = 1;
 
 class LevelManager_1096 : public CaseScript {
  public:
@@ -19,53 +11,54 @@ class LevelManager_1096 : public CaseScript {
 
  private:
   void Declare() override {
-    Remarks({
-        // step, once or every time, who, line, letter, words
+    Story({
+        // name, number, once or every time, who, the words of `words:`, and a flag besides.
         // The lobby.
-        {1, kEveryTime, "voss", 1, 1, 1},
-        {2, kEveryTime, "voss", 2, 2, 2},
-        {3, kEveryTime, "voss", 3, 3, 3},
+        {"porters_book", 1, kEveryTime, "voss", {"porter"}, "Letter1"},
+        {"camera", 2, kEveryTime, "voss", {"alone"}, "Letter2"},
+        {"needle", 3, kEveryTime, "voss", {"twelfth_floor"}, "Letter3"},
         // The car.
-        {4, kEveryTime, "voss", 4, 4, 4},
-        {5, kOnce, "voss", 5, 5, 5},
+        {"sollid", 4, kEveryTime, "voss", {"weak_heart"}, "Letter4"},
+        {"hatch", 5, kOnce, "voss", {"painted_shut"}, "Letter5"},
         // The machine room.
-        {6, kEveryTime, "voss", 6, 6, 6},
-        {7, kEveryTime, "voss", 7},
-        {8, kOnce, "voss", 8, 7, 7},
-        {9, kEveryTime, "voss", 9, 8, 8},
+        {"selector", 6, kEveryTime, "voss", {"thirteenth_contact"}, "Letter6"},
+        {"footprints", 7, kEveryTime, "voss"},
+        {"tape", 8, kOnce, "voss", {"twelve_seconds"}, "Letter7"},
+        {"plan", 9, kEveryTime, "voss", {"floor"}, "Letter8"},
         // Floor 6A.
-        {10, kEveryTime, "voss", 10},
-        {11, kEveryTime, "voss", 11},
-        {12, kOnce, "voss", 12, 9, 9},
-        {13, kOnce, "voss", 13, 10, 10},
-        {14, kOnce, "voss surprised", 14},
-        {15, kOnce, "voss", 15},
-        {16, kEveryTime, "voss surprised", 16},
+        {"transmitter", 10, kEveryTime, "voss"},
+        {"wheel_lock", 11, kEveryTime, "voss"},
+        {"rosin", 12, kOnce, "voss", {"rosin"}, "Letter9"},
+        {"wire", 13, kOnce, "voss", {"transmitter"}, "Letter10"},
+        {"handset", 14, kOnce, "voss surprised"},
+        {"dial", 15, kOnce, "voss"},
+        {"watched", 16, kEveryTime, "voss surprised"},
     });
-    Tasks({.next = {1, -1}});
+    Tasks({.next = {"task_stop", kNoTask}});
 
     // The lift's panel once the lobby has told who went up, and the car once the porter's key is in it.
-    Step({"Zm4Solved", "Zoom4Solved"}, Live{CloseAllZoomShots(), Play(4, 0), Hide("lift_panel_trigger")},
-         Replay(Finish(4, 0)));
+    Step({"Zm4Solved", "Zoom4Solved"}, Live{CloseAllZoomShots(), Play("lift"), Hide("lift_panel_trigger")},
+         Replay(Finish("lift")));
     // Reopened between the open lift and the car's first remarks, the level goes back into the car.
-    ReplayIf(Flag("Zoom4Solved") && !Flag("Text4Played") && !Flag("Text5Played"), GoToRoom(kCarRoom));
+    ReplayIf(Flag("Zoom4Solved") && !Flag("Text4Played") && !Flag("Text5Played"), GoToRoom("lift_car"));
     // What the hatch and the tape say comes once their close-ups have settled, or when the level opens again.
-    Handler("Zm6Solved", Later(1.7f, Tell(5)));
-    ReplayIf(Flag("Zoom6Solved") && !Flag("Text5Played"), Tell(5));
+    Handler("Zm6Solved", Later(1.7f, Tell("hatch")));
+    ReplayIf(Flag("Zoom6Solved") && !Flag("Text5Played"), Tell("hatch"));
     // The bookcase once the car has shown that nobody came in, and the stair behind it.
-    Step({"Zm7Solved", "Zoom7Solved"}, Live{CloseAllZoomShots(), Play(7, 0), Hide("shelf_trigger")},
-         Replay(Finish(7, 0)));
-    Handler("Zm10Solved", Later(1.7f, Tell(8)));
-    ReplayIf(Flag("Zoom10Solved") && !Flag("Text8Played"), Tell(8));
-    Handler("Puzzle1Solved", {Complete(kMazeHint), OpenZoomShot(kStrongbox)});
-    Whenever(Heard({1, 2, 3}) && !Flag("Zoom4Solved"), Show("lift_panel_trigger"));
-    Whenever(Heard({4, 5}) && !Flag("Zoom7Solved"), Show("shelf_trigger"));
+    Step({"Zm7Solved", "Zoom7Solved"}, Live{CloseAllZoomShots(), Play("bookcase"), Hide("shelf_trigger")},
+         Replay(Finish("bookcase")));
+    Handler("Zm10Solved", Later(1.7f, Tell("tape")));
+    ReplayIf(Flag("Zoom10Solved") && !Flag("Text8Played"), Tell("tape"));
+    Handler("Puzzle1Solved", {Complete("maze"), OpenZoomShot("strongbox")});
+    Whenever(Heard({"porters_book", "camera", "needle"}) && !Flag("Zoom4Solved"), Show("lift_panel_trigger"));
+    Whenever(Heard({"sollid", "hatch"}) && !Flag("Zoom7Solved"), Show("shelf_trigger"));
 
     // The book takes words once the chest has been read, and a solved book sets the telephone ringing.
     Book("BookSolved_1096");
-    SceneStep({"BookSolved", "BookSolved_1096"}, Live{Play(13, 0), Complete(kBookHint), Show("call_trigger")},
-              Replay{Finish(13, 0), Complete(kBookHint), Show("call_trigger")});
-    Whenever(Heard({10, 11}) && !Flag("BookSolved_1096") && !Flag("ShowTaskTwoCompleted") && Is(bookOpen_, false),
+    SceneStep({"BookSolved", "BookSolved_1096"}, Live{Play("telephone"), Complete("book_button"), Show("call_trigger")},
+              Replay{Finish("telephone"), Complete("book_button"), Show("call_trigger")});
+    Whenever(Heard({"transmitter", "wheel_lock"}) && !Flag("BookSolved_1096") && !Flag("ShowTaskTwoCompleted") &&
+                 Is(bookOpen_, false),
              {Set(bookOpen_), UnlockBook()});
   }
 
@@ -73,7 +66,7 @@ class LevelManager_1096 : public CaseScript {
 };
 
 class HintManager_1096 : public CaseHints {
-  void Declare() override { LeadThroughBook(kBookHint, 4); }  // The book's button, its cover, then the four blanks.
+  void Declare() override { LeadThroughBook("book_button", 4); }  // The book's button, its cover, then the four blanks.
 };
 
 TOLV_COMPONENT(LevelManager_1096);
