@@ -1,46 +1,9 @@
 // The Gatehouse.
 
-#include "level/script/case_script.h"
+#include "level/script/script.h"
 
 namespace tolv::levels {
 namespace {
-
-using level::CaseHints;
-using level::CaseScript;
-using level::Rules;
-
-constexpr int kGateDisplay = 0;     // The gate's screen, which lights once the gatehouse switch is thrown.
-constexpr int kCabinetInside = 22;  // The ward's cabinet, once its wheels are set.
-constexpr int kWheelsHint = 68;
-constexpr int kBookHint = 69;
-
-constexpr int kGate = 0;
-constexpr int kWard = 2;
-
-// Hints made from the entries' names, which saves hold.
-constexpr int kEyeSign = 2;
-constexpr int kLever = 573272;
-constexpr int kGateDisplayHint = 204265;
-constexpr int kDisplayOn = 671542;
-constexpr int kGateDisplaySeen = 146492;
-constexpr int kScanner = 580660;
-constexpr int kKeypadCloseUp = 917101;
-constexpr int kKeypad = 890561;
-constexpr int kRota = 832995;
-constexpr int kRotaSeen = 580982;
-constexpr int kScreen = 129809;
-constexpr int kScreenSeen = 473928;
-constexpr int kAmir = 25;
-constexpr int kWardDoor = 689792;
-constexpr int kLeftLockCloseUp = 620250;
-constexpr int kLeftLock = 576263;
-constexpr int kRightLockCloseUp = 343847;
-constexpr int kRightLock = 537250;
-constexpr int kBed = 332620;
-constexpr int kPillow = 49;
-constexpr int kBedside = 841217;
-constexpr int kLastReading = 53;
-constexpr int kCabinetInsideHint = 889374;
 
 class LevelManager_1098 : public CaseScript {
  public:
@@ -49,16 +12,17 @@ class LevelManager_1098 : public CaseScript {
  private:
   void Declare() override {
     // The phone: the gate, then the wards; once both were shown the book takes its words.
-    Tasks({.next = {1, -1}, .delay = 1, .allShown = UnlockBook()});
+    Tasks({.next = {"task_wards", kNoTask}, .delay = 1, .allShown = UnlockBook()});
 
     // The gate. The switch powers its screen, and the keypad's right code opens it in the street.
-    Step({"IDOORDISPLAYON", "DISPLAYON"}, Live{Arm(2, 0), OpenZoomShot(kGateDisplay, false)}, Replay(Arm(2, 0)));
-    SceneStep({"bg1solvingcompleted", "bg1Solving1Completed"}, Live{CloseAllZoomShots(), Arm(23, 0)},
-              Replay(Arm(23, 0)));
+    Step({"IDOORDISPLAYON", "DISPLAYON"}, Live{Arm("display"), OpenZoomShot("gate_display", false)},
+         Replay(Arm("display")));
+    SceneStep({"bg1solvingcompleted", "bg1Solving1Completed"}, Live{CloseAllZoomShots(), Arm("clinic_gate")},
+              Replay(Arm("clinic_gate")));
 
     // The ward's cabinet opens once its stones are home, and shows what lay in it.
-    SceneStep("puzzlecompleted", Live{Arm(21, 0), OpenZoomShot(kCabinetInside, false), Complete(kWheelsHint)},
-              Replay{Arm(21, 0), Complete(kWheelsHint)});
+    SceneStep("puzzlecompleted", Live{Arm("cabinet"), OpenZoomShot("cabinet_inside", false), Complete("wheels")},
+              Replay{Arm("cabinet"), Complete("wheels")});
 
     // The words of the case book; the admission card brings three.
     Words(15, {{"no_name", "violin_case"}, {"violin_case", "december_22"}});
@@ -72,33 +36,33 @@ class LevelManager_1098 : public CaseScript {
 // and a lock whose clue is unseen sends the player to it. In the ward the bedside monitor comes before the bed.
 class HintManager_1098 : public CaseHints {
   void Declare() override {
-    LeadThroughBook(kBookHint, 3);
+    LeadThroughBook("book_button", 3);
 
     const Rules toTheKeypad = {
-        {!Done({kLever, kDisplayOn}), Redirect(kLever)},
-        {Pending(kScanner), Redirect(kScanner)},
-        {Pending(kEyeSign), Redirect(kEyeSign)},
-        {Pending(kGateDisplaySeen), Redirect(kGateDisplaySeen)},
-        {Pending(kKeypadCloseUp), Redirect(kKeypadCloseUp)},
-        {Pending(kKeypad), Point(kKeypad)},
+        {!Done({"lever", "display"}), Redirect("lever")},
+        {Pending("scanner"), Redirect("scanner")},
+        {Pending("eye"), Redirect("eye")},
+        {Pending("see gate_display"), Redirect("see gate_display")},
+        {Pending("gate_keypad"), Redirect("gate_keypad")},
+        {Pending("gate_lock"), Point("gate_lock")},
     };
-    InRoom(kGate, kGateDisplayHint, {{!Opened(kGateDisplayHint), Point(kGateDisplayHint)}, Chain(toTheKeypad)});
+    InRoom("gate", "gate_display", {{!Opened("gate_display"), Point("gate_display")}, Chain(toTheKeypad)});
 
-    InZoomShot({kRota, kRotaSeen}, {{Done(kRotaSeen) && Pending(kAmir), Redirect(kAmir)},
-                                    {Done(kRotaSeen) && Pending(kWardDoor), Redirect(kWardDoor)}});
-    InZoomShot({kScreen, kScreenSeen}, {{Pending(kAmir), Redirect(kAmir)},
-                                        {Pending(kRotaSeen), Redirect(kRota)},
-                                        {Pending(kWardDoor), Redirect(kWardDoor)}});
-    InZoomShot({kWardDoor, kLeftLockCloseUp, kLeftLock, kRightLockCloseUp, kRightLock},
-               {{Pending(kLeftLock) && Pending(kRotaSeen), Redirect(kRota)},
-                {Pending(kRightLock) && Pending(kScreenSeen), Redirect(kScreen)}});
+    InZoomShot({"rota", "see rota"}, {{Done("see rota") && Pending("amir_talk"), Redirect("amir_talk")},
+                                      {Done("see rota") && Pending("ward_door_zs"), Redirect("ward_door_zs")}});
+    InZoomShot({"reception_screen", "see reception_screen"}, {{Pending("amir_talk"), Redirect("amir_talk")},
+                                                              {Pending("see rota"), Redirect("rota")},
+                                                              {Pending("ward_door_zs"), Redirect("ward_door_zs")}});
+    InZoomShot({"ward_door_zs", "left_lock_zs", "left_lock", "right_lock_zs", "right_lock"},
+               {{Pending("left_lock") && Pending("see rota"), Redirect("rota")},
+                {Pending("right_lock") && Pending("see reception_screen"), Redirect("reception_screen")}});
 
-    InRoom(kWard, kBed, {{!Opened(kBedside), Point(kBedside)}});
-    InZoomShot({kBedside, kLastReading}, {{Pending(kLastReading), Point(kLastReading)},
-                                          {Pending(kBed), Redirect(kBed)},
-                                          {Pending(kPillow), Redirect(kPillow)}});
+    InRoom("ward", "bed_zs", {{!Opened("bedside"), Point("bedside")}});
+    InZoomShot({"bedside", "last_reading"}, {{Pending("last_reading"), Point("last_reading")},
+                                             {Pending("bed_zs"), Redirect("bed_zs")},
+                                             {Pending("pillow"), Redirect("pillow")}});
     // Once the stones are home, the cabinet's close-up is what is looked at next.
-    AfterUsing(kWheelsHint, Select(kCabinetInsideHint));
+    AfterUsing("wheels", Select("cabinet_inside"));
   }
 };
 
