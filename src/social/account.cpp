@@ -74,6 +74,7 @@ void TolvUserProfileManager::Describe(Description& d) {
                   HideUserFriendsPage, OpenFriendsTabPanel, OpenFriendsWorldTabPanel, OpenFriendsCountryTabPanel,
                   OpenFriendsStateTabPanel, OpenFriendsCityTabPanel, ClickFriendsPageRefresh, SearchOurFriendsList,
                   RemoveSearchFriendsList, ShowAddUserFriendPopUp, HideAddUserFriendPopUp, UserAddFriendID);
+  TOLV_OPERATIONS(AskToRemoveFriend, OtherUserGive, OtherUserChat, OtherUserChallenge);
   TOLV_OPERATIONS(OpenFindFriendsTabPanel, OpenFindFriendsWorldTabPanel, OpenFindFriendsCountryTabPanel,
                   OpenFindFriendsStateTabPanel, OpenFindFriendsCityTabPanel, SearchFriends, RemoveSearchFriendsField,
                   OpenRequestFriendsTabPanel);
@@ -230,8 +231,15 @@ void TolvUserProfileManager::CreateOnService() {
         User().PlayerUserID = PlayerUserID;
         User().PlayerUserName = PlayerUserName;
         User().IsPlayerUserCreated = true;
+        // A face of its own, by the new id, so that two new players do not look alike; the player may choose another.
+        if (User().PlayerUserImage == 0) {
+          size_t hash = 0;
+          for (const char c : PlayerID) hash = hash * 31 + static_cast<unsigned char>(c);
+          PlayerUserImageIndex = User().PlayerUserImage = static_cast<int>(hash % TolvUserProfileImages::kCount);
+        }
         Save();
         UpdateUI();
+        SendPlayerUpdate();
         RegisterDevice();
         GetPlayerRank();
         ShowFriendCount(0);  // a new player has none
@@ -418,6 +426,28 @@ void TolvUserProfileManager::SendPlayerUpdate() {
        "UPDATING USER IN DB", [](const std::string& reply) {
          if (reply == "Successful") Log::Info("Jor : USER UPDATED IN DB");
        });
+}
+
+void SendOwnCounts() {
+  data::UserData& user = User();
+  if (user.PlayerID.empty()) return;
+  DataManager& store = DataManager::Get();
+  const int stars = store.gameData.TotalStarCount, levels = store.GetTotalLevelsCompleted();
+  if (stars == user.PlayerStarCount && levels == user.PlayerLevelCount) return;
+  user.PlayerStarCount = stars;
+  user.PlayerLevelCount = levels;
+  store.SaveUserData();
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLUpdatePlayerInDBLink, {{"PlayerID", user.PlayerID},
+                                                    {"PlayerUserID", user.PlayerUserID},
+                                                    {"PlayerUserName", user.PlayerUserName},
+                                                    {"PlayerAvatar", std::to_string(user.PlayerUserImage)},
+                                                    {"PlayerStarCount", std::to_string(stars)},
+                                                    {"PlayerLevelCount", std::to_string(levels)}})
+      .Then(&store, [](const SocialReply& reply) {
+        if (!reply.Ok()) SocialService::LogFailure(reply, "UPDATING USER IN DB");
+      });
 }
 
 void TolvUserProfileManager::UpdatePlayerLocation() {

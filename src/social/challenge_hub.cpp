@@ -166,6 +166,14 @@ void ChallengeFriendsMainMenu::CheckChallengeAvailable() {
       });
 }
 
+void ChallengeFriendsMainMenu::OpenChallengeLevels() {
+  if (UserProfileManager)
+    UserProfileManager->OpenWhenReady([this] {
+      OnUpdate();
+      OpenChallengeLevelList();
+    });
+}
+
 void ChallengeFriendsMainMenu::OpenPage(int page) {
   if (CurrentActivePageIndex == page) return;
   CurrentActivePageIndex = page;

@@ -36,6 +36,8 @@ class ChallengeFriendsMainMenu : public menu::StartUpPages {
   void OnClickChallengeButton();
   void CheckChallengeAvailable();
   void OpenChallengesList() { OpenPage(0); }
+  // The finished levels, with the friends to challenge on them.
+  void OpenChallengeLevels();
   void OpenChallengeLevelList() { OpenPage(1); }
   void OpenChallengesHistoryList() { OpenPage(4); }
   void ClickRefresh();

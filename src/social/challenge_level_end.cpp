@@ -19,6 +19,7 @@
 #include "social/challenge_row.h"
 #include "social/pictures.h"
 #include "social/profile_data.h"
+#include "social/user_profile_manager.h"
 #include "startup/loading_page.h"
 
 namespace tolv::social {
@@ -63,6 +64,8 @@ void ChallengeFriendsCongratulationsPage::OnCreate() {
 
 void ChallengeFriendsCongratulationsPage::OnStart() {
   const bool challenge = level::MetaGame::Get().IsInChallenge;
+  // The level just finished counts at once for the friends who look, not only once the menu is back.
+  if (!challenge) SendOwnCounts();
   if (OpenChallengeButton) OpenChallengeButton->SetActive(!challenge);
   if (!challenge) return Log::Info("Jor : There is no active challenge");
   CompareChallenge();

@@ -346,7 +346,11 @@ Routine CloudChatManager::SetUp() {
       row.UpdateLastMessageTime(ChatManager::TimeText(time->second));
     }
   }
-  if (!chats.otherUserIds.empty()) SelectedPlayerListener(0);
+  if (!chats.otherUserIds.empty()) {
+    const auto wanted = std::ranges::find(chats.otherUserIds, std::exchange(chats.openWith, {}));
+    SelectedPlayerListener(wanted == chats.otherUserIds.end() ? 0
+                                                              : static_cast<int>(wanted - chats.otherUserIds.begin()));
+  }
   if (chatSearchFriends) {
     DataManager::Get().chatData.RecentFriends.empty() ? chatSearchFriends->AllFriends()
                                                       : chatSearchFriends->RecentChatPerson();

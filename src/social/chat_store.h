@@ -94,6 +94,8 @@ class ChatManager : public Component {
   std::map<std::string, data::DateTime> lastMessageTime;
   int selectedId = 0;
   std::string selectedUserId;
+  // The partner that the chat page opens with next, once; empty for the first.
+  std::string openWith;
   int selectedAvator = 0;
   bool InsideChat = false;
 

@@ -5,7 +5,12 @@
 #include "data/text/localization_manager.h"
 
 #include "data/data_manager.h"
+#include "engine/render/label.h"
 #include "platform/platform.h"
+#include "social/challenge_hub.h"
+#include "social/chat_page.h"
+#include "social/chat_store.h"
+#include "social/gift_panel.h"
 #include "social/pictures.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
@@ -28,6 +33,7 @@ void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex,
   if (UserPlayerID == PlayerID || !OtherUserProfilePage) return;
   OtherUserProfilePage->Show();
   OtherUserProfilePlayerID = UserPlayerID;
+  OtherUserProfileName = UserPlayerUserName;
   if (OtherUserProfileUserNameText)
     OtherUserProfileUserNameText->SetText(data::LocalizationManager::PlayerName(UserPlayerUserName));
   if (OtherUserProfileUserIDText) OtherUserProfileUserIDText->SetText(UserPlayerID);
@@ -49,9 +55,7 @@ void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex,
   const bool friends = std::ranges::find(UserFriendIDs, UserPlayerID) != UserFriendIDs.end() ||
                        TolvUserProfileData::Get().PlayerFriends.Contains(UserPlayerID);
   const bool asked = std::ranges::find(OurRequestIDs, UserPlayerID) != OurRequestIDs.end();
-  if (OtherUserRemoveFriendButton) OtherUserRemoveFriendButton->SetActive(friends);
-  if (OtherUserRequestedButton) OtherUserRequestedButton->SetActive(!friends && asked);
-  if (OtherUserAddFriendButton) OtherUserAddFriendButton->SetActive(!friends && !asked);
+  ShowOtherFriendship(friends, asked);
 
   IsInOtherUserProfilePage = true;
   // Replies of an earlier opening are dropped when they come.
@@ -66,15 +70,7 @@ void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex,
                             OtherUserProfileChallengeWinRateText);
         }
       });
-  Platform::Get()
-      .GetSocial()
-      .Post(DatabaseLink::URLGetFriendsListFromDBLink, {{"PlayerID", UserPlayerID}})
-      .Then(this, [this, current](const SocialReply& reply) {
-        if (!current() || !OtherUserProfileFriendsCountText) return;
-        const size_t count =
-            reply.Ok() && reply.text != "You Have No Friends" ? SocialService::ReadRecords(reply.text).size() : 0;
-        OtherUserProfileFriendsCountText->SetText(std::to_string(count));
-      });
+  ShowOtherFriendsCount(UserPlayerID);
   platform::Form form = {{"PlayerID", UserPlayerID}, {"SearchBy", "00"}};
   for (auto& field : SocialService::Location(0, "", "", "")) form.push_back(field);
   Platform::Get()
@@ -85,6 +81,58 @@ void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex,
           OtherUserProfileUserRankText->SetText(reply.text);
         }
       });
+}
+
+void TolvUserProfileManager::ShowOtherFriendship(bool friends, bool asked) {
+  if (OtherUserRemoveFriendButton) OtherUserRemoveFriendButton->SetActive(friends);
+  if (OtherUserRequestedButton) OtherUserRequestedButton->SetActive(!friends && asked);
+  if (OtherUserAddFriendButton) OtherUserAddFriendButton->SetActive(!friends && !asked);
+  if (OtherUserProfilePage) {
+    if (Object* ways = OtherUserProfilePage->Find("ways")) ways->SetActive(friends);
+  }
+}
+
+void TolvUserProfileManager::ShowOtherFriendsCount(const std::string& player) {
+  const int opening = otherLoads_;
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLGetFriendsListFromDBLink, {{"PlayerID", player}})
+      .Then(this, [this, opening](const SocialReply& reply) {
+        if (opening != otherLoads_ || !IsInOtherUserProfilePage || !OtherUserProfileFriendsCountText) return;
+        const size_t count =
+            reply.Ok() && reply.text != "You Have No Friends" ? SocialService::ReadRecords(reply.text).size() : 0;
+        OtherUserProfileFriendsCountText->SetText(std::to_string(count));
+      });
+}
+
+void TolvUserProfileManager::AskToRemoveFriend() {
+  if (OtherUserProfilePlayerID.empty()) return;
+  Object* question = World::Get().Root().Find("remove_question");
+  if (!question) return OtherUserProfilePageRemoveFriend();
+  if (Object* text = question->Find("question"); text && text->Get<Label>()) {
+    text->Get<Label>()->arguments = {data::LocalizationManager::PlayerName(OtherUserProfileName)};
+    text->Get<Label>()->SetKey("Social_RemoveQuestion");
+  }
+  question->Show();
+}
+
+void TolvUserProfileManager::OtherUserGive() {
+  if (ValuePanel* panel = FindByType<ValuePanel>(); panel && !OtherUserProfilePlayerID.empty())
+    panel->OpenForShareItems(OtherUserProfilePlayerID, OtherUserProfileName);
+}
+
+void TolvUserProfileManager::OtherUserChat() {
+  if (OtherUserProfilePlayerID.empty()) return;
+  ChatManager::Get().openWith = OtherUserProfilePlayerID;
+  if (!OpenChatPage()) return;
+  HideOtherUserProfilePage();
+  HideUserFriendsPage();
+}
+
+void TolvUserProfileManager::OtherUserChallenge() {
+  HideOtherUserProfilePage();
+  HideUserFriendsPage();
+  if (auto* challenges = FindByType<ChallengeFriendsMainMenu>()) challenges->OpenChallengeLevels();
 }
 
 void TolvUserProfileManager::HideOtherUserProfilePage() {
@@ -114,13 +162,22 @@ void TolvUserProfileManager::OtherUserProfilePageAddFriend() {
   });
 }
 
+// Once the host has it, the open profile says so: no longer a friend, with one friend fewer.
 void TolvUserProfileManager::OtherUserProfilePageRemoveFriend() {
+  if (Object* question = World::Get().Root().Find("remove_question")) question->Hide();
   if (OtherUserProfilePlayerID.empty() || PlayerID.empty()) return;
   if (OtherUserRemoveFriendButton) OtherUserRemoveFriendButton->Hide();
-  Post(DatabaseLink::URLRemoveFriendsInDBLink, {{"PlayerID", PlayerID}, {"FriendPlayerID", OtherUserProfilePlayerID}},
-       "REMOVING FRIEND", [this](const std::string& reply) {
+  const std::string removed = OtherUserProfilePlayerID;
+  Post(DatabaseLink::URLRemoveFriendsInDBLink, {{"PlayerID", PlayerID}, {"FriendPlayerID", removed}}, "REMOVING FRIEND",
+       [this, removed](const std::string& reply) {
          Log::Info("Jor : REMOVE FRIEND RESPONSE TEXT {}", reply);
-         if (reply == "Successful") GetFriendsList();
+         if (reply != "Successful") return;
+         std::erase(UserFriendIDs, removed);
+         if (removed == OtherUserProfilePlayerID && IsInOtherUserProfilePage) {
+           ShowOtherFriendship(false, false);
+           ShowOtherFriendsCount(removed);
+         }
+         GetFriendsList();
        });
 }
 

@@ -3,6 +3,10 @@
 
 #include "engine/core/strings.h"
 #include "platform/platform.h"
+#include "social/challenge_hub.h"
+#include "social/chat_page.h"
+#include "social/chat_store.h"
+#include "social/gift_panel.h"
 #include "social/pictures.h"
 #include "social/user_profile_manager.h"
 
@@ -20,7 +24,8 @@ void PlayerRow::Describe(Description& d) {
   TOLV_FIELDS(ProfileImage, CupImage, CountryImage, NameText, PlayerIDText, StarCountText, LevelCountText, RankText,
               CountryText, CountryImageParent, SendFriendRequestButton, SentRequestImageObject,
               AcceptFriendRequestButton, DeclineFriendRequestButton);
-  TOLV_OPERATIONS(OpenOtherUserProfilePage, SendFriendRequest, AcceptFriendRequest, DeclineFriendRequest);
+  TOLV_OPERATIONS(OpenOtherUserProfilePage, SendFriendRequest, AcceptFriendRequest, DeclineFriendRequest, GiveToFriend,
+                  ChatWithFriend, ChallengeFriend);
 }
 
 void PlayerRow::InitFriendUserProfile(TolvUserProfileManager& manager, int imageIndex, const std::string& userName,
@@ -88,6 +93,24 @@ void PlayerRow::OpenOtherUserProfilePage() {
   if (!manager_ || PlayerID.empty()) return;
   manager_->ShowOtherUserProfilePage(ProfileImageIndex, PlayerUserName, PlayerID, "", PlayerStarCount, PlayerLevelCount,
                                      PlayerCountry);
+}
+
+void PlayerRow::GiveToFriend() {
+  if (PlayerID.empty()) return;
+  if (ValuePanel* panel = FindByType<ValuePanel>()) panel->OpenForShareItems(PlayerID, PlayerUserName);
+}
+
+void PlayerRow::ChatWithFriend() {
+  if (PlayerID.empty()) return;
+  ChatManager::Get().openWith = PlayerID;
+  if (OpenChatPage() && manager_) manager_->HideUserFriendsPage();
+}
+
+// The challenges' page of levels to challenge on, over which this friend can be picked.
+void PlayerRow::ChallengeFriend() {
+  if (PlayerID.empty()) return;
+  if (manager_) manager_->HideUserFriendsPage();
+  if (auto* challenges = FindByType<ChallengeFriendsMainMenu>()) challenges->OpenChallengeLevels();
 }
 
 void PlayerRow::SendFriendRequest() {

@@ -31,6 +31,10 @@ class PlayerRow : public Component {
   void SendFriendRequest();
   void AcceptFriendRequest();
   void DeclineFriendRequest();
+  // A friend's ways from the row: a gift, the chat with them, a challenge.
+  void GiveToFriend();
+  void ChatWithFriend();
+  void ChallengeFriend();
 
   Ref<Image> ProfileImage, CupImage, CountryImage;
   Ref<Label> NameText, PlayerIDText, StarCountText, LevelCountText, RankText, CountryText;

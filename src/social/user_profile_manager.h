@@ -21,6 +21,9 @@ class PlayerRow;
 // friends, find-players and friend-request pages. One lives in the menu's scene; what it loads outlives it in
 // TolvUserProfileData. Each concern has a file of its own: account.cpp, profile_page.cpp, rank_page.cpp,
 // other_profile_page.cpp, friends_page.cpp, find_players.cpp and friend_requests.cpp.
+// Tells the social service the player's stars and levels, if they have changed since it was last told.
+void SendOwnCounts();
+
 class TolvUserProfileManager : public Component {
  public:
   void Describe(Description& d) override;
@@ -75,6 +78,12 @@ class TolvUserProfileManager : public Component {
   void HideOtherUserProfilePage();
   void OtherUserProfilePageAddFriend();
   void OtherUserProfilePageRemoveFriend();
+  // Asks first: the friend is named, and nothing goes until the player says so.
+  void AskToRemoveFriend();
+  // The ways to the friend whose profile is open: a gift, the chat, a challenge.
+  void OtherUserGive();
+  void OtherUserChat();
+  void OtherUserChallenge();
 
   // ---- friends_page.cpp
   void ShowUserFriendsPage();
@@ -139,6 +148,7 @@ class TolvUserProfileManager : public Component {
   bool IsRankPageRefreshing = false, IsFriendsPageRefreshing = false, IsFriendsPageRequestRefreshing = false;
   bool IsInAddFriendIDPopUp = false, IsInFriendsPage = false, IsInOtherUserProfilePage = false;
   std::string OtherUserProfilePlayerID;
+  std::string OtherUserProfileName;
 
   // The create-user page.
   Ref<Object> CreateUserPage;
@@ -269,6 +279,8 @@ class TolvUserProfileManager : public Component {
   std::string RequestsPath() const;
 
   TaskHandle ShowAddFriendResult, ShowFriendRequestSentResult;
+  void ShowOtherFriendship(bool friends, bool asked);
+  void ShowOtherFriendsCount(const std::string& player);
   int otherLoads_ = 0;  // rises with each opening of another player's profile, so that late replies are dropped
   int listener_ = 0;
 };

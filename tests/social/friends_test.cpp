@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/data_manager.h"
 #include "engine/core/settings.h"
 #include "engine/render/label.h"
@@ -105,6 +107,54 @@ TEST(Friends, ASearchMovesTheMatchingFriendsDownAndClearingItSortsByName) {
   driver.Tap("friends_page.clear");
   driver.Wait(0.2f);
   EXPECT_THAT(RowNames(driver, "friends_page.list.rows"), ElementsAre("Joan", "Bob", "Anna"));
+}
+
+// A friend's row and profile lead to a gift, the chat and a challenge; removing asks first, by name, and the open
+// profile then says that the two are friends no more.
+TEST(Friends, AFriendsRowOffersTheWaysToThemAndRemovingAsksFirst) {
+  Driver driver;
+  OpenMenu(driver);
+  const std::string& own = DataManager::Get().userData.PlayerID;
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(own);
+  driver.Tap("player_chip.friends");
+  driver.Tap("friends_page.refresh");
+  driver.Expect("the friend", [&] { return driver.Shows("(1)"); });
+  driver.Tap("friends_page.rows.friend.gift");
+  driver.Expect("the gift for her", [&] { return driver.Shows("Anna") && driver.Find("value_panel.give"); });
+  driver.Tap("value_panel.close");
+  for (const char* way : {"chat", "challenge"})
+    EXPECT_TRUE(driver.PointOn(fmt::format("friends_page.rows.friend.{}", way)));
+
+  driver.Tap("friends_page.rows.friend");
+  driver.Expect("her profile", [&] { return driver.Find("other.remove") != nullptr; });
+  for (const char* way : {"gift", "chat", "challenge"}) EXPECT_TRUE(driver.Find(fmt::format("other.ways.{}", way)));
+  driver.Expect("her one friend", [&] {
+    return driver.Find("other.friend_count.value") &&
+           driver.Find("other.friend_count.value")->Get<Label>()->PlainText() == "1";
+  });
+  driver.Tap("other.remove");
+  driver.Expect("the question", [&] { return driver.Shows("Remove Anna from your friends?"); });
+  driver.Tap("remove_question.keep");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Find("other.remove"));
+  driver.Tap("other.remove");
+  driver.Tap("remove_question.yes");
+  driver.Expect("no longer friends", [&] { return driver.Find("other.add") && !driver.Find("other.remove"); });
+  EXPECT_FALSE(driver.Find("other.ways"));
+  driver.Expect("her friends counted again",
+                [&] { return driver.Find("other.friend_count.value")->Get<Label>()->PlainText() == "0"; });
+}
+
+// New players get faces of their own, so that two of them do not look alike on a page that shows both.
+TEST(Friends, NewPlayersDoNotAllGetTheSameFace) {
+  std::set<int> faces;
+  for (int player = 0; player < 5; ++player) {
+    Driver driver;
+    OpenMenu(driver);
+    faces.insert(DataManager::Get().userData.PlayerUserImage);
+  }
+  EXPECT_GT(faces.size(), 1u);
 }
 
 TEST(Friends, OfflineTheSocialButtonsSaySoAndChangeNothing) {

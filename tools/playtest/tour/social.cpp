@@ -37,8 +37,11 @@ TOLV_TOUR_LEG(Social) {
 
   driver.Tap("player_chip.friends");
   tour.Stop("social_friends");
-  driver.Tap("friends_page.rows.player");
+  driver.Tap("friends_page.rows.friend");
   tour.Stop("social_other_profile");
+  driver.Tap("other.remove");
+  tour.Stop("social_remove_question");
+  driver.Tap("remove_question.keep");
   driver.Tap("other.close");
   driver.Tap("friends.tabs.find_tab");
   tour.Stop("social_find_players");
