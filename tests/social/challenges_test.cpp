@@ -50,14 +50,36 @@ void SendChallenge(Driver& anna, const std::string& bobName) {
 }
 
 // Bob takes the challenge that the badge counts, and starts its level.
-void AcceptChallenge(Driver& bob, const std::string& annaName) {
+void AcceptChallengeUntilVersus(Driver& bob, const std::string& annaName) {
   bob.Expect("the badge at 1", [&] { return BadgeOf(bob, "player_chip.challenges") == "1"; });
   // The challenge's push, if it came while the game was away, has opened the list.
   bob.Wait(2);
   if (!bob.Find("rows.Challenge " + annaName + ".accept")) bob.Tap("player_chip.challenges");
   bob.Tap("rows.Challenge " + annaName + ".accept");
+  bob.Reach("versus.play");
+}
+
+void AcceptChallenge(Driver& bob, const std::string& annaName) {
+  AcceptChallengeUntilVersus(bob, annaName);
   bob.Tap("versus.play");
   bob.ExpectScene(data::UtilityData::sceneName + std::string("1091"));
+}
+
+// Before the clock starts the player reads how the time is taken, and the question on leaving a challenged level says
+// that leaving gives the challenge up.
+TEST(Challenges, AChallengedLevelSaysHowTheClockRunsAndThatLeavingGivesItUp) {
+  Driver driver;
+  OpenMenu(driver);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(User().PlayerID);
+  anna.Challenge(User().PlayerID, "Anna", 1091, 300);
+  AcceptChallengeUntilVersus(driver, "Anna");
+  EXPECT_TRUE(driver.Shows("Leaving the level gives the challenge up."));
+  driver.Tap("versus.play");
+  driver.ExpectScene(data::UtilityData::sceneName + std::string("1091"));
+  driver.Wait(2);
+  driver.Key("Escape");
+  driver.Expect("the question", [&] { return driver.Shows("The challenge is then given up"); });
 }
 
 // Two players, each with a data folder of their own, on one stand-alone host: each challenge is judged once, pays its

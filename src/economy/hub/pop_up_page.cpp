@@ -5,6 +5,7 @@
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
 #include "economy/hub/panels.h"
+#include "level/core/meta_game.h"
 
 namespace tolv::economy {
 namespace {
@@ -47,6 +48,10 @@ const Panel* FindPanel(POPUPID id) {
 
 // What has run out is the tab that the store is going to open on.
 std::string TextKeyOf(const Panel& panel) {
+  // Leaving a level played for a challenge gives the challenge up, and the question says so.
+  const std::string_view name = panel.name;
+  if ((name == "quit_level" || name == "nearly_there") && level::MetaGame::Get().IsInChallenge)
+    return "Hub_quit_challenge_Text";
   if (panel.countID != data::PopPageID::NOT_ENOUGH_COINS) return fmt::format("Hub_{}_Text", panel.name);
   switch (data::UtilityData::Get().storePageID) {
       // clang-format off
