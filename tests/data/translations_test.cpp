@@ -23,13 +23,7 @@ const std::set<std::string> kProperNames{"Cast_juno",        "Cast_juno_disguise
                                          "Cast_dag",         "Cast_finn",
                                          "Cast_vera",        "Cast_marta",
                                          "Cast_lindqvist"};
-const std::set<std::string> kLevelsWithTranslatedTitles{"961", "962", "971", "974", "1014", "1091", "1092"};
-
-bool MayStayEnglish(const std::string& key) {
-  constexpr std::string_view kTitle = "Title_Level_";
-  if (key.starts_with(kTitle)) return !kLevelsWithTranslatedTitles.contains(key.substr(kTitle.size()));
-  return kProperNames.contains(key);
-}
+bool MayStayEnglish(const std::string& key) { return kProperNames.contains(key); }
 
 // One language's own texts in a folder, with no English standing in.
 TextTable ReadSheets(const std::filesystem::path& folder, int languageCode) {
