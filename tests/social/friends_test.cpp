@@ -7,8 +7,10 @@
 #include "engine/render/label.h"
 #include "host/host.h"
 #include "host/host_process.h"
+#include "platform/online/social_service.h"
 #include "playtest/menu_steps.h"
 #include "playtest/other_player.h"
+#include "playtest/solver.h"
 #include "social/player_row.h"
 #include "social/social_steps.h"
 
@@ -144,6 +146,23 @@ TEST(Friends, AFriendsRowOffersTheWaysToThemAndRemovingAsksFirst) {
   EXPECT_FALSE(driver.Find("other.ways"));
   driver.Expect("her friends counted again",
                 [&] { return driver.Find("other.friend_count.value")->Get<Label>()->PlainText() == "0"; });
+}
+
+// A finished level reaches the friends at once: the level-end page tells the service the new counts, before the
+// player is back at the menu.
+TEST(Friends, AFinishedLevelsCountsReachTheServiceFromTheLevelEnd) {
+  Driver driver;
+  OpenMenu(driver);
+  const std::string own = DataManager::Get().userData.PlayerID;
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  Solver(driver, 974, {.skip = true}).Solve();
+  const auto levels = [&] {
+    const std::vector<std::vector<std::string>> records = platform::SocialService::ReadRecords(
+        anna.Post(platform::DatabaseLink::URLGetPlayerFromDBLink, {{"PlayerID", own}}));
+    return records.empty() || records[0].size() < 6 ? -1 : engine::ParseInt(records[0][5]).value_or(-1);
+  };
+  driver.Expect("the level counted on the service", [&] { return levels() >= 1; });
+  EXPECT_TRUE(driver.Find("result.ways.home")) << "still on the level-end page";
 }
 
 // New players get faces of their own, so that two of them do not look alike on a page that shows both.
