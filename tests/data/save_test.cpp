@@ -58,14 +58,47 @@ TEST_F(SaveTest, OlderAndNewerRecordsLoad) {
   EXPECT_EQ(Game().LevelGlitterSave.size(), 2000u);
   EXPECT_FALSE(Stored("GameData.json").Has("FromTheFuture"));
 
+  EXPECT_EQ(Store().levelData.GoldCoinsSpent.size(), 2000u);
   const Value levels = Stored("TolvLevelData.json");
-  EXPECT_EQ(levels["GoldCoinsSpent"].Items().size(), 2000u);
-  EXPECT_EQ(levels["GoldCoinsSpent"].Items()[0].AsInt(), 4);
+  EXPECT_EQ(levels["GoldCoinsSpent"].ToJson(), "[4]");
   EXPECT_EQ(levels["Tolv2CurrentLevel"].AsInt(), 26);
   EXPECT_EQ(levels["Tolv15CurrentLevel"].AsInt(), 1);
   EXPECT_EQ(levels["Tolv56CurrentLevel"].AsInt(), 1091);
   EXPECT_EQ(levels["Tolv12LevelState"].ToJson(), "[1,2,2,2,2,2,2,2,2,2]");
   EXPECT_EQ(Store().GetTotalLevelsCompleted(), 3);
+}
+
+// A list of a slot for every level is stored up to its last used entry, fresh entries as {}; a save that holds the
+// whole list, as every earlier one does, reads the same.
+TEST_F(SaveTest, ListsOfSlotsAreStoredUpToTheirLastUsedEntry) {
+  Game().bestTimeCompletions[3].bestTimeCompletion = 41;
+  Game().FirstTimeTaskShown[1] = 1;
+  Game().achievementData.allAchievements[2] = true;
+  Store().SaveGameData();
+  const Value game = Stored("GameData.json");
+  EXPECT_EQ(game["bestTimeCompletions"].ToJson(),
+            R"([{},{},{},{"initialCheck":false,"bestTimeCompletion":41,"lastTimeCompletion":0}])");
+  EXPECT_EQ(game["FirstTimeTaskShown"].ToJson(), "[0,1]");
+  EXPECT_EQ(game["achievementData"]["allAchievements"].ToJson(), "[false,false,true]");
+  EXPECT_EQ(game["LevelGlitterSave"].ToJson(), "[]");
+  EXPECT_LT(Bytes("GameData.json").size(), 16u << 10);
+
+  std::string whole = R"({"bestTimeCompletions":[)";
+  for (int i = 0; i < 2000; ++i) {
+    whole += fmt::format(R"({}{{"initialCheck":{},"bestTimeCompletion":{},"lastTimeCompletion":0}})", i ? "," : "",
+                         i == 3, i == 3 ? 41 : 0);
+  }
+  whole += "]}";
+  for (const std::string& json :
+       {whole, std::string(R"({"bestTimeCompletions":[{},{},{},{"bestTimeCompletion":41}]})")}) {
+    Stop();
+    WriteStored("GameData.json", json);
+    Restart();
+    ASSERT_EQ(Game().bestTimeCompletions.size(), 2000u) << json.substr(0, 60);
+    EXPECT_EQ(Game().bestTimeCompletions[3].bestTimeCompletion, 41);
+    EXPECT_EQ(Game().bestTimeCompletions[3].initialCheck, json.size() > 1000);
+    EXPECT_EQ(Game().bestTimeCompletions[1999].bestTimeCompletion, 0);
+  }
 }
 
 TEST_F(SaveTest, UnreadableFileIsKeptAsideAndTheGameStarts) {

@@ -134,14 +134,14 @@ struct GameData {
   bool DifficultBeginner = false;
   bool DifficultyExpert = false;
   std::vector<std::string> NewPuzzleunlimitedOutofvalue;  // Frames bought unlimited moves.
-  std::vector<bool> LevelGlitterSave = std::vector<bool>(kLevelSlots);
+  SlotList<bool> LevelGlitterSave = SlotList<bool>(kLevelSlots);
   bool IsglitterFreeOpenedOnFirstFile = true;  // Unused.
   bool EarnCoinsP2OnceCompleted = false;
   MemoryGameTimeData easyMemoryGameTimeData;
   LifeLeft lifeLeftBallShooterGame;
   TolvCommonTimeSpan FreeSpinWheelTimeSpan;  // The last daily refill.
   EarnedCoinsLevelCompleteCheck earnedCoinsLevelCompleteCheck;
-  std::vector<BestTimeCompletion> bestTimeCompletions = std::vector<BestTimeCompletion>(kLevelSlots);
+  SlotList<BestTimeCompletion> bestTimeCompletions = SlotList<BestTimeCompletion>(kLevelSlots);
   TolvTimeSpanOneDayOffer DailyGiftOffer;
   int DailyGiftCoinPurchaseCount = 0;
   int DailyGiftKeyPurchaseCount = 0;
@@ -156,10 +156,10 @@ struct GameData {
   bool IsUserShareThroughLink = false;
   int InstallThroughLink = 0;
   std::string referredPerson;
-  std::vector<int> FirstTimeTaskShown = std::vector<int>(kLevelSlots);  // Indexed by the level number itself.
+  SlotList<int> FirstTimeTaskShown = SlotList<int>(kLevelSlots);  // Indexed by the level number itself.
   AchievementData achievementData;
   bool cheated = false;  // The device clock ran backwards.
-  std::vector<bool> ChaperFirstTimeEntry = std::vector<bool>(kLevelSlots);
+  SlotList<bool> ChaperFirstTimeEntry = SlotList<bool>(kLevelSlots);
   bool chapterNewPlayer = false;
   std::vector<int> LevelsCompleted;  // Levels whose completion was reported.
   bool OneTimeRecommendedPopUp = false;

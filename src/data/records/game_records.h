@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/ids.h"
+#include "data/records/slot_list.h"
 #include "data/records/time_records.h"
 #include "engine/core/describe.h"
 
@@ -23,6 +24,7 @@ struct BestTimeCompletion {
   bool initialCheck = false;
   int bestTimeCompletion = 0;
   int lastTimeCompletion = 0;
+  bool operator==(const BestTimeCompletion&) const = default;
   TOLV_RECORD(initialCheck, bestTimeCompletion, lastTimeCompletion)
 };
 
@@ -70,16 +72,16 @@ struct MiniGamesData {
 
 // For each of the ten level-based mini games, 1 for every completed level.
 struct MiniGameLevelData {
-  std::vector<int> screwGameCount = std::vector<int>(10000);
-  std::vector<int> fruitsGameCount = std::vector<int>(30);
-  std::vector<int> hexaCount = std::vector<int>(240);
-  std::vector<int> carCount = std::vector<int>(200);
-  std::vector<int> eyesCount = std::vector<int>(50);
-  std::vector<int> dotCount = std::vector<int>(1550);
-  std::vector<int> bubbleShooterCount = std::vector<int>(99);
-  std::vector<int> tileMatchNewData = std::vector<int>(5000);
-  std::vector<int> tapToBlastCount = std::vector<int>(600);
-  std::vector<int> busTrafficCount = std::vector<int>(100);
+  SlotList<int> screwGameCount = SlotList<int>(10000);
+  SlotList<int> fruitsGameCount = SlotList<int>(30);
+  SlotList<int> hexaCount = SlotList<int>(240);
+  SlotList<int> carCount = SlotList<int>(200);
+  SlotList<int> eyesCount = SlotList<int>(50);
+  SlotList<int> dotCount = SlotList<int>(1550);
+  SlotList<int> bubbleShooterCount = SlotList<int>(99);
+  SlotList<int> tileMatchNewData = SlotList<int>(5000);
+  SlotList<int> tapToBlastCount = SlotList<int>(600);
+  SlotList<int> busTrafficCount = SlotList<int>(100);
   TOLV_RECORD(screwGameCount, fruitsGameCount, hexaCount, carCount, eyesCount, dotCount, bubbleShooterCount,
               tileMatchNewData, tapToBlastCount, busTrafficCount)
 };
@@ -97,7 +99,7 @@ struct GamePromotion {
 
 // Which achievements are unlocked, and the counters that their rules keep.
 struct AchievementData {
-  std::vector<bool> allAchievements = std::vector<bool>(5000);
+  SlotList<bool> allAchievements = SlotList<bool>(5000);
   TolvTimeSpanInit SingleDayCheckTolv6;  // The day on which the count of the next two fields began.
   std::vector<int> SingleDayAddedLevels;
   int SingleDayCount = 0;

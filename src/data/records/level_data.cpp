@@ -74,7 +74,6 @@ int LevelData::CompletedLevels() const {
 
 void LevelData::SetUp() {
   for (const Chapter& chapter : Chapters()) SetUpChapter(chapter, Of(chapter));
-  GoldCoinsSpent.resize(kLevelSlots);
 }
 
 void LevelData::Describe(engine::Description& d) {

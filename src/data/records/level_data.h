@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/chapters.h"
+#include "data/records/game_records.h"
 #include "engine/core/describe.h"
 
 namespace tolv::data {
@@ -25,9 +26,9 @@ struct ChapterProgress {
 struct LevelData {
   LevelData();
 
-  bool FirstTimeLogin = false;                          // Synchronised with the cloud at least once.
-  std::vector<int> GoldCoinsSpent;                      // By global level number minus one.
-  std::array<ChapterProgress, kChapterCount> chapters;  // In the order of Chapters().
+  bool FirstTimeLogin = false;                                // Synchronised with the cloud at least once.
+  SlotList<int> GoldCoinsSpent = SlotList<int>(kLevelSlots);  // By global level number minus one.
+  std::array<ChapterProgress, kChapterCount> chapters;        // In the order of Chapters().
 
   ChapterProgress& Of(const Chapter& chapter);
   const ChapterProgress& Of(const Chapter& chapter) const;

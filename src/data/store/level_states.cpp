@@ -9,7 +9,7 @@ namespace tolv::data {
 namespace {
 
 struct MiniGameRow {
-  std::vector<int> MiniGameLevelData::*completed;
+  SlotList<int> MiniGameLevelData::*completed;
   int levelCount;
 };
 
@@ -114,7 +114,7 @@ int DataManager::GetLevelCompleted(LevelGame game) const { return CountCompleted
 
 void DataManager::SetLevelCompleted(LevelGame game, int index) {
   const auto member = RowOf(game).completed;
-  std::vector<int>& completed = gameData.miniLevelData.*member;
+  SlotList<int>& completed = gameData.miniLevelData.*member;
   if (completed.empty()) completed = MiniGameLevelData().*member;
   SetEntry(completed, index, 1);
 }
