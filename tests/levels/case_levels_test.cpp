@@ -22,11 +22,15 @@ namespace {
 
 class CaseLevel : public testing::TestWithParam<int> {};
 
-TEST_P(CaseLevel, IsSolvedPlainWithSkipsAndThoughTheGameIsDropped) {
-  for (const auto& [skip, resume] : {std::pair(false, false), {true, false}, {false, true}}) {
-    Driver driver;
-    Solve(driver, GetParam(), skip, resume);
-  }
+// Played plain, every level is solved by ProgressBar's test, which also plays it to its end.
+TEST_P(CaseLevel, IsSolvedWithSkips) {
+  Driver driver;
+  Solve(driver, GetParam(), true, false);
+}
+
+TEST_P(CaseLevel, IsSolvedThoughTheGameIsDropped) {
+  Driver driver;
+  Solve(driver, GetParam(), false, true);
 }
 
 TEST_P(CaseLevel, IsStillSolvedAfterAMonkey) {

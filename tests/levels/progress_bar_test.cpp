@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/utility_data.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
 #include "level/core/main_container_level_manager.h"
@@ -11,7 +12,7 @@ namespace {
 class ProgressBar : public testing::TestWithParam<int> {};
 
 // The bar is counted from the level's own steps: it is full once the last of them is done, before the level ends,
-// and from then on the player has nothing left to do.
+// and from then on the player has nothing left to do. This is also the plain play of each level to its end.
 TEST_P(ProgressBar, IsFullExactlyWhenTheLastStepIsDone) {
   Driver driver;
   Solver solver(driver, GetParam());
@@ -34,6 +35,7 @@ TEST_P(ProgressBar, IsFullExactlyWhenTheLastStepIsDone) {
     return false;
   });
   EXPECT_EQ(bar, 100) << "as the level ended";
+  driver.ExpectScene(data::UtilityData::congratulationPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ProgressBar,
