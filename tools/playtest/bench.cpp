@@ -9,9 +9,11 @@
 #include "app/game.h"
 #include "data/data_manager.h"
 #include "engine/assets/content.h"
+#include "engine/core/files.h"
 #include "engine/render/window.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
+#include "platform/platform.h"
 #include "playtest/child.h"
 #include "playtest/solver.h"
 #include "playtest/stopwatch.h"
@@ -139,17 +141,59 @@ class LevelFrames {
   int framesLeft_ = 0;
 };
 
-void PlayLevels(Driver& driver, const std::vector<int>& levels, Value& figures) {
+// The figures of the levels that one process plays in a row, as the parent reads them back.
+Value PlayInARow(const Driver::Options& options, const std::vector<int>& levels) {
+  Driver driver(options);
+  Value figures = Value::Map();
   double cpu = 0;
   double paint = 0;
   int missing = 0;
-  std::vector<double> transitions;
+  Value transitions = Value::List();
   for (const int level : levels) {
     const LevelFrames frames(driver, level);
     cpu = std::max(cpu, Percentile(frames.cpu, 99));
     paint = std::max(paint, Percentile(frames.paint, 50));
     missing += frames.missingPictures;
-    transitions.insert(transitions.end(), frames.transitions.begin(), frames.transitions.end());
+    for (const double took : frames.transitions) transitions.Push(took);
+  }
+  figures.Set("cpu", cpu);
+  figures.Set("paint", paint);
+  figures.Set("missing", missing);
+  figures.Set("transitions", std::move(transitions));
+  figures.Set("peak", PeakMegabytes());
+  return figures;
+}
+
+// Plays every level to its end in `jobs` processes side by side, each taking every jobs-th level in a row. The parent
+// must have no threads yet.
+void PlayLevels(const Driver::Options& options, const std::vector<int>& levels, int jobs, Value& figures) {
+  jobs = std::clamp(jobs, 1, static_cast<int>(levels.size()));
+  std::vector<std::unique_ptr<Child>> players;
+  std::vector<fs::path> results;
+  for (int job = 0; job < jobs; ++job) {
+    std::vector<int> share;
+    for (size_t i = job; i < levels.size(); i += jobs) share.push_back(levels[i]);
+    results.push_back(TemporaryPath("bench", ".json"));
+    players.push_back(std::make_unique<Child>([&options, share, result = results.back()] {
+      if (!engine::ReplaceFile(result, PlayInARow(options, share).ToJson())) throw Failure("cannot keep the figures");
+    }));
+  }
+  double cpu = 0;
+  double paint = 0;
+  double peak = 0;
+  int missing = 0;
+  std::vector<double> transitions;
+  for (int job = 0; job < jobs; ++job) {
+    if (players[job]->Wait() != Child::End::kDone) throw Failure("a process that played levels failed");
+    const std::optional<std::string> json = engine::ReadFile(results[job]);
+    const std::optional<Value> played = json ? Value::ParseJson(*json) : std::nullopt;
+    fs::remove(results[job]);
+    if (!played) throw Failure("a process that played levels left no figures");
+    cpu = std::max(cpu, (*played)["cpu"].ToDouble().value_or(0));
+    paint = std::max(paint, (*played)["paint"].ToDouble().value_or(0));
+    peak = std::max(peak, (*played)["peak"].ToDouble().value_or(0));
+    missing += (*played)["missing"].AsInt();
+    for (const Value& took : (*played)["transitions"].Items()) transitions.push_back(took.ToDouble().value_or(0));
   }
   const auto dropped = std::ranges::count_if(transitions, [](double took) { return took > Driver::kFrameSeconds; });
   figures.Set("frame_cpu_p99_ms", Milliseconds(cpu));
@@ -158,13 +202,29 @@ void PlayLevels(Driver& driver, const std::vector<int>& levels, Value& figures) 
   figures.Set("transition_frames_dropped", static_cast<int>(dropped));
   figures.Set("transition_frame_max_ms", Milliseconds(Percentile(transitions, 100)));
   figures.Set("missing_pictures", missing);
+  figures.Set("peak_rss_mb", Rounded(peak));
+  figures.Set("levels_played_in_a_row", static_cast<int>((levels.size() + jobs - 1) / jobs));
+}
+
+// Reading and decoding the level's own files from its pack, and nothing else of opening it.
+double SecondsToReadLevel(int level) {
+  const Stopwatch reading;
+  size_t bytes = 0;
+  for (const std::string& file : Content::Find(fmt::format("levels/{}", level), "")) {
+    bytes += Content::Read(file).value_or("").size();
+  }
+  if (bytes == 0) throw Failure(fmt::format("level {} has no files", level));
+  return reading.Seconds();
 }
 
 void OpenInARow(Driver& driver, const std::vector<int>& levels, Value& figures) {
   double slowest = 0;
+  int slowestLevel = levels.front();
   const size_t openings = std::max(kLevelsInARow, levels.size());
   for (size_t i = 0; i < openings; ++i) {
-    slowest = std::max(slowest, SecondsToOpen(driver, levels[i % levels.size()]));
+    const int level = levels[i % levels.size()];
+    const double took = SecondsToOpen(driver, level);
+    if (took > slowest) std::tie(slowest, slowestLevel) = std::pair(took, level);
     driver.Wait(kSecondsInLevel);
     if (i + 1 == levels.size()) figures.Set("peak_rss_each_level_once_mb", Rounded(PeakMegabytes()));
     // Whether what the first round leaves behind settles or goes on growing.
@@ -172,8 +232,12 @@ void OpenInARow(Driver& driver, const std::vector<int>& levels, Value& figures) 
       figures.Set("peak_rss_each_level_twice_mb", Rounded(PeakMegabytes()));
     }
   }
-  figures.Set("peak_rss_twenty_levels_mb", Rounded(PeakMegabytes()));
+  figures.Set("peak_rss_levels_opened_mb", Rounded(PeakMegabytes()));
   figures.Set("level_open_ms", Milliseconds(slowest));
+  figures.Set("level_open_slowest", slowestLevel);
+  std::vector<double> floors;
+  for (int i = 0; i < 5; ++i) floors.push_back(SecondsToReadLevel(slowestLevel));
+  figures.Set("level_open_floor_ms", Milliseconds(Percentile(floors, 50)));
 }
 
 double SecondsToSave() {
@@ -186,9 +250,24 @@ double SecondsToSave() {
   return Percentile(saves, 50);
 }
 
+// Writing, syncing and renaming a file of the game record's size beside it: what no save can go below.
+double SecondsToWriteLikeASave() {
+  const fs::path folder = platform::Platform::Get().DataFolder();
+  const std::string bytes(fs::file_size(folder / "GameData.json"), 'x');
+  const fs::path path = folder / "bench-floor.json";
+  std::vector<double> writes;
+  for (int i = 0; i < kSaves; ++i) {
+    const Stopwatch writing;
+    if (!engine::ReplaceFile(path, bytes)) throw Failure("cannot write " + path.string());
+    writes.push_back(writing.Seconds());
+  }
+  fs::remove(path);
+  return Percentile(writes, 50);
+}
+
 }  // namespace
 
-Value Bench(Driver::Options options, std::vector<int> levels) {
+Value Bench(Driver::Options options, std::vector<int> levels, int jobs) {
   if (levels.empty()) levels = ContentLevels();
   Value figures = Value::Map({{"largest_pack_kb", Rounded(LargestPackKilobytes())}});
   if (options.window) {
@@ -198,12 +277,13 @@ Value Bench(Driver::Options options, std::vector<int> levels) {
   }
 
   options.draw = true;
+  PlayLevels(options, levels, jobs, figures);
   Driver driver(options);
   figures.Set("still_frames_drawn", FramesDrawnWhileStill(driver));
   OpenInARow(driver, levels, figures);
-  PlayLevels(driver, levels, figures);
   figures.Set("save_ms", Milliseconds(SecondsToSave()));
-  figures.Set("peak_rss_mb", Rounded(PeakMegabytes()));
+  figures.Set("save_floor_ms", Milliseconds(SecondsToWriteLikeASave()));
+  figures.Set("save_bytes", static_cast<int>(fs::file_size(platform::Platform::Get().DataFolder() / "GameData.json")));
   return figures;
 }
 

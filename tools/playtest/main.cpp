@@ -1,4 +1,6 @@
+#include <sched.h>
 #include <CLI/CLI.hpp>
+
 #include <iostream>
 #include <iterator>
 
@@ -109,8 +111,14 @@ void AddBench(CLI::App& program, Driver::Options& options) {
   static std::vector<int> levels;
   CLI::App* command = program.add_subcommand("bench", "Measure speed and memory, with drawing on");
   command->add_option("--level", levels, "The levels to play (default: all)")->type_name("N");
+  static int jobs = [] {
+    cpu_set_t cores;
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? std::max(1, CPU_COUNT(&cores) / 2) : 1;
+  }();
+  command->add_option("--jobs", jobs, "How many processes play the levels side by side (default: half the cores)")
+      ->check(CLI::PositiveNumber);
   command->add_flag("--window", options.window, "In a real window, and time the game's start too");
-  command->callback([&options] { std::cout << Bench(options, levels).ToJson() << '\n'; });
+  command->callback([&options] { std::cout << Bench(options, levels, jobs).ToJson() << '\n'; });
 }
 
 void AddKills(CLI::App& program, const Driver::Options& options) {
