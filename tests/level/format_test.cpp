@@ -38,7 +38,7 @@ constexpr int kFirstStepLine = 15;
 // Uses a hint that the level below gives, one that it makes from its entry's name and a step whose id it keeps.
 class SeamScript : public LevelScript {
   void Declare() override {
-    Handler("Go", {Complete(7), Complete(format::DerivedId("hints", "tap exit 0")), Arm(1000, 0)});
+    Handler("Go", {Complete(7), Complete(format::DerivedId("hints", "tap exit 0")), Arm(Id::Step(1000, 0))});
   }
 };
 TOLV_COMPONENT(SeamScript);

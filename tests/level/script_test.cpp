@@ -31,7 +31,7 @@ class TestScript : public LevelScript {
     Handler("Talk", SayOnce(0));
     Step({"Leave", "Left"}, Live(Later(1, If(Is(lit), Note("bright"), Note("dark")))),
          Replay{Note("left"), Record("Back")});
-    Handler("Fail", ResetRoom({.steps = {{3, 0}}, .items = {{0}}, .flags = {"Lit", "timer*"}, .hints = {0, 4}}, false));
+    Handler("Fail", ResetRoom({.steps = {Id::Step(3, 0)}, .items = {{0}}, .flags = {"Lit", "timer*"}, .hints = {0, 4}}, false));
     SceneFlag("Back", Note("back"));
     ReplayIf(Flag("Back") && Is(lit), [this] { Note("lit"); });
     Always(Note("start"));
@@ -53,7 +53,7 @@ TOLV_COMPONENT(TestRouter);
 
 class FaultyScript : public LevelScript {
   void Declare() override {
-    Handler("Go", {Arm(3, 9), Complete(12), Hide("ghost"), OpenZoomShot(2), Give(0, 5), Say(4), Run("Stop"),
+    Handler("Go", {Arm(Id::Step(3, 9)), Complete(12), Hide("ghost"), OpenZoomShot(2), Give(0, 5), Say(4), Run("Stop"),
                    Record("Own"), Call("desk.Explode")});
     for (const char* flag : {"Own", "ByScene", "Never", "ByScen"}) SceneFlag(flag, {});
   }

@@ -16,13 +16,6 @@ std::string PlayedFlag(int step) { return fmt::format("Text{}Played", step); }
 
 }  // namespace
 
-void CaseScript::Remarks(const std::vector<StoryRemark>& remarks) {
-  for (const StoryRemark& remark : remarks) {
-    AddRemark({remark.step, remark.guard, remark.speaker, remark.line,
-               remark.letter > 0 ? fmt::format("Letter{}", remark.letter) : "", remark.words});
-  }
-}
-
 void CaseScript::Story(const std::vector<StoryLine>& remarks) {
   for (const StoryLine& remark : remarks) {
     if (!remarkNumbers_.emplace(remark.name, remark.number).second) {

@@ -15,16 +15,6 @@ class CaseBookView;
 class CaseScript : public LevelScript {
  protected:
   enum Guard { kEveryTime, kOnce };
-  // "SwitchDia<step>" records "Letter<letter>" and "Text<step>Played", and counts once on the progress bar.
-  struct StoryRemark {
-    int step;
-    Guard guard;
-    std::string speaker;  // One of the cast, and perhaps an expression.
-    int line;
-    int letter = 0;
-    Ids words = {};  // Shown when the remark is first closed.
-  };
-
   // A remark of the story, by the name that the script gives it and its number, which its handler "SwitchDia<n>" and
   // its flag "Text<n>Played" carry; then the clue words of the level's `words:`, and a flag ("Letter<n>") that it
   // records besides. Its line is "Tolv_L<N>_Dia_<n>", unless `line` gives another number.
@@ -40,7 +30,6 @@ class CaseScript : public LevelScript {
 
   explicit CaseScript(int level) : level_(level) {}
 
-  void Remarks(const std::vector<StoryRemark>& remarks);
   void Story(const std::vector<StoryLine>& remarks);
   // Remarks by their names in Story, or by their numbers.
   Condition Heard(const Ids& remarks);

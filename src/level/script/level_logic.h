@@ -42,7 +42,6 @@ class LevelLogic : public LevelComponent {
   Condition Opened(Ids hints);
   Condition AnyOpened(Ids hints);
   Condition StepDone(Id step);
-  Condition StepDone(int animation, int step) { return StepDone(Id::Step(animation, step)); }
   Condition Collected(Id item, int collectable = 0);
   Condition InBar(Id item);
   Condition Room(Ids rooms);
@@ -73,15 +72,6 @@ class LevelLogic : public LevelComponent {
   Effect ArmUnlessDone(Id step);
   // Done, without playing.
   Effect MarkDone(Id step);
-  Effect Arm(int animation, int step) { return Arm(Id::Step(animation, step)); }
-  Effect AllowDrop(int animation, int step, bool allowed = true) {
-    return AllowDrop(Id::Step(animation, step), allowed);
-  }
-  Effect AllowTap(int animation, int step, bool allowed = true) { return AllowTap(Id::Step(animation, step), allowed); }
-  Effect Play(int animation, int step) { return Play(Id::Step(animation, step)); }
-  Effect Finish(int animation, int step) { return Finish(Id::Step(animation, step)); }
-  Effect ArmUnlessDone(int animation, int step) { return ArmUnlessDone(Id::Step(animation, step)); }
-  Effect MarkDone(int animation, int step) { return MarkDone(Id::Step(animation, step)); }
 
   // Items. Giving passes over one that is collected already, and taking over one that is not in the bar.
   // Collectables go by their numbers among the item's own (`scripted: [1, 2, 3]`).

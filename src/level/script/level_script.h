@@ -10,9 +10,8 @@ class BaseCutsceneManager;
 
 // What a failed room forgets before the level is loaded again.
 struct RoomReset {
-  // A step by its name, or an animated object's steps by their numbers.
+  // A step by its name.
   struct Steps {
-    Steps(int animation, Ids steps) : animation(animation), steps(std::move(steps)) {}
     Steps(Id step) : animation(std::move(step)) {}
     Steps(const char* step, std::source_location where = std::source_location::current()) : animation(step, where) {}
     Id animation;
@@ -107,15 +106,11 @@ class LevelScript : public LevelLogic {
   void Pair(std::string handler, const Names& flags, Id step, Effect first = {}) {
     StepIf(std::move(handler), Flags(flags), Live{std::move(first), Arm(step)}, Replay(ArmUnlessDone(step)));
   }
-  void Pair(std::string handler, const Names& flags, int animation, int step, Effect first = {}) {
-    Pair(std::move(handler), flags, Id::Step(animation, step), std::move(first));
-  }
   // A vehicle that drives from room to room, a leg an animation step. The handler, which the scene calls as a leg ends,
   // takes it one leg further; when the level opens with the flag of its setting off saved, the replay sends it on the
   // first leg that is not done, at once.
   struct Leg {
     Leg(Id room, Id step) : room(std::move(room)), step(std::move(step)) {}
-    Leg(Id room, int animation, int step) : room(std::move(room)), step(Id::Step(animation, step)) {}
     Id room;
     Id step;
   };
