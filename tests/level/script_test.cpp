@@ -31,7 +31,8 @@ class TestScript : public LevelScript {
     Handler("Talk", SayOnce(0));
     Step({"Leave", "Left"}, Live(Later(1, If(Is(lit), Note("bright"), Note("dark")))),
          Replay{Note("left"), Record("Back")});
-    Handler("Fail", ResetRoom({.steps = {Id::Step(3, 0)}, .items = {{0}}, .flags = {"Lit", "timer*"}, .hints = {0, 4}}, false));
+    Handler("Fail",
+            ResetRoom({.steps = {Id::Step(3, 0)}, .items = {{0}}, .flags = {"Lit", "timer*"}, .hints = {0, 4}}, false));
     SceneFlag("Back", Note("back"));
     ReplayIf(Flag("Back") && Is(lit), [this] { Note("lit"); });
     Always(Note("start"));
