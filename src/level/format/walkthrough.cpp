@@ -284,7 +284,15 @@ void Walkthrough::AnswerTapMadeDuringClip() {
   OnTap(*spot);
 }
 
+bool Walkthrough::IsLookedAgain(const Beat& beat) const {
+  return beat.kind == BeatKind::kLook && beat.hint != kNone && !beat.until.empty() && !Holds(beat.until);
+}
+
 void Walkthrough::Advance(Beat& beat) {
+  if (beat.state == State::kDone && beat.kind == BeatKind::kLook && beat.hint != kNone && !IsHintDone(beat.hint) &&
+      !IsLookedAgain(beat)) {
+    Hub().baseHintManager->CompleteGivenHints(beat.hint);
+  }
   if (beat.state == State::kDone) return;
   AnimationType* step = StepOf(beat);
   if (beat.state == State::kWaiting && Holds(beat.after)) {
@@ -323,7 +331,9 @@ bool Walkthrough::HasHappened(const Beat& beat) const {
 void Walkthrough::Settle(Beat& beat) {
   beat.state = State::kDone;
   if (!beat.flag.empty()) Hub().AddCustomStringToSaveData(beat.flag);
-  if (beat.hint != kNone && !IsHintDone(beat.hint)) Hub().baseHintManager->CompleteGivenHints(beat.hint);
+  if (beat.hint != kNone && !IsHintDone(beat.hint) && !IsLookedAgain(beat)) {
+    Hub().baseHintManager->CompleteGivenHints(beat.hint);
+  }
   beat.onReady.Raise();
   beat.change.SetInteractionState();
   beat.onSettled.Raise();
@@ -424,7 +434,9 @@ void Walkthrough::OnTap(const Hotspot& spot) {
   if (!remarking) return RemarkEarly(spot);
   if (!remarking->remark.empty()) Hub().ShowAlphaText(remarking->remark);
   if (remarking->kind != BeatKind::kLook) return;
-  Hub().baseHintManager->OnHintObjectAnimation(remarking->hint);
+  // One that waits for its `until` keeps its hint open till then.
+  IsLookedAgain(*remarking) ? Hub().HideHintGameObject()
+                            : Hub().baseHintManager->OnHintObjectAnimation(remarking->hint);
   Finish(*remarking);
 }
 

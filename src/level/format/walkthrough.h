@@ -183,6 +183,9 @@ class Walkthrough : public LevelComponent, public HintGuide {
   void OfferHotspots();
   void CompletePlaceHint();
   bool IsArmed(const Beat& beat) const;
+  // A look with a hint and `until` that has been tapped: its hint stays open until `until` holds, and the hint button
+  // comes back to it when nothing else can be done.
+  bool IsLookedAgain(const Beat& beat) const;
   // A door or a close-up's trigger is on offer for the same thing.
   bool LeadsSomewhere(const Hotspot& spot) const;
   void OnTap(const Hotspot& spot);

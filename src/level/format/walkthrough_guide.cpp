@@ -15,8 +15,13 @@ namespace tolv::level {
 HintClueObjects* Walkthrough::NextHint() {
   const int current = CurrentPlace();
   const Beat* chosen = nullptr;
+  const Beat* lookAgain = nullptr;
   for (const Beat& beat : beats) {
     if (beat.optional || beat.hint == kNone || IsHintDone(beat.hint) || !CanDo(beat)) continue;
+    if (beat.state == Beat::State::kDone && IsLookedAgain(beat)) {
+      if (!lookAgain && (beat.place == kNone || beat.place == current || FirstMove(beat.place))) lookAgain = &beat;
+      continue;
+    }
     // What can be done in the open close-up comes first.
     if (beat.place == current && current != kNone && places[current].room == kNone) {
       chosen = &beat;
@@ -24,6 +29,7 @@ HintClueObjects* Walkthrough::NextHint() {
     }
     if (!chosen && (beat.place == kNone || beat.place == current || FirstMove(beat.place))) chosen = &beat;
   }
+  if (!chosen) chosen = lookAgain;
   if (chosen) return Hub().baseHintManager->GetHintClueObject(chosen->hint);
 
   // A hint that the level lists on its own is for its script to complete, and may be all that is left.
