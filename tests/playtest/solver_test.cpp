@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/temporary_content.h"
 #include "level/core/base_level_manager.h"
 
 namespace tolv::playtest {
@@ -40,6 +41,22 @@ TEST(Solver, SaysWhichActionIsAtFault) {
   Solver solver(driver, kLevel, {.skip = true});
   EXPECT_THAT([&] { solver.Run("- {wait: 1}\n- {juggle: 3}"); },
               ThrowsMessage<Failure>(AllOf(HasSubstr("actions:2"), HasSubstr("'juggle'"), HasSubstr("picture:"))));
+}
+
+// A level that lets itself end before its own steps are done fails, though the solver got through it: here the
+// clock's cell opens as soon as the brake runs, and the lever that stops the clock is never pulled.
+TEST(Solver, FailsALevelThatEndsBeforeItsStepsAreDone) {
+  Driver driver;
+  // The level's own pack is in place once it has been opened.
+  Solver solver(driver, kLevel);
+  std::string level = Content::Read("levels/974/level.yaml").value_or("");
+  const std::string cell = "{auto: cell, clip: open";
+  ASSERT_NE(level.find(cell), std::string::npos);
+  level.replace(level.find(cell), cell.size(), "{auto: cell, after: brake, clip: open");
+  const TemporaryContent changed({{"levels/974/level.yaml", level}});
+  solver.Reopen();
+  EXPECT_THAT([&] { solver.Solve(); },
+              ThrowsMessage<Failure>(AllOf(HasSubstr("level 974 ended with"), HasSubstr("of its steps not done"))));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/utility_data.h"
 #include "engine/assets/content.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/progress_manager.h"
 #include "level/core/main_container_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "playtest/solutions.h"
@@ -59,7 +60,15 @@ void Solver::Watch() {
   watching_.Expire();
   const auto listen = [this] {
     auto* hub = World::Get().Scene().Get<level::BaseLevelManager>();
-    if (hub) hub->OnLevelCompleted.Set(&watching_, [this] { completed_ = true; });
+    if (hub) {
+      hub->OnLevelCompleted.Set(&watching_, [this, hub] {
+        completed_ = true;
+        // What the bar still counted as the level ended: a step that the level let the player leave undone.
+        if (hub->progressManager && hub->progressManager->CountsSteps()) {
+          stepsLeftAtEnd_ = hub->progressManager->StepsLeft();
+        }
+      });
+    }
     return hub;
   };
   World::Get().sceneLoaded.Add(&watching_, [listen](const std::string&, World::Mode) { listen(); });
@@ -74,6 +83,10 @@ void Solver::Reopen() {
 
 int Solver::Solve() {
   for (Settle(); !completed_; Settle()) Act();
+  // A level that ends before its own steps are done ends without what it is made of, though the solver got through.
+  if (stepsLeftAtEnd_ > 0) {
+    driver_.Fail(fmt::format("level {} ended with {} of its steps not done", level_, stepsLeftAtEnd_));
+  }
   driver_.ExpectScene(data::UtilityData::congratulationPage);
   if (!options_.shots.empty()) driver_.Wait(3);
   Picture("end");

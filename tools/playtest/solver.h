@@ -96,6 +96,7 @@ class Solver {
   Value solutions_;
   Lifetime watching_;
   bool completed_ = false;
+  int stepsLeftAtEnd_ = 0;
   int actions_ = 0;
   int pictures_ = 0;
   int fruitless_ = 0;
