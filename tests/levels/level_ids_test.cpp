@@ -70,6 +70,15 @@ class LevelIds : public testing::TestWithParam<int> {
 // Saves hold these ids, so a level that is written anew must come to the same ones.
 TEST_P(LevelIds, AreThoseThatSavesHold) { EXPECT_EQ(IdsOfLevel(GetParam()), Fixture(GetParam())); }
 
+// WRITE_NEW: writes the fixture of a level in the list that has none yet, and leaves every other as it is.
+TEST_P(LevelIds, DISABLED_WRITE_NEW) {
+  const std::filesystem::path file = fmt::format("{}/levels/level_ids/{}.txt", TOLV_SOURCE_TESTS, GetParam());
+  if (std::filesystem::exists(file)) GTEST_SKIP() << file << " stays as it is";
+  const std::string ids = IdsOfLevel(GetParam());
+  ASSERT_FALSE(ids.empty());
+  std::ofstream(file) << ids;
+}
+
 // A content update that adds a step must not move a player's progress onto other steps.
 TEST_P(LevelIds, StayWhenAStepIsAddedBeforeAllOthers) {
   const std::string before = IdsOfLevel(GetParam());
