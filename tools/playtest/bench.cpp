@@ -168,6 +168,8 @@ Value PlayInARow(const Driver::Options& options, const std::vector<int>& levels)
 // must have no threads yet.
 void PlayLevels(const Driver::Options& options, const std::vector<int>& levels, int jobs, Value& figures) {
   jobs = std::clamp(jobs, 1, static_cast<int>(levels.size()));
+  // An open pack's file and its read position would be shared with every process forked: each mounts its own.
+  Content::Unmount(Content::BuiltInPack());
   std::vector<std::unique_ptr<Child>> players;
   std::vector<fs::path> results;
   for (int job = 0; job < jobs; ++job) {
