@@ -81,7 +81,17 @@ void ValuePanel::Describe(Description& d) {
   TOLV_OPERATIONS(SelectGold, SelectKey, incrementValue, decreamentvalue, share, request, deActivateObject);
 }
 
-void ValuePanel::OnCreate() { SM = std::make_unique<SharingManager>(this); }
+void ValuePanel::OnCreate() {
+  SM = std::make_unique<SharingManager>(this);
+  // The amount starts at 0, so what the player types after it would follow the 0: the number reads without it.
+  if (valueField) {
+    valueField->onChange.Add(this, [this](const std::string& text) {
+      const size_t digits = text.find_first_not_of('0');
+      if (text.size() > 1 && digits != 0)
+        valueField->SetTextSilently(digits == std::string::npos ? "0" : text.substr(digits));
+    });
+  }
+}
 
 std::string ValuePanel::Currency() const { return SharingType ? SharingType->PlainText() : kGoldCoin; }
 
