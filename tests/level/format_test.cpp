@@ -38,14 +38,14 @@ constexpr int kFirstStepLine = 15;
 // Uses a hint that the level below gives, one that it makes from its entry's name and a step whose id it keeps.
 class SeamScript : public LevelScript {
   void Declare() override {
-    Handler("Go", {Complete(7), Complete(format::DerivedId("hints", "tap exit 0")), Arm(Id::Step(1000, 0))});
+    Handler("Go", {Complete(Id(7)), Complete(Id(format::DerivedId("hints", "tap exit 0"))), Arm(Id::Step(1000, 0))});
   }
 };
 TOLV_COMPONENT(SeamScript);
 
 // Takes the key back as soon as it has been taken, while it is still on its way to the bar.
 class TakingScript : public LevelScript {
-  void Declare() override { Handler("TakeKey", TakeAway(3)); }
+  void Declare() override { Handler("TakeKey", TakeAway(Id(3))); }
 };
 TOLV_COMPONENT(TakingScript);
 

@@ -28,11 +28,13 @@ class TestScript : public LevelScript {
   }
   void Declare() override {
     OnceStep("Lit", Live{Show("cellar.lamp"), Set(lit), Note("flash")}, Replay{Show("cellar.lamp"), Set(lit)});
-    Handler("Talk", SayOnce(0));
+    Handler("Talk", SayOnce(Id(0)));
     Step({"Leave", "Left"}, Live(Later(1, If(Is(lit), Note("bright"), Note("dark")))),
          Replay{Note("left"), Record("Back")});
-    Handler("Fail",
-            ResetRoom({.steps = {Id::Step(3, 0)}, .items = {{0}}, .flags = {"Lit", "timer*"}, .hints = {0, 4}}, false));
+    Handler(
+        "Fail",
+        ResetRoom({.steps = {Id::Step(3, 0)}, .items = {{Id(0)}}, .flags = {"Lit", "timer*"}, .hints = {Id(0), Id(4)}},
+                  false));
     SceneFlag("Back", Note("back"));
     ReplayIf(Flag("Back") && Is(lit), [this] { Note("lit"); });
     Always(Note("start"));
@@ -42,11 +44,12 @@ TOLV_COMPONENT(TestScript);
 
 class TestRouter : public HintRouter {
   void Declare() override {
-    const Rules chain = {{Flag("Lit"), Base()}, {Flag("Left"), Point(3)}};
-    InRoom(0, 0, {Chain(chain), {!Opened(1), Point(1)}});
-    InRoom(0, 3, {{Otherwise(), Point(2)}});  // Completed by then, so it leads back here.
-    InZoomShot(1, {{Done(2), Base()}, {Pending(0), Redirect(0)}});
-    ReturnTo(1, 2, {0, 2});
+    // The hints by their numbers: this scene has no level file to name them.
+    const Rules chain = {{Flag("Lit"), Base()}, {Flag("Left"), Point(Id(3))}};
+    InRoom(Id(0), Id(0), {Chain(chain), {!Opened(Id(1)), Point(Id(1))}});
+    InRoom(Id(0), Id(3), {{Otherwise(), Point(Id(2))}});  // Completed by then, so it leads back here.
+    InZoomShot(Id(1), {{Done(Id(2)), Base()}, {Pending(Id(0)), Redirect(Id(0))}});
+    ReturnTo(Id(1), Id(2), {Id(0), Id(2)});
     Records({"Lit", "Left"});
   }
 };
@@ -54,8 +57,8 @@ TOLV_COMPONENT(TestRouter);
 
 class FaultyScript : public LevelScript {
   void Declare() override {
-    Handler("Go", {Arm(Id::Step(3, 9)), Complete(12), Hide("ghost"), OpenZoomShot(2), Give(0, 5), Say(4), Run("Stop"),
-                   Record("Own"), Call("desk.Explode")});
+    Handler("Go", {Arm(Id::Step(3, 9)), Complete(Id(12)), Hide("ghost"), OpenZoomShot(Id(2)), Give(Id(0), 5),
+                   Say(Id(4)), Run("Stop"), Record("Own"), Call("desk.Explode")});
     for (const char* flag : {"Own", "ByScene", "Never", "ByScen"}) SceneFlag(flag, {});
   }
 };
@@ -63,7 +66,7 @@ TOLV_COMPONENT(FaultyScript);
 
 // Hint 3, the stairs, is no click's to complete, and nothing reports it.
 class WaitingRouter : public HintRouter {
-  void Declare() override { InRoom(0, 0, {{Done(3), Base()}, {Done(2), Point(3)}}); }
+  void Declare() override { InRoom(Id(0), Id(0), {{Done(Id(3)), Base()}, {Done(Id(2)), Point(Id(3))}}); }
 };
 TOLV_COMPONENT(WaitingRouter);
 
@@ -74,7 +77,7 @@ class TestCaseScript : public CaseScript {
 
  private:
   void Declare() override {
-    Tasks({.next = {1, -1}, .delay = 1, .allShown = Show("cellar.lamp")});
+    Tasks({.next = {Id(1), kNoTask}, .delay = 1, .allShown = Show("cellar.lamp")});
     Words(1);
     // The book records its flag.
     Records({"BookSolved"});

@@ -92,8 +92,8 @@ void CaseScript::Tasks(const TaskChain& chain) {
     const std::string shown = fmt::format("ShowTask{}Completed", kOrdinals[task]);
     const Id turnTo = task < chain.turnTo.size() ? chain.turnTo[task] : Id(TaskManager::kNoTask);
     const bool turns = turnTo.IsNamed() || turnTo != TaskManager::kNoTask;
-    const Effect done = turns ? Effect{CompleteTask(static_cast<int>(task), chain.next[task]), TurnToTask(turnTo)}
-                              : CompleteTask(static_cast<int>(task), chain.next[task]);
+    const Effect done = turns ? Effect{CompleteTask(Id(static_cast<int>(task)), chain.next[task]), TurnToTask(turnTo)}
+                              : CompleteTask(Id(static_cast<int>(task)), chain.next[task]);
     Step({fmt::format("task{}", task + 1), shown}, Live(Later(chain.delay, Run(shown))), Replay(done));
     Handler(shown, {Record(shown), done});
   }
@@ -110,7 +110,7 @@ void CaseScript::Words(int count, const std::vector<std::pair<Id, Id>>& followUp
         if (from.IsFound() && from.Number(0) == word) Run(fmt::format("letter{}fun", next.Number(0)));
       }
     });
-    OnceStep({fmt::format("letter{}fun", word), fmt::format("Letter{}", word)}, Live{ShowWord(word), followUp},
+    OnceStep({fmt::format("letter{}fun", word), fmt::format("Letter{}", word)}, Live{ShowWord(Id(word)), followUp},
              Replay());
   }
 }
@@ -243,7 +243,7 @@ void CaseHints::LeadThroughBook(Id buttonHint, int blanks, int firstSolvingHint,
                  {[book] { return !book()->IsOpened(); }, pointAt(1)}};
   for (int blank = 0; blank < blanks; ++blank) {
     rules.push_back({[book, blank] { return book()->BookAnsCount() == blank; }, pointAt(2 + blank)});
-    OnShowSolving(firstSolvingHint + blank, ShowPicture(firstPicture + blank));
+    OnShowSolving(Id(firstSolvingHint + blank), ShowPicture(firstPicture + blank));
   }
   InAnyRoom({Chain([book] { return book()->CanOpenClose(); }, rules)});
 }

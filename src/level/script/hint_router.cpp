@@ -11,7 +11,7 @@ namespace tolv::level {
 
 void HintRouter::Describe(Description& d) {
   LevelLogic::Describe(d);
-  d.Operation("SelectHint", [this](int hint) { Select(hint); });
+  d.Operation("SelectHint", [this](int hint) { Select(Id(hint)); });
 }
 
 void HintRouter::Route(Question question, HintClueObjects* hint, const std::function<void()>& base) {

@@ -192,7 +192,7 @@ Id LevelLogic::NeedStep(const Id& step) {
   return wanted;
 }
 
-Id LevelLogic::NeedItem(const Id& item, const Ids& collectables) {
+Id LevelLogic::NeedItem(const Id& item, const Collectables& collectables) {
   const Id wanted = Want(item, "item");
   if (declaring_ && !wanted.IsNamed()) usedIds_.insert({"items", wanted});
   Need(fmt::format("item {}", Spelled(wanted)), [this, wanted] {

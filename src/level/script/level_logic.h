@@ -75,12 +75,12 @@ class LevelLogic : public LevelComponent {
 
   // Items. Giving passes over one that is collected already, and taking over one that is not in the bar.
   // Collectables go by their numbers among the item's own (`scripted: [1, 2, 3]`).
-  Effect Give(Id item, Ids collectables = 0);
-  Effect GiveWithFrame(Id item, Ids collectables = 0);
-  Effect TakeAway(Id item, Ids collectables = 0, bool slide = false);
+  Effect Give(Id item, Collectables collectables = 0);
+  Effect GiveWithFrame(Id item, Collectables collectables = 0);
+  Effect TakeAway(Id item, Collectables collectables = 0, bool slide = false);
   // The item's name, in its slot and on the collectables given, is the text `textKey` from now on. Nothing saves it:
   // a row's replay renames it again.
-  Effect Rename(Id item, std::string textKey, Ids collectables = 0);
+  Effect Rename(Id item, std::string textKey, Collectables collectables = 0);
 
   // Close-ups and rooms.
   Effect OpenZoomShot(Id zoomShot, bool animated = true);
@@ -102,7 +102,7 @@ class LevelLogic : public LevelComponent {
   Effect HideMarker();
 
   // The phone and the progress bar. `next` is kNoTask after the last task.
-  static constexpr int kNoTask = -1;
+  static constexpr NoEntry kNoTask{};
   Effect ShowTask();
   Effect CompleteTask(Id task, Id next);
   // The phone's current task, from now on and saved, without raising the phone.
@@ -136,7 +136,7 @@ class LevelLogic : public LevelComponent {
   [[nodiscard]] Ids NeedHints(const Ids& hints);
   [[nodiscard]] Ids NeedRooms(const Ids& rooms);
   [[nodiscard]] Id NeedStep(const Id& step);
-  [[nodiscard]] Id NeedItem(const Id& item, const Ids& collectables);
+  [[nodiscard]] Id NeedItem(const Id& item, const Collectables& collectables);
   [[nodiscard]] Id NeedZoomShot(const Id& zoomShot);
   [[nodiscard]] Id NeedTask(const Id& task);
   void NeedObjects(const Objects& objects);

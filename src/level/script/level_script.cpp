@@ -271,8 +271,8 @@ void LevelScript::ForgetRoom(const RoomReset& reset) {
   }
   for (const auto& [item, collectables] : reset.items) {
     TakeAway(item, collectables);
-    hub.inventoryObjectManager->RemoveInventoryObjectFromSaveData(item, collectables.Numbers());
-    hub.inventoryObjectManager->RemoveInventoryObjectCollectableLifeTimeFromSaveData(item, collectables.Numbers());
+    hub.inventoryObjectManager->RemoveInventoryObjectFromSaveData(item, collectables);
+    hub.inventoryObjectManager->RemoveInventoryObjectCollectableLifeTimeFromSaveData(item, collectables);
   }
   for (const std::string& flag : Names(hub.Record().customSave)) {
     if (MatchesAny(flag, reset.flags)) Forget(flag);

@@ -19,7 +19,7 @@ struct RoomReset {
   };
   struct Items {
     Id item;
-    Ids collectables = 0;
+    Collectables collectables = 0;
   };
 
   Ids zoomShots = {};
@@ -41,7 +41,7 @@ class LevelScript : public LevelLogic {
 
   // Operations that every script offers its scene.
   void Save(const std::string& flag) { Record(flag); }
-  void PlayDialogueInOrder(int id) { SayOnce(id); }
+  void PlayDialogueInOrder(int id) { SayOnce(Id(id)); }
 
   // The level's first, unless given.
   Ref<BaseCutsceneManager> baseCutsceneManager;

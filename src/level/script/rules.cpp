@@ -59,7 +59,7 @@ bool Ids::Has(int id) const {
 
 Ids Range(int first, int last) {
   Ids ids;
-  for (int id = first; id <= last; ++id) ids.push_back(id);
+  for (int id = first; id <= last; ++id) ids.push_back(Id(id));
   return ids;
 }
 

@@ -59,12 +59,19 @@ const Rule* FirstThatHolds(const Rules& rules);
 // An entry of level.yaml that a row means, by its name there: "bolted", "garage.lift" (a name after its room or
 // close-up), or a `called` name. A script not yet moved to names gives its number instead. A name is looked up as the
 // level loads, for the kind of entry that the verb takes, and one that the level lacks is refused there.
+struct NoEntry {};
+
 class Id {
  public:
   // None, until one is given.
   Id() : Id(-1) {}
-  Id(int number) : slot_(std::make_shared<Slot>(Slot{.numbers = {number, 0}, .found = true})) {}
+  // By its number: an id that no entry has any more but an older save may hold. An entry goes by its name.
+  explicit Id(int number) : slot_(std::make_shared<Slot>(Slot{.numbers = {number, 0}, .found = true})) {}
+  // None, where a list wants a place for it: the end of a chain of tasks.
+  Id(NoEntry) : Id(-1) {}
   Id(const char* name, std::source_location where = std::source_location::current()) : Id(std::string(name), where) {}
+  // A literal 0 is no name.
+  Id(std::nullptr_t) = delete;
   Id(std::string name, std::source_location where = std::source_location::current());
   // A step by its two numbers: the animated object and its step.
   static Id Step(int animation, int step);
@@ -100,9 +107,9 @@ class Id {
 // One entry, a list of them, or a Range of numbers.
 struct Ids : std::vector<Id> {
   Ids() = default;
-  Ids(int id) : std::vector<Id>{id} {}
   Ids(const char* name, std::source_location where = std::source_location::current())
       : std::vector<Id>{Id(name, where)} {}
+  Ids(std::nullptr_t) = delete;
   Ids(std::string name, std::source_location where = std::source_location::current())
       : std::vector<Id>{Id(std::move(name), where)} {}
   Ids(Id id) : std::vector<Id>{std::move(id)} {}
@@ -115,6 +122,12 @@ struct Ids : std::vector<Id> {
 // Both ends included.
 Ids Range(int first, int last);
 Ids operator+(Ids first, const Ids& second);
+
+// An item's collectables, by their numbers among the item's own (`scripted: [1, 2, 3]`).
+struct Collectables : std::vector<int> {
+  Collectables(int one) : std::vector<int>{one} {}
+  Collectables(std::initializer_list<int> some) : std::vector<int>(some) {}
+};
 
 using Names = std::vector<std::string>;
 // "Letter1" to "Letter15", or "Text0Played" to "Text4Played".

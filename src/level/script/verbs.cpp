@@ -74,7 +74,7 @@ Effect LevelLogic::MarkDone(Id step) {
   return Verb([=, this] { Hub().animationManager->FindAnimationTypes(step.Number(0), step.Number(1))->IsDone = true; });
 }
 
-Effect LevelLogic::Give(Id item, Ids collectables) {
+Effect LevelLogic::Give(Id item, Collectables collectables) {
   item = NeedItem(item, collectables);
   return Verb([=, this] {
     for (const int id : collectables) {
@@ -83,7 +83,7 @@ Effect LevelLogic::Give(Id item, Ids collectables) {
   });
 }
 
-Effect LevelLogic::GiveWithFrame(Id item, Ids collectables) {
+Effect LevelLogic::GiveWithFrame(Id item, Collectables collectables) {
   item = NeedItem(item, collectables);
   return Verb([=, this] {
     for (const int id : collectables) {
@@ -92,7 +92,7 @@ Effect LevelLogic::GiveWithFrame(Id item, Ids collectables) {
   });
 }
 
-Effect LevelLogic::Rename(Id item, std::string textKey, Ids collectables) {
+Effect LevelLogic::Rename(Id item, std::string textKey, Collectables collectables) {
   item = NeedItem(item, collectables);
   Need(fmt::format("the text '{}'", textKey), [textKey] {
     Problems problems;
@@ -106,7 +106,7 @@ Effect LevelLogic::Rename(Id item, std::string textKey, Ids collectables) {
   });
 }
 
-Effect LevelLogic::TakeAway(Id item, Ids collectables, bool slide) {
+Effect LevelLogic::TakeAway(Id item, Collectables collectables, bool slide) {
   item = NeedItem(item, collectables);
   // One that is still on its way to the bar goes too: it vanishes as it arrives.
   return Verb([=, this] {
@@ -187,7 +187,7 @@ Effect LevelLogic::HideMarker() {
 }
 
 Effect LevelLogic::ShowTask() {
-  (void)NeedTask(0);
+  (void)NeedTask(Id(0));
   return Verb([this] { Hub().taskManager->JustShowTask(); });
 }
 

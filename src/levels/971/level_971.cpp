@@ -17,7 +17,7 @@ class LevelManager_971 : public level::LevelScript {
 
   void BGIconClicktomove(int up) { IsvalueUp = up != 0; }
   void PlayDialogueLater(int dialogue) {
-    After(1, [this, dialogue] { SayOnce(dialogue); });
+    After(1, [this, dialogue] { SayOnce(Id(dialogue)); });
   }
   // Fades to black and back, and then plays the dialogue.
   void ChangeBGEfect(int dialogue) { StartRoutine(Fading(dialogue)); }

@@ -129,7 +129,7 @@ class HintManager_978 : public level::HintRouter {
     TOLV_OPERATIONS(ChaingeHint);
   }
 
-  void ChaingeHint(int id) { Select(id).Run(); }
+  void ChaingeHint(int id) { Select(Id(id)).Run(); }
 
   Ref<LevelManager_978> levelManager;
   Ref<Object> BG4NumberSolving;

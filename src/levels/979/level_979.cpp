@@ -58,7 +58,7 @@ class LevelManager_979 : public level::LevelScript {
         // The hall's hints ran from 0 to 14: 11, 13 and 14 are no entry now, but a save may still hold them.
         .hints = Ids{"teleport_close", "toolbox_close", "tape", "toolbox.lid", "desk_close", "recorder_prop",
                      "speaker_close", "speaker.cone", "panel_close", "voice_panel", "teleport_on", "beam_in"} +
-                 Ids{11, 13, 14},
+                 Ids{Id(11), Id(13), Id(14)},
         .progress = 0};
     const Effect resetBG1 = {
         Set(isresetbg), ResetRoom(hall, /*reload=*/false), Block(true),
@@ -158,7 +158,7 @@ class HintManager_979 : public level::HintRouter {
     TOLV_OPERATIONS(ChageHint);
   }
 
-  void ChageHint(int id) { Select(id).Run(); }
+  void ChageHint(int id) { Select(Id(id)).Run(); }
 
   Ref<LevelManager_979> levelManager;
 
