@@ -39,6 +39,9 @@ Solver::Solver(Driver& driver, int level, Options options)
   if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
   const bool isOpen = World::Get().SceneName() == fmt::format("{}{}", data::UtilityData::sceneName, level);
   isOpen ? Watch() : Open();
+  // A save of an earlier version may lack records of steps that it did another way; only a level played here from its
+  // start must end with all of its own steps done.
+  playedFromStart_ = isOpen || completed_ || CountSteps(Hub().Record()) == 0;
   const std::string file = fmt::format("levels/{}/solutions.yaml", level);
   solutions_ = Parse(Content::Read(file).value_or(""), file);
 }
@@ -84,7 +87,7 @@ void Solver::Reopen() {
 int Solver::Solve() {
   for (Settle(); !completed_; Settle()) Act();
   // A level that ends before its own steps are done ends without what it is made of, though the solver got through.
-  if (stepsLeftAtEnd_ > 0) {
+  if (playedFromStart_ && stepsLeftAtEnd_ > 0) {
     driver_.Fail(fmt::format("level {} ended with {} of its steps not done", level_, stepsLeftAtEnd_));
   }
   driver_.ExpectScene(data::UtilityData::congratulationPage);

@@ -97,6 +97,7 @@ class Solver {
   Lifetime watching_;
   bool completed_ = false;
   int stepsLeftAtEnd_ = 0;
+  bool playedFromStart_ = true;
   int actions_ = 0;
   int pictures_ = 0;
   int fruitless_ = 0;
