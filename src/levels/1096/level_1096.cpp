@@ -49,7 +49,10 @@ class LevelManager_1096 : public CaseScript {
          Replay(Finish("bookcase")));
     Handler("Zm10Solved", Later(1.7f, Tell("tape")));
     ReplayIf(Flag("Zoom10Solved") && !Flag("Text8Played"), Tell("tape"));
-    Handler("Puzzle1Solved", {Complete("maze"), OpenZoomShot("strongbox")});
+    // The chest opens on what waited in it, and Voss says so as its close-up settles, or when the level opens again.
+    const Effect chestRead = {Tell("transmitter"), Tell("wheel_lock"), Complete({"chest.inside", "chest.lid_open"})};
+    Handler("Puzzle1Solved", {Complete("maze"), OpenZoomShot("strongbox"), Later(1.7f, chestRead)});
+    ReplayIf(Flag("L1096_Puzzle1Completed") && !Heard({"transmitter", "wheel_lock"}), chestRead);
     Whenever(Heard({"porters_book", "camera", "needle"}) && !Flag("Zoom4Solved"), Show("lift_panel_trigger"));
     Whenever(Heard({"sollid", "hatch"}) && !Flag("Zoom7Solved"), Show("shelf_trigger"));
 
@@ -60,6 +63,10 @@ class LevelManager_1096 : public CaseScript {
     Whenever(Heard({"transmitter", "wheel_lock"}) && !Flag("BookSolved_1096") && !Flag("ShowTaskTwoCompleted") &&
                  Is(bookOpen_, false),
              {Set(bookOpen_), UnlockBook()});
+    BookWaits("Tolv_L1096_Book", {{Flag("BookSolved_1096"), "Tolv_L1096_Book_phone"}});
+    // The voice on the line says it all: the dial and the watchers come with the handset.
+    Whenever(Heard("handset") && !Heard({"dial", "watched"}),
+             {Tell("dial"), Tell("watched"), Complete({"telephone.dial", "look crate"})});
   }
 
   bool bookOpen_ = false;
