@@ -27,10 +27,11 @@ class LevelManager_1100 : public CaseScript {
         {"print_works", 9, kEveryTime, "voss", {"print_works"}, "Letter9", /*line*/ 15},
         // The corridor and the press room.
         {"amir_door", 10, kOnce, "amir", {}, "", /*line*/ 16},
-        {"light_upstairs", 11, kEveryTime, "amir", {"message"}, "Letter5", /*line*/ 17},
+        {"light_upstairs", 11, kEveryTime, "amir", {}, "Letter5", /*line*/ 17},
         {"stairs_door", 12, kEveryTime, "voss", {}, "", /*line*/ 18},
         {"press", 13, kEveryTime, "voss", {}, "", /*line*/ 19},
-        {"tip_off", 14, kOnce, "voss", {"headquarters"}, "Letter7", /*line*/ 20},
+        // The message on the screen is the clue "a message"; the remark that gave it once still records its flag.
+        {"tip_off", 14, kOnce, "voss", {"message", "headquarters"}, "Letter7", /*line*/ 20},
         {"radio", 15, kEveryTime, "amir worried", {}, "", /*line*/ 21},
         {"nobody_knew", 16, kOnce, "voss angry", {}, "", /*line*/ 22},
         {"brandt", 17, kOnce, "voss", {}, "", /*line*/ 23},
