@@ -87,6 +87,8 @@ TEST(Level1099, TheRecordsBoardAnswersEveryTap) {
   solver.Settle();
   driver.Tap("terminal_spot");
   driver.Wait(1.5f);
+  driver.Tap("records_board.rules_card.dim");  // How to play, the first time the board opens
+  driver.Wait(1);
   Object* file = driver.Find("board.file");
   Object* lock = driver.Find("board.p13");
   ASSERT_TRUE(file && lock) << "the records board is not open";

@@ -122,8 +122,8 @@ TEST(Level1100, ThePanelWaitsForThePicture) {
 TEST(Level1100, APieceTurnsForEachQuickPairOfTaps) {
   Driver driver;
   Solver solver(driver, kLevel);
-  solver.PlayUntil("the picture lock", [&] { return driver.PointOn("emblem_lock.view.board.p0").has_value(); });
-  solver.Settle();
+  solver.PlayUntil("the picture lock", [&] { return driver.PointOn("emblem_lock.rules_card.dim").has_value(); });
+  solver.Run("[{wait: 1}, emblem_lock.rules_card.dim, {wait: 1}]");
   Object& piece = *driver.Find("emblem_lock.view.board.p0");
   const float start = piece.angle;
   for (int pair = 0; pair < 2; ++pair) {
