@@ -157,7 +157,8 @@ TEST(Level1098, AStuckStoneSaysItHasNowhereToGo) {
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("door ward 0");
   solver.Settle();
-  solver.Run("[{if: zoom_close, then: [zoom_close, {wait: 1}]}, cabinet_spot, {wait: 1.5}, wheels.rules_card.dim, {wait: 1}]");
+  solver.Run(
+      "[{if: zoom_close, then: [zoom_close, {wait: 1}]}, cabinet_spot, {wait: 1.5}, wheels.rules_card.dim, {wait: 1}]");
   const auto yellow = [&] { return driver.Find("wheels.yellow")->WorldBounds().Center(); };
   const Vec2 before = yellow();
   driver.Tap("wheels.s5");  // the yellow stone at the top; the pink one fills the cup inward of it
