@@ -39,9 +39,9 @@ Solver::Solver(Driver& driver, int level, Options options)
   if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
   const bool isOpen = World::Get().SceneName() == fmt::format("{}{}", data::UtilityData::sceneName, level);
   isOpen ? Watch() : Open();
-  // A save of an earlier version may lack records of steps that it did another way; only a level played here from its
-  // start must end with all of its own steps done.
-  playedFromStart_ = isOpen || completed_ || CountSteps(Hub().Record()) == 0;
+  // A save of an earlier version may lack records of steps that it did another way, and a level found open has been
+  // played by someone else: only a level that the solver opens at its start must end with all of its own steps done.
+  playedFromStart_ = !isOpen && (completed_ || CountSteps(Hub().Record()) == 0);
   const std::string file = fmt::format("levels/{}/solutions.yaml", level);
   solutions_ = Parse(Content::Read(file).value_or(""), file);
 }
