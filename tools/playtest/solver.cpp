@@ -54,7 +54,9 @@ level::BaseLevelManager& Solver::Hub() const {
 
 void Solver::Open() {
   Watch();
+  opening_ = true;
   driver_.OpenLevel(level_);
+  opening_ = false;
   if (!completed_) Hub();
 }
 
@@ -66,8 +68,9 @@ void Solver::Watch() {
     if (hub) {
       hub->OnLevelCompleted.Set(&watching_, [this, hub] {
         completed_ = true;
-        // What the bar still counted as the level ended: a step that the level let the player leave undone.
-        if (hub->progressManager && hub->progressManager->CountsSteps()) {
+        // What the bar still counted as the level ended: a step that the level let the player leave undone. A level
+        // that ends as it is reopened (a case whose book was solved is over) leaves what followed to its ending.
+        if (!opening_ && hub->progressManager && hub->progressManager->CountsSteps()) {
           stepsLeftAtEnd_ = hub->progressManager->StepsLeft();
         }
       });

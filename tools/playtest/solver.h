@@ -98,6 +98,7 @@ class Solver {
   bool completed_ = false;
   int stepsLeftAtEnd_ = 0;
   bool playedFromStart_ = true;
+  bool opening_ = false;  // the level is being opened, its saved steps replayed
   int actions_ = 0;
   int pictures_ = 0;
   int fruitless_ = 0;
