@@ -93,7 +93,8 @@ TEST(KeptTaps, TheChestTappedAsItsCloseUpOpensAnswersOnceOpen) {
   Solver solver(driver, 1096);
   solver.PlayUntil("the maze", [&] { return driver.Find("wheel.ball") != nullptr; });
   solver.Run(
-      "[{wait: 1}, {do: [{tap: left, pause: 1.6}], times: 4}, {tap: right, pause: 1.6},"
+      "[{wait: 1}, {if: rules_card.dim, then: [rules_card.dim, {wait: 1}]}, {do: [{tap: left, pause: 1.6}], times: 4}, "
+      "{tap: right, pause: 1.6},"
       " {do: [{tap: left, pause: 1.6}], times: 2}, left]");
   driver.Expect("the chest's close-up to open", [&] { return OpenCloseUp(solver) == "strongbox"; });
   ASSERT_TRUE(solver.Hub().IsBlocked());
