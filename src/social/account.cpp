@@ -108,6 +108,13 @@ void TolvUserProfileManager::OnCreate() {
 }
 
 void TolvUserProfileManager::OnStart() {
+  // A friend who adds or removes this player changes the list at once, not at its next refresh.
+  if (TolvPushManager::Exists()) {
+    TolvPushManager::Get().pushArrived.Add(this, [this](const std::string& kind) {
+      if (PlayerID.empty() || (kind != "FriendAdded" && kind != "RemoveFriend")) return;
+      GetFriendsList();
+    });
+  }
   if (DataManager* store = DataManager::Instance()) {
     store->OnUIUpdate.Add(this, [this] { CheckCountsChanged(); });
     // The region check may answer after the menu has started.

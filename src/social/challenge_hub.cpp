@@ -427,6 +427,19 @@ void ChallengeFriendsMainMenu::MakeFriendRow(const std::vector<std::string>& fie
   CheckIsLevelAlreadyChallengedToFriend(row);
 }
 
+// With no level finished there is nothing to race on yet (a mini game's level is not one); with some, one must be
+// chosen on the left.
+void ChallengeFriendsMainMenu::SayWhyNoChallenge() {
+  Object* toast = Self().Find("challenges.send_page.why");
+  if (!toast) return;
+  const bool none = ChallengesLevelFriendsNoLevelText && ChallengesLevelFriendsNoLevelText->IsActive();
+  if (Object* label = toast->Find("label"); label && label->Get<Label>()) {
+    label->Get<Label>()->SetKey(none ? "Challenge_WhyNoLevel" : "Challenge_PickLevelFirst");
+  }
+  toast->Hide();
+  toast->Show();
+}
+
 void ChallengeFriendsMainMenu::SetLevelFriendsList() {
   if (User().PlayerID.empty()) {
     if (ChallengesLevelFriendsNoFriendsText) ChallengesLevelFriendsNoFriendsText->Show();

@@ -64,6 +64,8 @@ class ChallengeFriendsMainMenu : public menu::StartUpPages {
   void SetLevelFriendsList();
   void FetchLevelFriendsList();
   void ShowFriendsListForLevelChallenge(ChallengeRow& level);
+  // A friend's Challenge button was tapped while no level is chosen: says what to do first.
+  void SayWhyNoChallenge();
   bool IsChallenged(const std::string& UserID) const;
   void AddNewChallenge(ChallengeRow& friendRow);
   void SendChallengeToAllButton();

@@ -99,23 +99,35 @@ std::optional<int> ValuePanel::Amount() const {
   return engine::ParseInt(engine::Trim(valueField ? valueField->Text() : std::string()));
 }
 
-void ValuePanel::Open(const std::string& friendUserid, const std::string& username, bool forRequest) {
+void ValuePanel::Open(const std::string& friendUserid, const std::string& username, Way way) {
   selectedFriend = friendUserid;
   if (sendTousernameText) {
-    sendTousernameText->SetText(
-        data::LocalizationManager::Localize(forRequest ? "Gifts_AskOf" : "Gifts_GiveTo", username));
+    const char* key = way == Way::kGive ? "Gifts_GiveTo" : way == Way::kAsk ? "Gifts_AskOf" : "Gifts_GiveToOrAsk";
+    sendTousernameText->SetText(data::LocalizationManager::Localize(key, username));
   }
-  if (ShareButton) ShareButton->SetActive(!forRequest);
-  if (RequestButton) RequestButton->SetActive(forRequest);
+  // From a friend's row both ways are offered, side by side; from a list, the one that list is for.
+  const bool both = way == Way::kEither;
+  if (ShareButton) {
+    ShareButton->SetActive(way != Way::kAsk);
+    ShareButton->position.x = both ? -230 : 0;
+  }
+  if (RequestButton) {
+    RequestButton->SetActive(way != Way::kGive);
+    RequestButton->position.x = both ? 230 : 0;
+  }
   if (panel) panel->Show();
 }
 
 void ValuePanel::OpenForShareItems(const std::string& friendUserid, const std::string& username) {
-  Open(friendUserid, username, false);
+  Open(friendUserid, username, Way::kGive);
 }
 
 void ValuePanel::OpenForRequestItems(const std::string& friendUserid, const std::string& username) {
-  Open(friendUserid, username, true);
+  Open(friendUserid, username, Way::kAsk);
+}
+
+void ValuePanel::OpenForFriend(const std::string& friendUserid, const std::string& username) {
+  Open(friendUserid, username, Way::kEither);
 }
 
 void ValuePanel::setNotInteractable(const std::string& type) {
@@ -138,7 +150,7 @@ void ValuePanel::OpenForAcceptRequest(int value, const std::string& type, const 
     valueField->SetTextSilently(std::to_string(value));
     valueField->SetClickable(false);
   }
-  Open(friendUserid, username, false);
+  Open(friendUserid, username, Way::kGive);
   RequestedItemObjet = row;
 }
 
@@ -183,7 +195,8 @@ void ValuePanel::incrementValue() {
   const std::int64_t amount = std::max(Amount().value_or(0), 0);
   std::int64_t most = INT32_MAX;
   // A gift cannot be more than the player has, so + stops there; an ask has no such bound.
-  if (ShareButton && ShareButton->IsActive() && !RequestedItemObjet) {
+  const bool asking = RequestButton && RequestButton->IsActive();
+  if (ShareButton && ShareButton->IsActive() && !asking && !RequestedItemObjet) {
     if (const int* balance = BalanceOf(Currency())) most = std::max(*balance, 0);
   }
   if (valueField) valueField->SetTextSilently(std::to_string(std::min<std::int64_t>(amount + step, most)));

@@ -40,6 +40,8 @@ class ValuePanel : public Component {
 
   void OpenForShareItems(const std::string& friendUserid, const std::string& username);
   void OpenForRequestItems(const std::string& friendUserid, const std::string& username);
+  // Give or ask, both offered.
+  void OpenForFriend(const std::string& friendUserid, const std::string& username);
   void OpenForAcceptRequest(int value, const std::string& type, const std::string& friendUserid,
                             const std::string& username, RequestItem* RequestedItemObjet);
   void setsharingType(const std::string& type);
@@ -71,7 +73,8 @@ class ValuePanel : public Component {
   void OnDisable() override { resetValuePanel(); }
 
  private:
-  void Open(const std::string& friendUserid, const std::string& username, bool forRequest);
+  enum class Way { kGive, kAsk, kEither };
+  void Open(const std::string& friendUserid, const std::string& username, Way way);
   void buttonGlow(const std::string& type);
   void setNotInteractable(const std::string& type);
   std::string Currency() const;

@@ -107,10 +107,16 @@ void TolvUserProfileManager::ShowOtherFriendsCount(const std::string& player) {
 
 void TolvUserProfileManager::AskToRemoveFriend() {
   if (OtherUserProfilePlayerID.empty()) return;
+  AskToRemove(OtherUserProfilePlayerID, OtherUserProfileName);
+}
+
+// From the open profile or a friend's row: the question names the friend, and its yes removes that one.
+void TolvUserProfileManager::AskToRemove(const std::string& playerId, const std::string& name) {
+  removingId_ = playerId;
   Object* question = World::Get().Root().Find("remove_question");
   if (!question) return OtherUserProfilePageRemoveFriend();
   if (Object* text = question->Find("question"); text && text->Get<Label>()) {
-    text->Get<Label>()->arguments = {data::LocalizationManager::PlayerName(OtherUserProfileName)};
+    text->Get<Label>()->arguments = {data::LocalizationManager::PlayerName(name)};
     text->Get<Label>()->SetKey("Social_RemoveQuestion");
   }
   question->Show();
@@ -118,7 +124,7 @@ void TolvUserProfileManager::AskToRemoveFriend() {
 
 void TolvUserProfileManager::OtherUserGive() {
   if (ValuePanel* panel = FindByType<ValuePanel>(); panel && !OtherUserProfilePlayerID.empty())
-    panel->OpenForShareItems(OtherUserProfilePlayerID, OtherUserProfileName);
+    panel->OpenForFriend(OtherUserProfilePlayerID, OtherUserProfileName);
 }
 
 void TolvUserProfileManager::OtherUserChat() {
@@ -165,9 +171,9 @@ void TolvUserProfileManager::OtherUserProfilePageAddFriend() {
 // Once the host has it, the open profile says so: no longer a friend, with one friend fewer.
 void TolvUserProfileManager::OtherUserProfilePageRemoveFriend() {
   if (Object* question = World::Get().Root().Find("remove_question")) question->Hide();
-  if (OtherUserProfilePlayerID.empty() || PlayerID.empty()) return;
-  if (OtherUserRemoveFriendButton) OtherUserRemoveFriendButton->Hide();
-  const std::string removed = OtherUserProfilePlayerID;
+  const std::string removed = std::exchange(removingId_, std::string());
+  if (removed.empty() || PlayerID.empty()) return;
+  if (removed == OtherUserProfilePlayerID && OtherUserRemoveFriendButton) OtherUserRemoveFriendButton->Hide();
   Post(DatabaseLink::URLRemoveFriendsInDBLink, {{"PlayerID", PlayerID}, {"FriendPlayerID", removed}}, "REMOVING FRIEND",
        [this, removed](const std::string& reply) {
          Log::Info("Jor : REMOVE FRIEND RESPONSE TEXT {}", reply);
@@ -178,6 +184,8 @@ void TolvUserProfileManager::OtherUserProfilePageRemoveFriend() {
            ShowOtherFriendsCount(removed);
          }
          GetFriendsList();
+         // The one removed learns of it at once rather than at their next refresh.
+         SendNotification(removed, "RemoveFriend");
        });
 }
 

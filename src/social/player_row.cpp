@@ -25,7 +25,7 @@ void PlayerRow::Describe(Description& d) {
               CountryText, CountryImageParent, SendFriendRequestButton, SentRequestImageObject,
               AcceptFriendRequestButton, DeclineFriendRequestButton);
   TOLV_OPERATIONS(OpenOtherUserProfilePage, SendFriendRequest, AcceptFriendRequest, DeclineFriendRequest, GiveToFriend,
-                  ChatWithFriend, ChallengeFriend);
+                  ChatWithFriend, ChallengeFriend, RemoveFriend);
 }
 
 void PlayerRow::InitFriendUserProfile(TolvUserProfileManager& manager, int imageIndex, const std::string& userName,
@@ -97,7 +97,11 @@ void PlayerRow::OpenOtherUserProfilePage() {
 
 void PlayerRow::GiveToFriend() {
   if (PlayerID.empty()) return;
-  if (ValuePanel* panel = FindByType<ValuePanel>()) panel->OpenForShareItems(PlayerID, PlayerUserName);
+  if (ValuePanel* panel = FindByType<ValuePanel>()) panel->OpenForFriend(PlayerID, PlayerUserName);
+}
+
+void PlayerRow::RemoveFriend() {
+  if (!PlayerID.empty() && manager_) manager_->AskToRemove(PlayerID, PlayerUserName);
 }
 
 void PlayerRow::ChatWithFriend() {

@@ -35,6 +35,7 @@ class PlayerRow : public Component {
   void GiveToFriend();
   void ChatWithFriend();
   void ChallengeFriend();
+  void RemoveFriend();
 
   Ref<Image> ProfileImage, CupImage, CountryImage;
   Ref<Label> NameText, PlayerIDText, StarCountText, LevelCountText, RankText, CountryText;

@@ -23,7 +23,7 @@ using platform::Platform;
 using platform::SocialReply;
 using platform::SocialService;
 
-constexpr std::array<std::string_view, 14> kNames = {
+constexpr std::array<std::string_view, 15> kNames = {
     "Borrow",
     "Donate",
     "Claim",
@@ -38,10 +38,12 @@ constexpr std::array<std::string_view, 14> kNames = {
     "FriendRequest",
     "Chat",
     "DeclineBorrow",
+    "RemoveFriend",
 };
-constexpr std::array<std::string_view, 14> kBannerKeys = {
+constexpr std::array<std::string_view, 15> kBannerKeys = {
     "Tolv_C_B351", "Tolv_C_B352", "Tolv_C_B353", "Tolv_C_B354", "Tolv_C_B355", "Tolv_C_B356", "Tolv_C_B357",
     "Tolv_C_B358", "Tolv_C_B359", "Tolv_C_B360", "Tolv_C_B361", "Tolv_C_B362", "Tolv_C_B398", "Gifts_AskDeclined",
+    "Social_RemovedYou",
 };
 
 constexpr const char* kChannel = "channel_id";
@@ -105,6 +107,7 @@ std::string TolvPushManager::BodyOf(const NotificationData& data) {
     case Chat: return name + " Sent a message";
     case DeclineBorrow:
       return fmt::format("Your friend {} has declined your request for {} {}.", name, data.Amount, data.RequestCoinKey);
+    case RemoveFriend: return name + " has removed you as a friend.";
   }
   return "";
 }
@@ -233,6 +236,7 @@ void TolvPushManager::OnMessageReceived(const platform::PushMessage& message) {
   const std::string kind = type == message.data.end() ? "" : type->second;
   Log::Info("Jor : Received a new message from: host TYPE : {}", kind);
   data::UtilityData::Get().NotificationType = kind;
+  pushArrived.Raise(kind);
   SendInGameNotification(kind, message.body);
   if (message.openedApp || message.title.empty()) return;
   platform::Notices& notices = Platform::Get().GetNotices();

@@ -31,6 +31,8 @@ enum class NotificationRequestType {
   Chat = 12,
   // Added after the others, so that their numbers stay: the friend asked has said no.
   DeclineBorrow = 13,
+  // And the friend has taken this player off their friends.
+  RemoveFriend = 14,
 };
 
 // "Borrow"
@@ -83,6 +85,8 @@ class TolvPushManager : public Component {
   void BannerTapped();
   // Raised with the push kind whose page a tapped banner asks for.
   Event<const std::string&> bannerTapped;
+  // Raised with the kind of every push that arrives, before its banner, so that an open page can follow it.
+  Event<const std::string&> pushArrived;
   // What the relay is given as the body of a push of this kind.
   static std::string BodyOf(const NotificationData& data);
   // The text key of the banner of a kind's name; "Tolv_C_B363" for any other name.

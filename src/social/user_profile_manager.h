@@ -80,6 +80,7 @@ class TolvUserProfileManager : public Component {
   void OtherUserProfilePageRemoveFriend();
   // Asks first: the friend is named, and nothing goes until the player says so.
   void AskToRemoveFriend();
+  void AskToRemove(const std::string& playerId, const std::string& name);
   // The ways to the friend whose profile is open: a gift, the chat, a challenge.
   void OtherUserGive();
   void OtherUserChat();
@@ -282,6 +283,7 @@ class TolvUserProfileManager : public Component {
   void ShowOtherFriendship(bool friends, bool asked);
   void ShowOtherFriendsCount(const std::string& player);
   int otherLoads_ = 0;  // rises with each opening of another player's profile, so that late replies are dropped
+  std::string removingId_;  // the friend whom the removal question is about
   int listener_ = 0;
 };
 

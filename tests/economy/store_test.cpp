@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "economy/ads/rewarded_ad_manager.h"
 #include "engine/core/settings.h"
+#include "engine/ui/slider.h"
 #include "platform/platform.h"
 #include "platform/web/web_client.h"
 #include "playtest/menu_steps.h"
@@ -152,6 +153,13 @@ TEST(Store, APiggyBankTierPaysOnceAndOnlyWhenReached) {
   driver.Tap("tier2.collect");
   EXPECT_EQ(Game().HintCount, hints + 1);
   EXPECT_EQ(Game().PiggyBankFreeReward1, "100000");
+
+  // Every bar is as full as its count reads, the tiers after the next one too.
+  Game().TotalStarCount = 64;
+  data::DataManager::Get().InvokeUIUpdate();
+  for (const auto& [tier, fill] : {std::pair{"tier3.bar", 1.0f}, {"tier4.bar", 64 / 75.0f}, {"tier5.bar", 64 / 105.0f}}) {
+    EXPECT_FLOAT_EQ(driver.Find(tier)->Get<engine::Slider>()->GetValue(), fill) << tier;
+  }
 }
 
 TEST(Store, AMysteryBoxPaysOneOfItsBundles) {

@@ -216,6 +216,27 @@ TEST(Challenges, TheLevelEndJudgesStrictlyFasterAndPaysTheWinnerOnce) {
 }
 
 // A challenge that cannot be saved leaves the friend ready to be challenged again.
+// A friend's grey Challenge button says, when tapped, what the player must do first: with no level finished, finish
+// a story level (a mini game's does not count); with some, choose one.
+TEST(Challenges, AGreyChallengeButtonSaysWhyWhenTapped) {
+  for (const bool finished : {false, true}) {
+    Driver driver;
+    if (finished) Game().AllCompletedLevels = {{1091, 300}};
+    OpenMenu(driver);
+    const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
+    cleo.BefriendWith(User().PlayerID);
+    driver.Tap("player_chip.challenges");
+    driver.Tap("challenges.refresh");
+    driver.Expect("the friend", [&] { return driver.Find("rows.Friend Cleo.send") != nullptr; });
+    driver.Tap("rows.Friend Cleo.send");
+    driver.Expect("why", [&] {
+      return driver.Shows(finished ? "Choose one of your finished levels on the left first."
+                                   : "Finish a story level first: a challenge is a race on a level you have finished.");
+    });
+    EXPECT_FALSE(driver.Shows("Sent"));
+  }
+}
+
 TEST(Challenges, AChallengeThatCannotBeSavedIsNotShownAsSent) {
   const std::filesystem::path root = FreshFolder("challenge-lost");
   auto host = std::make_unique<host::HostProcess>(root / "host");

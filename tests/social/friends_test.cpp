@@ -148,6 +148,42 @@ TEST(Friends, AFriendsRowOffersTheWaysToThemAndRemovingAsksFirst) {
                 [&] { return driver.Find("other.friend_count.value")->Get<Label>()->PlainText() == "0"; });
 }
 
+// A friend's row gives or asks in one panel and removes, asking first; a friend who removes this player is gone from
+// the open list at once, by their push, with no refresh.
+TEST(Friends, AFriendsRowGivesOrAsksAndRemovesAndARemovalReachesTheOtherAtOnce) {
+  Driver driver;
+  OpenMenu(driver);
+  const std::string& own = DataManager::Get().userData.PlayerID;
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  const OtherPlayer bob('b', "Bob", 2, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(own);
+  driver.Tap("player_chip.friends");
+  driver.Tap("friends_page.refresh");
+  driver.Expect("the friend", [&] { return driver.Shows("(1)"); });
+
+  driver.Tap("friends_page.rows.friend.gift");
+  driver.Expect("give or ask", [&] { return driver.Shows("Give to Anna, or ask"); });
+  const Vec2 give = driver.Reach("value_panel.give"), ask = driver.Reach("value_panel.ask");
+  EXPECT_LT(give.x, ask.x) << "side by side";
+  driver.Tap("value_panel.close");
+
+  driver.Tap("friends_page.rows.friend.remove");
+  driver.Expect("the question", [&] { return driver.Shows("Remove Anna from your friends?"); });
+  driver.Tap("remove_question.keep");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("(1)"));
+  driver.Tap("friends_page.rows.friend.remove");
+  driver.Tap("remove_question.yes");
+  driver.Expect("no friend left", [&] { return driver.Shows("(0)") && !driver.Find("friends_page.rows.friend"); });
+
+  bob.BefriendWith(own);
+  driver.Tap("friends_page.refresh");
+  driver.Expect("the other friend", [&] { return driver.Shows("(1)"); });
+  bob.Unfriend(own);
+  driver.Expect("bob gone with no refresh", [&] { return driver.Shows("(0)"); });
+  EXPECT_TRUE(driver.Shows("A friend has removed you from their friends."));
+}
+
 // A finished level reaches the friends at once: the level-end page tells the service the new counts, before the
 // player is back at the menu.
 TEST(Friends, AFinishedLevelsCountsReachTheServiceFromTheLevelEnd) {

@@ -136,6 +136,14 @@ void OtherPlayer::BefriendWith(const std::string& player) const {
   }
 }
 
+void OtherPlayer::Unfriend(const std::string& player) const {
+  Post(DatabaseLink::URLRemoveFriendsInDBLink, {{"PlayerID", id}, {"FriendPlayerID", player}});
+  const std::string token = Post(DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", player}});
+  if (token.empty()) return;
+  Post(DatabaseLink::URLGetPushManagerLink,
+       {{"TokenID", token}, {"Body", name + " has removed you as a friend."}, {"Type", "RemoveFriend"}});
+}
+
 void OtherPlayer::Share(const std::string& player, const std::string& leaf, int value, const std::string& type) const {
   // The host pays a gift from the balances that the game reported.
   Post(DatabaseLink::URLUpdatePlayerGoldCoinCountInDBLink,

@@ -20,6 +20,8 @@ class OtherPlayer {
   // Asks `player` for friendship, as the game does.
   void AskFriendship(const std::string& player) const;
   void BefriendWith(const std::string& player) const;
+  // Takes `player` off this player's friends and tells them by a push, as the game does.
+  void Unfriend(const std::string& player) const;
   // Challenges `player` to beat `seconds` on a level, as the game does. Gives the challenge's id.
   std::string Challenge(const std::string& player, const std::string& name, int level, int seconds) const;
   // Plays and loses every challenge that `player` sent, as the game does at the level's end: the status, then the

@@ -15,7 +15,7 @@ class PiggyBankTier : public Component {
  public:
   void Describe(Description& d) override {
     Component::Describe(d);
-    TOLV_FIELDS(id, from, MaxCount, StarFillImage, StarText, FreeCollectButton, taken);
+    TOLV_FIELDS(id, MaxCount, StarFillImage, StarText, FreeCollectButton, taken);
     TOLV_OPERATIONS(CollectFreeReward);
   }
 
@@ -26,7 +26,6 @@ class PiggyBankTier : public Component {
   }
 
   int id = 1;
-  int from = 0;
   int MaxCount = 1;
   Ref<Slider> StarFillImage;
   Ref<Label> StarText;
@@ -48,7 +47,9 @@ class PiggyBankTier : public Component {
 
   void UpdateUI() {
     StarText->SetText(fmt::format("{} / {}", std::min(Stars(), MaxCount), MaxCount));
-    StarFillImage->SetValueSilently(static_cast<float>(Stars() - from) / static_cast<float>(MaxCount - from));
+    // The bar reads as its count does: a tier at 64 of 105 is more than half full, not empty until the tier before
+    // it is reached.
+    StarFillImage->SetValueSilently(static_cast<float>(std::min(Stars(), MaxCount)) / static_cast<float>(MaxCount));
     FreeCollectButton->Self().SetActive(!IsTaken());
     FreeCollectButton->SetClickable(Stars() >= MaxCount);
     taken->SetActive(IsTaken());

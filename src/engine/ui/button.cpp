@@ -13,7 +13,7 @@ void Button::Describe(Description& d) {
 }
 
 void Button::OnTap(const PointerEvent&) {
-  if (!clickable) return;
+  if (!clickable) return onRefused.Raise();
   PlaySound();
   onClick.Raise();
 }
