@@ -95,9 +95,11 @@ void ChallengeRow::InitLevel(ChallengeFriendsMainMenu& hub, int level, int secon
 
 void ChallengeRow::InitFriend(ChallengeFriendsMainMenu* hub, const std::vector<std::string>& fields, int tab) {
   hub_ = hub;
-  if (ChallengeButton) ChallengeButton->onRefused.Set(this, [this] {
+  if (ChallengeButton) {
+    ChallengeButton->onRefused.Set(this, [this] {
       if (hub_ && !IsSent) hub_->SayWhyNoChallenge();
     });
+  }
   PlayerID = fields[0];
   UserName = fields[1];
   if (NameText) NameText->SetText(LocalizationManager::PlayerName(UserName));

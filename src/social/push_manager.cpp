@@ -41,9 +41,9 @@ constexpr std::array<std::string_view, 15> kNames = {
     "RemoveFriend",
 };
 constexpr std::array<std::string_view, 15> kBannerKeys = {
-    "Tolv_C_B351", "Tolv_C_B352", "Tolv_C_B353", "Tolv_C_B354", "Tolv_C_B355", "Tolv_C_B356", "Tolv_C_B357",
-    "Tolv_C_B358", "Tolv_C_B359", "Tolv_C_B360", "Tolv_C_B361", "Tolv_C_B362", "Tolv_C_B398", "Gifts_AskDeclined",
-    "Social_RemovedYou",
+    "Tolv_C_B351", "Tolv_C_B352", "Tolv_C_B353", "Tolv_C_B354",       "Tolv_C_B355",
+    "Tolv_C_B356", "Tolv_C_B357", "Tolv_C_B358", "Tolv_C_B359",       "Tolv_C_B360",
+    "Tolv_C_B361", "Tolv_C_B362", "Tolv_C_B398", "Gifts_AskDeclined", "Social_RemovedYou",
 };
 
 constexpr const char* kChannel = "channel_id";

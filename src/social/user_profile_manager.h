@@ -282,7 +282,7 @@ class TolvUserProfileManager : public Component {
   TaskHandle ShowAddFriendResult, ShowFriendRequestSentResult;
   void ShowOtherFriendship(bool friends, bool asked);
   void ShowOtherFriendsCount(const std::string& player);
-  int otherLoads_ = 0;  // rises with each opening of another player's profile, so that late replies are dropped
+  int otherLoads_ = 0;      // rises with each opening of another player's profile, so that late replies are dropped
   std::string removingId_;  // the friend whom the removal question is about
   int listener_ = 0;
 };

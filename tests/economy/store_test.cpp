@@ -157,7 +157,8 @@ TEST(Store, APiggyBankTierPaysOnceAndOnlyWhenReached) {
   // Every bar is as full as its count reads, the tiers after the next one too.
   Game().TotalStarCount = 64;
   data::DataManager::Get().InvokeUIUpdate();
-  for (const auto& [tier, fill] : {std::pair{"tier3.bar", 1.0f}, {"tier4.bar", 64 / 75.0f}, {"tier5.bar", 64 / 105.0f}}) {
+  for (const auto& [tier, fill] :
+       {std::pair{"tier3.bar", 1.0f}, {"tier4.bar", 64 / 75.0f}, {"tier5.bar", 64 / 105.0f}}) {
     EXPECT_FLOAT_EQ(driver.Find(tier)->Get<engine::Slider>()->GetValue(), fill) << tier;
   }
 }
