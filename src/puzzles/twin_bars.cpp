@@ -14,7 +14,8 @@ namespace {
 // heard at a time, until the button's PressEffect has ended. Dials (`targets`) hear every press, each turning on from
 // where the last left it, and their catch clicks as it comes free. The drawer
 // opens after that press: `flag` is recorded, `animator` plays `opening`, and `onOpen` is raised `openDelay` later.
-// It starts empty whenever it comes into view, and open once the flag is recorded.
+// Bars start empty whenever they come into view; dials stand where they were last turned to while the level is open.
+// Both are open once the flag is recorded.
 class TwinBars : public level::LevelComponent {
  public:
   void Describe(Description& d) override {
@@ -53,7 +54,7 @@ class TwinBars : public level::LevelComponent {
   }
   void OnEnable() override {
     busy_ = false;
-    rules_ = TwinBarsRules{.steps = steps, .opensAt = opensAt, .targets = targets};
+    if (!rules_.IsDial()) rules_ = TwinBarsRules{.steps = steps, .opensAt = opensAt, .targets = targets};
     if (!flag.empty() && Hub().HasFlag(flag)) {
       rules_.leftCount = rules_.IsDial() ? targets[0] : steps;
       rules_.rightCount = rules_.IsDial() ? targets[1] : steps;

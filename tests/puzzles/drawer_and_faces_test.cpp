@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "level/level_fixture.h"
 #include "puzzles/face_climb.h"
 #include "puzzles/twin_bars.h"
 
@@ -49,6 +50,42 @@ TEST(FaceClimbRules, TheTapOneShortOfTheCountSolvesItOnceAndPausesFallBack) {
   FaceClimbRules shortOfFaces{.faces = 5, .total = 9};
   for (int tap = 0; tap < 20; ++tap) EXPECT_NE(shortOfFaces.Tapped(), Tap::kSolved);
   EXPECT_EQ(shortOfFaces.count, 4) << "a count beyond the faces is never reached";
+}
+
+// Dials left half set, as a player leaves the drawer's close-up to look at the clock again, are found as they were.
+class TwinDials : public level::LevelFixture {};
+
+TEST_F(TwinDials, StandWhereTheyWereTurnedWhenTheyComeBackIntoView) {
+  OpenLevel(R"(
+children:
+  drawer:
+    TwinBars: {leftButton: left, rightButton: right, leftBar: left_bar, rightBar: right_bar, steps: 12,
+               targets: [7, 2], stepSeconds: 0.05, flag: Open}
+    children:
+      left: {at: [-300, 0], size: 120, Button: {}}
+      right: {at: [300, 0], size: 120, Button: {}}
+      left_bar: {at: [-300, -150], size: [200, 20], Image: {fill: left}}
+      right_bar: {at: [300, -150], size: [200, 20], Image: {fill: left}}
+)");
+  for (int press = 0; press < 3; ++press) {
+    Tap("drawer.left");
+    Run(0.1f);
+  }
+  At("drawer").Hide();
+  Run(0.1f);
+  At("drawer").Show();
+  Run(0.1f);
+  EXPECT_FLOAT_EQ(At("drawer.left").angle, -90) << "three places of twelve, clockwise";
+  for (int press = 0; press < 4; ++press) {
+    Tap("drawer.left");
+    Run(0.1f);
+  }
+  for (int press = 0; press < 2; ++press) {
+    Tap("drawer.right");
+    Run(0.1f);
+  }
+  Run(0.5f);
+  EXPECT_TRUE(Hub().HasFlag("Open")) << "seven and two, counted on from where the dial stood";
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ class LevelManager_976 : public level::LevelScript {
  public:
   void Describe(Description& d) override {
     LevelScript::Describe(d);
-    TOLV_FIELDS(BG1FadeAnim, BG1ResetPropsOn, PaperProp, AfterPaperViewed, AssambleFirstBut, ScreenAnimator,
-                audioManager, BG7SleepCanvas);
+    TOLV_FIELDS(BG1FadeAnim, BG1ResetPropsOn, PaperProp, AfterPaperViewed, AssambleFirstBut, SadFace, GladFace,
+                ScreenAnimator, audioManager, BG7SleepCanvas);
     TOLV_OPERATIONS(PlayingID);
   }
 
@@ -39,6 +39,9 @@ class LevelManager_976 : public level::LevelScript {
   Ref<Object> PaperProp;
   std::vector<Ref<Object>> AfterPaperViewed;
   Ref<Object> AssambleFirstBut;
+  // Sammy's screen in the canteen: the frown, and the grin it shows once the face is set.
+  Ref<Object> SadFace;
+  Ref<Object> GladFace;
   Ref<Object> ScreenAnimator;
   Ref<Object> audioManager;
   Ref<Object> BG7SleepCanvas;
@@ -100,7 +103,8 @@ class LevelManager_976 : public level::LevelScript {
     for (const char* part : {"part1", "part2", "part3", "part4", "part5", "part6", "part7", "part8", "part9"}) {
       allParts = allParts && StepDone(part);
     }
-    const Effect assembly = {Show(AssambleFirstBut), FollowOrder(true)};
+    // The button stays only until the jammer is built.
+    const Effect assembly = {If(!StepDone("jammer_built"), Show(AssambleFirstBut)), FollowOrder(true)};
     Handler("propsDealyDragCheck", If(allParts && !Flag("BG3AllPropsDragedEnabled"),
                                       {Record("BG3AllPropsDragedEnabled"), Remark("Tolv_L976_AlphaText_16"), assembly,
                                        Run("Text_JammerAllpartsShowAfter")}));
@@ -114,8 +118,9 @@ class LevelManager_976 : public level::LevelScript {
     Handler("BG4_FaceOpen", Set(FaceTapProcess));
     Handler("BG4_FaseClsoe", Set(FaceTapProcess, false));
     SceneStep({"BG4_FaseSolvingCompleted", "BG4FaseSolvingCompleted"},
+              // The grin shows at once, as the face was set; Sammy's waking follows.
               Live{Set(FaceTapProcess, false), Complete("faces"), SetNext("faces", "sammy_awake"), CloseZoomShot(),
-                   Play("sammy_awake")},
+                   Hide(SadFace), Show(GladFace), Play("sammy_awake")},
               Replay{Set(FaceTapProcess, false), Complete("faces"), ArmUnlessDone("sammy_awake")});
     SceneStep({"BG4_BGDrawOpen", "BG4BGdrawOpenAnim"},
               Live{Complete("drawer_worked"), CloseZoomShot(), Play("drawer_open")},
@@ -143,6 +148,7 @@ class LevelManager_976 : public level::LevelScript {
     ReplayIf(Flag(kSearchWon) && !Flag("BG4HiddenGameCompleted"), {Record("BG4HiddenGameCompleted"), parts});
     Step({"BG4_TabAgainCollectAfterJammerFix", "BG4TabAgainCollectAfterJammerFix"},
          If(!Collected("tablet"), GiveWithFrame("tablet")));
+    Handler("DrawerSeen", If(!StepDone("drawer_open"), Remark("Tolv_L976_see_counter")));
     Handler("Text_DollSee", SayOnce("doll"));
     Handler("Text_FoodSelectQuestion", If(StepDone("sammy_awake"), SayOnce("food")));
     Handler("Text_SammyarText", SayOnce("sammy"));
@@ -267,6 +273,7 @@ class HintManager_976 : public level::HintRouter {
                {Done("bolt_cutters") && Pending("cut"), Point("cut")}});
     InRoom(rooms, "lay_by",
            {{Pending("jammer_built"), Point("lay_by")},
+            {Pending("tablet_freed"), Point("tablet_freed")},
             {Pending("scanned"), Point("scanned")},
             {Pending("tuned"), Point("tuned")},
             {Pending("time_set"), Point("console_view")},
@@ -275,7 +282,7 @@ class HintManager_976 : public level::HintRouter {
             {Pending("torch"), Point("torch")},
             {Pending("wedged"), Point("mouth_view")}});
     InRoom(rooms, "truck.door",
-           {{Done("jammer_built"), Point("tablet_freed")},
+           {{Done("jammer_built") && Pending("tablet_freed"), Point("tablet_freed")},
             {TruckOpen(), Point("coil")},
             {Otherwise(), Point("truck.door")}});
     InRoom(rooms, "bench_view",
