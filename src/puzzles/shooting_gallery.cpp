@@ -1,7 +1,10 @@
 #include "puzzles/shooting_gallery.h"
 
+#include <fmt/core.h>
+
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "puzzles/puzzle.h"
 
@@ -11,12 +14,13 @@ namespace {
 // Plays GalleryRules. `mover` carries the `toys` across (its clip `idle`); the scene wires toy i's button to Shoot(i).
 // A shot fires `gun` (its clip `fire`) behind the level's blocking layer, and `bullet` flies to the toy in
 // `flightSeconds`; the toy leaves the mover and falls under gravity for `fallSeconds`, then is gone. A reset brings the
-// toys that were shot back where they started, on the mover.
+// toys that were shot back where they started, on the mover. `counter`, if given, shows the toys hit of those needed
+// ("3 / 8"), so that a player sees each shot count.
 class ShootingGallery : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(toys, mover, gun, bullet, needed, flightSeconds, fallSeconds, shotSound, hitSound);
+    TOLV_FIELDS(toys, mover, gun, bullet, counter, needed, flightSeconds, fallSeconds, shotSound, hitSound);
     TOLV_OPERATIONS(Shoot);
   }
 
@@ -40,6 +44,7 @@ class ShootingGallery : public Puzzle {
   Ref<Object> mover;
   Ref<Object> gun;
   Ref<Object> bullet;
+  Ref<engine::Label> counter;
   int needed = 8;
   float flightSeconds = 0.2f;
   float fallSeconds = 1.5f;
@@ -73,6 +78,7 @@ class ShootingGallery : public Puzzle {
     bullet->position = bulletHome_;
     mover->Show();
     Hub().SetFullScreenCanvasState(false);
+    Count();
   }
   bool IsSolved() const override { return rules_.IsSolved(); }
   void ShowSolution() override {
@@ -83,6 +89,7 @@ class ShootingGallery : public Puzzle {
     bullet->Hide();
     bullet->position = bulletHome_;
     Play(hitSound);
+    Count();
     Object& hit = *toys[toy];
     hit.SetParent(Self());
     // A body of its own, added now and taken away again at a reset.
@@ -101,6 +108,10 @@ class ShootingGallery : public Puzzle {
       Hub().SetFullScreenCanvasState(false);
       WinCheck();
     });
+  }
+
+  void Count() {
+    if (counter) counter->SetText(fmt::format("{} / {}", std::min<int>(std::ssize(rules_.shot), needed), needed));
   }
 
   void Fallen(int toy) {

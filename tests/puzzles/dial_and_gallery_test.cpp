@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "level/interaction/frames/game_frame.h"
+#include "level/level_fixture.h"
 #include "puzzles/shooting_gallery.h"
 #include "puzzles/symbol_dial.h"
 
@@ -54,6 +56,34 @@ TEST(GalleryRules, EightToysDownWinOnlyOnceTheLastHasFallen) {
   rules.Down();
   EXPECT_TRUE(rules.IsSolved());
   EXPECT_FALSE(rules.Shoot(8));
+}
+
+// The tally under the trainer's screen counts each target hit, and starts again at a reset.
+class GalleryTally : public level::LevelFixture {};
+
+TEST_F(GalleryTally, CountsEachHitOfThoseNeeded) {
+  OpenLevel(R"(
+children:
+  game:
+    use: kit/templates/level/puzzle
+    with: {flag: Won, instruction: Frame_Rules}
+    children:
+      .view.board:
+        ShootingGallery: {toys: [t0, t1], mover: belt, bullet: bullet, counter: tally, needed: 2, fallSeconds: 0.3}
+        children:
+          belt:
+            children:
+              t0: {at: [-200, 100], size: 100, Button: {onClick: ShootingGallery.Shoot(0)}}
+              t1: {at: [200, 100], size: 100, Button: {onClick: ShootingGallery.Shoot(1)}}
+          bullet: {at: [0, -200], size: 20, active: false}
+          tally: {at: [0, -300], size: [200, 50], Label: {text: "-"}}
+)");
+  The<level::GameFrame>("game").Open();
+  Run(0.5f);
+  EXPECT_EQ(TextOf("game.view.board.tally"), "0 / 2");
+  Tap("game.view.board.belt.t0");
+  Run(1);
+  EXPECT_EQ(TextOf("game.view.board.tally"), "1 / 2");
 }
 
 }  // namespace
