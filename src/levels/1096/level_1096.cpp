@@ -49,17 +49,22 @@ class LevelManager_1096 : public CaseScript {
          Replay(Finish("bookcase")));
     Handler("Zm10Solved", Later(1.7f, Tell("tape")));
     ReplayIf(Flag("Zoom10Solved") && !Flag("Text8Played"), Tell("tape"));
-    // The chest opens on what waited in it, and Voss says so as its close-up settles, or when the level opens again.
-    const Effect chestRead = {Tell("transmitter"), Tell("wheel_lock"), Complete({"chest.inside", "chest.lid_open"})};
+    // The chest opens on what waited in it, and Voss says so as its close-up settles, or when the level opens again:
+    // first the lock that kept it, then what it kept.
+    const Effect chestRead = {Tell("wheel_lock"), Tell("transmitter"), Complete({"chest.inside", "chest.lid_open"})};
     Handler("Puzzle1Solved", {Complete("maze"), OpenZoomShot("strongbox"), Later(1.7f, chestRead)});
     ReplayIf(Flag("L1096_Puzzle1Completed") && !Heard({"transmitter", "wheel_lock"}), chestRead);
     Whenever(Heard({"porters_book", "camera", "needle"}) && !Flag("Zoom4Solved"), Show("lift_panel_trigger"));
     Whenever(Heard({"sollid", "hatch"}) && !Flag("Zoom7Solved"), Show("shelf_trigger"));
 
-    // The book takes words once the chest has been read, and a solved book sets the telephone ringing.
+    // The book takes words once the chest has been read, and a solved book sets the telephone ringing. Answering it is
+    // all that is left then: the looks that the case no longer needs, and the lines that the handset brings, count as
+    // done, so that the task card says at once that the telephone rings, and the bar is full with the call.
     Book("BookSolved_1096");
-    SceneStep({"BookSolved", "BookSolved_1096"}, Live{Play("telephone"), Complete("book_button"), Show("call_trigger")},
-              Replay{Finish("telephone"), Complete("book_button"), Show("call_trigger")});
+    const Effect onlyTheCall = {Complete("book_button"), Show("call_trigger"),
+                                Complete({"rosin", "aerial", "telephone.dial", "look crate"})};
+    SceneStep({"BookSolved", "BookSolved_1096"}, Live{Play("telephone"), onlyTheCall},
+              Replay{Finish("telephone"), onlyTheCall});
     Whenever(Heard({"transmitter", "wheel_lock"}) && !Flag("BookSolved_1096") && !Flag("ShowTaskTwoCompleted") &&
                  Is(bookOpen_, false),
              {Set(bookOpen_), UnlockBook()});
