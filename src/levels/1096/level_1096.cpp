@@ -59,10 +59,12 @@ class LevelManager_1096 : public CaseScript {
 
     // The book takes words once the chest has been read, and a solved book sets the telephone ringing. Answering it is
     // all that is left then: the looks that the case no longer needs, and the lines that the handset brings, count as
-    // done, so that the task card says at once that the telephone rings, and the bar is full with the call.
+    // done, so that the task card says at once that the telephone rings, and the bar is full with the call. The
+    // telephone rings in the room from then on, and in its close-up as that opens.
     Book("BookSolved_1096");
     const Effect onlyTheCall = {Complete("book_button"), Show("call_trigger"),
-                                Complete({"rosin", "aerial", "telephone.dial", "look crate"})};
+                                Complete({"rosin", "aerial", "telephone.dial", "look crate"}),
+                                If(!Heard("handset"), Show("phone_waves"))};
     SceneStep({"BookSolved", "BookSolved_1096"}, Live{Play("telephone"), onlyTheCall},
               Replay{Finish("telephone"), onlyTheCall});
     Whenever(Heard({"transmitter", "wheel_lock"}) && !Flag("BookSolved_1096") && !Flag("ShowTaskTwoCompleted") &&
