@@ -76,7 +76,8 @@ bool StagePathRules::Knight::IsSolved() const {
 
 void StagePath::Describe(Description& d) {
   Puzzle::Describe(d);
-  TOLV_FIELDS(figure, points, stops, walkSeconds, stageViews, reels, reelWins, spinSeconds, covers, places, lights);
+  TOLV_FIELDS(figure, points, stops, walkSeconds, stageViews, reels, reelWins, spinSeconds, wrongSeconds, covers,
+              places, lights);
   TOLV_FIELDS(lightLinks, lights2, lightLinks2, squares, boardColumns, knightStart, knight, knightSeconds);
   TOLV_OPERATIONS(TurnReel, Uncover, Light, Light2, Square);
 }
@@ -137,14 +138,17 @@ void StagePath::ShowSolution() {
 
 void StagePath::TurnReel(int reel) {
   if (!Accepts(1) || spinning_ || reel < 0 || reel >= std::ssize(reels)) return;
-  spinning_ = true;
+  // Each tap turns the reel at once, so that quick taps all count; only the last turn, which solves the stage, holds
+  // the reels still until the order walks on.
   Play("wheel_tick");
+  reels_.Turn(static_cast<size_t>(reel));
+  ShowPieces();
   tween::Punch(this, reels[reel].Get(), 0.15f, spinSeconds);
-  After(spinSeconds, [this, reel] {
+  if (stage_ != 1 || !reels_.IsSolved()) return;
+  spinning_ = true;
+  After(spinSeconds, [this] {
     spinning_ = false;
-    reels_.Turn(static_cast<size_t>(reel));
-    ShowPieces();
-    if (stage_ == 1 && reels_.IsSolved()) StageSolved();
+    StageSolved();
   });
 }
 
@@ -153,10 +157,10 @@ void StagePath::Uncover(int place) {
   const Pick pick = order_.Uncover(static_cast<size_t>(place));
   if (pick == Pick::kRefused) return;
   if (pick == Pick::kWrong) {
-    // The wrong symbol shows for a moment before every cover closes again.
+    // The wrong symbol shows long enough to be read before every cover closes again.
     Play("wrong");
     covers[place]->Hide();
-    return Busy(0.8f, [this] { ShowPieces(); });
+    return Busy(wrongSeconds, [this] { ShowPieces(); });
   }
   Play("tap");
   ShowPieces();

@@ -88,6 +88,8 @@ class StagePath : public Puzzle {
   std::vector<Ref<Object>> reels;
   std::vector<int> reelWins;
   float spinSeconds = 0.4f;
+  // How long a wrong symbol stays uncovered.
+  float wrongSeconds = 1.6f;
   std::vector<Ref<Object>> covers;
   std::vector<Ref<Object>> places;
   std::vector<Ref<Object>> lights;

@@ -6,7 +6,9 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "playtest/solutions.h"
 #include "playtest/solver.h"
+#include "puzzles/stage_path.h"
 
 namespace tolv::playtest {
 namespace {
@@ -151,6 +153,28 @@ TEST(Level1110, TheCaseLockStartsOverAndTheDoorSignGoesOutWithTheSeventhWatch) {
   ASSERT_EQ(solver.Hub().CurrentBGIndex, kCorridor);
   EXPECT_EQ(driver.Find("corridor.access_text"), nullptr);
   EXPECT_NE(driver.Find("corridor.access_panel"), nullptr);
+}
+
+// Quick taps on a reel of the last system's first stage each turn it: none is lost while the reel still shakes from
+// the tap before.
+TEST(Level1110, QuickTapsOnAReelAllTurnIt) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto reels = [] {
+    const puzzles::StagePath* path = FindByType<puzzles::StagePath>(Search::kVisible);
+    return path && path->Stage() == 1 && !path->IsWalking();
+  };
+  solver.PlayUntil("the reels", reels);
+  driver.Wait(1);
+  puzzles::StagePath& path = Mechanic<puzzles::StagePath>(driver, nullptr);
+  puzzles::StagePathRules::Reels expected = path.ReelsNow();
+  const Vec2 reel = Reach(driver, *path.reels[0]);
+  for (int tap = 0; tap < 3; ++tap) {
+    if (!expected.IsSolved()) expected.Turn(0);
+    driver.Tap(reel);
+    driver.Wait(0.05f);
+  }
+  EXPECT_EQ(path.ReelsNow().at, expected.at);
 }
 
 }  // namespace

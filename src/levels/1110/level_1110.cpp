@@ -61,6 +61,7 @@ class LevelManager_1110 : public CaseScript {
         {"racks_right", 11, kOnce, "voss"},
         {"corridor_lamp", 12, kOnce, "voss"},
         {"rope_in_shaft", 13, kEveryTime, "voss"},
+        {"steel_door", 14, kOnce, "voss"},
     });
     Records(kWatches);
     Records(kPlugs);
@@ -88,7 +89,8 @@ class LevelManager_1110 : public CaseScript {
     SceneStep("objectcollectnextanimation", ArmUnlessDone("case_shuts"));
     // The safe's last plug taken, its close-up closes and the steel door to the last system swings open.
     Handler("LASTmove", Later(2, Run("LASTobjectcollectnextanimation")));
-    SceneStep("LASTobjectcollectnextanimation", Live{CloseZoomShot(), ArmUnlessDone("system_opens")},
+    SceneStep("LASTobjectcollectnextanimation",
+              Live{CloseZoomShot(), ArmUnlessDone("system_opens"), Later(1.5f, Tell("steel_door"))},
               Replay(ArmUnlessDone("system_opens")));
     SceneStep({"dragsolvingcompleted", "dragsolvingcompleted"}, Live{Complete("safe_code"), Arm("safe_opens")},
               Replay{Complete("safe_code"), ArmUnlessDone("safe_opens")});
@@ -124,6 +126,10 @@ class LevelManager_1110 : public CaseScript {
              Replay(If(!Flag("IsplayedBG5Dialoge"), Run("SwitchDia9"))));
     SceneFlag("acesson", ArmUnlessDone("access_opens"));
     // The guards' corridor is crossed in the stealth maze, which opens again if the level was left during it.
+    // The lobby's door to the corridor: once the case has shut on its empty cushion, Voss slips through it; before,
+    // she will not go without the watches.
+    Handler("corridorDoor",
+            If(StepDone("case_shuts"), Record("CorridorDoorTried"), Remark("Tolv_L1110_corridor_watches")));
     Step({"cutscene2off", "minigameon"}, Live(Call("corridor_maze.Open")),
          Replay(If(!Flag("minigamecompleted"), Call("corridor_maze.Open"))));
     Handler("minigamecompleted", {});
@@ -148,6 +154,8 @@ class HintManager_1110 : public CaseHints {
   void Declare() override {
     // In a close-up. At the trophy case's lock, the notice board first.
     InZoomShot("case_zs", {{Pending("plaque_zs"), Redirect("plaque_zs")}});
+    // In the lobby, once the case has shut on the watches: the door to the corridor.
+    InRoom("lobby", {{StepDone("case_shuts") && !Flag("CorridorDoorTried"), Point("corridor_maze")}});
 
     // The cursor of a close-up has led to one of the locks: where its frame is open, that lock; elsewhere what comes
     // before it.
