@@ -4,6 +4,7 @@
 #include "level/core/hud/task_manager.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
 #include "playtest/solutions.h"
@@ -90,7 +91,8 @@ TEST(Level1110, TheRegisterIsShownWithTheCaseAndGoesWithTheOrder) {
 // the watches in the open case.
 TEST(Level1110, TheBulbExplainsBothLocksAndLeadsFromTheRegisterToTheWatches) {
   constexpr int kRegisterRead = 10;
-  constexpr int kOpenCase = 257832;
+  // The hint of looking into the open case (`see: case_open`).
+  constexpr int kSeeOpenCase = 595375;
   Driver driver;
   Solver solver(driver, kLevel);
   const auto hints = [&]() -> level::BaseHintManager& { return *solver.Hub().baseHintManager; };
@@ -111,12 +113,21 @@ TEST(Level1110, TheBulbExplainsBothLocksAndLeadsFromTheRegisterToTheWatches) {
   askInside("case_code.board");
   EXPECT_NE(driver.Find("case_code.side_hint"), nullptr);
 
+  // The register counts as read as its panel opens with the case, and says so; the bulb then leads out of the panel
+  // to the watches in the open case.
   solver.PlayUntil("the register read", [&] { return hints().GetHintClueObject(kRegisterRead)->IsCompleted; });
+  solver.Settle();
   ASSERT_TRUE(solver.Hub().innerPanelManager->OpenedInnerPanel);
-  hints().HintIndex = level::kNoHint;
   driver.Tap("hint_button");
   driver.Wait(1);
-  EXPECT_EQ(hints().HintIndex, kOpenCase);
+  const auto* pointer = FindByType<level::HintPointer>();
+  const Object* marker = pointer ? pointer->HintGameObject.Get() : nullptr;
+  ASSERT_TRUE(marker && marker->IsVisible()) << "the bulb shows nothing";
+  const Object* close = driver.Find("inner_frame.inner_close");
+  ASSERT_TRUE(close);
+  EXPECT_TRUE(close->WorldBounds().Contains(marker->WorldPosition())) << "the bulb does not lead out of the register";
+  solver.Run("[{tap: inner_frame.inner_close, pause: 1}, {tap: hint_button, pause: 1}]");
+  EXPECT_EQ(hints().HintIndex, kSeeOpenCase);
 
   askInside("safe_code.board");
   EXPECT_NE(driver.Find("solving_hints.safe_bolts"), nullptr);
