@@ -148,6 +148,7 @@ class LevelManager_976 : public level::LevelScript {
     ReplayIf(Flag(kSearchWon) && !Flag("BG4HiddenGameCompleted"), {Record("BG4HiddenGameCompleted"), parts});
     Step({"BG4_TabAgainCollectAfterJammerFix", "BG4TabAgainCollectAfterJammerFix"},
          If(!Collected("tablet"), GiveWithFrame("tablet")));
+    Handler("Text_SammySeen", If(!StepDone("sammy_awake"), Remark("Tolv_L976_see_sammy")));
     Handler("DrawerSeen", If(!StepDone("drawer_open"), Remark("Tolv_L976_see_counter")));
     Handler("Text_DollSee", SayOnce("doll"));
     Handler("Text_FoodSelectQuestion", If(StepDone("sammy_awake"), SayOnce("food")));
