@@ -81,6 +81,7 @@ class LevelManager_976 : public level::LevelScript {
   void DeclareSaying() {
     // What Juno says as a step is done.
     Handler("PadlockCut", Remark("Tolv_L976_padlock_cut"));
+    Handler("GateWedged", Remark("Tolv_L976_gate_wedged"));
     Handler("JammerOnScanner", Remark("Tolv_L976_jammer_on_scanner"));
     Handler("DiskCopying", Remark("Tolv_L976_copying"));
     Handler("LockerOpened", Remark("Tolv_L976_locker_opened"));
