@@ -126,6 +126,7 @@ void Solver::Run(std::string_view actions) {
 void Solver::Act() {
   const std::string before = SavedState();
   stepsBefore_ = CountSteps(Hub().Record());
+  hintFollowed_.clear();
   std::string action = CanPressHint() ? FollowHint() : SolveBoard();
   if (action.empty() && !completed_) action = LeaveCloseUp();
   if (action.empty()) {
@@ -134,6 +135,7 @@ void Solver::Act() {
     driver_.Wait(1);
   } else {
     ++actions_;
+    lastAction_ = hintFollowed_.empty() ? action : fmt::format("{} (hint {})", action, hintFollowed_);
     ResumeAfter(action, before);
   }
   if (!completed_) CheckProgress();

@@ -47,6 +47,9 @@ class Solver {
   void Reopen();
 
   bool IsCompleted() const { return completed_; }
+  // The actions made so far, and what the last one was, with the hint that it followed.
+  int Actions() const { return actions_; }
+  const std::string& LastAction() const { return lastAction_; }
   // What was wrong with the text on the way, when the options ask: each fault once, with the action it came after.
   const std::vector<std::string>& TextFaults() const { return textFaults_; }
   // It is the player's turn in a room or close-up: the hint button can be pressed.
@@ -100,6 +103,8 @@ class Solver {
   bool playedFromStart_ = true;
   bool opening_ = false;  // the level is being opened, its saved steps replayed
   int actions_ = 0;
+  std::string lastAction_;
+  std::string hintFollowed_;
   int pictures_ = 0;
   int fruitless_ = 0;
   int waited_ = 0;

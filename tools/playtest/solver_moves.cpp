@@ -52,10 +52,17 @@ std::string Solver::FollowHint() {
       kLookingSeconds);
   if (!steady) Settle();
   if (completed_ || !CanPressHint()) return {};
-  TapOn(driver_, hints->HintButton->Self());
+  // Where the button is on top now: a line that comes up in this very frame takes the tap instead, and the solver gets
+  // through it before it tries again.
+  const auto button = Pointer::Get().PointOn(hints->HintButton->Self());
+  if (!button) return {};
+  driver_.Tap(*button);
   AgreeIfAsked(driver_);
   if (!hints || completed_) return {};
-  if (hints->IsShowingHint) driver_.Note("hint " + DescribeHint(hints->HintIndex));
+  if (hints->IsShowingHint) {
+    hintFollowed_ = DescribeHint(hints->HintIndex);
+    driver_.Note("hint " + hintFollowed_);
+  }
 
   const Ref<HintPointer> pointer = hints->pointer;
   if (pointer->HandGameObject->IsVisible()) return FollowHand();

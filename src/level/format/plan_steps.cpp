@@ -28,7 +28,7 @@ constexpr VerbRow kVerbs[] = {
     {"see", Verb::kSee, "hint optional"},
     {"solve", Verb::kSolve, "on clues side_hint early hint optional"},
     {"look", Verb::kLook, "remark early until hint"},
-    {"toggle", Verb::kToggle, "clip opened closed early until hint"},
+    {"toggle", Verb::kToggle, "clip opened closed positions early until hint"},
     {"point", Verb::kPoint, "until hint"},
     {"say", Verb::kSay, ""},
     {"cutscene", Verb::kCutscene, ""},
@@ -219,6 +219,9 @@ void LevelPlan::ReadSubject(Entry& entry, const Value& subject) {
     case Verb::kToggle:
       entry.target = Require(subject);
       if (source["clip"].Items().size() != 2) Fault(source, "a toggle needs `clip: [opening, closing]`");
+      if (source.Has("positions") && source["positions"].Items().size() != 2) {
+        Fault(source["positions"], "a toggle keeps its position in two flags: `positions: [open, shut]`");
+      }
       return;
     case Verb::kSee: entry.place = RequirePlace(subject); return;
     case Verb::kSolve:

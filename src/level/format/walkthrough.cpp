@@ -162,6 +162,12 @@ void Walkthrough::UpdateGame(Beat& beat) {
 void Walkthrough::OnEnable() {
   for (Beat& beat : beats) {
     if (WasDone(beat)) Settle(beat);
+    // A toggle that keeps its position opens in the one it was left in.
+    if (beat.kind == BeatKind::kToggle && beat.positions.size() == 2 && !beat.isOpen &&
+        Hub().HasFlag(beat.positions[0])) {
+      beat.isOpen = true;
+      beat.onOpened.Raise();
+    }
   }
   counting_ = true;
   CountProgress();
@@ -210,8 +216,15 @@ void Walkthrough::CountProgress() {
       ++playersLeft;
     }
   }
+  const bool first = doneCounted_ < 0;
   const bool moved = std::exchange(doneCounted_, done) != done;
-  if (moved || !neededCounted_ || done + needless == total) neededCounted_ = needless;
+  if (first && done + needless < total) {
+    // A level opened again counts what it counted when it was left, no more: what became needless since the last
+    // step still waits for the next one.
+    neededCounted_ = std::clamp(Hub().Record().currentObjectCount - done, 0, needless);
+  } else if (moved || !neededCounted_ || done + needless == total) {
+    neededCounted_ = needless;
+  }
   Hub().progressManager->CountSteps(done + std::min(*neededCounted_, needless), total, playersLeft);
 }
 
@@ -425,6 +438,11 @@ void Walkthrough::OnTap(const Hotspot& spot) {
     if (beat.kind == BeatKind::kToggle) {
       Hub().HideHintGameObject();
       beat.isOpen = !beat.isOpen;
+      // A switch that keeps its position records the one it is left in, and forgets the other.
+      if (beat.positions.size() == 2) {
+        Hub().RemoveCustomStringFromSaveData(beat.positions[beat.isOpen ? 1 : 0]);
+        Hub().AddCustomStringToSaveData(beat.positions[beat.isOpen ? 0 : 1]);
+      }
       return (beat.isOpen ? beat.onOpened : beat.onClosed).Raise();
     }
     if (beat.kind == BeatKind::kDoor) return Hub().ChangeToBG(beat.ids[0]);

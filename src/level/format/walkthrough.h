@@ -126,11 +126,13 @@ struct Beat {
   Event<> then;
   // A toggle's taps, in turn.
   Event<> onOpened, onClosed;
+  // Of a toggle that keeps its position: the flag recorded while it is open, and the one while it is shut.
+  std::vector<std::string> positions;
   TOLV_RECORD(name, kind, place, spot, after, until, scripted, optional, ids, hint, flag, game, clues, sideHint, remark,
-              early, wrong, earlyFor, change, onSettled, onReady, onStart, then, onOpened, onClosed)
+              early, wrong, earlyFor, change, onSettled, onReady, onStart, then, onOpened, onClosed, positions)
 
   State state = State::kWaiting;
-  // Of a toggle. It is not saved: a level opens with its drawers shut.
+  // Of a toggle. It is not saved unless it has `positions`: a level opens with its drawers shut.
   bool isOpen = false;
   // Of a game: the clues that it has been told of, and whether it has been let be played.
   bool gameStarted = false;

@@ -125,6 +125,7 @@ void SceneWriter::WriteToggle(const Entry& entry, Value& beat) const {
   };
   beat.Set("onOpened", callsFor(clips.Items()[0], entry.source["opened"]));
   beat.Set("onClosed", callsFor(clips.Items()[1], entry.source["closed"]));
+  if (entry.source.Has("positions")) beat.Set("positions", entry.source["positions"]);
 }
 
 void SceneWriter::WriteEvent(const Entry& entry, Value& beat) {
