@@ -152,5 +152,54 @@ TEST(Level967, TheBulbLeadsFromTheVanToTheDogAndLightsTheHalfThatIsWanted) {
   solver.Solve();
 }
 
+// The store's switch stays where it was left: its flag says which half is lit, and a reopened store is lit so. A save
+// that holds both flags, as an earlier one might, opens with the right half lit.
+TEST(Level967, TheSwitchStaysWhereItWasLeft) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG2DoorOpen");
+  solver.Settle();
+  // Out of the bolt gear's close-up, into the store.
+  driver.Tap("zoom_close");
+  solver.Settle();
+  const auto rightLit = [&] {
+    const Object& store = solver.Hub().Self().At("rooms.store.stage");
+    return !store.At("dark_right").IsActive() && store.At("dark_left").IsActive();
+  };
+  const auto leftLit = [&] {
+    const Object& store = solver.Hub().Self().At("rooms.store.stage");
+    return store.At("dark_right").IsActive() && !store.At("dark_left").IsActive();
+  };
+  ASSERT_TRUE(leftLit());
+  driver.Tap("switch_switch1_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(rightLit());
+  EXPECT_TRUE(solver.Hub().HasFlag("Switch1_On"));
+  EXPECT_TRUE(solver.Hub().HasFlag("STARTING_POWERON"));
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(rightLit()) << "the store opened dark on the right";
+
+  driver.Tap("switch_switch1_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(leftLit());
+  EXPECT_TRUE(solver.Hub().HasFlag("Switch2_On"));
+  EXPECT_FALSE(solver.Hub().HasFlag("Switch1_On"));
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(leftLit());
+
+  solver.Hub().AddCustomStringToSaveData("Switch1_On");
+  driver.Wait(0.1f);
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(rightLit());
+  driver.Tap("switch_switch1_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(leftLit()) << "one tap, from the right half to the left";
+  EXPECT_FALSE(solver.Hub().HasFlag("Switch1_On"));
+  solver.Solve();
+}
+
 }  // namespace
 }  // namespace tolv::playtest

@@ -17,6 +17,9 @@ constexpr int kProgressAfterTimeOut = 41;
 // read, since the vault has no way out to read it again.
 class LevelManager_967 : public level::LevelScript {
   void Declare() override {
+    // The first task has been shown; the right half of the store has first been lit.
+    Step("Istask1_1", {});
+    OnceStep("STARTING_POWERON", {});
     const RoomReset vault = {
         .zoomShots = {"safe_front", "keypad"},
         .steps = {"safe", "release"},
