@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/task_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
 
@@ -73,6 +75,28 @@ TEST(Level1105, TheMusicBoxPostsDropWhileAWatchHoldsAPadOfTheirColour) {
   EXPECT_FALSE(standing("red_post_1"));
   EXPECT_TRUE(standing("green_post_1"));
   solver.PlayUntilFlag("BG3_PuzzleCompleted");
+  solver.Solve();
+}
+
+// The second book that the pendant opens records itself and the first task's end; a level opened again after it has
+// the pendant spent, both books, and the phone's task where they left it.
+TEST(Level1105, TheSecondBookIsRecordedAndComesBackSo) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("PendantCollected");
+  solver.Settle();
+  driver.Wait(1);
+  EXPECT_TRUE(solver.Hub().HasFlag("ClaraBookCollected"));
+  EXPECT_TRUE(solver.Hub().HasFlag("MorbiusBookCollected"));
+  EXPECT_TRUE(solver.Hub().HasFlag("TaskOneCompleted"));
+  const int task = solver.Hub().taskManager->CurrentTaskIndex;
+  solver.Reopen();
+  solver.Settle();
+  level::InventoryObjectManager& items = *solver.Hub().inventoryObjectManager;
+  const auto pendant = std::ranges::find(items.InventoryObject, "pendant", &level::InventoryObjects::Name);
+  ASSERT_NE(pendant, items.InventoryObject.end());
+  EXPECT_FALSE(items.SlotHolding(pendant->UniqueID)) << "a spent pendant came back";
+  EXPECT_EQ(solver.Hub().taskManager->CurrentTaskIndex, task);
   solver.Solve();
 }
 

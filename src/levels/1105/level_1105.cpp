@@ -37,8 +37,13 @@ class LevelManager_1105 : public CaseScript {
                    Later(1, Remark("Tolv_L1105_watches_done"))},
               Replay{ArmUnlessDone("dresser"), Complete("watch_board")});
 
-    // The two books that the pendant opens; it stays in the bar for the second.
-    Handler("BG4_BookCollected", {});
+    // The two books that the pendant opens; it stays in the bar for the second. The scene records Clara's diary
+    // ("ClaraBookCollected") and the spent pendant ("PendantCollected"); the second book is Morrow's ledger, and with
+    // it the first task is seen through. The ledger is read in the safe's close-up, which therefore stays open.
+    Handler("BG4_BookCollected", If(StepDone("ledger_open") && !Flag("MorbiusBookCollected"),
+                                    {Record("MorbiusBookCollected"), Record("TaskOneCompleted"),
+                                     Later(0.5f, CompleteTask(Id(0), Id(kNoTask)))}));
+    SceneFlag("TaskOneCompleted", CompleteTask(Id(0), Id(kNoTask)));
     Handler("DiaryOpened", Remark("Tolv_L1105_diary_opens"));
 
     Words(15);
