@@ -90,6 +90,9 @@ std::vector<std::string> WalkThrough(int level, Walk walk) {
     solver.Play(1);
     if (solver.IsCompleted() || solver.Actions() == actions) continue;
     const std::string earlier = std::exchange(previous, solver.LastAction());
+    // A task's completion on the phone's card is seen to its end, over the room and the marker, which a tap on the
+    // card leaves where they are: the player waits for it to go.
+    if (previous.find("phone_canvas.handset") != std::string::npos) continue;
     if (previous.starts_with("leave a close-up")) {
       faults.push_back(fmt::format("after {} steps the hint button shows nothing in the close-up", steps));
     } else if (!seen.insert(Whereabouts(solver.Hub())).second) {

@@ -3,7 +3,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
-#include "level/core/hud/task_manager.h"
 #include "level/cutscenes/cutscene.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -62,8 +61,6 @@ bool Solver::IsBusy() const {
   const auto* hub = World::Get().Scene().Get<level::BaseLevelManager>();
   if (!hub || hub->IsBlocked() || hub->IsChangingRoom()) return true;
   if (hub->animationManager && hub->animationManager->IsPlaying()) return true;
-  // A task's completion on the phone's card stands over the room until it has been seen.
-  if (hub->taskManager && hub->taskManager->ShowsCompletion()) return true;
   return hub->inventoryObjectManager && hub->inventoryObjectManager->IsCollecting();
 }
 

@@ -43,8 +43,6 @@ class TaskManager : public LevelComponent {
   void ShowCurrentTask();
   // A completion is on its way to the card, or on it, and the next task with it.
   bool IsCompleting() const { return completing_ > 0 || presenting_ > 0; }
-  // The card is up with a completion, which is seen to its end: it covers the room until then.
-  bool ShowsCompletion() const { return raised_ > 0; }
   void OpenSpotDifference();
   // Saves it, too.
   void SetCurrentTaskIndex(int index);
