@@ -138,8 +138,8 @@ TEST(Level1098, WhatIsDrawnTakesItsOwnTaps) {
   solver.Solve();
 }
 
-// The ward door's locks read as locks before their clues are found: the line that says where their symbols come from,
-// and the frame's buttons.
+// The ward door's locks read as locks before their clues are found: How to play first, then the line that says where
+// their symbols come from, and the frame's buttons.
 TEST(Level1098, AWardLockShowsItsLineAndButtonsBeforeItsClueIsFound) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -147,6 +147,8 @@ TEST(Level1098, AWardLockShowsItsLineAndButtonsBeforeItsClueIsFound) {
   solver.Settle();
   ASSERT_FALSE(solver.Hub().HasFlag("BG2CLUEVIEWED"));
   solver.Run("[ward_door_zs_trigger, {wait: 1.5}, left_lock_zs_trigger, {wait: 1.5}]");
+  EXPECT_TRUE(driver.Shows("Set every dial to its symbol")) << "How to play comes up the first time the lock opens";
+  solver.Run("[rules_page, {wait: 1}]");
   EXPECT_TRUE(driver.Shows("symbol the rota gives"));
   EXPECT_TRUE(driver.PointOn("left_lock.controls.tools.reset").has_value());
 }
