@@ -148,7 +148,7 @@ TEST(Level1098, AWardLockShowsItsLineAndButtonsBeforeItsClueIsFound) {
   ASSERT_FALSE(solver.Hub().HasFlag("BG2CLUEVIEWED"));
   solver.Run("[ward_door_zs_trigger, {wait: 1.5}, left_lock_zs_trigger, {wait: 1.5}]");
   EXPECT_TRUE(driver.Shows("Set every dial to its symbol")) << "How to play comes up the first time the lock opens";
-  solver.Run("[rules_page, {wait: 1}]");
+  solver.Run("[solving_hints.panel.close, {wait: 1}]");
   EXPECT_TRUE(driver.Shows("symbol the rota gives"));
   EXPECT_TRUE(driver.PointOn("left_lock.controls.tools.reset").has_value());
 }
