@@ -56,18 +56,21 @@ class LevelManager_1094 : public CaseScript {
     for (const char* finding : {"BG3_BloodZSSeen", "BG3_NewsPaperInnerSeen", "BG3_BookInnerRead"}) {
       Step(finding, Live(Run("ShowTaskTwoComplete")), Replay());
     }
+    // Vera's task is done once the first is, and not before: the card says only what the phone shows.
     Handler("ShowTaskTwoComplete", If(Flags({"BG3_BloodZSSeen", "BG3_NewsPaperInnerSeen", "BG3_BookInnerRead"}) &&
-                                          !Flag("ShowTaskTwoCompleted"),
+                                          Flag("ShowTaskOneCompleted") && !Flag("ShowTaskTwoCompleted"),
                                       {CloseInnerPanel(), CloseAllZoomShots(), CompleteTask("task_vera", kNoTask),
                                        Record("ShowTaskTwoCompleted")}));
 
     // The phone and the book. The book's button comes with the book, live and in the replay alike.
     Step("ShowTaskOneCompleted",
          Live{CompleteTask("task_intruder", "task_vera"), BookSays("Tolv_L1094_Book"),
-              Later(2.5f, Run("m_delayDialog4"))},
+              Later(2.5f, Run("m_delayDialog4")), Later(6, Run("ShowTaskTwoComplete"))},
          Replay(CompleteTask("task_intruder", "task_vera")));
     // Until then the book waits for what the intruder destroyed, then for where Vera went.
     Whenever(!Flag("ShowTaskOneCompleted"), BookSays("Tolv_L1094_Book_intruder"));
+    // Once the film, the page and the camera are known, what is left of the first task is the page's reading.
+    Whenever(!Flag("ShowTaskOneCompleted") && Done({"trays", "pieces"}), BookSays("Tolv_L1094_Book_page"));
     Whenever(Flag("ShowTaskOneCompleted"), BookSays("Tolv_L1094_Book"));
     SceneFlag("ShowTaskTwoCompleted", CompleteTask("task_vera", kNoTask));
     Step("AllTaskShown", UnlockBook());
