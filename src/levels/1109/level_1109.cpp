@@ -96,15 +96,14 @@ class HintManager_1109 : public CaseHints {
                                                        {Pending("engine_on"), Point("engine_on")},
                                                        {Pending("gate_unlocked"), Redirect("gate_unlocked")},
                                                        {Pending("handbrake_off"), Point("handbrake_off")}});
-    // The way to the yard, once used, is the yard's next step.
+    // In the square: the lock-up for the gate's key and the spanner, the gate to the yard once the cab is done and
+    // until the rope is asked for, the lock-up for the rope, and the gate again once it is in hand.
     InRoom("square", {{Done("clamp_off") && Pending("gate_key"), Point("lockup")},
                       {Done("engine_on") && Pending("spanner"), Point("lockup")},
-                      {Done("cab") && !heardRope && Pending("yard"), Point("yard")},
-                      {Done("cab") && !heardRope, RedirectToRoom("yard")},
+                      {Done("cab") && !heardRope, Point("yard")},
                       {Pending("lockup.rope") && heardRope, Point("lockup")},
                       {Pending("lockup.rope"), Base()},
-                      {Pending("yard"), Point("yard")},
-                      {Otherwise(), RedirectToRoom("yard")}});
+                      {Otherwise(), Point("yard")}});
     InRoom("lockup", {{Done("spanner") && Pending("clamp_off"), Point("lockup_to_square")},
                       {heardRope && Pending("tarp_off"), Point("tarp_off")},
                       {heardRope && Pending("lockup.rope"), Point("lockup.rope")}});
