@@ -1,5 +1,6 @@
 // Yesterday's News.
 
+#include "level/interaction/frames/base_number_solving.h"
 #include "level/script/script.h"
 
 namespace tolv::levels {
@@ -95,7 +96,22 @@ class LevelManager_1094 : public CaseScript {
 };
 
 class HintManager_1094 : public CaseHints {
+ public:
+  void Describe(Description& d) override {
+    CaseHints::Describe(d);
+    TOLV_FIELDS(Bg3NumSolMan);
+  }
+
+  // The safe's lock.
+  Ref<level::BaseNumberSolving> Bg3NumSolMan;
+
+ private:
   void Declare() override {
+    // The safe's lock, once the bulb has led to it: nothing until the date that it wants has been seen, its button
+    // once the wheels show it, else the wheels.
+    OnReachingSolving("code", {{[this] { return !Bg3NumSolMan->IsAllCluesViewed; }, Nothing()},
+                               {[this] { return Bg3NumSolMan->CheckShowLock(); }, PointAtObject("code.try_code")},
+                               {Otherwise(), PointAtSubject()}});
     // The book's button, its cover, then the four blanks, whose pictures are 0 to 3. The safe's wheels: the date on
     // the lock's side, and the front page that carries it.
     LeadThroughBook("book_button", 4, /*firstSolvingHint*/ 0);
