@@ -135,8 +135,8 @@ TEST(Level1100, APieceTurnsForEachQuickPairOfTaps) {
   EXPECT_NEAR(std::remainder(piece.angle - start, 360.0f), -180.0f, 0.5f) << "two quarter turns";
 }
 
-// The first reading of the screen runs on to who sent it and what that makes of the night, and the street scene
-// answers Amir's question.
+// The first reading of the screen runs on to who sent it and what that makes of the night, and the street scene,
+// which comes once the case is written down, answers Amir's question.
 TEST(Level1100, TheScreenIsReadToTheEndAndTheStreetAnswersAmir) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -144,11 +144,15 @@ TEST(Level1100, TheScreenIsReadToTheEndAndTheStreetAnswersAmir) {
   solver.Settle();
   driver.Tap("screen_spot");
   for (const char* line : {"A message, still on the screen", "Nobody but headquarters knew",
-                           "Brandt had the radio room", "What do we tell the station?", "I'm not calling it in"}) {
+                           "Brandt sat in the radio room", "What do we tell the station?"}) {
     driver.Expect(line, [&] { return driver.Shows(line); });
     driver.Wait(1.5f);
     driver.Tap(Vec2{0, 300});
   }
+  solver.Settle();
+  EXPECT_FALSE(solver.Hub().HasFlag("1100_Cutscene2_start")) << "the street scene waits for the book";
+  solver.PlayUntil("the street scene", [&] { return driver.Shows("I'm not calling it in"); });
+  EXPECT_TRUE(solver.Hub().HasFlag("BookSolved_1100"));
   solver.Solve();
 }
 

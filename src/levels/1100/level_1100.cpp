@@ -69,6 +69,10 @@ class LevelManager_1100 : public CaseScript {
     // A game saved in the street before the last two lines were said hears them there.
     Handler("Cut2Ended", {Tell("brandt"), Tell("trap")});
     Whenever(Heard("trap"), UnlockBook());
+    // Amir's door and what he says of the door upstairs come together, and the door upstairs, found unlocked, opens
+    // as Voss says so.
+    Whenever(Heard("amir_door") && !Heard("light_upstairs"), {Tell("light_upstairs"), Complete("amir_talk")});
+    Whenever(Heard("stairs_door"), Finish("stairs_door"));
 
     Words(10);
     Book("BookSolved_1100");
