@@ -135,9 +135,9 @@ TEST(Level1100, APieceTurnsForEachQuickPairOfTaps) {
   EXPECT_NEAR(std::remainder(piece.angle - start, 360.0f), -180.0f, 0.5f) << "two quarter turns";
 }
 
-// The first reading of the screen runs on to who sent it and what that makes of the night, and the street scene,
-// which comes once the case is written down, answers Amir's question.
-TEST(Level1100, TheScreenIsReadToTheEndAndTheStreetAnswersAmir) {
+// The first reading of the screen runs on to who sent it and what that makes of the night; the street scene, which
+// answers Amir's question, waits until the case is written down.
+TEST(Level1100, TheScreenIsReadToTheEndAndTheStreetWaitsForTheBook) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("see screen_zs 0");
@@ -151,8 +151,9 @@ TEST(Level1100, TheScreenIsReadToTheEndAndTheStreetAnswersAmir) {
   }
   solver.Settle();
   EXPECT_FALSE(solver.Hub().HasFlag("1100_Cutscene2_start")) << "the street scene waits for the book";
-  solver.PlayUntil("the street scene", [&] { return driver.Shows("I'm not calling it in"); });
-  EXPECT_TRUE(solver.Hub().HasFlag("BookSolved_1100"));
+  solver.PlayUntil("the book", [] { return FindByType<puzzles::CaseBook>()->CanOpenClose(); });
+  solver.Settle();
+  EXPECT_FALSE(solver.Hub().HasFlag("1100_Cutscene2_start")) << "the book is open, and the street still waits for it";
   solver.Solve();
 }
 
