@@ -34,9 +34,11 @@ class LevelManager_1103 : public CaseScript {
          Replay{CompleteTask("task_hearts", "task_key"), Later(2, Run("letter10fun"))});
     Handler("ShowTaskTwoCompleted",
             {Record("ShowTaskTwoCompleted"), CompleteTask("task_hearts", "task_key"), Later(3.5f, Run("letter10fun"))});
-    // The notes are read as they open: they stay open a while to be read before the task is shown done.
+    // The notes are read as they open: they stay open a while to be read before the task is shown done, and the book
+    // waits for them meanwhile.
     Step({"task3", "ShowTaskThreeCompleted"},
-         Live{Later(kNotesReading, CloseInnerPanel()), Later(kNotesReading + 1, Run("ShowTaskThreeCompleted"))},
+         Live{BookSays("Tolv_L1103_Book_notes"), Later(kNotesReading, CloseInnerPanel()),
+              Later(kNotesReading + 1, Run("ShowTaskThreeCompleted"))},
          Replay(CompleteTask("task_key", kNoTask)));
     Handler("ShowTaskThreeCompleted", {Record("ShowTaskThreeCompleted"), CompleteTask("task_key", kNoTask)});
     Words(15);
