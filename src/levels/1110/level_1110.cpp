@@ -81,11 +81,11 @@ class LevelManager_1110 : public CaseScript {
     // The rows below stand in the order of the replay.
     //
     // The trophy case opens on the founders' signs, and its lock gives up Morrow's register of the watches, which
-    // is shown and read once the solved signs have been seen (a player who closes it unread has still seen it); once
-    // the seven watches are taken the case shuts again.
+    // is shown and read at once (a player who closes it unread has still seen it); once the seven watches are taken
+    // the case shuts again.
     SceneStep({"numbersolvingcompleted", "solvingcompleted2505"},
-              Live{Complete("case_code"), Arm("case_opens"), Complete("register_read"),
-                   Later(1.2f, {OpenInnerPanel("register_panel"), Remark("Tolv_L1110_register_read")})},
+              Live{Complete("case_code"), Arm("case_opens"), OpenInnerPanel("register_panel"),
+                   Remark("Tolv_L1110_register_read"), Complete("register_read")},
               Replay{Complete("case_code"), ArmUnlessDone("case_opens"), Complete("register_read")});
     // The scene shuts it once all are taken, also in a level that was left before; the glass down on the empty
     // cushion, its close-up closes.
