@@ -153,7 +153,6 @@ const std::map<std::string, std::string_view> kStillFailing = {
     {"1109_reopened",
      "after the handbrake the crane panel shows and the rope and tarp are armed early; after the "
      "rope the lamp's step plays"},
-    {"1110_reopened", "after the seventh watch the trophy case's cover is gone"},
 };
 
 class Reopened : public testing::TestWithParam<Case> {};
