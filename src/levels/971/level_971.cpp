@@ -34,6 +34,7 @@ class LevelManager_971 : public level::LevelScript {
     SceneStep("BG1CameraOff", Finish("gate_blind"));
     OnceStep("BG1TurnOnDropSet", AllowDrop("raised"));
 
+    Handler("DrawerPrised", Remark("Tolv_L971_drawer_loose"));
     Handler("RemoveInventoryObjectAfterFewSec", Later(3.5f, TakeAway("wallet", 0, true)));
     SceneStep("BG3ClueRemove", TakeAway("waybill"));
 
