@@ -19,7 +19,7 @@ CompletionRewards CompletionRewards::Of(Kind kind, GameData& game) {
 }
 
 int CompletionRewards::PositionOf(int number) const {
-  return EntryAt(table, number - 1).empty() ? -1 : DataManager::ChecktheNotNowInttype(number, 0, table);
+  return EntryAt(table, number - 1).empty() ? -1 : RewardFlags::ChecktheNotNowInttype(number, 0, table);
 }
 
 bool CompletionRewards::CanClaim(int position) const {

@@ -8,13 +8,13 @@
 namespace tolv::data {
 namespace {
 
-struct RunState : engine::Service {
-  UtilityData values;
+struct RunStateService : engine::Service {
+  RunState values;
 };
 
 }  // namespace
 
-UtilityData& UtilityData::Get() { return engine::World::Get().GetService<RunState>().values; }
+RunState& RunState::Get() { return engine::World::Get().GetService<RunStateService>().values; }
 
 std::string UtilityData::allLeaderBoard(int index) {
   constexpr int kBoards = 219;

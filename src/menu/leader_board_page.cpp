@@ -29,7 +29,7 @@ class LeaderBoardPage : public Component {
 
  private:
   Routine ReportAndLoad() {
-    const int solved = data::DataManager::Get().GetTotalLevelsCompleted();
+    const int solved = data::DataManager::Get().levels.GetTotalLevelsCompleted();
     solvedText->arguments = {std::to_string(solved)};
     rows->Clear();
     notice->Hide();

@@ -14,6 +14,7 @@ namespace tolv::menu {
 namespace {
 
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 
 constexpr float kOpeningSeconds = 5;
@@ -38,7 +39,7 @@ void MainMenuPage::Describe(Description& d) {
 }
 
 Routine MainMenuPage::WaitForOpening() {
-  if (!UtilityData::Get().MainMenuAnimShown) co_await WaitSeconds(kOpeningSeconds);
+  if (!RunState::Get().MainMenuAnimShown) co_await WaitSeconds(kOpeningSeconds);
 }
 
 Routine MainMenuPage::WaitUntilUncovered() {
@@ -46,7 +47,7 @@ Routine MainMenuPage::WaitUntilUncovered() {
 }
 
 void MainMenuPage::OnCreate() {
-  if (!std::exchange(UtilityData::Get().isStart, true)) titleAnimation->Play("enter");
+  if (!std::exchange(RunState::Get().isStart, true)) titleAnimation->Play("enter");
 }
 
 void MainMenuPage::OnEnable() {
@@ -57,13 +58,13 @@ void MainMenuPage::OnEnable() {
 
 void MainMenuPage::OnStart() {
   AuthenticateCheck();
-  DataManager::Get().CheckInternetSpeedGood().Then(this, [](bool good) {
+  DataManager::Get().clock.CheckInternetSpeedGood().Then(this, [](bool good) {
     if (good) economy::RewardedAdManager::Get().LoadRewardedAdsCor();
   });
   StartRoutine(CheckDailyGiftPageAvailable());
 }
 
-void MainMenuPage::OnDisable() { UtilityData::Get().mainMenuId = 0; }
+void MainMenuPage::OnDisable() { RunState::Get().mainMenuId = 0; }
 
 void MainMenuPage::AuthenticateCheck() {
   if (IsSignedIn()) DataManager::Get().CloudSaveRequested.Raise();
@@ -89,7 +90,7 @@ void MainMenuPage::PlayButton() {
 }
 
 void MainMenuPage::OpenStorePage(data::StorePageID storePageID) {
-  UtilityData::Get().storePageID = storePageID;
+  RunState::Get().storePageID = storePageID;
   DataManager::Get().OpenStorePage.Raise();
 }
 

@@ -65,7 +65,7 @@ void OpenLevel(int level) {
   DataManager& store = DataManager::Get();
   data::UtilityClass::CheckPromotionForEnterLevels();
   store.gameData.CurrentLevelCategory = CurrentChapter().category;
-  store.SetCurrentLevelOnOpen(level);
+  store.levels.SetCurrentLevelOnOpen(level);
   store.gameData.isPlayerInLevel = 1;
   store.gameData.CurrentLevel = level;
   store.gameData.currentlyPlayingLevel = level;

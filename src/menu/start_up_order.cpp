@@ -14,6 +14,7 @@ namespace tolv::menu {
 namespace {
 
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 
 enum StepOf { kGifts = 1, kFriendRequests, kRequests, kChallenges };
@@ -33,13 +34,13 @@ void MainMenuOpenPageOrder::OnStart() {
   // A banner tapped over the menu opens the page of its push, as the push itself would at the start.
   if (social::TolvPushManager::Exists()) {
     social::TolvPushManager::Get().bannerTapped.Add(this, [this](const std::string& kind) {
-      UtilityData::Get().NotificationType = kind;
+      RunState::Get().NotificationType = kind;
       OpenPendingPush();
     });
   }
   OpenPendingPush();
   if (OwnId().empty()) return;
-  UtilityData& run = UtilityData::Get();
+  RunState& run = RunState::Get();
   if (std::exchange(run.bIsStartOrderDone, true)) return;
   if (!run.NotificationType.empty()) return;
   if (!data::UtilityClass::IsConnectedToInternet()) return;
@@ -47,7 +48,7 @@ void MainMenuOpenPageOrder::OnStart() {
 }
 
 void MainMenuOpenPageOrder::OpenPendingPush() {
-  std::string& kind = UtilityData::Get().NotificationType;
+  std::string& kind = RunState::Get().NotificationType;
   if (kind.empty() || OwnId().empty()) return;
   // The challenges and the chat are left to their pages, unless StartUpPages answers for them; any other kind opens
   // no page.

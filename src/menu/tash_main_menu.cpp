@@ -7,6 +7,7 @@
 namespace tolv::menu {
 
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 
 TOLV_COMPONENT(TashMainMenu);
@@ -20,7 +21,7 @@ void TashMainMenu::Describe(Description& d) {
 Routine TashMainMenu::EndOpening() {
   co_await MainMenuPage::WaitForOpening();
   interactionState.SetInteractionState();
-  UtilityData::Get().MainMenuAnimShown = true;
+  RunState::Get().MainMenuAnimShown = true;
   co_await MainMenuPage::WaitUntilUncovered();
   WelcomeBonus->Self().SetActive(!DataManager::Get().gameData.StartingWelcomeBonusClaimed);
 }
@@ -29,7 +30,7 @@ void TashMainMenu::CollectCoin() {
   DataManager& store = DataManager::Get();
   // The flag goes first, so that the one save of the credit holds both.
   if (std::exchange(store.gameData.StartingWelcomeBonusClaimed, true)) return;
-  store.AddGoldCoinCount(kBonusCoins, DataManager::kNoRefresh);
+  store.wallet.AddGoldCoinCount(kBonusCoins, data::Wallet::kNoRefresh);
   WelcomeBonus->SetTrigger("collect");
 }
 

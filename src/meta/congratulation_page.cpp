@@ -24,6 +24,7 @@ namespace {
 
 namespace UtilityClass = data::UtilityClass;
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 using economy::POPUPID;
 using economy::PopUpPage;
@@ -86,7 +87,7 @@ void CongratulationPage::OnStart() {
   });
 }
 
-void CongratulationPage::OnDestroy() { UtilityData::Get().LEVEL_SKIPED = false; }
+void CongratulationPage::OnDestroy() { RunState::Get().LEVEL_SKIPED = false; }
 
 void CongratulationPage::RecordCompletion() {
   DataManager& store = DataManager::Get();
@@ -113,7 +114,7 @@ void CongratulationPage::SetCurrentLevelScore() {
   const LevelResult result = ConvertTimeToScore(Game().lastLevelCompletedTime);
   star_ = result.stars;
   CurrentLevelScoreText->SetText(std::to_string(result.score));
-  const auto slot = DataManager::Get().FindLevel(Game().CurrentLevel);
+  const auto slot = DataManager::Get().levels.FindLevel(Game().CurrentLevel);
   if (!slot) return;
   const int added = std::max(star_ - data::EntryAt(slot->chapter.LevelStars, slot->index), 0);
   data::AddToEntry(slot->chapter.LevelStars, slot->index, added);
@@ -122,7 +123,7 @@ void CongratulationPage::SetCurrentLevelScore() {
 
 // The reward counts as given once it is offered.
 void CongratulationPage::CheckNeedToGiveLevelCompleteReward() {
-  const auto slot = DataManager::Get().FindLevel(Game().CurrentLevel);
+  const auto slot = DataManager::Get().levels.FindLevel(Game().CurrentLevel);
   if (Game().CurrentLevelCategory != data::EnumLevelCategory::Tolv56 || !slot || IsLastOfChapter()) return;
   if (data::EntryAt(slot->chapter.HintRewardGiven, slot->index)) return;
   coinReward_ = kLevelReward;
@@ -177,13 +178,13 @@ Routine CongratulationPage::ShowStarAnimPage() {
 void CongratulationPage::LoadHomePage() { startup::LoadingPage::OpenMainMenu(); }
 
 void CongratulationPage::OpenNextLevelSelection() {
-  UtilityData::Get().mainMenuId = 1;
+  RunState::Get().mainMenuId = 1;
   LoadHomePage();
 }
 
 void CongratulationPage::ResetLevel() {
   if (startup::LoadingPage::isLoading()) return;
-  if (const auto slot = DataManager::Get().FindLevel(Game().CurrentLevel))
+  if (const auto slot = DataManager::Get().levels.FindLevel(Game().CurrentLevel))
     slot->chapter.CurrentLevel = Game().CurrentLevel;
   DataManager::Get().SaveLevelData();
   OpenLevel(Game().CurrentLevel);
@@ -192,8 +193,8 @@ void CongratulationPage::ResetLevel() {
 void CongratulationPage::NextLevel() {
   if (startup::LoadingPage::isLoading()) return;
   const int next = Game().CurrentLevel + 1;
-  if (DataManager::Get().CheckIsLevelAdded(next)) return PopUpPage::Get().ShowPopup(POPUPID::COMING_SOON_PANEL);
-  const auto slot = DataManager::Get().FindLevel(next);
+  if (DataManager::Get().levels.IsLevelComingSoon(next)) return PopUpPage::Get().ShowPopup(POPUPID::COMING_SOON_PANEL);
+  const auto slot = DataManager::Get().levels.FindLevel(next);
   if (!slot || data::EntryAt(slot->chapter.LevelState, slot->index) != UtilityData::LOCK_STATE) return OpenLevel(next);
   Game().currentLevelForPurchase = next;
   PopUpPage::Get().ShowPopup(POPUPID::PURCHASENEXTLEVEL);

@@ -22,6 +22,7 @@ namespace {
 
 namespace UtilityClass = data::UtilityClass;
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 using economy::CollectEffect;
 using economy::Currency;
@@ -49,7 +50,7 @@ void SetAllCompletedLevels(data::GameData& game, int seconds) {
 
 void CountInLevel(std::vector<int> data::ChapterProgress::*tally, int amount) {
   DataManager& store = DataManager::Get();
-  if (const auto slot = store.FindLevel(store.gameData.CurrentLevel))
+  if (const auto slot = store.levels.FindLevel(store.gameData.CurrentLevel))
     data::AddToEntry(slot->chapter.*tally, slot->index, amount);
   store.SaveLevelData();
 }
@@ -93,7 +94,7 @@ void GameManager::CheckChallengeTime() {
 void GameManager::OnLateUpdate() {
   CheckChallengeTime();
   DataManager& store = DataManager::Get();
-  if (store.gameData.IsFreeForNow && (store.gameData.PackTimer -= Time::Delta()) <= 0) store.OnPackOfferOver();
+  if (store.gameData.IsFreeForNow && (store.gameData.PackTimer -= Time::Delta()) <= 0) store.wallet.OnPackOfferOver();
 }
 
 void GameManager::LoadCongratulationsPage(int id, float timer) {
@@ -106,8 +107,8 @@ void GameManager::LoadCongratulationsPage(int id, float timer) {
   SetAllCompletedLevels(game, game.lastLevelCompletedTime);
   store.SaveGameData();
   if (!level::MetaGame::Get().IsInChallenge) {
-    store.ResetFirstTaskShown(game.CurrentLevel);
-    store.UpdateLevelStateOnComplete();
+    store.levels.ResetFirstTaskShown(game.CurrentLevel);
+    store.levels.UpdateLevelStateOnComplete();
   }
   World::Get().LoadScene(UtilityData::congratulationPage);
 }
@@ -120,17 +121,17 @@ void GameManager::ShowPopUpPage(data::PopUpPageID popUpPageID) {
   economy::PopUpPage::Get().CustomShowGoldPopUp(popUpPageID);
 }
 
-void GameManager::ShowNeededSkipCount(int neededSkipCount) { UtilityData::Get().WatchAdTimesCount = neededSkipCount; }
+void GameManager::ShowNeededSkipCount(int neededSkipCount) { RunState::Get().WatchAdTimesCount = neededSkipCount; }
 
 void GameManager::ShowRewardedAds(int id) {
   economy::RewardedAdManager::Get().ShowRewardedAds(static_cast<economy::RewardID>(id));
 }
 
-void GameManager::SetStorePageID(data::StorePageID storePageID) { UtilityData::Get().storePageID = storePageID; }
+void GameManager::SetStorePageID(data::StorePageID storePageID) { RunState::Get().storePageID = storePageID; }
 
-void GameManager::OnHintUsed() { DataManager::Get().OnHintUsed(); }
+void GameManager::OnHintUsed() { DataManager::Get().wallet.OnCoinUsed(1); }
 
-void GameManager::OnCoinUsed(int addCoinUsed) { DataManager::Get().OnCoinUsed(addCoinUsed); }
+void GameManager::OnCoinUsed(int addCoinUsed) { DataManager::Get().wallet.OnCoinUsed(addCoinUsed); }
 
 void GameManager::Collect(Currency currency, int amount, bool showEffect) {
   if (showEffect) {
@@ -157,12 +158,12 @@ void GameManager::OnSilverKeyCollectEffect(int silverKeyAmount, bool showEffect)
 
 bool GameManager::OnLevelRewarded() {
   DataManager& store = DataManager::Get();
-  const auto slot = store.FindLevel(store.gameData.CurrentLevel);
+  const auto slot = store.levels.FindLevel(store.gameData.CurrentLevel);
   return slot && data::EntryAt(slot->chapter.HintRewardGiven, slot->index);
 }
 
 void GameManager::OnGoldCoinCollectEffectMove(int goldCoinAmount) {
-  DataManager::Get().AddGoldCoinCount(goldCoinAmount, DataManager::kNoRefresh);
+  DataManager::Get().wallet.AddGoldCoinCount(goldCoinAmount, data::Wallet::kNoRefresh);
   CollectEffect::Get().ScaleAndMove(Currency::kGold);
 }
 
@@ -189,7 +190,7 @@ void GameManager::OnHome() {
 }
 
 void GameManager::OnLevels() {
-  UtilityData::Get().mainMenuId = 1;
+  RunState::Get().mainMenuId = 1;
   UtilityClass::AnalyticsLevelExitToLevelsEvent(level::CurrentChapter(), level::CurrentLevelNumber(),
                                                 DataManager::Get().gameData.percentageOfPlayingLevel);
   OnHome();
@@ -201,7 +202,7 @@ void GameManager::ResetCurrentLevel() {
   services::SocialRequests::Get().OnChallengeLeftAsync();
   Controller().ResetCurrentLevel();
   const int level = DataManager::Get().gameData.CurrentLevel;
-  DataManager::Get().ResetFirstTaskShown(level);
+  DataManager::Get().levels.ResetFirstTaskShown(level);
   After(kResetSeconds, [level] { startup::LoadingPage::Get().OpenLevel(level); });
 }
 

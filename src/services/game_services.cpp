@@ -10,6 +10,7 @@ namespace tolv::services {
 namespace {
 
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 using platform::Platform;
 
@@ -45,7 +46,7 @@ Routine GameServicesSaveManager::SigningIn(Operation<bool> result) {
     const platform::Result<std::string> code = co_await signIn.RequestServerCode();
     status = code;
     if (code.Ok()) status = co_await accounts.SignInWithCode(code.value);
-    if (status.Ok()) UtilityData::Get().Token = code.value;
+    if (status.Ok()) RunState::Get().Token = code.value;
   }
   status.Ok() ? DataManager::Get().SignInCompleted.Raise() : Log::Warning("Sign-in failed: {}", status.error);
   result.Complete(status.Ok());
@@ -65,7 +66,7 @@ Routine GameServicesSaveManager::Syncing() {
         +[] { DataManager::Get().SaveAndRefresh(); });
     co_await Sync(
         UtilityData::onlineLevelDataSaveFileName, store.levelData, &data::LevelData::FirstTimeLogin, +[] {
-          DataManager::Get().SetNewLevelData();
+          DataManager::Get().levels.SetNewLevelData();
           DataManager::Get().InvokeUIUpdate();
         });
   }
@@ -116,7 +117,7 @@ void GameServicesSaveManager::LoadGame(const CloudCopy& copy) {
   DataManager& store = DataManager::Get();
   Restore(copy.game, store.gameData);
   store.levelData = copy.levels;
-  store.SetNewLevelData();
+  store.levels.SetNewLevelData();
   store.SaveAndRefresh();
 }
 

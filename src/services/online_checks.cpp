@@ -12,6 +12,7 @@ namespace tolv::services {
 namespace {
 
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 using platform::Platform;
 using platform::WebReply;
@@ -31,7 +32,7 @@ class OnlineChecks : public Component {
   void OnCreate() override {
     DataManager& store = DataManager::Get();
     store.OnlineChecksDue.Add(this, [this] {
-      UtilityData::Get().cloudInstantiated = true;
+      RunState::Get().cloudInstantiated = true;
       SetRatingString();
       CheckIfPlayerIsInRussia();
       CheckAdBlocker();
@@ -49,8 +50,8 @@ class OnlineChecks : public Component {
   // There, packs come from the regional addresses and the mediation network serves in place of the primary one.
   static void SetUpRussian() {
     Platform::Get().UseRegionalPacks();
-    UtilityData::Get().DisablePrimaryAds = true;
-    UtilityData::Get().DisableMediationAds = false;
+    RunState::Get().DisablePrimaryAds = true;
+    RunState::Get().DisableMediationAds = false;
   }
 
   // Each string on its own: an empty one says nothing of the chapters that the others hold.
@@ -70,14 +71,14 @@ class OnlineChecks : public Component {
       DataManager& store = DataManager::Get();
       const std::string country = Value::ParseJson(reply.Ok() ? reply.body : "").value_or(Value())["country"].Text();
       // The social hub compares it with the stored location, and sends it only if it changed.
-      if (!country.empty()) UtilityData::Get().jsonResponseLocation = reply.body;
+      if (!country.empty()) RunState::Get().jsonResponseLocation = reply.body;
       store.OnRegionAnswer(country == "Russia", IsInRegionalTimeZone);
     });
   }
 
   void CheckAdBlocker() {
     Platform::Get().GetWeb().Get("/generate_204").Then(this, [](const WebReply& reply) {
-      UtilityData::Get().bADBlockDetected = reply.Ok() ? 0 : 1;
+      RunState::Get().bADBlockDetected = reply.Ok() ? 0 : 1;
     });
   }
 
@@ -92,12 +93,12 @@ class OnlineChecks : public Component {
   // Once a run, and only if there is a page to get it from.
   static void OfferUpdate() {
     if (!DataManager::Get().gameData.ischeckUpdate || Settings::Get("store_page").empty()) return;
-    if (!std::exchange(UtilityData::Get().inappUpdate, true))
+    if (!std::exchange(RunState::Get().inappUpdate, true))
       economy::PopUpPage::Get().ShowPopup(economy::POPUPID::UPDATE_POP_UP);
   }
 
   void DailtLoginAnalytics() {
-    if (UtilityData::Get().DISABLE_CUSTOM_ANALYTICS) return;
+    if (RunState::Get().DISABLE_CUSTOM_ANALYTICS) return;
     DataManager& store = DataManager::Get();
     const platform::Form form = {{"username", Platform::Get().GetDevice().UniqueId()},
                                  {"game", UtilityData::gameName},
@@ -109,7 +110,7 @@ class OnlineChecks : public Component {
   }
 
   static void SendLevelActivity(int number, const std::string& action) {
-    if (UtilityData::Get().DISABLE_CUSTOM_ANALYTICS) return;
+    if (RunState::Get().DISABLE_CUSTOM_ANALYTICS) return;
     Platform::Get().GetWeb().Post("/reports/level", {{"username", Platform::Get().GetDevice().UniqueId()},
                                                      {"game", UtilityData::gameName},
                                                      {"level", std::to_string(number)},

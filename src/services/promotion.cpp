@@ -132,7 +132,7 @@ void AllPromotionManager::OnCreate() {
   currentNewAdvancedFullPromotionLink = Settings::Get("promotion_link");
   CurrentNewAdvancedWithoutNewReleaseLinkGift = currentNewAdvancedFullPromotionLink;
   CurrentNewAdvancedNewReleaseLinkGift = currentNewAdvancedFullPromotionLink;
-  data::UtilityData::Get().defaultPromotionImgUrl = Settings::Get("new_release_link");
+  data::RunState::Get().defaultPromotionImgUrl = Settings::Get("new_release_link");
 }
 
 void AllPromotionManager::OnStart() {

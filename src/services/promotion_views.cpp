@@ -165,7 +165,7 @@ class NewReleasePage : public Component {
     data::DataManager& store = data::DataManager::Get();
     store.gameData.newPromotionIndex = data::UtilityData::lastPromotionIndex;
     store.SaveGameData();
-    OpenPromotionLink(data::UtilityData::Get().defaultPromotionImgUrl);
+    OpenPromotionLink(data::RunState::Get().defaultPromotionImgUrl);
     if (NewRelasePanel) NewRelasePanel->Hide();
   }
   void RemindMeLater() {
@@ -227,7 +227,7 @@ class Loadimage : public Component {
     data::analytics::AnalyticsMoreGamesNews(std::string(kSecondTab[ID].title));
   }
   void OnClickNewReleaseGame() {
-    OpenPromotionLink(data::UtilityData::Get().defaultPromotionImgUrl);
+    OpenPromotionLink(data::RunState::Get().defaultPromotionImgUrl);
     data::analytics::AnalyticsNewReleaseNEWS();
   }
   void CloseBtn() {

@@ -92,7 +92,7 @@ class RestoreProgressPage : public Component {
     };
     show("gold.amount", game.GoldCoinCount);
     show("keys.amount", game.KeyCount);
-    show("levels.amount", DataManager::Get().GetTotalLevelsCompleted(levels));
+    show("levels.amount", DataManager::Get().levels.GetTotalLevelsCompleted(levels));
   }
 
   void Choose(bool cloud) {

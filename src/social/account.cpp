@@ -17,6 +17,7 @@ namespace tolv::social {
 namespace {
 
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 using platform::DatabaseLink;
 using platform::Platform;
@@ -118,8 +119,8 @@ void TolvUserProfileManager::OnStart() {
   if (DataManager* store = DataManager::Instance()) {
     store->OnUIUpdate.Add(this, [this] { CheckCountsChanged(); });
     // The region check may answer after the menu has started.
-    Every(1, 1, [this, seen = UtilityData::Get().jsonResponseLocation]() mutable {
-      const std::string& now = UtilityData::Get().jsonResponseLocation;
+    Every(1, 1, [this, seen = RunState::Get().jsonResponseLocation]() mutable {
+      const std::string& now = RunState::Get().jsonResponseLocation;
       if (PlayerID.empty() || now == seen) return;
       seen = now;
       UpdatePlayerLocation();
@@ -311,7 +312,7 @@ void TolvUserProfileManager::LoadPlayer() {
         PlayerUserID = fields[3];
         PlayerStarCount = WholeNumber(fields[4]);
         PlayerLevelCount = WholeNumber(fields[5]);
-        UtilityData::Get().bIsAdmin = WholeNumber(fields[6]);
+        RunState::Get().bIsAdmin = WholeNumber(fields[6]);
         data::UserData& user = User();
         user.PlayerUserName = PlayerUserName;
         user.PlayerUserID = PlayerUserID;
@@ -338,12 +339,12 @@ void TolvUserProfileManager::CheckAdmin() {
        [](const std::string& reply) {
          const auto records = SocialService::ReadRecords(reply);
          if (reply == "Player does not exist" || records.empty() || records[0].size() < 7) return;
-         UtilityData::Get().bIsAdmin = WholeNumber(records[0][6]);
+         RunState::Get().bIsAdmin = WholeNumber(records[0][6]);
        });
 }
 
 std::string TolvUserProfileManager::LevelText(int levels) const {
-  return fmt::format("{} / {}", levels, DataManager::Get().GetTotalLevelsCount());
+  return fmt::format("{} / {}", levels, DataManager::Get().levels.GetTotalLevelsCount());
 }
 
 void TolvUserProfileManager::UpdateUI() {
@@ -399,7 +400,7 @@ void TolvUserProfileManager::CheckCountsChanged() {
   DataManager& store = DataManager::Get();
   if (!PlayerID.empty() && store.gameData.GoldCoinCount != PlayerGoldCoinCount) UpdatePlayerGoldCoinCount();
   const int stars = store.gameData.TotalStarCount;
-  const int levels = store.GetTotalLevelsCompleted();
+  const int levels = store.levels.GetTotalLevelsCompleted();
   if (stars == PlayerStarCount && levels == PlayerLevelCount) return;
   PlayerStarCount = User().PlayerStarCount = stars;
   PlayerLevelCount = User().PlayerLevelCount = levels;
@@ -439,7 +440,7 @@ void SendOwnCounts() {
   data::UserData& user = User();
   if (user.PlayerID.empty()) return;
   DataManager& store = DataManager::Get();
-  const int stars = store.gameData.TotalStarCount, levels = store.GetTotalLevelsCompleted();
+  const int stars = store.gameData.TotalStarCount, levels = store.levels.GetTotalLevelsCompleted();
   if (stars == user.PlayerStarCount && levels == user.PlayerLevelCount) return;
   user.PlayerStarCount = stars;
   user.PlayerLevelCount = levels;
@@ -460,7 +461,7 @@ void SendOwnCounts() {
 void TolvUserProfileManager::UpdatePlayerLocation() {
   if (PlayerID.empty()) return;
   data::UserData& user = User();
-  const std::string& json = UtilityData::Get().jsonResponseLocation;
+  const std::string& json = RunState::Get().jsonResponseLocation;
   if (!json.empty()) {
     const Value location = Value::ParseJson(json).value_or(Value());
     PlayerCountry = location["country"].Text();
@@ -506,7 +507,7 @@ void TolvUserProfileManager::SelectTab(std::initializer_list<Ref<Toggle>> tabs, 
 }
 
 void TolvUserProfileManager::SendAdBlock() {
-  const int blocked = UtilityData::Get().bADBlockDetected;
+  const int blocked = RunState::Get().bADBlockDetected;
   if (blocked == -1 || PlayerID.empty()) return;
   Post(DatabaseLink::URLUpdateADBlockUserInDB, {{"PlayerID", PlayerID}, {"AdBlockUser", std::to_string(blocked)}},
        "UPDATING AD BLOCK USER");

@@ -35,6 +35,7 @@ namespace {
 
 using data::DataManager;
 using data::LocalizationManager;
+using data::RunState;
 using data::UtilityData;
 using platform::DatabaseLink;
 using platform::Platform;
@@ -189,8 +190,7 @@ void ChallengeFriendsMainMenu::OpenPage(int page) {
   if (page == 0) FetchChallengesList();
   if (page == 1) {
     FetchLevelCompletedList();
-    if (ChallengeFriendsSendAllButton)
-      ChallengeFriendsSendAllButton->Self().SetActive(UtilityData::Get().bIsAdmin == 1);
+    if (ChallengeFriendsSendAllButton) ChallengeFriendsSendAllButton->Self().SetActive(RunState::Get().bIsAdmin == 1);
     if (OpenFriendsCountryTabText) OpenFriendsCountryTabText->SetText(CaptionOr(User().PlayerCountry, "Tolv_C_B335"));
     if (OpenFriendsStateTabText) OpenFriendsStateTabText->SetText(CaptionOr(User().PlayerState, "Tolv_C_B364"));
     if (OpenFriendsCityTabText) OpenFriendsCityTabText->SetText(CaptionOr(User().PlayerCity, "Tolv_C_B365"));
@@ -251,7 +251,7 @@ void ChallengeFriendsMainMenu::FetchChallengesList() {
           ChallengeRow& row = MakeRow(ChallengeListItemTemplate, ChallengesListContent);
           row.InitIncoming(*this, challenge);
           CheckFriendImage(challenge.ChallengerID, row);
-          if (UtilityData::Get().bIsAdmin == 1) row.ShowCheat();
+          if (RunState::Get().bIsAdmin == 1) row.ShowCheat();
         }
       });
 }
@@ -282,7 +282,7 @@ void ChallengeFriendsMainMenu::CheckFriendImage(const std::string& friendID, Cha
 
 void ChallengeFriendsMainMenu::AcceptChallenge(ChallengeRow& row) {
   const ChallengeFriends& challenge = row.challenge;
-  if (DataManager::Get().CheckIsLevelAddedChallenge(challenge.LevelNo)) {
+  if (DataManager::Get().levels.IsLevelComingSoonInAnyChapter(challenge.LevelNo)) {
     Log::Info("Jor : CHALLENGE LEVEL NOT AVAILABLE FOR USER : {} : {}", challenge.TargetName, challenge.LevelNo);
     if (UpdateGamePopUp) UpdateGamePopUp->Show();
     return;

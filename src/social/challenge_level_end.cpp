@@ -27,6 +27,7 @@ namespace {
 
 using data::DataManager;
 using data::LocalizationManager;
+using data::RunState;
 using data::UtilityData;
 using platform::SocialReply;
 using platform::SocialService;
@@ -167,7 +168,7 @@ void ChallengeFriendsCongratulationsPage::OpenChallengesMainMenu() { Leave(true)
 
 void ChallengeFriendsCongratulationsPage::Leave(bool toChallenges) {
   if (startup::LoadingPage::isLoading()) return;
-  if (toChallenges) UtilityData::Get().NotificationType = "ChallengeFriends";
+  if (toChallenges) RunState::Get().NotificationType = "ChallengeFriends";
   ChallengeFriendsManager::ClearCurrentActiveChallenge();
   startup::LoadingPage::OpenMainMenu();
 }

@@ -32,9 +32,9 @@ int* BalanceOf(const std::string& type) {
 
 void Deduct(const std::string& type, int amount) {
   DataManager& store = DataManager::Get();
-  if (type == kGoldCoin) store.RemoveGoldCoinCount(amount, 0);
-  if (type == kSilverCoin) store.RemoveSilverCoinCount(amount, 0);
-  if (type == kKey) store.AddKeyCount(-amount, 0);
+  if (type == kGoldCoin) store.wallet.RemoveGoldCoinCount(amount, 0);
+  if (type == kSilverCoin) store.wallet.RemoveSilverCoinCount(amount, 0);
+  if (type == kKey) store.wallet.AddKeyCount(-amount, 0);
 }
 
 }  // namespace

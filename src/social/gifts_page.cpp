@@ -22,13 +22,13 @@ const std::string& OwnId() { return DataManager::Get().userData.PlayerID; }
 void Credit(const std::string& type, int value) {
   DataManager& store = DataManager::Get();
   if (type == kGoldCoin) {
-    store.AddGoldCoinCount(value, data::BaseDataManager::kNoRefresh);
+    store.wallet.AddGoldCoinCount(value, data::Wallet::kNoRefresh);
     economy::CollectEffect::Get().ScaleAndMove(economy::Currency::kGold, value);
   } else if (type == kKey) {
-    store.AddKeyCount(value, data::BaseDataManager::kNoRefresh);
+    store.wallet.AddKeyCount(value, data::Wallet::kNoRefresh);
     economy::CollectEffect::Get().ScaleAndMove(economy::Currency::kKey, value);
   } else if (type == kSilverCoin) {
-    store.AddSilverCoinCount(value, data::BaseDataManager::kNoRefresh);
+    store.wallet.AddSilverCoinCount(value, data::Wallet::kNoRefresh);
   }
 }
 

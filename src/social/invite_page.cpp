@@ -124,13 +124,13 @@ void ReferralUIManager::EnablePopUpCheck() {
 
 // The gold, the count and what is to be taken off the host are saved together; only then is it taken off.
 void ReferralUIManager::EnableReceivePopUp() {
-  const int collected = data::UtilityData::Get().REFERRAL_GIVE_COINS;
+  const int collected = data::RunState::Get().REFERRAL_GIVE_COINS;
   if (collected < 1) return;
   data::GameData& game = Game();
   if (game.referralTakeId.empty()) game.referralTakeId = platform::Documents::NewId();
   game.referralTakeAmount += collected;
   game.referredCount += 1;
-  DataManager::Get().AddGoldCoinCount(collected, 0);
+  DataManager::Get().wallet.AddGoldCoinCount(collected, 0);
   data::analytics::AnalyticsReferredCount(game.referredCount);
   granted_ = collected;
   if (numberOfReferredPerson) {

@@ -235,7 +235,7 @@ void TolvPushManager::OnMessageReceived(const platform::PushMessage& message) {
   const auto type = message.data.find("Type");
   const std::string kind = type == message.data.end() ? "" : type->second;
   Log::Info("Jor : Received a new message from: host TYPE : {}", kind);
-  data::UtilityData::Get().NotificationType = kind;
+  data::RunState::Get().NotificationType = kind;
   pushArrived.Raise(kind);
   SendInGameNotification(kind, message.body);
   if (message.openedApp || message.title.empty()) return;

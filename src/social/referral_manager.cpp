@@ -86,7 +86,7 @@ void ReferralManager::OnStart() {
   Platform::Get().GetWeb().Post("/referrals/own", {{"device", myToken}}).Then(this, [this](const WebReply& reply) {
     if (!reply.Ok()) Log::Info("Jor : No referral node: {}", reply.error);
     StartRoutine([this]() -> Routine {
-      co_await WaitUntil([] { return data::UtilityData::Get().cloudInstantiated; });
+      co_await WaitUntil([] { return data::RunState::Get().cloudInstantiated; });
       StartInitialize();
       AfterLevelCompleteGiveCoins();
     });
@@ -121,7 +121,7 @@ void ReferralManager::ProcessReferredToken(const std::string& text) {
 
 // The credit is one atomic add on the host, once for each installation; until the host has it, every start tries again.
 void ReferralManager::AfterLevelCompleteGiveCoins() {
-  if (!data::UtilityData::Get().cloudInstantiated || Game().InstallThroughLink != 1) return;
+  if (!data::RunState::Get().cloudInstantiated || Game().InstallThroughLink != 1) return;
   Platform::Get()
       .GetWeb()
       .Post("/referrals/credit", {{"referrer", Game().referredPerson}})
@@ -141,7 +141,7 @@ void ReferralManager::Collect() {
     // What a take still on its way will remove is not there to collect.
     const std::int64_t open = coins - (Game().referralTakeAmount > 0 ? Game().referralTakeAmount : 0);
     if (open < 1) return;
-    data::UtilityData::Get().REFERRAL_GIVE_COINS = static_cast<int>(std::min<std::int64_t>(open, 1'000'000'000));
+    data::RunState::Get().REFERRAL_GIVE_COINS = static_cast<int>(std::min<std::int64_t>(open, 1'000'000'000));
     OpenIntsallPopUp = true;
     OpenReferralPopUp.Raise();
   });

@@ -10,6 +10,7 @@ namespace tolv::startup {
 namespace {
 
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 using platform::Platform;
 
@@ -24,7 +25,7 @@ Routine SignIn() {
   const auto request = Platform::Get().GetSignIn().RequestServerCode();
   const auto code = co_await request;
   if (!code.Ok()) co_return Log::Warning("Sign-in failed: {}", code.error);
-  UtilityData::Get().Token = code.value;
+  RunState::Get().Token = code.value;
 
   const auto exchange = Platform::Get().GetAccounts().SignInWithCode(code.value);
   const auto account = co_await exchange;
@@ -56,7 +57,7 @@ class BraskAnimation : public Component {
     DataManager& store = DataManager::Get();
     store.StartRoutine(SignIn());  // The store's, so that it outlives this scene.
     if (versionText) versionText->SetText(std::to_string(platform::Device::VersionCode()));
-    if (Platform::Get().GetDevice().Brightness() <= kDimScreen) UtilityData::Get().brightnessCheck = true;
+    if (Platform::Get().GetDevice().Brightness() <= kDimScreen) RunState::Get().brightnessCheck = true;
 
     data::GameData& game = store.gameData;
     if (game.newPromotionScenarioCompleted != UtilityData::NewlastPromotionIndex)

@@ -17,6 +17,7 @@ namespace {
 
 using data::DataManager;
 using data::LocalizationManager;
+using data::RunState;
 using data::UtilityData;
 using platform::PackSource;
 using platform::PackStore;
@@ -173,7 +174,7 @@ Routine LoadingPage::LoadPuzzleContentScene(int state) {
 // A downloaded mini game: its pack, from the first address and else the second, checked against the catalogue, then
 // its scene in portrait, in place of the menu. Home from there comes back through the menu's scene.
 Routine LoadingPage::LoadCustomEarnedCoinsGame() {
-  UtilityData& utility = UtilityData::Get();
+  RunState& utility = RunState::Get();
   const std::string pack = fmt::format("earnedcoins_p{}", utility.dailyPuzzleState);
   const std::string scene = utility.miniGameSceneName;
   PackStore& packs = Platform::Get().GetPacks();
@@ -192,17 +193,17 @@ Routine LoadingPage::LoadCustomEarnedCoinsGame() {
   }
   DataManager& store = DataManager::Get();
   co_await FillBar(kSceneStart, kSceneBandSeconds);
-  store.SetPortrait();
+  store.scenes.SetPortrait();
   utility.SetPortrait = true;
-  store.EnableMiniGameLoading();
+  store.scenes.EnableMiniGameLoading();
   isLoadingContent_ = true;
   const Operation<bool> load = World::Get().LoadScene(scene);
   const bool loaded = co_await load;
   isLoadingContent_ = false;
-  store.DisbleMiniGameLoading();
+  store.scenes.DisbleMiniGameLoading();
   if (!loaded) {
     Log::Warning("Failed to load scene: {}", scene);
-    store.SetLandscape();
+    store.scenes.SetLandscape();
     utility.SetPortrait = false;
     co_return EndWithoutConnection();
   }

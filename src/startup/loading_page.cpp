@@ -14,6 +14,7 @@
 namespace tolv::startup {
 
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 namespace UtilityClass = data::UtilityClass;
 
@@ -59,7 +60,7 @@ void LoadingPage::showLoadingPage(int id) {
     return Log::Error("there is no load id {}", id);
   }
   if (isLoadingContent_) return;
-  if (id == UtilityData::LOADPUZZLEID) return Begin(LoadPuzzleContentScene(UtilityData::Get().dailyPuzzleState), 0);
+  if (id == UtilityData::LOADPUZZLEID) return Begin(LoadPuzzleContentScene(RunState::Get().dailyPuzzleState), 0);
   if (id == UtilityData::LOADEARNEDCOINSCUSTOMGAME) return Begin(LoadCustomEarnedCoinsGame(), 0);
   DataManager& store = DataManager::Get();
   store.gameData.loadingPageId = id;

@@ -26,7 +26,7 @@ class ContentLinkTest : public StoreFixture {
   }
   ~ContentLinkTest() override {
     ContentLink::ForgetTables();
-    UtilityData::Get().isInRussia = false;
+    RunState::Get().isInRussia = false;
   }
 
   static std::string LevelPack(int level) {
@@ -53,7 +53,7 @@ TEST_F(ContentLinkTest, ChaptersFindTheirFolders) {
     EXPECT_EQ(ContentLink::GetTolvAlternateServer(row.index), row.alternative) << row.index;
     EXPECT_EQ(ContentLink::GetTolvQuenServer(row.index), row.maker) << row.index;
   }
-  UtilityData::Get().isInRussia = true;
+  RunState::Get().isInRussia = true;
   EXPECT_EQ(ContentLink::GetTolvAlternateServer(55), "https://alt.region/c56/");
   EXPECT_EQ(ContentLink::GetTolvQuenServer(0), "https://maker.region/c1/");
 }
@@ -68,7 +68,7 @@ TEST_F(ContentLinkTest, ALevelPackComesFromItsChaptersFolderFirstFromTheAlternat
   // Chapter 47 (category 46) has no folder of its own.
   EXPECT_EQ(ContentRewrite::UseQuenServerURL({true, LevelPack(925)}),
             "https://alt.example/c1/tolv1level925_scenes.zip");
-  UtilityData::Get().isInRussia = true;
+  RunState::Get().isInRussia = true;
   EXPECT_EQ(ContentRewrite::UseAlternateServerURL({true, LevelPack(1091)}),
             "https://maker.region/c56/tolv1level1091_scenes.zip");
   // The mini games' prefixes have no regional variant.

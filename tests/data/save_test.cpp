@@ -65,7 +65,7 @@ TEST_F(SaveTest, OlderAndNewerRecordsLoad) {
   EXPECT_EQ(levels["Tolv15CurrentLevel"].AsInt(), 1);
   EXPECT_EQ(levels["Tolv56CurrentLevel"].AsInt(), 1091);
   EXPECT_EQ(levels["Tolv12LevelState"].ToJson(), "[1,2,2,2,2,2,2,2,2,2]");
-  EXPECT_EQ(Store().GetTotalLevelsCompleted(), 3);
+  EXPECT_EQ(Store().levels.GetTotalLevelsCompleted(), 3);
 }
 
 // A list of a slot for every level is stored up to its last used entry, fresh entries as {}; a save that holds the
@@ -124,7 +124,7 @@ TEST_F(SaveTest, UnreadableFileIsKeptAsideAndTheGameStarts) {
 
 TEST_F(SaveTest, AFullBalanceDoesNotWrapRound) {
   Game().HintCount = std::numeric_limits<int>::max() - 1;
-  Store().OnHintAdWatched();
+  Store().wallet.OnHintAdWatched();
   EXPECT_EQ(Game().HintCount, std::numeric_limits<int>::max());
 }
 
@@ -145,7 +145,7 @@ TEST_F(SaveTest, WriteThatRunsOutOfRoomIsLoggedAndLeavesTheOldFile) {
   const rlimit tight{4096, usual.rlim_max};
   const auto handler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &tight);
-  Store().AddGoldCoinCount(5, DataManager::kNoRefresh);
+  Store().wallet.AddGoldCoinCount(5, Wallet::kNoRefresh);
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, handler);
 
@@ -191,7 +191,7 @@ TEST_F(SaveTest, UserAndChatSurviveARestartAndOnlyChatADeletion) {
   Store().SaveUserData();
   Store().chatData.RecentFriends = {"7"};
   Store().SaveChatData();
-  Store().AddHintCount(1, DataManager::kNoRefresh);
+  Store().wallet.AddHintCount(1, Wallet::kNoRefresh);
   Restart();
   EXPECT_EQ(Store().userData.PlayerUserName, "Åsa \"Ö\"");
 
@@ -216,11 +216,11 @@ TEST_F(SaveTest, DeletingStartsAfreshOnlyTheRecordsThatHaveFiles) {
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(Bytes("TolvLevelData.json"), "absent");
   EXPECT_EQ(Bytes("VersionData.json"), "absent");
-  EXPECT_EQ(Store().GetTotalLevelsCompletedOnyEscapeGame(), 1) << "the level record is left as it is";
+  EXPECT_EQ(Store().levels.GetTotalLevelsCompletedOnyEscapeGame(), 1) << "the level record is left as it is";
 }
 
 TEST_F(SaveTest, SurplusStoreGoesAwayWithoutSaving) {
-  Store().AddGoldCoinCount(9, DataManager::kNoRefresh);
+  Store().wallet.AddGoldCoinCount(9, Wallet::kNoRefresh);
   const Ref<DataManager> surplus = &world_->Root().AddChild("second").Add<DataManager>();
   Run(0.04f);
   EXPECT_FALSE(surplus);
@@ -230,12 +230,12 @@ TEST_F(SaveTest, SurplusStoreGoesAwayWithoutSaving) {
 TEST_F(SaveTest, NothingOfARunOutlivesAQuit) {
   Game().isPlayerInLevel = 1;
   Game().CurrentLevelCategory = EnumLevelCategory::Tolv49;
-  UtilityData::Get().IsAdShown = true;
+  RunState::Get().IsAdShown = true;
   world_->Quit();
   Restart();
   EXPECT_EQ(Game().isPlayerInLevel, 0);
   EXPECT_EQ(Game().CurrentLevelCategory, EnumLevelCategory::Tolv56);
-  EXPECT_FALSE(UtilityData::Get().IsAdShown);
+  EXPECT_FALSE(RunState::Get().IsAdShown);
 }
 
 }  // namespace

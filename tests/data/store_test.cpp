@@ -28,7 +28,7 @@ TEST_F(StoreTest, GoldPricesFollowTheBalance) {
   for (const auto& [id, before, after, paid] : cases) {
     Game().GoldCoinCount = before;
     Store().SaveGameData();
-    EXPECT_EQ(Store().DeductGoldCoinCount(id), paid);
+    EXPECT_EQ(Store().wallet.DeductGoldCoinCount(id), paid);
     EXPECT_EQ(Stored("GameData.json")["GoldCoinCount"].AsInt(), after);
     spent += before - after;
   }
@@ -39,8 +39,8 @@ TEST_F(StoreTest, GoldPricesFollowTheBalance) {
 TEST_F(StoreTest, AddingRefreshesLaterOrNever) {
   int refreshes = 0;
   Store().OnUIUpdate.Add(this, [&] { ++refreshes; });
-  Store().AddKeyCount(1, DataManager::kNoRefresh);
-  Store().AddGoldCoinCount(10, 2);
+  Store().wallet.AddKeyCount(1, Wallet::kNoRefresh);
+  Store().wallet.AddGoldCoinCount(10, 2);
   Run(1.9f);
   EXPECT_EQ(refreshes, 0);
   Run(0.2f);
@@ -48,11 +48,11 @@ TEST_F(StoreTest, AddingRefreshesLaterOrNever) {
 }
 
 TEST_F(StoreTest, Grants) {
-  for (int ad = 0; ad < 7; ++ad) Store().OnVideoAdWatched();
+  for (int ad = 0; ad < 7; ++ad) Store().wallet.OnVideoAdWatched();
   EXPECT_EQ(Game().VideoCount, 3);
   EXPECT_EQ(Game().VideoCountAdsWatchCount, 1);
 
-  for (const int id : {0, 5, 7}) Store().PiggyBankFreeRewardCollect(id);
+  for (const int id : {0, 5, 7}) Store().wallet.PiggyBankFreeRewardCollect(id);
   EXPECT_EQ(Game().PiggyBankFreeReward1, "000010");
   EXPECT_EQ(Game().HintCount, 11);
   EXPECT_EQ(Game().SkipCount, 2);
@@ -61,29 +61,29 @@ TEST_F(StoreTest, Grants) {
 TEST_F(StoreTest, OpeningCompletingAndUnlocking) {
   const ChapterProgress& chapter = *Store().levelData.Find(Tolv56);
   for (const int level : {1091, 1110}) {
-    Store().SetCurrentLevelOnOpen(level);
+    Store().levels.SetCurrentLevelOnOpen(level);
     EXPECT_EQ(chapter.LevelState[level - 1091], UtilityData::CURRENTLY_PLAYING_STATE);
     Store().SetCurrentLevel(level);
-    Store().UpdateLevelStateOnComplete();
+    Store().levels.UpdateLevelStateOnComplete();
     EXPECT_EQ(chapter.CurrentLevel, level + 1);
   }
   Game().KeyCount = 3;
   Game().currentLevelForPurchase = 1096;
-  EXPECT_TRUE(Store().DeductKeys());
-  EXPECT_FALSE(Store().DeductKeys());
-  Store().EnableLevel();
+  EXPECT_TRUE(Store().wallet.DeductKeys());
+  EXPECT_FALSE(Store().wallet.DeductKeys());
+  Store().levels.EnableLevel();
 
   EXPECT_EQ(Stored("TolvLevelData.json")["Tolv56LevelState"].ToJson(), "[3,1,2,2,2,1,2,2,2,2,2,2,2,2,2,2,2,2,2,3]");
-  Store().SetLevelCompleted(LevelGame::kDot, 3);
-  EXPECT_EQ(Store().GetTotalLevelsCompletedOnyEscapeGame(), 2);
-  EXPECT_EQ(Store().GetTotalLevelsCompleted(), 3);
+  Store().levels.SetLevelCompleted(LevelGame::kDot, 3);
+  EXPECT_EQ(Store().levels.GetTotalLevelsCompletedOnyEscapeGame(), 2);
+  EXPECT_EQ(Store().levels.GetTotalLevelsCompleted(), 3);
 }
 
 // 1093 to 1109 have no content here, so finishing 1092 opens 1110 as well as the next in line.
 TEST_F(StoreTest, CompletingALevelBeforeAGapOpensTheNextLevelInTheGame) {
   const ChapterProgress& chapter = *Store().levelData.Find(Tolv56);
   Store().SetCurrentLevel(1092);
-  Store().UpdateLevelStateOnComplete();
+  Store().levels.UpdateLevelStateOnComplete();
   EXPECT_EQ(chapter.LevelState[1093 - 1091], UtilityData::UNLOCK_STATE);
   EXPECT_EQ(chapter.LevelState[1100 - 1091], UtilityData::LOCK_STATE);
   EXPECT_EQ(chapter.LevelState[1110 - 1091], UtilityData::UNLOCK_STATE);
@@ -93,24 +93,24 @@ TEST_F(StoreTest, LevelOutsideTheChapterWritesNothing) {
   const std::string before = Bytes("TolvLevelData.json");
   for (const int level : {1, 0, -5, 1090, 1111, 9999}) {
     Game().CurrentLevel = Game().currentLevelForPurchase = level;
-    Store().OnHintUsed();
-    Store().SetCurrentLevelOnOpen(level);
-    Store().UpdateLevelStateOnComplete();
-    Store().EnableLevel();
+    Store().wallet.OnCoinUsed(1);
+    Store().levels.SetCurrentLevelOnOpen(level);
+    Store().levels.UpdateLevelStateOnComplete();
+    Store().levels.EnableLevel();
   }
-  Store().RemoveGoldCoinCount(1, 0);
-  Store().SetLevelCompleted(LevelGame::kFruit, 30);
+  Store().wallet.RemoveGoldCoinCount(1, 0);
+  Store().levels.SetLevelCompleted(LevelGame::kFruit, 30);
   Store().SaveLevelData();
   EXPECT_TRUE(Bytes("TolvLevelData.json") == before);
-  EXPECT_EQ(Store().GetLevelCompleted(LevelGame::kFruit), 0);
+  EXPECT_EQ(Store().levels.GetLevelCompleted(LevelGame::kFruit), 0);
 }
 
 TEST_F(StoreTest, OnlyLevelsWithContentAreReleased) {
-  EXPECT_FALSE(Store().CheckIsLevelAdded(1092));
-  EXPECT_TRUE(Store().CheckIsLevelAdded(1093));
-  EXPECT_FALSE(Store().CheckIsLevelAddedChallenge(1014));
-  EXPECT_TRUE(Store().CheckIsLevelAddedChallenge(1));
-  EXPECT_EQ(Store().GetTotalLevelsCount(), 5 + 4019);
+  EXPECT_FALSE(Store().levels.IsLevelComingSoon(1092));
+  EXPECT_TRUE(Store().levels.IsLevelComingSoon(1093));
+  EXPECT_FALSE(Store().levels.IsLevelComingSoonInAnyChapter(1014));
+  EXPECT_TRUE(Store().levels.IsLevelComingSoonInAnyChapter(1));
+  EXPECT_EQ(Store().levels.GetTotalLevelsCount(), 5 + 4019);
 
   const ChapterProgress& fable = *Store().levelData.Find(Tolv51);
   EXPECT_EQ(fable.CurrentLevel, 1014);
@@ -119,43 +119,43 @@ TEST_F(StoreTest, OnlyLevelsWithContentAreReleased) {
 
 TEST(RewardFlags, TablesFillTheirFlagArrays) {
   using Rewards = NewRewardAddSaveData;
-  EXPECT_EQ(DataManager::ChecktheTaskNotNow(17, 2), 27);
-  EXPECT_EQ(DataManager::ChecktheTaskNotNow(20, 1), 34);
-  EXPECT_EQ(DataManager::ChecktheTaskNotNow(0, 0), -1);
-  EXPECT_EQ(DataManager::ChecktheTaskNotNow(21, 0), -1);
-  EXPECT_EQ(DataManager::ChecktheNotNowInttype(17, 0, Rewards::puzzleRewardList), 10);
-  EXPECT_EQ(DataManager::ChecktheNotNowInttype(19, 0, Rewards::HiddenRewardList), 2);
-  EXPECT_EQ(DataManager::ChecktheNotNowInttype(19, 0, Rewards::MiniGameRewardlist), 9);
+  EXPECT_EQ(RewardFlags::ChecktheTaskNotNow(17, 2), 27);
+  EXPECT_EQ(RewardFlags::ChecktheTaskNotNow(20, 1), 34);
+  EXPECT_EQ(RewardFlags::ChecktheTaskNotNow(0, 0), -1);
+  EXPECT_EQ(RewardFlags::ChecktheTaskNotNow(21, 0), -1);
+  EXPECT_EQ(RewardFlags::ChecktheNotNowInttype(17, 0, Rewards::puzzleRewardList), 10);
+  EXPECT_EQ(RewardFlags::ChecktheNotNowInttype(19, 0, Rewards::HiddenRewardList), 2);
+  EXPECT_EQ(RewardFlags::ChecktheNotNowInttype(19, 0, Rewards::MiniGameRewardlist), 9);
 }
 
 TEST_F(StoreTest, ServerTimePage) {
   const std::string prefix = "Current date and local time on this server is ";
   for (const char* good : {"18-12-2026 09:30:00 (UTC)", "18-12-2026 09:30:00"}) {
-    EXPECT_EQ(DataManager::ExtractDateTime(prefix + good), kMorning);
+    EXPECT_EQ(ServerClock::ExtractDateTime(prefix + good), kMorning);
   }
   for (const char* bad : {"18-12-2026 09:30:00 (CEST)", "(UTC)", "", "31-02-2026 09:30:00", "18-12-2026 24:00:00"}) {
-    EXPECT_EQ(DataManager::ExtractDateTime(prefix + bad), kNoDateTime) << bad;
+    EXPECT_EQ(ServerClock::ExtractDateTime(prefix + bad), kNoDateTime) << bad;
   }
-  EXPECT_EQ(DataManager::ExtractDateTime("18-12-2026 09:30:00"), kNoDateTime);
+  EXPECT_EQ(ServerClock::ExtractDateTime("18-12-2026 09:30:00"), kNoDateTime);
 }
 
 TEST_F(StoreTest, SpinsAndGiftComeDailyEvenAfterAnOfflineFirstStart) {
-  ASSERT_FALSE(Store().GotServerTime);
+  ASSERT_FALSE(Store().clock.GotServerTime);
   Game().FreeSpinCount = 1;
-  Store().OnStartTime(kMorning);
-  Store().OnStartTime(kMorning + 24h - 1s);
+  Store().dailyTimers.OnStartTime(kMorning);
+  Store().dailyTimers.OnStartTime(kMorning + 24h - 1s);
   EXPECT_EQ(Game().FreeSpinCount, 1);
   EXPECT_TRUE(Game().DailyGiftOffer.completed);
 
-  Store().OnStartTime(kMorning + 24h);
+  Store().dailyTimers.OnStartTime(kMorning + 24h);
   EXPECT_EQ(Game().FreeSpinCount, 5);
   EXPECT_FALSE(Game().DailyGiftOffer.completed);
 
   Game().DifficultyExpert = Game().FreeSpinBought = true;
-  Store().OnStartTime(kMorning + 48h);
+  Store().dailyTimers.OnStartTime(kMorning + 48h);
   EXPECT_EQ(Game().FreeSpinCount, 5) << "a refill never lowers the count";
   Game().FreeSpinCount = 0;
-  Store().OnStartTime(kMorning + 72h);
+  Store().dailyTimers.OnStartTime(kMorning + 72h);
   EXPECT_EQ(Game().FreeSpinCount, 4);
 }
 
@@ -175,19 +175,19 @@ TEST_F(StoreTest, SpinTimerAlwaysAnswers) {
     return answer.Result();
   };
   Game().FreeSpinCount = 0;
-  EXPECT_FALSE(await(Store().OnFreeSpinTimerOver()));
-  EXPECT_FALSE(await(Store().CheckInternetSpeedGood()));
+  EXPECT_FALSE(await(Store().dailyTimers.OnFreeSpinTimerOver()));
+  EXPECT_FALSE(await(Store().clock.CheckInternetSpeedGood()));
 
   host::Host server({.port = 0, .data = folder_ / "host", .packs = folder_ / "packs"});
   options_ = {.data = folder_, .host = server.BaseAddress()};
   Restart();
-  ASSERT_TRUE(Store().GotServerTime);
-  EXPECT_TRUE(await(Store().CheckInternetSpeedGood()));
-  EXPECT_FALSE(await(Store().OnFreeSpinTimerOver()));
+  ASSERT_TRUE(Store().clock.GotServerTime);
+  EXPECT_TRUE(await(Store().clock.CheckInternetSpeedGood()));
+  EXPECT_FALSE(await(Store().dailyTimers.OnFreeSpinTimerOver()));
   ASSERT_TRUE(Game().FreeSpinTimeSpan.Get()) << "the wait that could not begin offline begins now";
 
   Game().FreeSpinTimeSpan.Set(*Game().FreeSpinTimeSpan.Get() - 25h);
-  EXPECT_TRUE(await(Store().OnFreeSpinTimerOver()));
+  EXPECT_TRUE(await(Store().dailyTimers.OnFreeSpinTimerOver()));
   EXPECT_EQ(Game().FreeSpinCount, 5);
   Stop();
 }
@@ -195,7 +195,7 @@ TEST_F(StoreTest, SpinTimerAlwaysAnswers) {
 TEST_F(StoreTest, VolumesSurviveEnableMusicAndARestart) {
   Store().SetMusicAudioVolume(0);
   Store().SetSFXAudioVolume(0.5f);
-  Store().EnableMusic();
+  Store().LoadMusicGroupVolume();
   Restart();
   EXPECT_NEAR(Audio::Get().Decibels(AudioGroup::kMusic), -60, 0.01);
   EXPECT_NEAR(Audio::Get().Decibels(AudioGroup::kSfx), -6.02, 0.01);
@@ -212,7 +212,7 @@ TEST_F(StoreTest, WalkthroughLinksOfAPuzzleLevel) {
   EXPECT_THAT(warnings_, testing::Not(testing::HasSubstr("Invalid")));
   EXPECT_FALSE(Store().HasPuzzleWalkthrough(2));
   EXPECT_THAT(warnings_, testing::HasSubstr("Invalid level index: 2"));
-  UtilityData::Get().isInRussia = true;
+  RunState::Get().isInRussia = true;
   EXPECT_THAT(Store().GetPuzzleWalkthroughLinks(1), testing::IsEmpty()) << "the regional list has no second entry";
 }
 
@@ -226,13 +226,13 @@ TEST_F(StoreTest, BackKeyOpensOneQuitPopUpInLandscape) {
     Run(0.02f);
     Keys::Get().Press("Escape");
     Run(0.1f);
-    Store().UnloadAdditiveScene(UtilityData::popSceneName);
+    Store().scenes.UnloadAdditiveScene(UtilityData::popSceneName);
     Run(0.1f);
   };
   pressTwice();
   Game().isPlayerInLevel = 1;
   pressTwice();
-  Store().SetPortrait();
+  Store().scenes.SetPortrait();
   pressTwice();
   EXPECT_EQ(opened, "game level ");
 }

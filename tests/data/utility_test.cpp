@@ -127,13 +127,13 @@ TEST_F(UtilityTest, InterstitialsArePaced) {
     PlayInterstitialAdInLevel();
     EXPECT_EQ(wrappers->shown, shown);
   }
-  UtilityData::Get().DisableSecondaryAds = false;
+  RunState::Get().DisableSecondaryAds = false;
   EXPECT_FALSE(isRewardedAdsAvailable()) << "only the first network that is on is asked";
 }
 
 TEST_F(UtilityTest, AnalyticsWaitForTheGateAndSpellTheirArguments) {
   AnalyticsRateUs();
-  UtilityData::Get().cloudInstantiated = true;
+  RunState::Get().cloudInstantiated = true;
   AnalyticsLevelStart(1091);
   AnalyticsLevelStart();
   AnalyticsLevelExitToHomeEvent(Tolv51, 14, 25);

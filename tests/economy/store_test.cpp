@@ -186,7 +186,7 @@ TEST(Hub, ALockedLevelOpensForTenGoldAndNotForNine) {
     OpenChapter(driver, 56);
     driver.Tap("level_1092");
     driver.Tap("unlock.yes");
-    const auto slot = data::DataManager::Get().FindLevel(1092);
+    const auto slot = data::DataManager::Get().levels.FindLevel(1092);
     EXPECT_EQ(slot->chapter.LevelState[slot->index] == data::UtilityData::LOCK_STATE, gold == 9);
     EXPECT_EQ(Game().GoldCoinCount, gold % 10);
     EXPECT_EQ(driver.Find("not_enough") != nullptr, gold == 9);

@@ -52,7 +52,7 @@ void ReadAverage(Body body) {
 }
 
 void ReadTime(Body body) {
-  const data::DateTime time = data::DataManager::ExtractDateTime(body);
+  const data::DateTime time = data::ServerClock::ExtractDateTime(body);
   Require(time == data::kNoDateTime || data::FromCivil(data::ToCivil(time)) == time, "a time can be stored");
 }
 

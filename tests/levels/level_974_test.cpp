@@ -60,7 +60,7 @@ TEST(Level974, OffersASilverCoinAndSpotTheDifference) {
 TEST(Level974, ExplainsTheFirstDoorToAPlayerWhoCanPayAndZoomsInTheLoft) {
   Driver driver;
   Solver solver(driver, kLevel);
-  data::DataManager::Get().AddGoldCoinCount(100, 0);
+  data::DataManager::Get().wallet.AddGoldCoinCount(100, 0);
   bool explained = false;
   Lifetime watching;
   driver.stepped.Add(&watching, [&] { explained = explained || driver.Shows("lost their handles"); });

@@ -18,6 +18,7 @@ namespace {
 
 using data::DataManager;
 using data::EnumLevelCategory;
+using data::RunState;
 using data::UtilityData;
 
 data::GameData& Game() { return DataManager::Get().gameData; }
@@ -29,7 +30,7 @@ class MenuTest : public testing::Test {
   MenuTest() {
     // The record was set up by the content's own list.
     DataManager::Get().levelData = {};
-    DataManager::Get().SetNewLevelData();
+    DataManager::Get().levels.SetNewLevelData();
   }
   void ExpectLoading(int level, int loadId) {
     driver.Expect("the loading page", startup::LoadingPage::isLoading, 0.1f);
@@ -135,7 +136,7 @@ TEST_F(MenuTest, ALockedStopIsOfferedAndOpensOnceUnlocked) {
   EXPECT_EQ(offers, 1);
   EXPECT_EQ(Game().currentLevelForPurchase, 971);
   EXPECT_FALSE(startup::LoadingPage::isLoading());
-  DataManager::Get().EnableLevel();
+  DataManager::Get().levels.EnableLevel();
   ExpectLoading(971, UtilityData::LOADLEVELONLINEID);
 }
 
@@ -220,7 +221,7 @@ TEST_F(MenuTest, TheLevelsSettingsLeaveForTheLevelsOrForHome) {
 TEST_F(MenuTest, LeavingALevelForItsChapterShowsTheLevelsWithTheirStars) {
   Progress(EnumLevelCategory::Tolv56).LevelCompleted[1] = UtilityData::COMPLETED_STATE;
   Progress(EnumLevelCategory::Tolv56).LevelStars[1] = 2;
-  UtilityData::Get().mainMenuId = 1;
+  RunState::Get().mainMenuId = 1;
   StartAtQuietMenu(driver);
   driver.Reach("level_1092");
   EXPECT_EQ(driver.FindAll("level_1092.won").size(), 2u);

@@ -79,7 +79,7 @@ TEST(ScoreBoard, AnEarlyLevelReportsToThePlatformAndAnInventedTimeOnlyOnce) {
   StartAtQuietMenu(driver);
   data::GameData& game = data::DataManager::Get().gameData;
   game.CurrentLevelCategory = data::EnumLevelCategory::Tolv1;
-  data::UtilityData::Get().LEVEL_SKIPED = true;
+  data::RunState::Get().LEVEL_SKIPED = true;
   for (const int level : {5, 6}) {
     game.CurrentLevel = level;
     game.bestTimeCompletions[level - 1] = {true, 300, 300};

@@ -111,8 +111,8 @@ TEST(MiniGameDownloads, TheHubDownloadsAndDeletesAGameAheadOfPlay) {
     const engine::Lifetime listener;
     std::vector<std::pair<int, bool>> ends;
     float mostProgress = -1;
-    store.DownloadCompleted.Add(&listener, [&](int game, bool ok) { ends.emplace_back(game, ok); });
-    store.MiniGamesProgressUpdater.Add(&listener, [&](int game, float part) {
+    store.miniGamePacks.DownloadCompleted.Add(&listener, [&](int game, bool ok) { ends.emplace_back(game, ok); });
+    store.miniGamePacks.MiniGamesProgressUpdater.Add(&listener, [&](int game, float part) {
       if (game == 15) mostProgress = std::max(mostProgress, part);
     });
 
@@ -156,15 +156,15 @@ TEST(MiniGameDownloads, WithoutAHostTheHubsDownloadFailsCleanly) {
     DataManager& store = DataManager::Get();
     const engine::Lifetime listener;
     std::vector<std::pair<int, bool>> ends;
-    store.DownloadCompleted.Add(&listener, [&](int game, bool ok) { ends.emplace_back(game, ok); });
+    store.miniGamePacks.DownloadCompleted.Add(&listener, [&](int game, bool ok) { ends.emplace_back(game, ok); });
     driver.Tap("list.tiles.download");
     driver.Tap("offline_panel.confirm_download");
-    store.DownloadCustomGamesContentPack("earnedcoins_p15", 15);  // already under way: starts nothing
+    store.miniGamePacks.DownloadCustomGamesContentPack("earnedcoins_p15", 15);  // already under way: starts nothing
     driver.Expect(
         "the download's end", [&] { return !ends.empty(); }, 60);
     driver.Wait(1);
     EXPECT_EQ(ends, (std::vector<std::pair<int, bool>>{{15, false}}));
-    EXPECT_TRUE(store.downloadingBundles.empty());
+    EXPECT_TRUE(store.miniGamePacks.downloadingBundles.empty());
     driver.Reach("list.tiles.download");
     EXPECT_EQ(driver.Find("list.tiles.progress"), nullptr);
     const auto& packs = platform::Platform::Get().GetPacks();
@@ -180,7 +180,7 @@ TEST(MiniGameDownloads, WithoutAHostTheHubsDownloadFailsCleanly) {
     driver.Tap("list.tiles.download");
     driver.Wait(1);
     EXPECT_EQ(driver.Find("offline_panel.confirm_download"), nullptr);
-    EXPECT_TRUE(DataManager::Get().downloadingBundles.empty());
+    EXPECT_TRUE(DataManager::Get().miniGamePacks.downloadingBundles.empty());
   }
 }
 

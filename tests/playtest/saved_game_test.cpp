@@ -82,7 +82,7 @@ TEST(SavedGame, ALevelsRecordStandsUntilItsCompletionIsSaved) {
   std::filesystem::create_directory(driver.DataFolder() / "TolvLevelData.json.new");
   std::optional<size_t> stepsLeft;
   const Log::Sink outer = Log::SetSink([&](Log::Level, std::string_view line) {
-    const auto slot = data::DataManager::Get().FindLevel(974);
+    const auto slot = data::DataManager::Get().levels.FindLevel(974);
     if (stepsLeft || line.find("TolvLevelData") == line.npos || !slot->chapter.LevelCompleted[slot->index]) return;
     stepsLeft = CountSteps(RecordInFile(driver));
   });

@@ -177,7 +177,7 @@ TEST_F(FrameTest, EachWayOutOfMovesWorks) {
     for (const auto& [option, taps, moves] : kCases) {
       SCOPED_TRACE(fmt::format("{} {}", kind, option));
       OpenGame(kind, "moves: 2");
-      data::DataManager::Get().AddGoldCoinCount(20, 0);
+      data::DataManager::Get().wallet.AddGoldCoinCount(20, 0);
       TapBoard(2);
       ASSERT_TRUE(Shown("game.out_of_moves"));
       EXPECT_FALSE(Board().CanPlay());
@@ -204,7 +204,7 @@ TEST_F(FrameTest, TheClockWaitsWhilePausedAndOffersMoreTime) {
   for (const char* kind : {"puzzle", "mini_game"}) {
     SCOPED_TRACE(kind);
     OpenGame(kind, "seconds: 4");
-    data::DataManager::Get().AddGoldCoinCount(20, 0);
+    data::DataManager::Get().wallet.AddGoldCoinCount(20, 0);
     Tap("game.rules");
     Run(10);
     Choose("game.rules_card.close");
@@ -229,7 +229,7 @@ TEST_F(FrameTest, OnlyAnAcceptedAndSolvedChallengePays) {
   int id = 0;
   for (const auto& [answer, skip, gain] : kCases) {
     OpenGame("puzzle", fmt::format("seconds: 60, offer: true, id: {}", ++id));
-    data::DataManager::Get().AddGoldCoinCount(20, 0);
+    data::DataManager::Get().wallet.AddGoldCoinCount(20, 0);
     Run(0.1f);
     const int before = Gold();
     Choose(fmt::format("game.{}", answer));

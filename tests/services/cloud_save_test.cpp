@@ -39,7 +39,7 @@ class CloudSave : public testing::Test {
     driver.Wait(2);
   }
   static int Stars(int level) {
-    const auto slot = DataManager::Get().FindLevel(level);
+    const auto slot = DataManager::Get().levels.FindLevel(level);
     return slot->chapter.LevelStars[slot->index];
   }
   static void RestoreFromCloud(Driver& driver) {
@@ -165,7 +165,7 @@ TEST(SignIn, AnAccountThatRefusesTheCodeIsNoSignIn) {
     driver.Expect("the sign-in to end", [&] { return signIn.IsDone(); });
     EXPECT_FALSE(signIn.Result());
     EXPECT_EQ(completed, 0);
-    EXPECT_EQ(data::UtilityData::Get().Token, "");
+    EXPECT_EQ(data::RunState::Get().Token, "");
   }
   Settings::ClearOverrides();
 }

@@ -53,7 +53,7 @@ TEST(Pushes, WhatArrivesWhileTheGameRunsShowsAsBannersOneAfterTheOtherAndInTheTr
     EXPECT_TRUE(tray[index].shown);
     EXPECT_EQ(tray[index].text, std::vector<std::string>({"FriendRequest", "Donate", "Somersault"})[index]);
   }
-  EXPECT_EQ(data::UtilityData::Get().NotificationType, "Somersault");
+  EXPECT_EQ(data::RunState::Get().NotificationType, "Somersault");
 }
 
 // Every kind's body gives back who sent it, and for gifts and asks how much of what, even for a name with the body's

@@ -53,7 +53,7 @@ size_t StepsOnDisk(int level) {
 }
 
 bool IsCompleted(int level) {
-  const auto slot = DataManager::Get().FindLevel(level);
+  const auto slot = DataManager::Get().levels.FindLevel(level);
   return slot && slot->chapter.LevelCompleted.at(slot->index) == data::UtilityData::COMPLETED_STATE;
 }
 

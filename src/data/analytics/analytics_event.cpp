@@ -27,7 +27,7 @@ void AddParameter(engine::Value& parameters, const AnalyticsPattern::Parameter& 
 }  // namespace
 
 void AnalyticsPattern::Send(fmt::format_args arguments) const {
-  if (!engine::World::Exists() || !platform::Platform::Exists() || !UtilityData::Get().cloudInstantiated) return;
+  if (!engine::World::Exists() || !platform::Platform::Exists() || !RunState::Get().cloudInstantiated) return;
   // Only a faulty row can throw, and that must not stop the caller.
   engine::Guarded([&] {
     const std::string name = fmt::vformat(event, arguments);

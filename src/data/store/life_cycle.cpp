@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "data/save_cipher.h"
 #include "data/text/localization_manager.h"
+#include "engine/ui/keys.h"
 #include "platform/device/device.h"
 #include "platform/platform.h"
 
@@ -37,8 +38,8 @@ void DataManager::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(canvasObj, canvasObjCongartulation, ParentCanvasObj, MiniGameLoading, PuzzleWalkthroughlinkLevels,
               PuzzleWalkThroughLink, RussianPuzzleWalkThroughLink);
-  TOLV_OPERATIONS(SaveGameData, DeleteSaveData, InvokeUIUpdate, EscapeGame, OpenScene, PauseGame, ResumeGame,
-                  CloseGamePause, CloseGamePauseCongratulations, PlayWrongClickSound);
+  TOLV_OPERATIONS(SaveGameData, DeleteSaveData, InvokeUIUpdate, EscapeGame, PauseGame, ResumeGame, CloseGamePause,
+                  CloseGamePauseCongratulations, PlayWrongClickSound);
 }
 
 void DataManager::OnCreate() {
@@ -63,10 +64,10 @@ Routine DataManager::RunStartSequence() {
   co_await WaitEndOfFrame();
 
   if (gameData.LevelGlitterSave.size() < kShortestGlitterRecord) gameData.LevelGlitterSave.assign(kLevelSlots, false);
-  SetNewLevelData();
+  levels.SetNewLevelData();
   VersionCheckDue.Raise();
-  CheckPurchaseTimerEasyP1(gameData.easyMemoryGameTimeData);
-  CheckMoveGameLifeLeft(gameData.lifeLeftBallShooterGame);
+  dailyTimers.CheckPurchaseTimerEasyP1(gameData.easyMemoryGameTimeData);
+  dailyTimers.CheckMoveGameLifeLeft(gameData.lifeLeftBallShooterGame);
   LoadMusicGroupVolume();
   if (!gameData.IsOldUsers) {
     gameData.currentLanguage = kEnglishCode;
@@ -75,13 +76,13 @@ Routine DataManager::RunStartSequence() {
     gameData.IsOldUsers = true;
   }
   gameData.CurrentLevelCategory = UtilityData::CurrentCategory;
-  CheckFirstTimeChapterEntry();
+  levels.CheckFirstTimeChapterEntry();
   SaveGameData();
   started_ = true;
 
-  GetServerDateTime().Then(this, [this](DateTime time) { OnStartTime(time); });
+  clock.GetServerDateTime().Then(this, [this](DateTime time) { dailyTimers.OnStartTime(time); });
   OnlineChecksDue.Raise();
-  if (UtilityData::Get().isInRussia) RegionalSetUpDue.Raise();
+  if (RunState::Get().isInRussia) RegionalSetUpDue.Raise();
 }
 
 void DataManager::OnRegionAnswer(bool inRegion, const std::function<bool()>& secondTest) {
@@ -99,7 +100,7 @@ void DataManager::OnRegionAnswer(bool inRegion, const std::function<bool()>& sec
 void DataManager::EnterRegion() {
   Log::Info("Player is in Russia.");
   gameData.isInRussia = true;
-  UtilityData::Get().isInRussia = true;
+  RunState::Get().isInRussia = true;
   RegionalSetUpDue.Raise();
 }
 
@@ -117,15 +118,21 @@ void DataManager::CheckFirstTimeUniquePlayer() {
 
 void DataManager::UpdateProgress(std::string playerId, int level, int progress, std::string gameName,
                                  std::function<void(bool, const std::string&)> callback) {
-  if (UtilityData::Get().DISABLE_CUSTOM_ANALYTICS) return;
+  if (RunState::Get().DISABLE_CUSTOM_ANALYTICS) return;
   ProgressReportDue.Raise(
       {std::move(playerId), level, progress, std::move(gameName), userData.PlayerCountry, std::move(callback)});
+}
+
+void DataManager::OnUpdate() {
+  if (!Keys::Get().WasPressed("Escape") || ScenePause::IsPortrait()) return;
+  if (!ScenePause::IsSceneLoaded(UtilityData::popSceneName) && goBackInLevel && goBackInLevel()) return;
+  scenes.EscapeGame();
 }
 
 void DataManager::OnApplicationQuit() {
   gameData.isPlayerInLevel = 0;
   gameData.ischeckUpdate = false;
-  gameData.linkText = UtilityData::Get().defaultPromotionImgUrl;
+  gameData.linkText = RunState::Get().defaultPromotionImgUrl;
   gameData.RewardedAdID = 0;
   gameData.lastLevelCompletedTime = 0;
   SaveGameData();
@@ -134,7 +141,7 @@ void DataManager::OnApplicationQuit() {
 void DataManager::OnDestroy() {
   // A surplus copy holds no records: saving them would wipe the player's.
   if (Instance() != this) return;
-  UtilityData::Get().isStart = false;
+  RunState::Get().isStart = false;
   if (World::Get().IsQuitting()) {
     OnApplicationQuit();
   } else {

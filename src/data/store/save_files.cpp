@@ -66,7 +66,7 @@ void DataManager::LoadLevelData() {
 
 void DataManager::InitializeLevelData() {
   levelData = {};
-  SetNewLevelData();
+  levels.SetNewLevelData();
 }
 
 void DataManager::SaveVersionData() { kVersionFile.Open().Save(versionData); }
@@ -115,6 +115,16 @@ void DataManager::DeleteSaveData() {
   if (kLevelFile.Open().Exists()) InitializeLevelData();
   if (kVersionFile.Open().Exists()) InitializeVersionData();
   if (kUserFile.Open().Exists()) InitializeUserData();
+}
+
+void DataManager::SaveAndRefreshAfter(int delayTime) {
+  SaveGameData();
+  if (delayTime != Wallet::kNoRefresh) After(static_cast<float>(delayTime), [this] { InvokeUIUpdate(); });
+}
+
+void DataManager::SaveAndRefresh() {
+  SaveGameData();
+  InvokeUIUpdate();
 }
 
 }  // namespace tolv::data

@@ -8,21 +8,7 @@ namespace tolv::data {
 
 // The data store's own events. Most only connect pages and services with each other.
 struct StoreEvents {
-  // The pages that listen play the reward's animation.
-  Event<int> OnGoldCoinCollectEffect;
-  Event<int> OnSilverCoinCollectEffect;
-  Event<int> OnSilverKeyCollectEffect;
-  Event<int> OnKeyCollectEffect;
-  Event<int> OnTimerCollectEffect;
-  Event<int> OnLifeCollectEffect;
-  Event<> OnHintCollectEffect;
-  Event<> OnSkipCollectEffect;
-  Event<> OnVideoCollectEffect;
-
-  // An ad was watched; the page that listens pays.
-  Event<> OnFreeGoldCoinWatchedAd;
-  Event<> OnFreeSilverCoinWatchedAd;
-  Event<> OnFreeKeyDoubleWatchedAd;
+  // An ad was watched; the page that listens pays. The wallet's own grants raise the wallet's events.
   Event<> WatchAdSpin;
   Event<> OnDailyGiftAdWatched;
   Event<> DailyRewardAdAction;

@@ -14,7 +14,7 @@ AdNetworks* Wrappers() {
 }
 
 bool IsOn(AdNetworks::Network network) {
-  const UtilityData& config = UtilityData::Get();
+  const RunState& config = RunState::Get();
   switch (network) {
     case kPrimary: return !config.DisablePrimaryAds;
     case kSecondary: return !config.DisableSecondaryAds;
@@ -34,13 +34,13 @@ bool IsAvailable(AdNetworks::Placement placement) {
 }  // namespace
 
 bool CheckCanPlayInterstitialAd() {
-  const UtilityData& run = UtilityData::Get();
+  const RunState& run = RunState::Get();
   return !run.IsAdShown || DeviceNow() - run.LastAdTime > std::chrono::duration<float>(UtilityData::AdIntervalTime);
 }
 
 bool CheckCanPlayInterstitialAdLevelLoading() { return true; }
 
-bool CheckCanPlayLevelInterstitialAd() { return !UtilityData::Get().IsAdShown; }
+bool CheckCanPlayLevelInterstitialAd() { return !RunState::Get().IsAdShown; }
 
 bool isIntertitialAdsAvailable() { return IsAvailable(kInterstitial); }
 
@@ -69,7 +69,7 @@ void PlayIntertitialAd() {
 }
 
 void ResetLastAdSeenTime() {
-  UtilityData& run = UtilityData::Get();
+  RunState& run = RunState::Get();
   run.IsAdShown = true;
   run.LastAdTime = DeviceNow();
 }

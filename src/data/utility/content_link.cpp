@@ -63,7 +63,7 @@ const AllTables& Tables() {
 
 bool InRegion() {
   const DataManager* store = DataManager::Instance();
-  return (store && store->gameData.isInRussia) || UtilityData::Get().isInRussia;
+  return (store && store->gameData.isInRussia) || RunState::Get().isInRussia;
 }
 
 int ChapterOfIndex(int index) {

@@ -33,7 +33,7 @@ std::string CalculateTimeLeft(const LifeLeft& start) {
 
 void CalculateTimeLeftRetSecondsCallBack(const TolvTimeSpan& start, engine::Owner owner,
                                          std::function<void(int)> callback) {
-  DataManager::Get().GetServerDateTime().Then(
+  DataManager::Get().clock.GetServerDateTime().Then(
       owner, [from = start.Get(), callback = std::move(callback)](DateTime now) { callback(SecondsLeft(from, now)); });
 }
 

@@ -49,7 +49,7 @@ int GetLevelUnlockKeyCountValue(int number, int) {
   constexpr int kCheapLevels = 5;
   constexpr int kSeasonedAfter = 10;
   const DataManager* store = DataManager::Instance();
-  return number > kCheapLevels || (store && store->GetTotalLevelsCompleted() >= kSeasonedAfter) ? 2 : 1;
+  return number > kCheapLevels || (store && store->levels.GetTotalLevelsCompleted() >= kSeasonedAfter) ? 2 : 1;
 }
 
 float GetHintRewardValue(int, int) { return 0.1f; }

@@ -8,6 +8,7 @@ namespace tolv::economy {
 namespace {
 
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 using namespace data::analytics;
 
@@ -65,7 +66,7 @@ std::optional<AdUnit::Kind> AdUnit::Serving(Placement placement) {
   if (placement == Placement::kKeys) return Kind::kKeys;
   if (placement == Placement::kInterstitial)
     return DataManager::Get().gameData.isInRussia ? Kind::kRegional : Kind::kInterstitial;
-  const UtilityData& switches = UtilityData::Get();
+  const RunState& switches = RunState::Get();
   if (!switches.DisableMediationAds) return Kind::kMediation;
   if (!switches.DisablePrimaryAds && switches.CanShowRewardedAds) return Kind::kPrimary;
   if (!switches.DisableSecondaryAds) return Kind::kSecondary;

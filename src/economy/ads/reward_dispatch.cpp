@@ -19,10 +19,13 @@ struct Reward {
   Placement placement = Placement::kRewarded;
 };
 
+// What the wallet grants for the ad.
 template <auto kOperation, auto... kArguments>
 void Grant(Store& store) {
-  (store.*kOperation)(kArguments...);
+  (store.wallet.*kOperation)(kArguments...);
 }
+
+void GrantSpin(Store& store) { store.dailyTimers.GiveSpinWheelReward(); }
 
 template <auto kEvent>
 void Raise(Store& store) {
@@ -31,22 +34,22 @@ void Raise(Store& store) {
 
 // clang-format off
 constexpr Reward kRewards[] = {
-    {kHint,               Grant<&Store::OnHintAdWatched>,                   &AnalyticsRewardedBtnClicked},
-    {kSkip,               Grant<&Store::OnSkipAdWatched>,                   &AnalyticsRewardedBtnClicked},
-    {kVideo,              Grant<&Store::OnVideoAdWatched>,                  &AnalyticsRewardedBtnClicked},
-    {kKey,                Grant<&Store::OnKeyAdWatched>,                    &AnalyticsRewardedKeyBtnClicked, Placement::kKeys},
-    {kGold,               Grant<&Store::OnGoldCoinAdWatched>,               &AnalyticsRewardedBtnClicked},
-    {kSilver,             Grant<&Store::OnSilverCoinAdWatched>,             &AnalyticsRewardedBtnClicked, Placement::kInterstitial},
-    {kDoubledKeys,        Grant<&Store::OnKeyDoubleAdWatched>,              &AnalyticsRewardedBtnClicked, Placement::kInterstitial},
+    {kHint,               Grant<&data::Wallet::OnHintAdWatched>,                   &AnalyticsRewardedBtnClicked},
+    {kSkip,               Grant<&data::Wallet::OnSkipAdWatched>,                   &AnalyticsRewardedBtnClicked},
+    {kVideo,              Grant<&data::Wallet::OnVideoAdWatched>,                  &AnalyticsRewardedBtnClicked},
+    {kKey,                Grant<&data::Wallet::OnKeyAdWatched>,                    &AnalyticsRewardedKeyBtnClicked, Placement::kKeys},
+    {kGold,               Grant<&data::Wallet::OnGoldCoinAdWatched>,               &AnalyticsRewardedBtnClicked},
+    {kSilver,             Grant<&data::Wallet::OnSilverCoinAdWatched>,             &AnalyticsRewardedBtnClicked, Placement::kInterstitial},
+    {kDoubledKeys,        Grant<&data::Wallet::OnKeyDoubleAdWatched>,              &AnalyticsRewardedBtnClicked, Placement::kInterstitial},
     {kPuzzleMoves,        Raise<&Store::OnPuzzleOutOfMovesWatchAds>},
     {kMiniGameMoves,      Raise<&Store::OnMiniGameOutOfMovesWatchAds>},
-    {kPuzzleSkipStep,     Grant<&Store::OnWatchAdNeedSkipCount, 0>},
-    {kMiniGameSkipStep,   Grant<&Store::OnWatchAdNeedSkipCount, 1>},
-    {kSolvingSkipStep,    Grant<&Store::OnWatchAdNeedSkipCount, 2>},
-    {kHiddenGameSkipStep, Grant<&Store::OnWatchAdNeedSkipCount, 3>},
+    {kPuzzleSkipStep,     Grant<&data::Wallet::OnWatchAdNeedSkipCount, 0>},
+    {kMiniGameSkipStep,   Grant<&data::Wallet::OnWatchAdNeedSkipCount, 1>},
+    {kSolvingSkipStep,    Grant<&data::Wallet::OnWatchAdNeedSkipCount, 2>},
+    {kHiddenGameSkipStep, Grant<&data::Wallet::OnWatchAdNeedSkipCount, 3>},
     {kEarnedCoins,        Raise<&Store::GiveEarnedCoinsRewardWatchAds>},
     {kDailyGift,          Raise<&Store::OnDailyGiftAdWatched>,              nullptr, Placement::kInterstitial},
-    {kSpin,               Grant<&Store::GiveSpinWheelReward>,               &AnalyticsRewardedBtnFreeSpinWheelClicked, Placement::kInterstitial},
+    {kSpin,               GrantSpin,                                         &AnalyticsRewardedBtnFreeSpinWheelClicked, Placement::kInterstitial},
     {kDoubledTask,        Raise<&Store::RewardedIntertitialAdsDoubleEvent>},
     {kLevelEnd,           Raise<&Store::RewardedAdsLevelEndEvent>,          &AnalyticsRewardedBtnLevelEndWatchAd},
     {kDailyReward,        Raise<&Store::DailyRewardAdAction>,               &AnalyticsRewardedBtnWatchAdClicked},

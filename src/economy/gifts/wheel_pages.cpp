@@ -30,7 +30,7 @@ class SpinWheel : public Component {
   void OpenSpinWheel() {
     DataManager& store = DataManager::Get();
     if (!data::UtilityClass::IsConnectedToInternet()) return store.NoInternetPopUp.Raise();
-    store.CheckInternetSpeedGood().Then(
+    store.clock.CheckInternetSpeedGood().Then(
         this, [this, &store](bool good) { good ? Self().Show() : store.InternetSlowPopUp.Raise(); });
   }
 
@@ -112,7 +112,7 @@ class FreeSpinWheel : public SpinWheel {
     data::UtilityClass::FreeSpinWheelSlot(std::to_string(sector.prizes.front().amount));
     ++Game().achievementData.FreeSpinWheelCount;
     if (!std::exchange(Game().FreeSpinBought, false) && --Game().FreeSpinCount == 0)
-      DataManager::Get().OnSpinCountOver();
+      DataManager::Get().dailyTimers.OnSpinCountOver();
     meta::AchievementManager::Get().CheckGoals();
   }
 
@@ -124,7 +124,7 @@ class FreeSpinWheel : public SpinWheel {
       co_await WaitUntil([] { return Game().FreeSpinCount < 1; });
       // The start of the wait may itself be on its way from the server.
       co_await WaitSeconds(1);
-      const data::DateTime now = co_await DataManager::Get().GetServerDateTime();
+      const data::DateTime now = co_await DataManager::Get().clock.GetServerDateTime();
       const std::optional<data::DateTime> since = Game().FreeSpinTimeSpan.Get();
       const bool known = since && now != data::kNoDateTime;
       const double waited =
@@ -136,7 +136,7 @@ class FreeSpinWheel : public SpinWheel {
             data::UtilityClass::SecondsToHoursFormat(static_cast<int>(std::max(end - Time::RealNow(), 0.0))));
         co_await WaitFrame();
       } while (Time::RealNow() < end);
-      if (!co_await DataManager::Get().OnFreeSpinTimerOver()) co_await WaitSeconds(kAskAgainSeconds);
+      if (!co_await DataManager::Get().dailyTimers.OnFreeSpinTimerOver()) co_await WaitSeconds(kAskAgainSeconds);
     }
   }
 };

@@ -14,6 +14,7 @@ namespace tolv::economy {
 namespace {
 
 namespace UtilityClass = data::UtilityClass;
+using data::RunState;
 using data::StorePageID;
 using data::UtilityData;
 using Store = data::DataManager;
@@ -37,19 +38,19 @@ void ReportOutOfMoves(const char* kind, const char* action, const char* outOf = 
 }
 
 void Unlock(bool paid, StorePageID refill) {
-  if (paid) return Store::Get().EnableLevel();
-  UtilityData::Get().storePageID = refill;
+  if (paid) return Store::Get().levels.EnableLevel();
+  RunState::Get().storePageID = refill;
   PopUpPage::Get().CustomShowPopup(Count::NOT_ENOUGH_COINS);
 }
 
-void UnlockWithKeys() { Unlock(Store::Get().DeductKeys(), StorePageID::Key); }
-void UnlockWithGold() { Unlock(Store::Get().DeductCoin(), StorePageID::Coin); }
-Panel::Price KeyPrice() { return {Currency::kKey, Store::Get().KeyPrice()}; }
+void UnlockWithKeys() { Unlock(Store::Get().wallet.DeductKeys(), StorePageID::Key); }
+void UnlockWithGold() { Unlock(Store::Get().wallet.DeductCoin(), StorePageID::Coin); }
+Panel::Price KeyPrice() { return {Currency::kKey, Store::Get().wallet.KeyPrice()}; }
 Panel::Price GoldPrice() { return {Currency::kGold, UtilityData::COIN_TEN}; }
 Panel::Price SkipPrice() { return {Currency::kSkip, 1}; }
 
 void LeaveLevel() {
-  UtilityData::Get().mainMenuId = 1;
+  RunState::Get().mainMenuId = 1;
   if (Game().newPromotionScenarioCompleted == 5 || Game().newPromotionScenarioCompleted == 6) ++Game().appExit;
   Store::Get().SaveGameData();
   UtilityClass::AnalyticsLevelExitToLevelQuitEvent(level::CurrentChapter(), level::CurrentLevelNumber(),
@@ -72,7 +73,7 @@ void Review() {
 }
 
 void OpenConverter() {
-  UtilityData::Get().storePageID = StorePageID::SilverCoin;
+  RunState::Get().storePageID = StorePageID::SilverCoin;
   Store::Get().OpenStorePage.Raise();
 }
 
@@ -86,7 +87,7 @@ void WatchAd() {
   RewardedAdManager::Get().ShowRewardedAds(kReward);
 }
 
-int AdsNeeded() { return UtilityData::Get().WatchAdTimesCount; }
+int AdsNeeded() { return RunState::Get().WatchAdTimesCount; }
 
 constexpr Panel NeedSkip(Count countID, Gold goldID, void (*watch)()) {
   return {.name = "need_skip",
@@ -163,9 +164,9 @@ constexpr Panel kPanels[] = {
      .number = [] { return UtilityData::NEW_AD_PUZZLE_NOTNOW_REWARD_VALUE; }, .yesKey = "Hidden_Collect", .noKey = "Hub_NotNow"},
     {.name = "task_reward", .icon = "coins_gold", .action = WatchAd<RewardID::kDoubledTask>, .yesKey = "Economy_WatchAd",
      .noKey = "Menu_Continue", .declined = &Store::TaskAdsReward},
-    {.name = "free_pack", .icon = "gift", .goldID = Gold::SHOW_OFFER_PACK_BEGINNER, .action = [] { Store::Get().OnClaimDifficultPackBeginner(); },
+    {.name = "free_pack", .icon = "gift", .goldID = Gold::SHOW_OFFER_PACK_BEGINNER, .action = [] { Store::Get().wallet.OnClaimDifficultPackBeginner(); },
      .number = [] { return static_cast<int>(UtilityData::Pack1) / 60; }, .yesKey = "Hidden_Collect", .noKey = "Hub_NotNow"},
-    {.name = "free_pack", .icon = "gift", .goldID = Gold::SHOW_OFFER_PACK_EXPERT, .action = [] { Store::Get().OnClaimDifficultPanelExpert(); },
+    {.name = "free_pack", .icon = "gift", .goldID = Gold::SHOW_OFFER_PACK_EXPERT, .action = [] { Store::Get().wallet.OnClaimDifficultPanelExpert(); },
      .number = [] { return static_cast<int>(UtilityData::Pack5) / 60; }, .yesKey = "Hidden_Collect", .noKey = "Hub_NotNow"},
 
     // Money.

@@ -53,7 +53,7 @@ std::string TextKeyOf(const Panel& panel) {
   if ((name == "quit_level" || name == "nearly_there") && level::MetaGame::Get().IsInChallenge)
     return "Hub_quit_challenge_Text";
   if (panel.countID != data::PopPageID::NOT_ENOUGH_COINS) return fmt::format("Hub_{}_Text", panel.name);
-  switch (data::UtilityData::Get().storePageID) {
+  switch (data::RunState::Get().storePageID) {
       // clang-format off
     case StorePageID::Key: return "Tolv_C_B167";
     case StorePageID::Hint: return "Tolv_C_PopUp_Hint";
@@ -65,7 +65,7 @@ std::string TextKeyOf(const Panel& panel) {
 }
 
 std::optional<Panel::Price> PriceOf(const Panel& panel) {
-  if (panel.goldPrice) return Panel::Price{Currency::kGold, DataManager::Get().GoldPrice(*panel.goldPrice)};
+  if (panel.goldPrice) return Panel::Price{Currency::kGold, DataManager::Get().wallet.GoldPrice(*panel.goldPrice)};
   return panel.price ? std::optional(panel.price()) : std::nullopt;
 }
 

@@ -35,10 +35,10 @@ class AdRewardPanel : public Component {
 
   void OnCreate() override {
     DataManager& store = DataManager::Get();
-    store.OnFreeGoldCoinWatchedAd.Add(this, [this] { Earn(Currency::kGold, UtilityData::GoldCoinAdValue); });
-    store.OnFreeSilverCoinWatchedAd.Add(this,
-                                        [this] { Earn(Currency::kSilver, UtilityData::SilverCoinRewardAdValue); });
-    store.OnFreeKeyDoubleWatchedAd.Add(this, [this] { Earn(Currency::kKey, UtilityData::KeyRewardAdValue); });
+    store.wallet.OnFreeGoldCoinWatchedAd.Add(this, [this] { Earn(Currency::kGold, UtilityData::GoldCoinAdValue); });
+    store.wallet.OnFreeSilverCoinWatchedAd.Add(
+        this, [this] { Earn(Currency::kSilver, UtilityData::SilverCoinRewardAdValue); });
+    store.wallet.OnFreeKeyDoubleWatchedAd.Add(this, [this] { Earn(Currency::kKey, UtilityData::KeyRewardAdValue); });
   }
 
   void Earn(Currency currency, int base) {

@@ -22,7 +22,7 @@ class PiggyBankTier : public Component {
   void CollectFreeReward() {
     if (IsTaken() || Stars() < MaxCount) return;
     Audio::Get().Play("reward");
-    DataManager::Get().PiggyBankFreeRewardCollect(id);
+    DataManager::Get().wallet.PiggyBankFreeRewardCollect(id);
   }
 
   int id = 1;

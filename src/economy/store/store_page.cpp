@@ -9,6 +9,7 @@
 namespace tolv::economy {
 
 using data::DataManager;
+using data::RunState;
 using data::StorePageID;
 using data::UtilityData;
 
@@ -30,17 +31,18 @@ void StorePage::OnCreate() {
   });
 
   // These have been paid already.
-  store.OnHintCollectEffect.Add(this, [] { CollectEffect::Get().ScaleAndMove(Currency::kHint); });
-  store.OnSkipCollectEffect.Add(this, [] { CollectEffect::Get().ScaleAndMove(Currency::kSkip); });
-  store.OnVideoCollectEffect.Add(this, [] { CollectEffect::Get().ScaleAndMove(Currency::kVideo); });
-  store.OnKeyCollectEffect.Add(this, [](int amount) { CollectEffect::Get().ScaleAndMove(Currency::kKey, amount); });
+  store.wallet.OnHintCollectEffect.Add(this, [] { CollectEffect::Get().ScaleAndMove(Currency::kHint); });
+  store.wallet.OnSkipCollectEffect.Add(this, [] { CollectEffect::Get().ScaleAndMove(Currency::kSkip); });
+  store.wallet.OnVideoCollectEffect.Add(this, [] { CollectEffect::Get().ScaleAndMove(Currency::kVideo); });
+  store.wallet.OnKeyCollectEffect.Add(this,
+                                      [](int amount) { CollectEffect::Get().ScaleAndMove(Currency::kKey, amount); });
 }
 
 void StorePage::OpenStorePage() {
   if (page->IsActive()) return;
-  UtilityData::Get().storePageOpen = true;
+  RunState::Get().storePageOpen = true;
   page->Show();
-  const StorePageID id = UtilityData::Get().storePageID;
+  const StorePageID id = RunState::Get().storePageID;
   const bool keys = id == StorePageID::Key || id == StorePageID::SilverKey;
   (keys ? keyTab : id == StorePageID::SilverCoin ? goldTab : freeTab)->SetOn(true);
   UpdateUI();
@@ -49,8 +51,8 @@ void StorePage::OpenStorePage() {
 void StorePage::CloseStorePage() {
   if (!page->IsActive()) return;
   page->Hide();
-  UtilityData::Get().storePageOpen = false;
-  UtilityData::Get().storePageID = StorePageID::Coin;
+  RunState::Get().storePageOpen = false;
+  RunState::Get().storePageID = StorePageID::Coin;
   DataManager::Get().OnStorePageClosed.Raise();
 }
 

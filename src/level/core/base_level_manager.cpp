@@ -193,9 +193,9 @@ Routine BaseLevelManager::ShowInterstitialAdIfAllowed() {
 void BaseLevelManager::OnShowLeaderboard() {
   data::DataManager& store = data::DataManager::Get();
   const int level = store.gameData.CurrentLevel;
-  const bool notShownYet = store.GetIsFirstTaskAlreadyShownTask(level);
+  const bool notShownYet = store.levels.IsFirstTaskStillToShow(level);
   if (MetaGame::Get().IsInChallenge || !notShownYet) return;
-  store.SetFirstTaskShown(level);
+  store.levels.SetFirstTaskShown(level);
   onShowTopPlayers.Raise();
 }
 

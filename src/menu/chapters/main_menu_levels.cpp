@@ -31,7 +31,7 @@ void MainMenuLevels::OnStart() {
   }
   DataManager::Get().OnUIUpdate.Add(this, [this] { UpdateUI(); });
   UpdateUI();
-  if (data::UtilityData::Get().mainMenuId == 1) OpenTolvLevelSelectionPage();
+  if (data::RunState::Get().mainMenuId == 1) OpenTolvLevelSelectionPage();
 }
 
 void MainMenuLevels::UpdateUI() {

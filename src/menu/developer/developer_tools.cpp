@@ -22,6 +22,7 @@ namespace tolv::menu {
 
 using data::DataManager;
 using data::GameData;
+using data::RunState;
 using data::UtilityData;
 using platform::Platform;
 
@@ -277,7 +278,7 @@ void DeveloperTools::LevelCompleted() {
 void DeveloperTools::GetCode() {
   if (!Platform::Get().GetSignIn().IsAuthenticated()) return;
   Platform::Get().GetSignIn().RequestServerCode().Then(this, [](const platform::Result<std::string>& code) {
-    if (code.Ok()) UtilityData::Get().Token = code.value;
+    if (code.Ok()) RunState::Get().Token = code.value;
   });
 }
 
@@ -293,7 +294,7 @@ std::vector<std::string> DeveloperTools::SetFriends() {
 void DeveloperTools::NewPromotionAddonButton() { ShowPoster(menu::NewPromotionAddon(Game(), data::DeviceNow())); }
 
 void DeveloperTools::NewPromotionAddonIOSButton() {
-  ShowPoster(menu::NewPromotionAddonIOS(Game(), DataManager::Get().GetTotalLevelsCompleted()));
+  ShowPoster(menu::NewPromotionAddonIOS(Game(), DataManager::Get().levels.GetTotalLevelsCompleted()));
 }
 
 // Every step of the offer is stored at once, whether it shows the poster or not.

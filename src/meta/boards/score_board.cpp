@@ -16,6 +16,7 @@ namespace {
 
 namespace UtilityClass = data::UtilityClass;
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 using platform::Platform;
 using platform::ScoreEntry;
@@ -119,7 +120,7 @@ class ScoreBoard : public Component {
   // minutes.
   static Routine Report(std::vector<Board> boards, int level) {
     const int seconds =
-        UtilityData::Get().LEVEL_SKIPED ? Random::Get().Range(900, 1200) : UtilityClass::GetBestTimeCompletion(level);
+        RunState::Get().LEVEL_SKIPED ? Random::Get().Range(900, 1200) : UtilityClass::GetBestTimeCompletion(level);
     const int milliseconds = seconds * 1000;
     const bool completed = DataManager::Get().gameData.congratulationPageId == CongratulationPage::kCompleted;
     if (!completed || !IsBelievable(milliseconds)) co_return;

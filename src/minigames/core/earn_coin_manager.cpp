@@ -22,6 +22,7 @@ namespace {
 
 using data::DataManager;
 using data::LevelGame;
+using data::RunState;
 using data::UtilityData;
 namespace UtilityClass = data::UtilityClass;
 
@@ -29,7 +30,7 @@ constexpr float kThrobberSeconds = 3;
 constexpr float kNextSeconds = 4;
 constexpr float kStarFlightSeconds = 0.7f;
 
-int State() { return UtilityData::Get().dailyPuzzleState; }
+int State() { return RunState::Get().dailyPuzzleState; }
 
 // Some games mark their finished levels in the game record when their award is shown.
 std::optional<LevelGame> MarkedByAward(int state) {
@@ -84,24 +85,24 @@ void EarnCoinManager::InitialzeManager() {
 
 void EarnCoinManager::OnEnable() {
   DataManager::Get().OnUIUpdate.Add(this, [this] { UpdateUi(); });
-  UtilityData::Get().isEarnedPuzzleLoaded = true;
+  RunState::Get().isEarnedPuzzleLoaded = true;
   UpdateUi();
 }
 
 void EarnCoinManager::OnDisable() {
   DataManager::Get().OnUIUpdate.Remove(this);
-  UtilityData::Get().isEarnedPuzzleLoaded = false;
+  RunState::Get().isEarnedPuzzleLoaded = false;
   countdowns_.Stop();
 }
 
 // A built-in game lies over the menu, so home is only taking it away; a downloaded one replaced the menu.
 void EarnCoinManager::OpenHomePage() {
-  UtilityData::Get().InMinigame = false;
+  RunState::Get().InMinigame = false;
   HideBannerAd();
   DataManager& store = DataManager::Get();
   store.InvokeUIUpdate();
   store.SaveGameData();
-  UtilityClass::AnalyticsEarnedCoinPuzzleEntry(UtilityData::Get().currentPuzzleName);
+  UtilityClass::AnalyticsEarnedCoinPuzzleEntry(RunState::Get().currentPuzzleName);
   if (!startup::LoadingPage::ReleaseloadedScene()) GoHome();
 }
 
@@ -130,7 +131,7 @@ void EarnCoinManager::AddCoinAndAnimate(int coinValue, int PuzzleID, float) {
   ShowWinPanel();
   if (const auto marked = MarkedByAward(State())) {
     InterstitialAfter(PuzzleID);
-    DataManager::Get().SetLevelCompleted(*marked, PuzzleID);  // Saved by the collect.
+    DataManager::Get().levels.SetLevelCompleted(*marked, PuzzleID);  // Saved by the collect.
   }
   PuzzleIDMain = collectValue = coinValue;
   FinishWinPanel();
@@ -143,7 +144,7 @@ void EarnCoinManager::CollectValue() {
     collect->SetClickable(false);
   }
   const int amount = CreditedStars(collectValue);
-  DataManager::Get().AddStarEarnedCoinCount(amount, DataManager::kNoRefresh);
+  DataManager::Get().wallet.AddStarEarnedCoinCount(amount, data::Wallet::kNoRefresh);
   economy::CollectEffect::Get().ScaleAndMove(economy::Currency::kStar, amount).Then(this, [this](Done) { OffPanel(); });
   const int state = State();
   if (state == 6 || state == 8 || state == 9) OnPuzzleReset.Raise();
@@ -192,7 +193,7 @@ void EarnCoinManager::MiniGameLevelCompleted(int level, int puzzleID) {
 void EarnCoinManager::AddCoinAndAnimateRuntime(int coinValue, Ref<Object> place) {
   if (!IsInGiveCoinsRuntime(State())) return;
   Audio::Get().Play("coin");
-  DataManager::Get().AddStarEarnedCoinCount(coinValue, DataManager::kNoRefresh);
+  DataManager::Get().wallet.AddStarEarnedCoinCount(coinValue, data::Wallet::kNoRefresh);
   if (isInCoinEffect_) return;
   isInCoinEffect_ = true;
   StartRoutine(FlyStar(place ? place->WorldPosition() : Vec2{}));
@@ -244,7 +245,7 @@ void EarnCoinManager::LoadIntertitialAds(int levelIndex) {
 }
 
 void EarnCoinManager::SaveMiniGameCompletedNew(int levelIndex) {
-  if (const auto marked = MarkedByGame(State())) DataManager::Get().SetLevelCompleted(*marked, levelIndex);
+  if (const auto marked = MarkedByGame(State())) DataManager::Get().levels.SetLevelCompleted(*marked, levelIndex);
 }
 
 // There is no banner network: the house ads are full-screen.
@@ -259,17 +260,17 @@ void EarnCoinManager::GoHome() {
 
 Routine EarnCoinManager::HomeScene() {
   GoingHome_ = true;
-  UtilityData::Get().InMinigame = false;
+  RunState::Get().InMinigame = false;
   DataManager& store = DataManager::Get();
-  store.EnableMiniGameLoading();
-  UtilityData::Get().SetPortrait = false;
-  store.SetLandscape();
+  store.scenes.EnableMiniGameLoading();
+  RunState::Get().SetPortrait = false;
+  store.scenes.SetLandscape();
   GoingHome_ = false;
   isLoading_ = true;
   // This object goes with the scene; the data store stays to take the overlay away.
   World::Get().LoadScene(UtilityData::newMainMenuSceneName).Then(&store, [](bool) {
     Log::Info("Scene has fully loaded!");
-    DataManager::Get().DisbleMiniGameLoading();
+    DataManager::Get().scenes.DisbleMiniGameLoading();
   });
   co_return;
 }
@@ -278,7 +279,7 @@ void EarnCoinManager::LoadLink(const std::string& link) { platform::Platform::Ge
 
 int EarnCoinManager::GetStarCount() { return DataManager::Get().gameData.TotalStarCount; }
 
-void EarnCoinManager::AddStar(int star) { DataManager::Get().AddStarEarnedCoinCount(star, 0); }
+void EarnCoinManager::AddStar(int star) { DataManager::Get().wallet.AddStarEarnedCoinCount(star, 0); }
 
 void EarnCoinManager::LoadCommonRewardedAd() {
   DataManager::Get().gameData.RewardedAdID = static_cast<int>(economy::RewardID::kEarnedCoins);

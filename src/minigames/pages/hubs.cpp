@@ -14,6 +14,7 @@ namespace tolv::minigames {
 namespace {
 
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 namespace UtilityClass = data::UtilityClass;
 
@@ -37,7 +38,7 @@ TOLV_COMPONENT(EarnedCoins);
 void StartMiniGame(int state, std::string_view analyticsName) {
   const MiniGameState* game = FindState(state);
   if (!game) return Log::Error("there is no mini game {}", state);
-  UtilityData& utility = UtilityData::Get();
+  RunState& utility = RunState::Get();
   if (game->inMinigame) utility.InMinigame = true;
   utility.dailyPuzzleState = state;
   utility.currentPuzzleName = std::string(analyticsName);

@@ -36,20 +36,20 @@ void EarnedCoinsDownloadProgressUpdater::OnCreate() { SetVisible(false); }
 
 void EarnedCoinsDownloadProgressUpdater::OnEnable() {
   DataManager& store = DataManager::Get();
-  store.MiniGamesProgressUpdater.Set(this, [this](int game, float progress) {
+  store.miniGamePacks.MiniGamesProgressUpdater.Set(this, [this](int game, float progress) {
     if (game != gameIndex) return;
     SetVisible(true);
     if (progressFill) progressFill->SetFillAmount(progress);
   });
-  store.DownloadCompleted.Set(this, [this](int game, bool) {
+  store.miniGamePacks.DownloadCompleted.Set(this, [this](int game, bool) {
     if (game == gameIndex) SetVisible(false);
   });
 }
 
 void EarnedCoinsDownloadProgressUpdater::OnDisable() {
   DataManager& store = DataManager::Get();
-  store.MiniGamesProgressUpdater.Remove(this);
-  store.DownloadCompleted.Remove(this);
+  store.miniGamePacks.MiniGamesProgressUpdater.Remove(this);
+  store.miniGamePacks.DownloadCompleted.Remove(this);
 }
 
 void EarnedCoinsDownloadProgressUpdater::SetVisible(bool shown) {
@@ -73,18 +73,18 @@ void OfflineMiniGames::OnStart() {
 void OfflineMiniGames::OnEnable() {
   DataManager& store = DataManager::Get();
   store.OnUIUpdate.Set(this, [this] { StartOfflineMiniGamewStatus(); });
-  store.MiniGamesDownloadStatusChecker.Set(this, [this] { StartOfflineMiniGamewStatus(); });
+  store.miniGamePacks.MiniGamesDownloadStatusChecker.Set(this, [this] { StartOfflineMiniGamewStatus(); });
   StartOfflineMiniGamewStatus();
 }
 
 void OfflineMiniGames::OnDisable() {
   DataManager& store = DataManager::Get();
   store.OnUIUpdate.Remove(this);
-  store.MiniGamesDownloadStatusChecker.Remove(this);
+  store.miniGamePacks.MiniGamesDownloadStatusChecker.Remove(this);
 }
 
 bool OfflineMiniGames::IsStored(const OfflineGameStatus& game) {
-  return DataManager::IsMiniGameStored(game.bundleName);
+  return data::MiniGamePacks::IsMiniGameStored(game.bundleName);
 }
 
 void OfflineMiniGames::AddListerMiniGmaeStatus() {
@@ -139,11 +139,12 @@ void OfflineMiniGames::DownloadOrDeleteBtn() {
   const OfflineGameStatus& game = offlineGameStatuses[currentGame_];
   DataManager& store = DataManager::Get();
   if (IsStored(game)) {
-    if (DataManager::DeleteMiniGame(game.bundleName)) store.MiniGamesDownloadStatusChecker.Raise();
+    if (data::MiniGamePacks::DeleteMiniGame(game.bundleName))
+      store.miniGamePacks.MiniGamesDownloadStatusChecker.Raise();
   } else if (game.isCustomGames) {
-    store.DownloadCustomGamesContentPack(game.bundleName, game.gameIndex);
+    store.miniGamePacks.DownloadCustomGamesContentPack(game.bundleName, game.gameIndex);
   } else {
-    store.DownloadSpecificLevel(game.gameIndex);
+    store.miniGamePacks.DownloadSpecificLevel(game.gameIndex);
   }
 }
 

@@ -10,6 +10,7 @@
 namespace tolv::minigames {
 
 using data::DataManager;
+using data::RunState;
 using data::UtilityData;
 
 TOLV_COMPONENT(MiniGameCongratulationPage);
@@ -23,8 +24,8 @@ void MiniGameCongratulationPage::Describe(Description& d) {
 void MiniGameCongratulationPage::OnStart() {
   if (levelList) levelList->onPlayNext.Set(this, [this] { PlayOn(); });
   // A downloaded game is played upright; this page is not.
-  DataManager::Get().SetLandscape();
-  UtilityData::Get().SetPortrait = false;
+  DataManager::Get().scenes.SetLandscape();
+  RunState::Get().SetPortrait = false;
   const data::GameData& game = DataManager::Get().gameData;
   if (goldCoinCountText) goldCoinCountText->SetText(std::to_string(game.GoldCoinCount));
   if (starCountText) starCountText->SetText(std::to_string(game.TotalStarCount));
@@ -54,7 +55,7 @@ void MiniGameCongratulationPage::GoHome() { World::Get().LoadScene(UtilityData::
 // The game is started from the menu, as the hub does, so that home takes the player back there.
 void MiniGameCongratulationPage::PlayOn() {
   World::Get().LoadScene(UtilityData::newMainMenuSceneName).Then(&DataManager::Get(), [](bool loaded) {
-    const bool downloaded = IsDownloadable(UtilityData::Get().dailyPuzzleState);
+    const bool downloaded = IsDownloadable(RunState::Get().dailyPuzzleState);
     if (loaded) {
       startup::LoadingPage::Get().showLoadingPage(downloaded ? UtilityData::LOADEARNEDCOINSCUSTOMGAME
                                                              : UtilityData::LOADPUZZLEID);

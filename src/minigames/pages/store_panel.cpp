@@ -29,7 +29,7 @@ void EarnedCoinStore::OnEnable() {
   store.GiveEarnedCoinsRewardWatchAds.Add(this, [this] { GiveWatchAdsReward(); });
   store.OnUIUpdate.Add(this, [this] { UpdateUI(); });
   UpdateUI();
-  if (IsDownloadable(data::UtilityData::Get().dailyPuzzleState)) {
+  if (IsDownloadable(data::RunState::Get().dailyPuzzleState)) {
     if (starCountObj) starCountObj->Hide();
     if (homeObj) homeObj->Hide();
   }

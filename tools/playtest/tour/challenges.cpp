@@ -15,7 +15,7 @@ TOLV_TOUR_LEG(Challenges) {
   data::GameData& game = DataManager::Get().gameData;
   game.AllCompletedLevels = {{1091, 252}, {1092, 431}, {1093, 388}};
   StartAtQuietMenu(driver);
-  data::UtilityData::Get().jsonResponseLocation = R"({"country":"Norway","regionName":"Oslo","city":"Oslo"})";
+  data::RunState::Get().jsonResponseLocation = R"({"country":"Norway","regionName":"Oslo","city":"Oslo"})";
   const std::string own = DataManager::Get().userData.PlayerID;
   driver.Expect("an account on the social service", [&own] { return !own.empty(); });
   const OtherPlayer anna('a', "Anna Berg", 2, 14, 9, "Norway", "Oslo", "Oslo");

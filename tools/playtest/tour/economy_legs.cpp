@@ -47,7 +47,7 @@ TOLV_TOUR_LEG(Extras) {
   data::GameData& game = data::DataManager::Get().gameData;
   game.rewardedAdsData.TaskNotNowHasClicked[4] = game.rewardedAdsData.PuzzleNotNowHasClicked[1] = true;
   game.rewardedAdsData.TaskRewardClaimedOrNot[0] = true;
-  data::DataManager::Get().PurchaseOffer5Free();
+  data::DataManager::Get().wallet.PurchaseOffer5Free();
   StartAtQuietMenu(driver);
   driver.Tap("left_rail.rewards");
   tour.Stop("reward_list");

@@ -9,7 +9,7 @@ namespace tolv::playtest {
 // The social pages, with a few other players on the host: friends, one who asks, and strangers to find.
 TOLV_TOUR_LEG(Social) {
   StartAtQuietMenu(driver);
-  data::UtilityData::Get().jsonResponseLocation = R"({"country":"Norway","regionName":"Oslo","city":"Oslo"})";
+  data::RunState::Get().jsonResponseLocation = R"({"country":"Norway","regionName":"Oslo","city":"Oslo"})";
   const std::string& own = data::DataManager::Get().userData.PlayerID;
   driver.Expect("an account on the social service", [&own] { return !own.empty(); });
   const OtherPlayer anna('a', "Anna Berg", 2, 14, 9, "Norway", "Oslo", "Oslo");

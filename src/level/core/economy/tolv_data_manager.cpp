@@ -10,7 +10,6 @@
 namespace tolv::level {
 namespace {
 
-using data::BaseDataManager;
 using data::UtilityData;
 
 // The counters wait for the coins' animation.
@@ -22,11 +21,11 @@ constexpr TolvDataManager::Memory kMemories[] = {&TolvGameData::BGHint,         
                                                  &TolvGameData::MiniGamePaidHint, &TolvGameData::MiniGameSkip,
                                                  &TolvGameData::SolvingSkip,      &TolvGameData::HiddenGameSkip};
 
-constexpr std::pair<TolvDataManager::Balance, void (BaseDataManager::*)(int, int)> kStoreRemovals[] = {
-    {&TolvGameData::GoldCoinCount, &BaseDataManager::RemoveGoldCoinCount},
-    {&TolvGameData::HintCount, &BaseDataManager::RemoveHintCount},
-    {&TolvGameData::VideoCount, &BaseDataManager::RemoveVideoCount},
-    {&TolvGameData::SkipCount, &BaseDataManager::RemoveSkipCount},
+constexpr std::pair<TolvDataManager::Balance, void (data::Wallet::*)(int, int)> kStoreRemovals[] = {
+    {&TolvGameData::GoldCoinCount, &data::Wallet::RemoveGoldCoinCount},
+    {&TolvGameData::HintCount, &data::Wallet::RemoveHintCount},
+    {&TolvGameData::VideoCount, &data::Wallet::RemoveVideoCount},
+    {&TolvGameData::SkipCount, &data::Wallet::RemoveSkipCount},
 };
 
 // The length of the stored lists, which is not everywhere the number of levels that the chapter has today.
@@ -57,7 +56,7 @@ TOLV_COMPONENT(TolvDataManager);
 void TolvDataManager::OnCreate() {
   SaveFolderName = CurrentChapter();
   LoadGameData();
-  baseDataManager = FindByType<BaseDataManager>(Search::kVisible);
+  baseDataManager = FindByType<data::DataManager>(Search::kVisible);
   if (baseDataManager) baseDataManager->OnUIUpdate.Add(this, [this] { UpdateSaveData(); });
 }
 
@@ -84,14 +83,14 @@ void TolvDataManager::SetTolvGameData() {
 
 void TolvDataManager::UpdateSaveData() {
   if (!baseDataManager) return;
-  const BaseDataManager& store = *baseDataManager;
+  const data::DataManager& store = *baseDataManager;
   const std::string before = ToJson(tolvGameData);
   tolvGameData.IsFreeForNow = store.GetIsFreeForNow();
-  tolvGameData.GoldCoinCount = store.GetGoldCoinCount();
-  tolvGameData.SilverCoinCount = store.GetSilverCoinCount();
-  tolvGameData.HintCount = store.GetHintCount();
-  tolvGameData.VideoCount = store.GetVideoCount();
-  tolvGameData.SkipCount = store.GetSkipCount();
+  tolvGameData.GoldCoinCount = store.wallet.GetGoldCoinCount();
+  tolvGameData.SilverCoinCount = store.wallet.GetSilverCoinCount();
+  tolvGameData.HintCount = store.wallet.GetHintCount();
+  tolvGameData.VideoCount = store.wallet.GetVideoCount();
+  tolvGameData.SkipCount = store.wallet.GetSkipCount();
   tolvGameData.MusicVolume = store.GetMusicVolume();
   tolvGameData.SFXVolume = store.GetSFXVolume();
   tolvGameData.IsVoiceOverOn = store.GetIsVoiceOverOn();
@@ -104,24 +103,24 @@ int TolvDataManager::GoldPrice(data::DeductGoldCoinCountID id) {
   using enum data::DeductGoldCoinCountID;
   using Prices = BaseTolvCommonClass;
   const data::DataManager& store = data::DataManager::Get();
-  const int completed = store.GetTotalLevelsCompletedOnyEscapeGame();
+  const int completed = store.levels.GetTotalLevelsCompletedOnyEscapeGame();
   const bool veteran = completed > UtilityData::QuadrupleTheCoinDeductAfterLevels;
   const int step = veteran                                                   ? UtilityData::FOUR
                    : completed > UtilityData::DoubleTheCoinDeductAfterLevels ? UtilityData::TWO
                                                                              : 1;
   const std::pair<data::DeductGoldCoinCountID, int> prices[] = {
-      {LEVEL_HINT, store.getLevelHintCount()},
-      {PUZZLE_HINT, store.getPuzzleHintValue() * (veteran ? UtilityData::TWO : 1)},
+      {LEVEL_HINT, store.wallet.getLevelHintCount()},
+      {PUZZLE_HINT, store.wallet.getLevelHintCount() * (veteran ? UtilityData::TWO : 1)},
       {HIDDEN_GAME_HINT, Prices::LEVEL_MINI_GAME_HINT_GOLD_COIN_COUNT},
       {MINI_GAME_HINT, Prices::LEVEL_MINI_GAME_HINT_GOLD_COIN_COUNT},
       {PUZZLE_OUT_OF_MOVES_USE_COINS, Prices::LEVEL_PUZZLE_OUT_OF_MOVES_USE_GOLD_COIN_COUNT},
       {MINI_GAME_OUT_OF_MOVES_USE_COINS, Prices::LEVEL_MINI_GAME_OUT_OF_MOVES_USE_GOLD_COIN_COUNT},
       {LEVEL_VIDEO, Prices::LEVEL_VIDEO_GOLD_COIN_COUNT * step},
       {PUZZLE_VIDEO, Prices::LEVEL_PUZZLE_VIDEO_GOLD_COIN_COUNT},
-      {PUZZLE_SKIP, store.getPuzzleSkipCount() * step},
-      {MINI_GAME_SKIP, store.getMiniGameSkipValue()},
-      {SOLVING_SKIP, store.getSolvingSkipCount() * step},
-      {HIDDEN_GAME_SKIP, store.getHiddenGameSkip()},
+      {PUZZLE_SKIP, store.wallet.getPuzzleSkipCount() * step},
+      {MINI_GAME_SKIP, store.wallet.getSolvingSkipCount()},
+      {SOLVING_SKIP, store.wallet.getSolvingSkipCount() * step},
+      {HIDDEN_GAME_SKIP, store.wallet.getPuzzleSkipCount()},
       {SOLVING_REDUCE_COINS_FOR_MOVES, Prices::SOLVING_MOVES_COIN_REDUCE_VALUE},
       {PUZZLE_REDUCE_COINS_FOR_MOVES, Prices::PUZZLE_MOVES_COIN_REDUCE_VALUE},
       {MINI_GAME_REDUCE_COINS_FOR_MOVES, Prices::MINI_GAME_MOVES_COIN_REDUCE_VALUE},
@@ -146,7 +145,7 @@ bool TolvDataManager::Deduct(Balance balance, int price) {
   if (tolvGameData.*balance < price) return false;
   for (const auto& [mirrored, remove] : kStoreRemovals) {
     if (!baseDataManager || mirrored != balance) continue;
-    (baseDataManager.Get()->*remove)(price, 0);
+    (baseDataManager->wallet.*remove)(price, 0);
     return true;
   }
   Add(balance, -price);

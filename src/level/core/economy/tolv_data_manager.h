@@ -6,7 +6,7 @@
 #include "level/core/economy/tolv_game_data.h"
 
 namespace tolv::data {
-class BaseDataManager;
+class DataManager;
 }
 
 namespace tolv::level {
@@ -45,7 +45,7 @@ class TolvDataManager : public Component {
   void SetCurrentLevel(int number);
 
   TolvGameData tolvGameData;
-  Ref<data::BaseDataManager> baseDataManager;
+  Ref<data::DataManager> baseDataManager;
   data::EnumLevelCategory SaveFolderName{};
   Event<> OnUIUpdate;
 

@@ -1,7 +1,7 @@
 #include "level/core/economy/tolv_game_manager.h"
 
-#include "data/base_data_manager.h"
 #include "data/base_game_manager.h"
+#include "data/data_manager.h"
 #include "level/core/economy/own_pages.h"
 #include "level/core/economy/tolv_data_manager.h"
 

@@ -67,7 +67,7 @@ void GameFrame::OpenStore() { Hub().mainContainerLevelManager->OnClickStoreButto
 
 void GameFrame::ShowBalance() {
   const DataManager* store = DataManager::Instance();
-  if (balance && store) balance->SetText(std::to_string(store->GetGoldCoinCount()));
+  if (balance && store) balance->SetText(std::to_string(store->wallet.GetGoldCoinCount()));
 }
 
 void GameFrame::ShowHintPanel(Object* panel, const Event<>& shown) {

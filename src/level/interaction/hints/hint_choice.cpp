@@ -142,7 +142,7 @@ void BaseHintManager::ShowPopUpHint(HintClueObjects* next) {
   MainContainerLevelManager* container = Hub().mainContainerLevelManager;
   if (container && container->GameManager && !next->IsFreeHint && !next->IsShown) {
     container->GameManager->OnHintUsed();
-    container->GameManager->OnCoinUsed(data::DataManager::Get().getLevelHintCount());
+    container->GameManager->OnCoinUsed(data::DataManager::Get().wallet.getLevelHintCount());
   }
 
   constexpr int kPointedAt = HintOrderConfiguration::kPointedAt;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "data/store/level_progress.h"
+
 #include "data/data_manager.h"
 
 namespace tolv::data {
@@ -35,39 +37,39 @@ int CountCompleted(const MiniGameLevelData& record, const MiniGameRow& row) {
 
 }  // namespace
 
-std::optional<DataManager::LevelSlot> DataManager::FindLevel(int level) {
-  const Chapter* chapter = FindChapter(gameData.CurrentLevelCategory);
+std::optional<LevelProgress::LevelSlot> LevelProgress::FindLevel(int level) {
+  const Chapter* chapter = FindChapter(store_.gameData.CurrentLevelCategory);
   if (!chapter || !chapter->Contains(level)) return std::nullopt;
-  return LevelSlot{levelData.Of(*chapter), chapter->NumberOf(level) - 1};
+  return LevelSlot{store_.levelData.Of(*chapter), chapter->NumberOf(level) - 1};
 }
 
-void DataManager::SetNewLevelData() {
-  levelData.SetUp();
-  SaveLevelData();
+void LevelProgress::SetNewLevelData() {
+  store_.levelData.SetUp();
+  store_.SaveLevelData();
 }
 
-void DataManager::CheckFirstTimeChapterEntry() {
-  if (gameData.ChaperFirstTimeEntry.empty()) gameData.ChaperFirstTimeEntry.resize(kLevelSlots);
+void LevelProgress::CheckFirstTimeChapterEntry() {
+  if (store_.gameData.ChaperFirstTimeEntry.empty()) store_.gameData.ChaperFirstTimeEntry.resize(kLevelSlots);
 }
 
-void DataManager::SetCurrentLevelOnOpen(int level) {
+void LevelProgress::SetCurrentLevelOnOpen(int level) {
   if (const auto slot = FindLevel(level)) {
     slot->chapter.CurrentLevel = level;
     SetEntry(slot->chapter.LevelState, slot->index, UtilityData::CURRENTLY_PLAYING_STATE);
   }
-  SaveLevelData();
-  CloudSaveRequested.Raise();
+  store_.SaveLevelData();
+  store_.CloudSaveRequested.Raise();
 }
 
-void DataManager::UpdateLevelStateOnComplete() {
-  if (const auto slot = FindLevel(gameData.CurrentLevel)) {
+void LevelProgress::UpdateLevelStateOnComplete() {
+  if (const auto slot = FindLevel(store_.gameData.CurrentLevel)) {
     ChapterProgress& chapter = slot->chapter;
     SetEntry(chapter.LevelCompleted, slot->index, UtilityData::COMPLETED_STATE);
     SetEntry(chapter.LevelState, slot->index, UtilityData::COMPLETED_STATE);
     SetEntry(chapter.LevelState, slot->index + 1, UtilityData::UNLOCK_STATE);
     // Levels that are not in the game yet are passed over: the next one that is opens too.
-    const Chapter& row = *FindChapterOfLevel(gameData.CurrentLevel);
-    int next = gameData.CurrentLevel + 1;
+    const Chapter& row = *FindChapterOfLevel(store_.gameData.CurrentLevel);
+    int next = store_.gameData.CurrentLevel + 1;
     while (next <= row.LastLevel() && !IsLevelReleased(next)) ++next;
     const int index = row.NumberOf(next) - 1;
     if (next <= row.LastLevel() && EntryAt(chapter.LevelState, index) == UtilityData::LOCK_STATE) {
@@ -75,65 +77,71 @@ void DataManager::UpdateLevelStateOnComplete() {
     }
     ++chapter.CurrentLevel;
   }
-  SaveLevelData();
+  store_.SaveLevelData();
 }
 
-void DataManager::EnableLevel() {
-  const auto slot = FindLevel(gameData.currentLevelForPurchase);
+void LevelProgress::EnableLevel() {
+  const auto slot = FindLevel(store_.gameData.currentLevelForPurchase);
   if (slot && EntryAt(slot->chapter.LevelState, slot->index) == UtilityData::LOCK_STATE) {
     SetEntry(slot->chapter.LevelState, slot->index, UtilityData::UNLOCK_STATE);
   }
-  SaveLevelData();
-  InvokeUIUpdate();
-  CloudSaveRequested.Raise();
-  OnLevelUnlocked.Raise();
+  store_.SaveLevelData();
+  store_.InvokeUIUpdate();
+  store_.CloudSaveRequested.Raise();
+  store_.OnLevelUnlocked.Raise();
 }
 
-bool DataManager::CheckIsLevelAdded(int level) const {
-  return !UtilityClass::CheckIsLevelAvailable(gameData.CurrentLevelCategory, level);
+bool LevelProgress::IsLevelComingSoon(int level) const {
+  return !UtilityClass::CheckIsLevelAvailable(store_.gameData.CurrentLevelCategory, level);
 }
 
-bool DataManager::CheckIsLevelAddedChallenge(int level) const { return !IsLevelReleased(level); }
+bool LevelProgress::IsLevelComingSoonInAnyChapter(int level) { return !IsLevelReleased(level); }
 
-int DataManager::GetTotalLevelsCount() const {
+int LevelProgress::GetTotalLevelsCount() const {
   int total = 0;
   for (const Chapter& chapter : Chapters()) total += chapter.ReleasedCount();
   for (const MiniGameRow& row : kMiniGames) total += row.levelCount;
   return total;
 }
 
-int DataManager::GetTotalLevelsCompleted(const LevelData& record) const {
+int LevelProgress::GetTotalLevelsCompleted() const { return GetTotalLevelsCompleted(store_.levelData); }
+
+int LevelProgress::GetTotalLevelsCompletedOnyEscapeGame() const { return store_.levelData.CompletedLevels(); }
+
+int LevelProgress::GetTotalLevelsCompleted(const LevelData& record) const {
   int total = record.CompletedLevels();
-  for (const MiniGameRow& row : kMiniGames) total += CountCompleted(gameData.miniLevelData, row);
+  for (const MiniGameRow& row : kMiniGames) total += CountCompleted(store_.gameData.miniLevelData, row);
   return total;
 }
 
-int DataManager::TotalLevels(LevelGame game) { return RowOf(game).levelCount; }
+int LevelProgress::TotalLevels(LevelGame game) { return RowOf(game).levelCount; }
 
-int DataManager::GetLevelCompleted(LevelGame game) const { return CountCompleted(gameData.miniLevelData, RowOf(game)); }
+int LevelProgress::GetLevelCompleted(LevelGame game) const {
+  return CountCompleted(store_.gameData.miniLevelData, RowOf(game));
+}
 
-void DataManager::SetLevelCompleted(LevelGame game, int index) {
+void LevelProgress::SetLevelCompleted(LevelGame game, int index) {
   const auto member = RowOf(game).completed;
-  SlotList<int>& completed = gameData.miniLevelData.*member;
+  SlotList<int>& completed = store_.gameData.miniLevelData.*member;
   if (completed.empty()) completed = MiniGameLevelData().*member;
   SetEntry(completed, index, 1);
 }
 
-void DataManager::SetFirstTaskShown(int level) {
+void LevelProgress::SetFirstTaskShown(int level) {
   SetEntry(FirstTaskFlags(), level, 1);
-  SaveGameData();
+  store_.SaveGameData();
 }
 
-void DataManager::ResetFirstTaskShown(int level) {
+void LevelProgress::ResetFirstTaskShown(int level) {
   SetEntry(FirstTaskFlags(), level, 0);
-  SaveGameData();
+  store_.SaveGameData();
 }
 
-bool DataManager::GetIsFirstTaskAlreadyShownTask(int level) { return EntryAt(FirstTaskFlags(), level) == 0; }
+bool LevelProgress::IsFirstTaskStillToShow(int level) { return EntryAt(FirstTaskFlags(), level) == 0; }
 
-std::vector<int>& DataManager::FirstTaskFlags() {
-  if (gameData.FirstTimeTaskShown.empty()) gameData.FirstTimeTaskShown.resize(kLevelSlots);
-  return gameData.FirstTimeTaskShown;
+std::vector<int>& LevelProgress::FirstTaskFlags() {
+  if (store_.gameData.FirstTimeTaskShown.empty()) store_.gameData.FirstTimeTaskShown.resize(kLevelSlots);
+  return store_.gameData.FirstTimeTaskShown;
 }
 
 }  // namespace tolv::data

@@ -1,5 +1,7 @@
 // The data store's questions to the server: its time, and how good the connection is.
 
+#include "data/store/server_clock.h"
+
 #include "data/data_manager.h"
 #include "platform/platform.h"
 #include "platform/web/web_client.h"
@@ -14,15 +16,15 @@ constexpr int kSlowestGoodPing = 150;
 
 }  // namespace
 
-Operation<DateTime> DataManager::GetServerDateTime() {
+Operation<DateTime> ServerClock::GetServerDateTime() {
   // The device's time makes each address new, so that no cache can answer.
   return GetServerDateTime(UtilityData::TimerServerLink() + FormatDateTime(DeviceNow(), "yyyyMMddHHmmss"));
 }
 
-Operation<DateTime> DataManager::GetServerDateTime(const std::string& address) {
+Operation<DateTime> ServerClock::GetServerDateTime(const std::string& address) {
   const Operation<DateTime> time;
   const std::string page = address.substr(address.rfind('/') + 1);
-  platform::Platform::Get().GetWeb().Get(address).Then(this, [time, page](const platform::WebReply& reply) {
+  platform::Platform::Get().GetWeb().Get(address).Then(&store_, [time, page](const platform::WebReply& reply) {
     if (reply.Ok()) return time.Complete(ExtractDateTime(reply.body));
     Log::Warning("{}: {}: {}", page, reply.failure == platform::Failure::kHttp ? "HTTP Error" : "Error", reply.error);
     time.Complete(kNoDateTime);
@@ -30,7 +32,7 @@ Operation<DateTime> DataManager::GetServerDateTime(const std::string& address) {
   return time;
 }
 
-DateTime DataManager::ExtractDateTime(std::string_view page) {
+DateTime ServerClock::ExtractDateTime(std::string_view page) {
   if (page.starts_with(kTimePrefix)) {
     std::string text(Trim(page.substr(kTimePrefix.size())));
     const std::size_t zone = text.find('(');
@@ -42,10 +44,10 @@ DateTime DataManager::ExtractDateTime(std::string_view page) {
   return kNoDateTime;
 }
 
-Operation<bool> DataManager::CheckInternetSpeedGood() {
+Operation<bool> ServerClock::CheckInternetSpeedGood() {
   const Operation<bool> good;
   platform::Platform::Get().GetWeb().Ping().Then(
-      this, [good](int milliseconds) { good.Complete(milliseconds >= 0 && milliseconds <= kSlowestGoodPing); });
+      &store_, [good](int milliseconds) { good.Complete(milliseconds >= 0 && milliseconds <= kSlowestGoodPing); });
   return good;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/store/minigame_packs.h"
+
 #include "data/data_manager.h"
 #include "data/utility/content_link.h"
 #include "platform/packs/pack_store.h"
@@ -24,30 +26,31 @@ float PartDone(float progress) {
 
 }  // namespace
 
-bool DataManager::IsMiniGameStored(const std::string& bundleName) {
+bool MiniGamePacks::IsMiniGameStored(const std::string& bundleName) {
   return Platform::Get().GetPacks().IsCached(bundleName);
 }
 
-bool DataManager::DeleteMiniGame(const std::string& bundleName) {
+bool MiniGamePacks::DeleteMiniGame(const std::string& bundleName) {
   PackStore& packs = Platform::Get().GetPacks();
   if (!packs.IsCached(bundleName)) return false;
   return packs.Delete(bundleName);
 }
 
-void DataManager::DownloadSpecificLevel(int level) {
+void MiniGamePacks::DownloadSpecificLevel(int level) {
   if (IsDownloading(level)) return;
   activeDownloads[level];  // held before the first frame of the routine, which removes it at its end
-  activeDownloads[level] = StartRoutine(DownloadMiniGamePack(fmt::format("earnedcoins_p{}", level), level, true));
+  activeDownloads[level] =
+      store_.StartRoutine(DownloadMiniGamePack(fmt::format("earnedcoins_p{}", level), level, true));
 }
 
-void DataManager::DownloadCustomGamesContentPack(const std::string& bundleName, int gameIndex) {
+void MiniGamePacks::DownloadCustomGamesContentPack(const std::string& bundleName, int gameIndex) {
   if (downloadingBundles.contains(bundleName)) return Log::Info("Download already in progress for {}", bundleName);
   downloadingBundles.insert(bundleName);
   Log::Info("Download {}", gameIndex);
-  StartRoutine(DownloadMiniGamePack(bundleName, gameIndex, false));
+  store_.StartRoutine(DownloadMiniGamePack(bundleName, gameIndex, false));
 }
 
-Routine DataManager::DownloadMiniGamePack(std::string pack, int game, bool reportEachTry) {
+Routine MiniGamePacks::DownloadMiniGamePack(std::string pack, int game, bool reportEachTry) {
   co_await WaitFrame();
   bool succeeded = false;
   for (const PackSource source : kSources) {
