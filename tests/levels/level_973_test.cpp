@@ -74,5 +74,24 @@ TEST(Level973, TheGogglesComeOffWhenReopenedDuringTheirSecond) {
   solver.Solve();
 }
 
+// Asked for at the desk's lock once both halves of Dad's code have been seen, the bulb explains it on its page, shows
+// the lock's side clue, and says so in the save.
+TEST(Level973, TheBulbExplainsTheDesksLockOnItsPage) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the desk's lock", [&] {
+    return solver.Hub().HasFlag("afterNumberSolvingBG2ClueViewed") && driver.Find("desk_lock.code.board") != nullptr;
+  });
+  driver.Wait(1.5f);
+  driver.Tap("hint_button");
+  driver.Wait(1);
+  EXPECT_NE(driver.Find("solving_hints.code"), nullptr) << "no page explains the lock";
+  EXPECT_TRUE(solver.Hub().HasFlag("NS"));
+  driver.Tap("solving_hints.close");
+  driver.Wait(1);
+  EXPECT_NE(driver.Find("desk_lock.code.side_hint"), nullptr);
+  solver.Solve();
+}
+
 }  // namespace
 }  // namespace tolv::playtest

@@ -182,7 +182,7 @@ class HintManager_973 : public level::HintRouter {
                                {Pending("panel_in"), Redirect("control_desk")},
                                {[this] { return baseNumberSolving->CheckShowLock(); }, PointAtObject("code.try_code")},
                                {Otherwise(), PointAtSubject()}});
-    OnShowSolving("code", {Call("desk_lock.code.ShowSideHintClue"), Record("NS")});
+    OnShowSolving("code", {Call("desk_lock.code.ShowSideHintClue"), ShowPicture(0), Record("NS")});
 
     InZoomShot("see notes", {{Opened("workbench"), Base()}, {Otherwise(), Redirect("workbench")}});
     InZoomShot("control_desk", {{Pending("control_desk"), Base()},
