@@ -37,13 +37,17 @@ class LevelManager_1094 : public CaseScript {
     Handler("CoatLook", If(Done("rod_on_coat"), Remark("Tolv_L1094_coat"), Remark("Tolv_L1094_coat_heavy")));
     Handler("JunkLook", If(Done("rod_on_junk"), Remark("Tolv_L1094_junk"), Remark("Tolv_L1094_junk_sharp")));
 
+    // Once the film, the page and the camera are known, what is left of the first task is the page's reading: the
+    // book says so as the second of them comes, and whenever the level opens there.
+    const Condition onlyThePageLeft = !Flag("ShowTaskOneCompleted") && Done({"trays", "pieces"});
+    const Effect pageLeft = If(onlyThePageLeft, BookSays("Tolv_L1094_Book_page"));
     // Her camera, opened over the tray, says at once that its film is gone.
-    Handler("CameraOpened", Remark("Tolv_L1094_trays_empty"));
+    Handler("CameraOpened", {Remark("Tolv_L1094_trays_empty"), pageLeft});
     // The darkroom: the page comes together from the scraps, which are used up, and its date is the lock's clue. A
     // save from when the puzzle could be played with the scraps still in the bar loses them here too.
     Step("BG2_PuzzleCompletd",
          Live{Complete("pieces"), TakeAway("scraps"), Select("light_table"), SetNext("light_table", "front_page"),
-              Arm("light_on"), OpenZoomShot("front_page"), Run("BG2_NextBgbuttonOn")},
+              Arm("light_on"), OpenZoomShot("front_page"), Run("BG2_NextBgbuttonOn"), pageLeft},
          Replay{Complete({"light_table", "pieces"}), TakeAway("scraps"), Arm("light_on")});
     Step("BG3_SolvingClueSeen", Live(Run("BG2_NextBgbuttonOn")), Replay());
     Handler("BG2_NextBgbuttonOn", If(Flags({"BG2_PuzzleCompletd", "BG3_SolvingClueSeen"}),
@@ -70,8 +74,7 @@ class LevelManager_1094 : public CaseScript {
          Replay(CompleteTask("task_intruder", "task_vera")));
     // Until then the book waits for what the intruder destroyed, then for where Vera went.
     Whenever(!Flag("ShowTaskOneCompleted"), BookSays("Tolv_L1094_Book_intruder"));
-    // Once the film, the page and the camera are known, what is left of the first task is the page's reading.
-    Whenever(!Flag("ShowTaskOneCompleted") && Done({"trays", "pieces"}), BookSays("Tolv_L1094_Book_page"));
+    Whenever(onlyThePageLeft, BookSays("Tolv_L1094_Book_page"));
     Whenever(Flag("ShowTaskOneCompleted"), BookSays("Tolv_L1094_Book"));
     SceneFlag("ShowTaskTwoCompleted", CompleteTask("task_vera", kNoTask));
     Step("AllTaskShown", UnlockBook());
