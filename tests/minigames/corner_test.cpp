@@ -102,6 +102,26 @@ TEST(MiniGames, TheBridgeKeepsOneRecordAGameAndItsStrings) {
   EXPECT_TRUE(FindByType<minigames::EarnedCoinsPuzzleManager>()->HasCustomString("seen"));
 }
 
+// The bridge's forwarder comes in a frame after the bridge; what a game asks before then arrives once it is there.
+TEST(MiniGames, ACallMadeBeforeTheBridgeIsReadyArrivesOnceItIs) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  const int stars = DataManager::Get().gameData.TotalStarCount;
+  Problems problems;
+  const Value bridgeOnly =
+      Value::ParseYaml("EarnedCoinsPuzzleManager: {CurrentPuzzleName: EasyMemoryGame}", "test.yaml", problems);
+  ASSERT_TRUE(problems.IsEmpty()) << problems.Text();
+  Object& scene = InstantiateFrom(bridgeOnly, World::Get().Root(), "early_game");
+  auto* bridge = scene.Get<minigames::EarnedCoinsPuzzleManager>();
+  ASSERT_TRUE(bridge && !bridge->EarnCoinManager);
+  bridge->AddStar(2);
+  bridge->AddStar(3);
+  EXPECT_EQ(DataManager::Get().gameData.TotalStarCount, stars);
+  driver.Wait(0.5f);
+  ASSERT_TRUE(bridge->EarnCoinManager);
+  EXPECT_EQ(DataManager::Get().gameData.TotalStarCount, stars + 5);
+}
+
 TEST(MiniGames, TheLevelListShowsTheLastResultOfALevelAndOnlyItsGame) {
   Driver driver;
   StartAtQuietMenu(driver);

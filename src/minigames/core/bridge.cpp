@@ -168,6 +168,13 @@ Routine EarnedCoinsPuzzleManager::MakeTemplate() {
       {&EarnCoinManager->GiveHintsWatchAds, &EarnedCoinsPuzzleManager::GiveHintWatchAds},
       {&EarnCoinManager->OnPuzzleNext, &EarnedCoinsPuzzleManager::onPuzzleNext}};
   for (const auto& [event, handler] : handlers) event->Add(this, [this, handler] { (this->*handler)(); });
+  // What the game asked before the forwarder was there, in the order asked.
+  for (const Call& call : std::exchange(waiting_, {})) call(*EarnCoinManager);
+}
+
+void EarnedCoinsPuzzleManager::Forward(Call call) {
+  if (EarnCoinManager) return call(*EarnCoinManager);
+  waiting_.push_back(std::move(call));
 }
 
 int EarnedCoinsPuzzleManager::GetCurrentEarnedCoinsPuzzleState() const {
@@ -205,24 +212,24 @@ bool EarnedCoinsPuzzleManager::HasCustomString(const std::string& customValue) c
 
 void EarnedCoinsPuzzleManager::ShowCoinCollectEffect(float delayTime) {
   const int state = GetCurrentEarnedCoinsPuzzleState();
-  Forward([&](TolvEarnCoinManager& to) { to.AddCoinAndAnimate(state, delayTime); });
+  Forward([=](TolvEarnCoinManager& to) { to.AddCoinAndAnimate(state, delayTime); });
 }
 
 void EarnedCoinsPuzzleManager::ShowCoinCollectEffect(int coinValue, float delayTime) {
   const int state = GetCurrentEarnedCoinsPuzzleState();
-  Forward([&](TolvEarnCoinManager& to) { to.AddCoinAndAnimate(coinValue, state, delayTime); });
+  Forward([=](TolvEarnCoinManager& to) { to.AddCoinAndAnimate(coinValue, state, delayTime); });
 }
 
 void EarnedCoinsPuzzleManager::GiveCoinsRuntime(int coinValue, Ref<Object> place) {
-  Forward([&](TolvEarnCoinManager& to) { to.AddCoinAtRuntime(coinValue, place); });
+  Forward([=](TolvEarnCoinManager& to) { to.AddCoinAtRuntime(coinValue, place); });
 }
 
 void EarnedCoinsPuzzleManager::MiniGameLevelCompleted(int level, int puzzleID) {
-  Forward([&](TolvEarnCoinManager& to) { to.MiniGameLevelCompleted(level, puzzleID); });
+  Forward([=](TolvEarnCoinManager& to) { to.MiniGameLevelCompleted(level, puzzleID); });
 }
 
 void EarnedCoinsPuzzleManager::OpenStorePanel(int id) {
-  Forward([&](TolvEarnCoinManager& to) { to.OpenStorePanel(id); });
+  Forward([=](TolvEarnCoinManager& to) { to.OpenStorePanel(id); });
 }
 
 void EarnedCoinsPuzzleManager::ShowCurrentPuzzleResetPanel() {
@@ -246,11 +253,11 @@ bool EarnedCoinsPuzzleManager::reduceCoinCount(int coinValue, int PuzzleId) {
 }
 
 void EarnedCoinsPuzzleManager::LoadIntertitialAds(int level) {
-  Forward([&](TolvEarnCoinManager& to) { to.LoadIntertitialAds(level); });
+  Forward([=](TolvEarnCoinManager& to) { to.LoadIntertitialAds(level); });
 }
 
 void EarnedCoinsPuzzleManager::ShowBannerAds(MiniGameBannerPos bannerPos) {
-  Forward([&](TolvEarnCoinManager& to) { to.ShowBannerAds(bannerPos); });
+  Forward([=](TolvEarnCoinManager& to) { to.ShowBannerAds(bannerPos); });
 }
 
 void EarnedCoinsPuzzleManager::HideBannerAds() {
@@ -266,17 +273,17 @@ void EarnedCoinsPuzzleManager::GoHome() {
 }
 
 void EarnedCoinsPuzzleManager::SaveMiniGameCompletedNew(int level) {
-  Forward([&](TolvEarnCoinManager& to) { to.SaveMiniGameCompletedNew(level); });
+  Forward([=](TolvEarnCoinManager& to) { to.SaveMiniGameCompletedNew(level); });
 }
 
 void EarnedCoinsPuzzleManager::LoadLink(const std::string& link) {
-  Forward([&](TolvEarnCoinManager& to) { to.LoadLink(link); });
+  Forward([=](TolvEarnCoinManager& to) { to.LoadLink(link); });
 }
 
 int EarnedCoinsPuzzleManager::GetStarCount() { return EarnCoinManager ? EarnCoinManager->GetStarCount() : 0; }
 
 void EarnedCoinsPuzzleManager::AddStar(int star) {
-  Forward([&](TolvEarnCoinManager& to) { to.AddStar(star); });
+  Forward([=](TolvEarnCoinManager& to) { to.AddStar(star); });
 }
 
 void EarnedCoinsPuzzleManager::onLevelComplete(int levelNumber, int timer) {

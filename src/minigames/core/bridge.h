@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/records/game_records.h"
 #include "engine/engine.h"
@@ -113,11 +115,11 @@ class EarnedCoinsPuzzleManager : public Component {
   void LoadCurrentEarnedCoinsPuzzleSaveData();
   void SaveRecord();
   Routine MakeTemplate();
-  // Forwards to the forwarder once it is there; before, a call is dropped.
-  template <class Call>
-  void Forward(Call call) {
-    if (EarnCoinManager) call(*EarnCoinManager);
-  }
+  using Call = std::function<void(TolvEarnCoinManager&)>;
+  // Forwards to the forwarder, which comes in a frame after the bridge: a call made before waits for it.
+  void Forward(Call call);
+
+  std::vector<Call> waiting_;
 };
 
 }  // namespace tolv::minigames
