@@ -41,7 +41,8 @@ class LevelManager_968 : public level::LevelScript {
     Step({"BG1_StoneThrowAfterGurds", "BG1StoneThrowAfterGurds"},
          Live{Remark("Tolv_L968_bins_clang"), lookAway, Later(kSlipSeconds, Play("side_door"))},
          Replay(If(!StepDone("side_door"), {lookAway, Later(kSlipSeconds, Play("side_door"))})));
-    Step({"BG1_HeroChangeBG", "HeroEnter2BG"}, Live{Record("HerEnterOnlyOneTime"), GoToRoom("lockers")}, Replay());
+    // The door swings open while every head is turned; the player slips through it with a tap of its own.
+    Step({"BG1_HeroChangeBG", "HeroEnter2BG"}, Live(Record("HerEnterOnlyOneTime")), Replay());
 
     // Back in uniform, the guards and the drone are at their posts again.
     const Effect atTheirPosts = {Call("door_guard.Play(back)"), Call("masked_guard.Play(back)"),
