@@ -27,6 +27,7 @@ class LevelManager_1109 : public CaseScript {
         {"morrows_window", 11, kEveryTime, "voss", {"morrows_window"}, "Letter3"},
         {"shaft_hatch", 12, kEveryTime, "voss"},
         {"violin", 13, kEveryTime, "voss"},
+        {"boom_at_louvre", 14, kOnce, "voss"},
     });
     // Once the lift is held, getting in is done: the phone is told, though not shown, until the rope goes down.
     Whenever(Heard("lift_held"), Record("ShowTaskOneCompleted"));
@@ -55,9 +56,9 @@ class LevelManager_1109 : public CaseScript {
     Step({"zm9solved", "VehicleOn"}, Live{GoToRoom("yard"), Record("Zoom9Solved"), Later(2, Run("anim7call"))},
          Replay(Finish("truck_arrives")));
     Handler("anim7call", Finish("truck_arrives"));
-    Step({"zm10solved", "Zoom10Solved"}, Live{CloseAllZoomShots(), Finish("boom_up")},
-         Replay{Finish("boom_up"), If(!Heard("machine_room"), GoToRoom("machine_room"))});
-    Handler("BoomRaised", GoToRoom("machine_room"));
+    Step({"zm10solved", "Zoom10Solved"}, Live{CloseAllZoomShots(), Finish("boom_up")}, Replay(Finish("boom_up")));
+    // The boom at the louvre, the way up is the rope: the louvre takes Voss in.
+    Handler("BoomRaised", Tell("boom_at_louvre"));
 
     // The brake: its shoes close on the drum, and its pin holds the lift.
     Step({"zm13solved", "Zoom13Solved"}, Live{CloseAllZoomShots(), Finish("brake_closes")},
