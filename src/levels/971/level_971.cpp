@@ -35,6 +35,7 @@ class LevelManager_971 : public level::LevelScript {
     OnceStep("BG1TurnOnDropSet", AllowDrop("raised"));
 
     Handler("DrawerPrised", Remark("Tolv_L971_drawer_loose"));
+    Handler("CratePushed", Remark("Tolv_L971_crate_pushed"));
     Handler("RemoveInventoryObjectAfterFewSec", Later(3.5f, TakeAway("wallet", 0, true)));
     SceneStep("BG3ClueRemove", TakeAway("waybill"));
 
