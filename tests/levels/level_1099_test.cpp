@@ -61,7 +61,7 @@ TEST(Level1099, WhatIsDrawnInTheOfficeAnswersATap) {
       {"BG2_CanDragDoor", "screen.spots.terminal_remark",
        "The attendant's computer. Old, but it has a drive at the front."},
       {"BG2_CanDragDoor", "screen.spots.desk_remark",
-       "The attendant's desk. The top drawer's lock is left open; the bottom one holds only forms."},
+       "The attendant's desk. The top drawer isn't locked; the bottom one holds only forms."},
   };
   Driver driver;
   Solver solver(driver, kLevel);
