@@ -264,9 +264,9 @@ TEST(Level1103, TheClosedBookSaysWhatIsStillMissing) {
   }
 }
 
-// The window case's key opens the case at its keyhole in the cabinet below; let go over the case's glass, it does not
-// fit.
-TEST(Level1103, TheWindowCaseKeyOpensTheCaseAtItsKeyhole) {
+// The window case's key opens the case let go anywhere over it: over its glass as well as at its keyhole in the
+// cabinet below (a player who holds the right key over the right case is not told that it does not fit).
+TEST(Level1103, TheWindowCaseKeyOpensTheCaseWhereverItMeetsIt) {
   Driver driver;
   Solver solver(driver, 1103);
   solver.PlayUntil("the window case's key", [&] { return driver.Find("slot_small_key") != nullptr; });
@@ -277,12 +277,8 @@ TEST(Level1103, TheWindowCaseKeyOpensTheCaseAtItsKeyhole) {
   driver.Wait(1.5f);
   ASSERT_FALSE(solver.Hub().HasFlag("Letter8"));
   driver.Drag("slot_small_key", "display_case_spot");
-  driver.Wait(0.5f);
-  EXPECT_TRUE(driver.Shows("That doesn't fit here."));
-  EXPECT_FALSE(solver.Hub().HasFlag("Letter8"));
-  driver.Wait(4);
-  driver.Drag("slot_small_key", "display_case_lock_spot");
   driver.Wait(1.5f);
+  EXPECT_FALSE(driver.Shows("That doesn't fit here."));
   EXPECT_TRUE(solver.Hub().HasFlag("Letter8"));
   EXPECT_EQ(driver.Find("slot_small_key"), nullptr);
 }
