@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/data_manager.h"
+#include "engine/render/label.h"
 #include "level/core/save/save_manager.h"
 #include "minigames/ball_gates/ball_gates.h"
 #include "minigames/ball_gates/gate_router.h"
@@ -138,6 +139,71 @@ TEST(MiniGames, TheLevelListShowsTheLastResultOfALevelAndOnlyItsGame) {
   EXPECT_TRUE(driver.Find("l4.stars.s2"));
   EXPECT_FALSE(driver.Find("l4.stars.s3"));
   EXPECT_FALSE(driver.Find("l5.stars"));
+}
+
+// The corner shows all its games at once, none below the fold; a game with levels ends each on the result page
+// once its stars are collected, whichever game it is; a win gives one number, its stars.
+TEST(MiniGames, TheCornerShowsEveryGameAndEveryLevelEndsOnTheResultPage) {
+  {
+    Driver driver;
+    StartAtQuietMenu(driver);
+    driver.Tap("mini_games");
+    driver.Wait(0.5f);
+    const char* entries[] = {"memory_easy", "falling", "gates",   "memory_hard",     "hexa", "slide", "boxes",
+                             "flap",        "hex",     "bubbles", "bubbles_endless", "tiles"};
+    for (const char* entry : entries) EXPECT_TRUE(driver.PointOn(fmt::format("list.{}", entry))) << entry;
+    const engine::Rect all = driver.Find("all_games")->WorldBounds();
+    for (const char* entry : entries)
+      EXPECT_FALSE(driver.Find(fmt::format("list.{}", entry))->WorldBounds().Overlaps(all)) << entry;
+  }
+  // Falling fruit used to go straight on to its next level: now it ends as memory pairs does.
+  Driver driver;
+  PlayMiniGame(driver, "falling", false, {});
+  EXPECT_EQ(DataManager::Get().gameData.LastCompletedMinigame.LevelNumber, 1);
+  EXPECT_FALSE(driver.Find("win.award"));
+}
+
+// While lives and play time are full there is no countdown to their refill; once one is short, its countdown runs.
+TEST(MiniGames, TheRefillsSayFullWhileNothingIsShort) {
+  for (const bool full : {true, false}) {
+    Driver driver;
+    StartAtQuietMenu(driver);
+    if (!full) DataManager::Get().gameData.lifeLeftBallShooterGame.lifeleft = 3;
+    driver.Tap("mini_games");
+    driver.Wait(0.5f);
+    driver.Tap("all_games");
+    driver.Wait(1.5f);
+    const std::string lives = driver.Find("refills.lives_refill.amount")->Get<Label>()->PlainText();
+    EXPECT_EQ(lives == "Full", full) << lives;
+    EXPECT_EQ(driver.Find("refills.time_refill.amount")->Get<Label>()->PlainText(), "Full");
+  }
+}
+
+// The level list's three rows end above its note.
+TEST(MiniGames, TheLevelListsRowsLeaveItsNoteInView) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  driver.Tap("mini_games");
+  driver.Wait(0.5f);
+  driver.Tap("list.memory_easy");
+  driver.Tap("stage.levels");
+  driver.Wait(1);
+  const engine::Rect note = driver.Find("level_list.note")->WorldBounds();
+  for (int level = 11; level <= 15; ++level)
+    EXPECT_FALSE(driver.Find(fmt::format("l{}", level))->WorldBounds().Overlaps(note)) << level;
+}
+
+// A flap run ends saying what it paid, a star a coin, or that it paid none.
+TEST(MiniGames, AFlapRunSaysWhatItPaidWhenItEnds) {
+  Driver driver;
+  PlayMiniGame(driver, "flap", false, {});
+  const minigames::FlapRun& run = FindByType<minigames::FlapRunner>()->Run();
+  driver.Reach("restart_panel.again", 30);
+  EXPECT_TRUE(driver.Shows(fmt::format("This run paid {} stars", run.CoinCount()))) << run.CoinCount();
+  driver.Tap("restart_panel.again");
+  driver.Tap("start.button");
+  driver.Reach("restart_panel.again", 30);
+  EXPECT_TRUE(driver.Shows("No stars this run"));
 }
 
 // The list shows which level the game opens next, plays it on a tap, and says why any other cannot be played.

@@ -109,7 +109,8 @@ platform::Preferences& Prefs() { return platform::Platform::Get().GetPreferences
 MainManager& Reenter(Driver& driver) {
   driver.Tap("bar.home");
   driver.Wait(1);
-  driver.Tap("mini_game_hub.close");
+  // The hub is under a game started from it, not under one that the result page brought back.
+  if (driver.PointOn("mini_game_hub.close")) driver.Tap("mini_game_hub.close");
   EnterMiniGame(driver, "slide");
   return *FindByType<MainManager>();
 }
@@ -136,12 +137,31 @@ TEST(SlidePath, TheCounterCountsTheMovesAndOnlyMarkedTilesTurn) {
   const minigames::MadeSlideLevel made = minigames::MakeSlideLevel(game.levelindex);
   const minigames::PathBoard::Move& first = made.solution.front();
   ASSERT_FALSE(first.turn);
+  // A tap slides a tile into the one free cell beside it, as a drag does; a tile with no free cell beside it stays.
   driver.Tap(game.CellPlace(first.from));
   driver.Wait(0.5f);
-  EXPECT_EQ(moves(), "0/16");
-  driver.Drag(game.CellPlace(first.from), game.CellPlace(first.to), 0.2f);
+  EXPECT_EQ(moves(), "1/16");
+  EXPECT_TRUE(game.Board().At(first.to));
+  EXPECT_FALSE(game.Board().At(first.from));
+  const minigames::PathBoard& board = game.Board();
+  std::optional<minigames::PathBoard::Cell> boxed;
+  for (int row = 0; row < board.Rows() && !boxed; ++row) {
+    for (int col = 0; col < board.Cols() && !boxed; ++col) {
+      const minigames::PathBoard::Cell cell{col, row};
+      bool free = false;
+      for (const minigames::PathBoard::Cell next :
+           {minigames::PathBoard::Cell{col + 1, row}, {col - 1, row}, {col, row + 1}, {col, row - 1}})
+        free = free || board.CanSlide(cell, next);
+      if (board.At(cell) && !free) boxed = cell;
+    }
+  }
+  ASSERT_TRUE(boxed);
+  driver.Tap(game.CellPlace(*boxed));
   driver.Wait(0.5f);
   EXPECT_EQ(moves(), "1/16");
+  driver.Drag(game.CellPlace(first.to), game.CellPlace(first.from), 0.2f);
+  driver.Wait(0.5f);
+  EXPECT_EQ(moves(), "2/16");
   EXPECT_EQ(driver.FindAll("turns").size(), 0u);  // the first level has no tile that turns
 
   Prefs().SetInt("P11_Level", 20);
@@ -192,10 +212,15 @@ TEST(SlidePath, TheLastLevelCompletesTheGameAndAStoredLevelOutsideThemStartsAtTh
     ASSERT_EQ(game->Board().Text(), expected.Text());
   }
   driver.Tap(driver.Reach("win.collect", 20));
-  driver.Expect(
-      "the first level again", [&] { return game->levelindex == 0 && game->CanPlay(); }, 15);
+  // The level ends on the result page, as every game's level does, and the game has gone on beneath it.
+  driver.Expect("the result", [&] { return driver.Shows("Level 200 done"); });
   EXPECT_EQ(Prefs().GetInt("P11_Level"), 0);
   EXPECT_TRUE(data::DataManager::Get().gameData.earnedCoinsLevelCompleteCheck.earnedCoinsPuzzle11);
+  driver.Tap("ways.next");
+  driver.Expect("the first level again", [&] {
+    game = FindByType<MainManager>();
+    return game && game->levelindex == 0 && game->CanPlay();
+  });
 
   Prefs().SetInt("P11_Level", 500);
   EXPECT_EQ(Reenter(driver).levelindex, 0);

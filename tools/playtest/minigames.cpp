@@ -384,13 +384,7 @@ void EnterMiniGame(Driver& driver, std::string_view name) {
     driver.Wait(0.5f);
     driver.Tap(game.olderEntry);
   } else {
-    // The list scrolls: a player pushes it up until the game comes into view.
-    // Slowly, a little at a time, so that the list does not fly past it.
-    for (int push = 0; push < 16 && !driver.PointOn(game.hubEntry); ++push) {
-      const Vec2 middle = driver.Reach("games");
-      driver.Drag(middle - Vec2{0, 80}, middle + Vec2{0, 80}, 0.8f);
-      driver.Wait(0.5f);
-    }
+    // Every game is in view at once.
     driver.Tap(game.hubEntry);
     driver.Wait(0.3f);
     driver.Tap("stage.play");
@@ -406,6 +400,16 @@ int CoverHexaLevel(Driver& driver) {
     return game && game->CanPlay();
   });
   return WinHexa(driver);
+}
+
+// A game with levels ends one on the result page, as the bridge shows it once the stars are collected; its "Next
+// level" brings the game back at the next.
+void PlayOnFromResult(Driver& driver, int won, const std::filesystem::path& shot, const std::function<bool()>& next) {
+  driver.Expect("the result page", [&] { return driver.Shows(fmt::format("Level {} done", won)); });
+  driver.Reach("ways.next");
+  if (!shot.parent_path().empty()) driver.Shot(shot);
+  driver.Tap("ways.next");
+  driver.Expect("the next level", next, 15);
 }
 
 int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::filesystem::path& shots) {
@@ -466,7 +470,10 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     driver.Reach("win.collect");
     if (!shots.empty()) driver.Shot(shots / "falling_win.png");
     driver.Tap("win.collect");
-    driver.Expect("the next level", [&] { return FindByType<minigames::FallingColours>()->LevelIndex() == 1; });
+    PlayOnFromResult(driver, 1, shots / "falling_result.png", [] {
+      const auto* next = FindByType<minigames::FallingColours>();
+      return next && next->LevelIndex() == 1;
+    });
     driver.Wait(1.5f);
     if (!shots.empty()) driver.Shot(shots / "falling_next.png");
     if (game.TotalStarCount != stars + minigames::CreditedStars(3) || game.GoldCoinCount != gold)
@@ -509,7 +516,10 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     driver.Reach("win.collect");
     if (!shots.empty()) driver.Shot(shots / "bubbles_win.png");
     driver.Tap("win.collect");
-    driver.Expect("the next level", [&] { return shooter->LevelIndex() == 1; });
+    PlayOnFromResult(driver, 1, shots / "bubbles_result.png", [] {
+      const auto* next = FindByType<minigames::BubbleShooter>();
+      return next && next->LevelIndex() == 1;
+    });
     driver.Wait(1);
     if (!shots.empty()) driver.Shot(shots / "bubbles_next.png");
     if (game.TotalStarCount <= stars || game.GoldCoinCount != gold)
@@ -585,14 +595,17 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     driver.Reach("win.collect", 20);
     if (!shots.empty()) driver.Shot(shots / "slide_win.png");
     const int award = minigames::SlideAward(slide->Stars());
+    const int picked = slide->Stars();
     driver.Tap("win.collect");
-    driver.Expect(
-        "the next level", [&] { return slide->levelindex == level + 1 && slide->CanPlay(); }, 15);
+    PlayOnFromResult(driver, level + 1, shots / "slide_result.png", [&] {
+      const auto* next = FindByType<minigames::MainManager>();
+      return next && next->levelindex == level + 1 && next->CanPlay();
+    });
     driver.Wait(1.5f);
     if (!shots.empty()) driver.Shot(shots / "slide_next.png");
     if (game.TotalStarCount != stars + minigames::CreditedStars(award) || game.GoldCoinCount != gold)
       driver.Fail(fmt::format("the award paid {} stars", game.TotalStarCount - stars));
-    driver.Note(fmt::format("{} stars for {} picked up", game.TotalStarCount - stars, slide->Stars()));
+    driver.Note(fmt::format("{} stars for {} picked up", game.TotalStarCount - stars, picked));
     return taps + 1;
   }
   if (name == "boxes") {
@@ -614,7 +627,10 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     driver.Reach("win.collect");
     if (!shots.empty()) driver.Shot(shots / "boxes_win.png");
     driver.Tap("win.collect");
-    driver.Expect("the next level", [&] { return boxes->LevelIndex() == 1; });
+    PlayOnFromResult(driver, 1, shots / "boxes_result.png", [] {
+      const auto* next = FindByType<minigames::BoxMatching>();
+      return next && next->LevelIndex() == 1;
+    });
     driver.Wait(1.5f);
     if (!shots.empty()) driver.Shot(shots / "boxes_next.png");
     if (game.TotalStarCount != stars + minigames::CreditedStars(3) || game.GoldCoinCount != gold)

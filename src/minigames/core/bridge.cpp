@@ -7,10 +7,12 @@
 #include "data/data_manager.h"
 #include "level/core/save/save_manager.h"
 #include "minigames/core/rewards.h"
+#include "minigames/core/states.h"
 
 namespace tolv::minigames {
 
 using data::DataManager;
+using data::UtilityData;
 using level::SaveManager;
 
 TOLV_COMPONENT(TolvEarnCoinManager);
@@ -134,6 +136,7 @@ void EarnedCoinsPuzzleManager::OnLoad(Problems& problems) {
 }
 
 void EarnedCoinsPuzzleManager::OnCreate() {
+  startedAt_ = Time::Now();
   LoadCurrentEarnedCoinsPuzzleSaveData();
   StartRoutine(MakeTemplate());
 }
@@ -212,11 +215,13 @@ bool EarnedCoinsPuzzleManager::HasCustomString(const std::string& customValue) c
 
 void EarnedCoinsPuzzleManager::ShowCoinCollectEffect(float delayTime) {
   const int state = GetCurrentEarnedCoinsPuzzleState();
+  if (EndsOnResultPage(data::RunState::Get().dailyPuzzleState)) wonLevel_ = std::max(state, 0) + 1;
   Forward([=](TolvEarnCoinManager& to) { to.AddCoinAndAnimate(state, delayTime); });
 }
 
 void EarnedCoinsPuzzleManager::ShowCoinCollectEffect(int coinValue, float delayTime) {
   const int state = GetCurrentEarnedCoinsPuzzleState();
+  if (EndsOnResultPage(data::RunState::Get().dailyPuzzleState)) wonLevel_ = std::max(state, 0) + 1;
   Forward([=](TolvEarnCoinManager& to) { to.AddCoinAndAnimate(coinValue, state, delayTime); });
 }
 
@@ -295,6 +300,23 @@ void EarnedCoinsPuzzleManager::onLevelComplete(int levelNumber, int timer) {
   store->SaveGameData();
   World::Get().LoadScene(kResultScene);
   Log::Info("level is completed");
+}
+
+// The game goes on to its next level first, which it saves, and then gives way to the result page, whose "Next
+// level" brings it back there.
+void EarnedCoinsPuzzleManager::PuzzleContinue() {
+  OnPuzzleContinue.Raise();
+  EndLevelIfWon();
+}
+
+void EarnedCoinsPuzzleManager::onPuzzleNext() {
+  OnPuzzleNext.Raise();
+  EndLevelIfWon();
+}
+
+void EarnedCoinsPuzzleManager::EndLevelIfWon() {
+  const int level = std::exchange(wonLevel_, 0);
+  if (level > 0) onLevelComplete(level, static_cast<int>(Time::Now() - startedAt_));
 }
 
 // The life rule needs a life-mode state, and this game has none, so a reset only tells the game and the pages.

@@ -96,11 +96,11 @@ class EarnedCoinsPuzzleManager : public Component {
 
   // What the meta game raises through the forwarder.
   void PuzzleReset();
-  void PuzzleContinue() { OnPuzzleContinue.Raise(); }
+  void PuzzleContinue();
   void PuzzlePause() { OnPuzzlePause.Raise(); }
   void PuzzlePlay() { OnPuzzlePlay.Raise(); }
   void GiveHintWatchAds() { GiveHintsWatchAds.Raise(); }
-  void onPuzzleNext() { OnPuzzleNext.Raise(); }
+  void onPuzzleNext();
 
   std::string CurrentPuzzleName;
   Ref<TolvEarnCoinManager> EarnCoinManager;  // None until the template has come in.
@@ -120,6 +120,11 @@ class EarnedCoinsPuzzleManager : public Component {
   void Forward(Call call);
 
   std::vector<Call> waiting_;
+  // A won level of a game that ends on the result page: after its collect, that page, with the level and the time
+  // since the game came in (retries included, as the page says).
+  void EndLevelIfWon();
+  int wonLevel_ = 0;
+  double startedAt_ = 0;
 };
 
 }  // namespace tolv::minigames

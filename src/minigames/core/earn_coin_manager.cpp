@@ -27,7 +27,6 @@ using data::UtilityData;
 namespace UtilityClass = data::UtilityClass;
 
 constexpr float kThrobberSeconds = 3;
-constexpr float kNextSeconds = 4;
 constexpr float kStarFlightSeconds = 0.7f;
 
 int State() { return RunState::Get().dailyPuzzleState; }
@@ -70,7 +69,7 @@ void EarnCoinManager::Describe(Description& d) {
   TOLV_FIELDS(OnPuzzleReset, OnPuzzleContinue, OnPuzzlePlay, OnPuzzlePause, OnPuzzleNext, GiveHintsWatchAds);
   TOLV_FIELDS(Home, collect, winPanel, coinText, oldCoinText, newCoinText, winNote, ResetPanelObj, OutOfMovesObj,
               RestartPanelObj, ResetBtn, OutOfMovesBtn, RestartBtn, EarnedCoins10Objs, LoadingThrobber, starCounter,
-              lifeTextTimer1, timerTextTimer1);
+              lifeTextTimer1, timerTextTimer1, runNote);
   TOLV_OPERATIONS(InitialzeManager, OpenHomePage, GoHome, CollectValue, PuzzleReset, PuzzleContinue, OpenStorePanel,
                   UpdateUi, LoadCommonRewardedAd, ShowLoadingThrobber, HideLoadingThrobber);
 }
@@ -144,22 +143,35 @@ void EarnCoinManager::CollectValue() {
     collect->SetClickable(false);
   }
   const int amount = CreditedStars(collectValue);
+  LastWinStars() = amount;
   DataManager::Get().wallet.AddStarEarnedCoinCount(amount, data::Wallet::kNoRefresh);
   economy::CollectEffect::Get().ScaleAndMove(economy::Currency::kStar, amount).Then(this, [this](Done) { OffPanel(); });
   const int state = State();
   if (state == 6 || state == 8 || state == 9) OnPuzzleReset.Raise();
-  if (state == 11 || state == 12) After(kNextSeconds, [this] { OnPuzzleNext.Raise(); });
 }
 
 void EarnCoinManager::OffPanel() {
   if (winPanel) winPanel->Hide();
   if (collect) collect->SetClickable(true);
   DataManager::Get().InvokeUIUpdate();
+  // Slide path and boxes go on to their next level at once, beneath the result page that follows.
+  if (const int state = State(); state == 11 || state == 12) OnPuzzleNext.Raise();
   OnPuzzleContinue.Raise();
+}
+
+// A run that pays as it goes ends saying what it paid, so that the stars that came during it are not a mystery.
+void EarnCoinManager::ShowPuzzleRestartPanel() {
+  if (runNote) {
+    runNote->arguments = {std::to_string(runStars_)};
+    runNote->SetKey(runStars_ > 0 ? "Mini_RunPaid" : "Mini_RunPaidNone");
+    runNote->Self().SetActive(IsInGiveCoinsRuntime(State()));
+  }
+  ShowPanel(RestartPanelObj);
 }
 
 void EarnCoinManager::PuzzleReset() {
   Log::Info("resettt");
+  runStars_ = 0;
   for (const Ref<Object>& panel : {ResetPanelObj, OutOfMovesObj, RestartPanelObj}) {
     if (panel) panel->Hide();
   }
@@ -194,6 +206,7 @@ void EarnCoinManager::AddCoinAndAnimateRuntime(int coinValue, Ref<Object> place)
   if (!IsInGiveCoinsRuntime(State())) return;
   Audio::Get().Play("coin");
   DataManager::Get().wallet.AddStarEarnedCoinCount(coinValue, data::Wallet::kNoRefresh);
+  runStars_ += coinValue;
   if (isInCoinEffect_) return;
   isInCoinEffect_ = true;
   StartRoutine(FlyStar(place ? place->WorldPosition() : Vec2{}));
@@ -221,10 +234,10 @@ void EarnCoinManager::OpenStorePanel(int) {
 
 void EarnCoinManager::UpdateUi() {
   if (oldCoinText) oldCoinText->SetText(std::to_string(collectValue));
-  if (newCoinText) newCoinText->SetText(std::to_string(CreditedStars(collectValue)));
+  if (newCoinText) newCoinText->SetText("+" + std::to_string(CreditedStars(collectValue)));
   if (winNote) {
-    winNote->arguments = {std::to_string(collectValue), std::to_string(CreditedStars(collectValue))};
-    winNote->SetKey("Mini_WinPays");
+    winNote->arguments = {std::to_string(CreditedStars(collectValue))};
+    winNote->SetKey("Mini_WinStars");
   }
   // One pair of countdowns at a time: each update replaces the last.
   countdowns_.Stop();

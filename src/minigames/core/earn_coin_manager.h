@@ -27,7 +27,7 @@ class EarnCoinManager : public BaseEarnCoinManager {
   void OpenStorePanel(int id) override;
   void ShowPuzzleResetPanel() override { ShowPanel(ResetPanelObj); }
   void ShowPuzzleOutOfMovesPanel() override { ShowPanel(OutOfMovesObj); }
-  void ShowPuzzleRestartPanel() override { ShowPanel(RestartPanelObj); }
+  void ShowPuzzleRestartPanel() override;
   void UpdateUi() override;
   void LoadIntertitialAds(int levelIndex) override;
   void SaveMiniGameCompletedNew(int levelIndex) override;
@@ -55,6 +55,7 @@ class EarnCoinManager : public BaseEarnCoinManager {
   Ref<Label> winNote;                                         // Says what the win pays and where the stars go.
   Ref<Object> ResetPanelObj, OutOfMovesObj, RestartPanelObj;  // The last may be left out.
   Ref<Button> ResetBtn, OutOfMovesBtn, RestartBtn;
+  Ref<Label> runNote;             // On the restart panel: what the run that ended paid.
   Ref<Object> EarnedCoins10Objs;  // The store panel.
   Ref<Object> LoadingThrobber;
   Ref<Object> starCounter;  // Where stars earned during play fly to.
@@ -77,6 +78,7 @@ class EarnCoinManager : public BaseEarnCoinManager {
   Routine RefillCountdowns();
 
   bool isInCoinEffect_ = false;
+  int runStars_ = 0;  // Paid during the run under way, as its coins or merges came.
   bool isLoading_ = false;
   bool GoingHome_ = false;
   TaskHandle countdowns_;

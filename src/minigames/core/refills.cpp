@@ -13,8 +13,16 @@ Routine ShowRefillCountdowns(Ref<engine::Label> lives, Ref<engine::Label> time) 
   for (;;) {
     const int livesLeft = UtilityClass::CalculateTimeLeftRetSeconds(game.lifeLeftBallShooterGame);
     const int timeLeft = UtilityClass::CalculateTimeLeftRetSeconds(game.easyMemoryGameTimeData);
-    if (lives) lives->SetText(livesLeft > 0 ? UtilityClass::SecondsToHoursFormat(livesLeft) : "0");
-    if (time) time->SetText(timeLeft > 0 ? UtilityClass::SecondsToHoursFormat(timeLeft) : "0");
+    // Nothing runs down while lives and play time are full, so no countdown is shown then.
+    const bool livesFull = game.lifeLeftBallShooterGame.lifeleft >= data::UtilityData::LifeleftDefault_5;
+    const bool timeFull = game.easyMemoryGameTimeData.timeDuration >= data::UtilityData::timeDurationDefault_45min;
+    const auto show = [](const Ref<engine::Label>& label, bool full, int seconds) {
+      if (!label) return;
+      if (full) return label->SetKey("Mini_Full");
+      label->SetText(seconds > 0 ? UtilityClass::SecondsToHoursFormat(seconds) : "0");
+    };
+    show(lives, livesFull, livesLeft);
+    show(time, timeFull, timeLeft);
     if (livesLeft <= 0 && timeLeft <= 0) co_return;
     co_await WaitRealSeconds(1);
   }

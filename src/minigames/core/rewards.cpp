@@ -7,6 +7,11 @@
 #include <fmt/format.h>
 
 namespace tolv::minigames {
+
+int& LastWinStars() {
+  static int stars = 0;
+  return stars;
+}
 namespace {
 
 constexpr std::array kMemoryEasy{5, 5, 10, 10, 15, 15, 15, 20, 20, 20};

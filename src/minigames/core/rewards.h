@@ -21,6 +21,8 @@ Award AwardByTable(int state, int puzzleId, data::GameData& game, int unchanged)
 int GetLastDigit(int number);
 // Collecting an award credits this many stars.
 inline int CreditedStars(int award) { return 4 * award; }
+// The stars that the last win's collect credited, for the result page that follows it: 0 until a win is collected.
+int& LastWinStars();
 
 // A finished level's result: score and stars by its time in seconds.
 data::MiniGamesData MakeResult(int levelNumber, int seconds, data::MiniGameName game);

@@ -22,6 +22,9 @@ struct MiniGameState {
 const MiniGameState* FindState(int state);
 const MiniGameState* FindHubEntry(int hubIndex);
 inline bool IsDownloadable(int state) { return state > 12; }
+// The games with levels that do not end a level themselves: the bridge does, on the result page, once the win's
+// stars are collected, so that every game with levels ends alike (falling fruit, bubble levels, slide path, boxes).
+inline bool EndsOnResultPage(int state) { return state == 2 || state == 4 || state == 11 || state == 12; }
 // The scene of a built-in game.
 std::string SceneOfState(int state);
 // The name of a downloadable game's pack, which is also its file in the data folder's "CustomGames".

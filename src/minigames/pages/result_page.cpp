@@ -17,7 +17,8 @@ TOLV_COMPONENT(MiniGameCongratulationPage);
 
 void MiniGameCongratulationPage::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(timerText, scoreText, goldCoinCountText, starCountText, KeyCountText, levelText, stars, levelList);
+  TOLV_FIELDS(timerText, scoreText, goldCoinCountText, starCountText, KeyCountText, levelText, stars, levelList,
+              wonText, ruleText, levelListButton);
   TOLV_OPERATIONS(GoHome, updateStars, PlayOn, OpenLevelList);
 }
 
@@ -36,6 +37,16 @@ void MiniGameCongratulationPage::OnStart() {
   if (timerText) timerText->SetText(TimeOfDayText(currrentData.Timing));
   if (scoreText) scoreText->SetText(std::to_string(currrentData.score));
   if (levelText) levelText->arguments = {std::to_string(currrentData.LevelNumber)};
+  // What the win gave is its stars; the score is the board's, and the line says so.
+  if (wonText) wonText->SetText("+" + std::to_string(LastWinStars()));
+  if (ruleText) {
+    ruleText->arguments = {std::to_string(currrentData.score)};
+    ruleText->SetKey("Mini_ResultRuleScore");
+  }
+  using enum data::MiniGameName;
+  const data::MiniGameName played = currrentData.minigameName;
+  if (levelListButton)
+    levelListButton->SetActive(played == CardFlipEasy || played == CardFlipHard || played == BallGear);
   updateStars();
 }
 

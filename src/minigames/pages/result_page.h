@@ -22,6 +22,10 @@ class MiniGameCongratulationPage : public Component {
   void OpenLevelList();
 
   Ref<Label> timerText, scoreText, goldCoinCountText, starCountText, KeyCountText, levelText;
+  // Optional: the stars that the win paid, and the line that says how the rating and the score follow from the time.
+  Ref<Label> wonText, ruleText;
+  // Optional: shown only for the games that have a level list.
+  Ref<Object> levelListButton;
   std::vector<Ref<Object>> stars;
   Ref<MinigameLevelSelectionPage> levelList;
 

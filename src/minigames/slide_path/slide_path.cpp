@@ -222,20 +222,26 @@ void MainManager::DragOver(int id, Vec2 pointer) {
   if (!CanPlay()) return;
   const std::optional<PathBoard::Cell> from = CellOf(id), to = CellUnder(pointer);
   if (!from || !to || *from == *to || board_.At(*to)) return;
-  if (board_.At(*from)->fixed) {
+  SlideTile(id, *from, *to);
+}
+
+bool MainManager::SlideTile(int id, PathBoard::Cell from, PathBoard::Cell to) {
+  if (board_.At(from)->fixed) {
     PlaySound("locked");
-    return CheckPathCompleted();
+    CheckPathCompleted();
+    return false;
   }
-  if (!board_.Slide(*from, *to)) return;
+  if (!board_.Slide(from, to)) return false;
   ++movesMade_;
   ShowMoves();
   moving_ = true;
   PlaySound("slide");
-  tween::MoveInWorld(this, tiles_[id].Get(), CellPlace(*to), kSlideSeconds);
+  tween::MoveInWorld(this, tiles_[id].Get(), CellPlace(to), kSlideSeconds);
   After(kSlideSeconds, [this] {
     moving_ = false;
     CheckPathCompleted();
   });
+  return true;
 }
 
 void MainManager::EndDrag(int) {}
@@ -243,8 +249,16 @@ void MainManager::EndDrag(int) {}
 void MainManager::Tapped(int id) {
   const std::optional<PathBoard::Cell> at = CellOf(id);
   if (!CanPlay() || !at) return;
-  // Only a tile with the turning mark turns; any other says so with a shake.
+  // A tile with the turning mark turns. Any other slides into the free cell beside it, as a drag would take it, when
+  // there is just one; otherwise it says with a shake that it stays.
   if (!board_.Turn(*at)) {
+    std::optional<PathBoard::Cell> free;
+    int frees = 0;
+    for (const PathBoard::Cell step : {PathBoard::Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const PathBoard::Cell next{at->col + step.col, at->row + step.row};
+      if (board_.CanSlide(*at, next)) free = next, ++frees;
+    }
+    if (frees == 1 && SlideTile(id, *at, *free)) return;
     PlaySound("locked");
     return (void)tween::Punch(this, tiles_[id].Get(), 0.08f, 0.25f);
   }
@@ -300,6 +314,8 @@ Routine MainManager::Roll(std::vector<PathBoard::Cell> path) {
     }
   }
   co_await WaitSeconds(kAwardSeconds);
+  // The bridge's record names the level won, for the result page (a level read from the preferences is not in it yet).
+  earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(levelindex);
   earnedCoinsPuzzleManager->ShowCoinCollectEffect(SlideAward(stars_), 2.0f);
 }
 

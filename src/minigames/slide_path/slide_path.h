@@ -70,6 +70,7 @@ class MainManager : public Component {
   void DestroyLevelObjects();
   std::optional<PathBoard::Cell> CellOf(int id) const;
   std::optional<PathBoard::Cell> CellUnder(Vec2 place) const;
+  bool SlideTile(int id, PathBoard::Cell from, PathBoard::Cell to);
   void Place(int id, bool glide);
   void CheckPathCompleted();
   Routine Roll(std::vector<PathBoard::Cell> path);
