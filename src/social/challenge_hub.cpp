@@ -49,7 +49,7 @@ data::UserData& User() { return DataManager::Get().userData; }
 data::GameData& Game() { return DataManager::Get().gameData; }
 
 // The pages by number, and where each stands in ChallengesPanel.
-constexpr int kPages[] = {0, 1, 4};
+constexpr int kPages[] = {0, 1, 2, 3, 4};
 
 int PanelOf(int page) {
   const auto found = std::ranges::find(kPages, page);
@@ -89,6 +89,10 @@ void ChallengeFriendsMainMenu::Describe(Description& d) {
               ChallengesVictoryClaimPage, ChallengesVictoryCountText, ChallengeVictoryGoldText,
               ChallengeVictoryStarText, ChallengeVictoryPlayerNameText, ChallengeVictoryPlayerImage,
               ChallengeVictoryClaimButton);
+  TOLV_FIELDS(OpenChallengesFriendsPanelButton, OpenChallengesAddFriendButton, ChallengesAllFriendsItemTemplate,
+              ChallengesAllFriendsListContent, ChallengesAllFriendsNoFriendsText, AddFriendIdField, AddFriendResultText,
+              AddFriendOwnIdText);
+  TOLV_OPERATIONS(OpenChallengeFriendsList, OpenChallengeAddFriendList, FetchFriendsList, AddFriendById);
   TOLV_OPERATIONS(OnClickChallengeButton, OpenChallengesList, OpenChallengeLevelList, OpenChallengesHistoryList,
                   ClickRefresh, ClickClose, HideVersusPage, PlayLevel, HideUpdateGamePopUp, UpdateGame,
                   OpenFriendsWorldTabPanel, OpenFriendsCountryTabPanel, OpenFriendsStateTabPanel,
@@ -184,8 +188,15 @@ void ChallengeFriendsMainMenu::OpenPage(int page) {
   }
   int index = 0;
   for (const Ref<Toggle>& tab :
-       {OpenChallengesPanelButton, OpenChallengesLevelPanelButton, OpenChallengesHistoryPanelButton}) {
+       {OpenChallengesPanelButton, OpenChallengesLevelPanelButton, OpenChallengesFriendsPanelButton,
+        OpenChallengesAddFriendButton, OpenChallengesHistoryPanelButton}) {
     if (tab) tab->SetOnSilently(index++ == PanelOf(page));
+  }
+  if (page == 2) FetchFriendsList();
+  if (page == 3) {
+    if (AddFriendIdField) AddFriendIdField->SetTextSilently("");
+    if (AddFriendResultText) AddFriendResultText->SetText("");
+    if (AddFriendOwnIdText) AddFriendOwnIdText->SetText(User().PlayerID);
   }
   if (page == 0) FetchChallengesList();
   if (page == 1) {
@@ -203,6 +214,7 @@ void ChallengeFriendsMainMenu::OpenPage(int page) {
 void ChallengeFriendsMainMenu::ClickRefresh() {
   if (CurrentActivePageIndex == 0) FetchChallengesList();
   if (CurrentActivePageIndex == 1) FetchLevelFriendsList();
+  if (CurrentActivePageIndex == 2) FetchFriendsList();
   if (CurrentActivePageIndex == 4) FetchChallengesHistoryList();
 }
 
@@ -453,6 +465,48 @@ void ChallengeFriendsMainMenu::SetLevelFriendsList() {
     const std::vector<std::string> fields = engine::Split(record, "|--|--|");
     if (IsFriendRecord(fields)) MakeFriendRow(fields);
   }
+}
+
+// Every friend, from the service. The panel is filled, not left empty: a list of friends that never shows one would
+// only mislead.
+void ChallengeFriendsMainMenu::FetchFriendsList() {
+  if (IsRefreshing) return;
+  if (ChallengesAllFriendsNoFriendsText) ChallengesAllFriendsNoFriendsText->Hide();
+  if (ChallengesAllFriendsListContent) ChallengesAllFriendsListContent->DestroyChildren();
+  if (User().PlayerID.empty()) {
+    if (ChallengesAllFriendsNoFriendsText) ChallengesAllFriendsNoFriendsText->Show();
+    return;
+  }
+  IsRefreshing = true;
+  ShowLoadingAnimation();
+  FetchFriends(this, [this] {
+    IsRefreshing = false;
+    HideLoadingAnimation();
+    const RecordCache& friends = TolvUserProfileData::Get().PlayerFriends;
+    if (ChallengesAllFriendsListContent) ChallengesAllFriendsListContent->DestroyChildren();
+    int shown = 0;
+    for (const auto& [id, record] : friends.Entries()) {
+      const std::vector<std::string> fields = engine::Split(record, "|--|--|");
+      if (!IsFriendRecord(fields) || !ChallengesAllFriendsListContent) continue;
+      MakeRow(ChallengesAllFriendsItemTemplate, ChallengesAllFriendsListContent).InitFriend(this, fields, 0);
+      ++shown;
+    }
+    if (shown == 0 && ChallengesAllFriendsNoFriendsText) ChallengesAllFriendsNoFriendsText->Show();
+  });
+}
+
+void ChallengeFriendsMainMenu::AddFriendById() {
+  if (!UserProfileManager || !AddFriendIdField) return;
+  const std::string id = AddFriendIdField->Text();
+  if (const std::string why = UserProfileManager->WhyNotAsk(id); !why.empty()) {
+    if (AddFriendResultText) AddFriendResultText->SetKey(why);
+    return;
+  }
+  if (AddFriendResultText) AddFriendResultText->SetText("");
+  // Said once the request is written, not before.
+  UserProfileManager->SendFriendRequest(id).Then(this, [this](const platform::Status& sent) {
+    if (AddFriendResultText) AddFriendResultText->SetKey(sent.Ok() ? "Social_RequestSent" : "Tolv_C_B285");
+  });
 }
 
 // A failed download keeps the friends that the cache had.

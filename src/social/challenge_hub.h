@@ -40,6 +40,12 @@ class ChallengeFriendsMainMenu : public menu::StartUpPages {
   void OpenChallengeLevels();
   void OpenChallengeLevelList() { OpenPage(1); }
   void OpenChallengesHistoryList() { OpenPage(4); }
+  void OpenChallengeFriendsList() { OpenPage(2); }
+  void OpenChallengeAddFriendList() { OpenPage(3); }
+  // Panel 2: every friend, a tap on one opens the profile.
+  void FetchFriendsList();
+  // Panel 3: asks the player whose id is typed for friendship, and says what came of it.
+  void AddFriendById();
   void ClickRefresh();
   void ClickClose();
 
@@ -90,9 +96,14 @@ class ChallengeFriendsMainMenu : public menu::StartUpPages {
   std::vector<Ref<Object>> CountObject;
   std::vector<Ref<Label>> CountText;
   Ref<Object> ChallengesPage, LoadingAnimation;
-  // Pages 0, 1 and 4, and their tabs.
+  // Pages 0 to 4, and their tabs.
   std::vector<Ref<Object>> ChallengesPanel;
   Ref<Toggle> OpenChallengesPanelButton, OpenChallengesLevelPanelButton, OpenChallengesHistoryPanelButton;
+  Ref<Toggle> OpenChallengesFriendsPanelButton, OpenChallengesAddFriendButton;
+  Blueprint ChallengesAllFriendsItemTemplate;
+  Ref<Object> ChallengesAllFriendsListContent, ChallengesAllFriendsNoFriendsText;
+  Ref<InputField> AddFriendIdField;
+  Ref<Label> AddFriendResultText, AddFriendOwnIdText;
   Blueprint ChallengeListItemTemplate;
   Ref<Object> ChallengesListContent, NoChallengesText;
   Ref<Object> VersusPage, UpdateGamePopUp;

@@ -252,17 +252,22 @@ void TolvUserProfileManager::HideAddUserFriendPopUp() {
 
 void TolvUserProfileManager::UserAddFriendID() {
   const std::string id = UserAddFriendIDInputField ? UserAddFriendIDInputField->Text() : "";
-  if (id == PlayerID) {
-    Log::Info("Jor : YOU CAN'T ADD YOURSELF AS YOUR FRIEND");
-    return UserAddFriendShowResultText("Tolv_C_B290");
-  }
-  if (id.empty()) return UserAddFriendShowResultText("Tolv_C_B285");
-  if (std::ranges::find(UserFriendIDs, id) != UserFriendIDs.end()) return UserAddFriendShowResultText("Tolv_C_B287");
-  // A typed id becomes part of a path of the document store, so it must be an id and nothing more.
-  if (!SocialService::IsPlayerId(id)) return UserAddFriendShowResultText("Tolv_C_B285");
+  if (const std::string why = WhyNotAsk(id); !why.empty()) return UserAddFriendShowResultText(why);
   SendFriendRequest(id).Then(this, [](const platform::Status& sent) {
     if (!sent.Ok()) Log::Warning("Jor : {}", sent.error);
   });
+}
+
+std::string TolvUserProfileManager::WhyNotAsk(const std::string& id) const {
+  if (id == PlayerID) {
+    Log::Info("Jor : YOU CAN'T ADD YOURSELF AS YOUR FRIEND");
+    return "Tolv_C_B290";
+  }
+  if (id.empty()) return "Tolv_C_B285";
+  if (std::ranges::find(UserFriendIDs, id) != UserFriendIDs.end()) return "Tolv_C_B287";
+  // A typed id becomes part of a path of the document store, so it must be an id and nothing more.
+  if (!SocialService::IsPlayerId(id)) return "Tolv_C_B285";
+  return "";
 }
 
 void TolvUserProfileManager::UserAddFriendShowResultText(const std::string& key) {

@@ -81,6 +81,8 @@ class TolvUserProfileManager : public Component {
   // Asks first: the friend is named, and nothing goes until the player says so.
   void AskToRemoveFriend();
   void AskToRemove(const std::string& playerId, const std::string& name);
+  // Why a typed id cannot be asked for friendship (not an id, this player's own, a friend's): a text key, or empty.
+  std::string WhyNotAsk(const std::string& id) const;
   // The ways to the friend whose profile is open: a gift, the chat, a challenge.
   void OtherUserGive();
   void OtherUserChat();

@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "host/host_process.h"
 #include "level/core/meta_game.h"
+#include "platform/online/social_service.h"
+#include "platform/platform.h"
 #include "playtest/menu_steps.h"
 #include "playtest/other_player.h"
 #include "playtest/solver.h"
@@ -235,6 +237,45 @@ TEST(Challenges, AGreyChallengeButtonSaysWhyWhenTapped) {
     });
     EXPECT_FALSE(driver.Shows("Sent"));
   }
+}
+
+// The hub's friends tab lists every friend and opens a friend's profile; its add tab shows the player's own id and
+// asks a typed one for friendship.
+TEST(Challenges, TheHubListsEveryFriendAndAddsOneById) {
+  Driver driver;
+  OpenMenu(driver);
+  const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
+  const OtherPlayer dag('d', "Dag", 4, 1, 1, "Norway", "Oslo", "Oslo");
+  cleo.BefriendWith(User().PlayerID);
+  driver.Tap("player_chip.challenges");
+  driver.Tap("challenges.tabs.friends_tab");
+  driver.Expect("the friend", [&] { return driver.Find("friends_page.rows.Friend Cleo") != nullptr; });
+  driver.Tap("friends_page.rows.Friend Cleo");
+  driver.Expect("her profile", [&] { return driver.Find("other.remove") != nullptr && driver.Shows("Cleo"); });
+  driver.Tap("other.close");
+  driver.Wait(0.5f);
+
+  driver.Tap("challenges.tabs.add_tab");
+  EXPECT_TRUE(driver.Shows(User().PlayerID));
+  driver.Tap("add_page.id_field");
+  driver.Type(User().PlayerID);
+  driver.Tap("add_page.send");
+  EXPECT_TRUE(driver.Shows("You can't add yourself."));
+  driver.Tap("add_page.id_field");
+  for (size_t i = 0; i < User().PlayerID.size(); ++i) driver.Key("Backspace");
+  driver.Type(dag.id);
+  driver.Tap("add_page.send");
+  driver.Expect("sent", [&] { return driver.Shows("Friend request sent."); });
+  driver.Wait(1);
+  // The service holds the request, as its sender reads it.
+  platform::Platform& game = platform::Platform::Get();
+  const auto asked =
+      game.GetSocial().Post(platform::DatabaseLink::URLGetFriendRequestFromDBLink, {{"PlayerID", User().PlayerID}});
+  while (!asked.IsDone()) {
+    game.Settle();
+    game.Pump();
+  }
+  EXPECT_NE(asked.Result().text.find(dag.id), std::string::npos) << asked.Result().text;
 }
 
 TEST(Challenges, AChallengeThatCannotBeSavedIsNotShownAsSent) {

@@ -47,6 +47,15 @@ TOLV_TOUR_LEG(Challenges) {
   // Anna does not beat the time, which earns the player a reward to collect.
   anna.LoseChallengesFrom(own);
 
+  driver.Tap("challenges.tabs.friends_tab");
+  driver.Expect("every friend", [&] { return driver.Find("friends_page.rows.Friend Dag Aas") != nullptr; });
+  tour.Stop("challenges_friends");
+  driver.Tap("challenges.tabs.add_tab");
+  driver.Tap("add_page.id_field");
+  driver.Type(own);
+  driver.Tap("add_page.send");
+  tour.Stop("challenges_add_friend");
+
   driver.Tap("challenges.tabs.history_tab");
   driver.Expect("the history", [&] { return driver.Find("history_page.list.rows.history") != nullptr; });
   tour.Stop("challenges_history");
