@@ -39,7 +39,11 @@ TOLV_COMPONENT(CloudChatManager);
 
 void MessagePresenter::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(Nickname, Content, SendTime, Tail, PortraitObject, PortraitImage);
+  TOLV_FIELDS(Nickname, Content, SendTime, Tail, PortraitObject, PortraitImage, DeleteButton);
+}
+
+void MessagePresenter::OnCreate() {
+  if (DeleteButton) DeleteButton->onClick.Set(this, [this] { OnMessageDelete.Raise(message_); });
 }
 
 void MessagePresenter::SetMessage(const Message& message) {
@@ -70,7 +74,57 @@ void MessagePresenter::Redraw(bool asLast) {
 
 void MessageContainer::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(ContainerObject, MessageTemplate, ChatOwnerMessageTemplate, ScrollView);
+  TOLV_FIELDS(ContainerObject, MessageTemplate, ChatOwnerMessageTemplate, ScrollView, earlierButton, messagesPerBatch);
+  TOLV_OPERATIONS(LoadNextBatch);
+}
+
+MessagePresenter& MessageContainer::Made(const Blueprint& from) {
+  ++made_;
+  MessagePresenter& made = *from.Make(*ContainerObject).Get<MessagePresenter>();
+  made.OnMessageDelete.Add(this, [this](const Message& message) {
+    const Message gone = message;
+    DeleteMessage(gone);
+    std::erase_if(allMessages,
+                  [&](const Message& kept) { return kept.MessageId == gone.MessageId && kept.Sender == gone.Sender; });
+    loadedMessageCount = std::min(loadedMessageCount, allMessages.size());
+    onDeleted.Raise(gone);
+  });
+  return made;
+}
+
+void MessageContainer::PreloadMessages(int count) {
+  if (!ContainerObject) return;
+  for (int i = 0; i < count; ++i) {
+    for (const auto& [from, pool] :
+         {std::pair{&ChatOwnerMessageTemplate, &_ownerMessagePool}, {&MessageTemplate, &_messagePool}}) {
+      MessagePresenter& made = Made(*from);
+      made.Self().Hide();
+      pool->push_back(&made);
+    }
+  }
+}
+
+void MessageContainer::LoadMessagesIntoContainerBatch(const std::filesystem::path& file, const std::string& userId) {
+  userId_ = userId;
+  allMessages = NewContainer::LoadMessages(file);
+  loadedMessageCount = 0;
+  if (allMessages.empty()) Log::Info("No saved messages found.");
+  LoadNextBatch();
+}
+
+void MessageContainer::LoadNextBatch() {
+  loadedMessageCount =
+      std::min(allMessages.size(), loadedMessageCount + static_cast<size_t>(std::max(messagesPerBatch, 1)));
+  ShowBatches();
+  Log::Info("Loaded {} messages into chat.", loadedMessageCount);
+}
+
+// The batches loaded so far, oldest first, from pooled presenters.
+void MessageContainer::ShowBatches() {
+  ClearMessages();
+  for (size_t at = allMessages.size() - loadedMessageCount; at < allMessages.size(); ++at)
+    AddMessageUI(allMessages[at], userId_);
+  if (earlierButton) earlierButton->SetActive(HasEarlierMessages());
 }
 
 MessagePresenter& MessageContainer::GetPooledPresenter(const Message& message, const std::string& userId) {
@@ -81,9 +135,7 @@ MessagePresenter& MessageContainer::GetPooledPresenter(const Message& message, c
     pool.pop_front();
     return reused;
   }
-  ++made_;
-  const Blueprint& made = message.Sender == userId ? ChatOwnerMessageTemplate : MessageTemplate;
-  return *made.Make(*ContainerObject).Get<MessagePresenter>();
+  return Made(message.Sender == userId ? ChatOwnerMessageTemplate : MessageTemplate);
 }
 
 void MessageContainer::AddMessageUI(const Message& message, const std::string& userId) {
@@ -130,6 +182,28 @@ void MessageContainer::DeleteMessage(const Message& message) {
   if (found == _presenters.end()) return;
   RedrawPreviousIfNeeded(static_cast<size_t>(found - _presenters.begin()));
   ReturnToPool(**found, userId_);
+}
+
+// ---- Delete mode.
+
+TOLV_COMPONENT(DeleteMessageMode);
+
+void DeleteMessageMode::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(Container, DeleteMessageArea, SendMessageArea, TransitionTime);
+  TOLV_OPERATIONS(SetActive);
+}
+
+void DeleteMessageMode::OnStart() {
+  if (!Container) Container = FindByType<MessageContainer>();
+}
+
+void DeleteMessageMode::SetActive(bool value) {
+  on_ = value;
+  if (Container && Container->ContainerObject)
+    tween::MoveX(this, Container->ContainerObject.Get(), value ? -100.0f : 0.0f, TransitionTime);
+  if (DeleteMessageArea) DeleteMessageArea->SetActive(value);
+  if (SendMessageArea) SendMessageArea->SetActive(!value);
 }
 
 // ---- The date while scrolling.
@@ -320,6 +394,14 @@ void CloudChatManager::OnDisable() {
 void CloudChatManager::OnStart() {
   ChatManager& chats = ChatManager::Get();
   chats.Initialize();
+  if (messageContainer) {
+    messageContainer->PreloadMessages(messageContainer->messagesPerBatch);
+    // A message deleted goes from the device's archive too, not only from the list, or it would be back next time.
+    messageContainer->onDeleted.Add(this, [](const Message& message) {
+      ChatManager& chats = ChatManager::Get();
+      if (NewContainer* archive = chats.ArchiveOf(chats.selectedUserId)) archive->RemoveMessage(message);
+    });
+  }
   Log::Info("Length : {}", chats.otherUserIds.size());
   StartRoutine(SetUp());
 }
@@ -373,11 +455,8 @@ void CloudChatManager::SelectedPlayerListener(int index) {
 
 void CloudChatManager::LoadTheCurrentMessages(const std::string& chatId) {
   if (!messageContainer) return;
-  messageContainer->ClearMessages();
   filePath = NewContainer::FileOf(chatId);
-  const ChatManager& chats = ChatManager::Get();
-  for (const Message& message : NewContainer::LoadMessages(filePath))
-    messageContainer->AddMessageUI(message, chats.userId);
+  messageContainer->LoadMessagesIntoContainerBatch(filePath, ChatManager::Get().userId);
 }
 
 void CloudChatManager::UpdateUnseenMessagesUI() {

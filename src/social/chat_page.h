@@ -29,6 +29,11 @@ class MessagePresenter : public Component {
   Ref<Label> Nickname, Content, SendTime;
   Ref<Object> Tail, PortraitObject;
   Ref<Image> PortraitImage;
+  Ref<Button> DeleteButton;  // Optional: raises OnMessageDelete with the message.
+  Event<const Message&> OnMessageDelete;
+
+ protected:
+  void OnCreate() override;
 
  private:
   Message message_;
@@ -45,20 +50,55 @@ class MessageContainer : public Component {
   void DeleteMessage(const Message& message);
   size_t PresenterCount() const { return made_; }
   const std::vector<Ref<MessagePresenter>>& Shown() const { return _presenters; }
+  // Makes `count` hidden presenters of each kind, so that the first batches make none.
+  void PreloadMessages(int count);
+  // A chat's archive, in batches: the newest messagesPerBatch first, and each LoadNextBatch the batch before them
+  // above, so that a long chat opens at its end and never all at once.
+  void LoadMessagesIntoContainerBatch(const std::filesystem::path& file, const std::string& userId);
+  void LoadNextBatch();
+  bool HasEarlierMessages() const { return loadedMessageCount < allMessages.size(); }
 
   Ref<Object> ContainerObject;
   Blueprint MessageTemplate, ChatOwnerMessageTemplate;
   Ref<engine::ScrollView> ScrollView;
+  Ref<Object> earlierButton;  // Optional: shown while older messages wait.
+  int messagesPerBatch = 10;
+  // Raised for a message taken off the list by its delete button.
+  Event<const Message&> onDeleted;
 
  private:
   MessagePresenter& GetPooledPresenter(const Message& message, const std::string& userId);
   void ReturnToPool(MessagePresenter& presenter, const std::string& userId);
   void RedrawPreviousIfNeeded(size_t index);
 
+  MessagePresenter& Made(const Blueprint& from);
+  void ShowBatches();
+
   std::vector<Ref<MessagePresenter>> _presenters;
   std::deque<Ref<MessagePresenter>> _messagePool, _ownerMessagePool;
+  std::vector<Message> allMessages;
+  size_t loadedMessageCount = 0;
   std::string userId_;
   size_t made_ = 0;
+};
+
+// Delete mode: the messages slide aside to show each one's delete button, and the send area gives way to the delete
+// area, whose button ends the mode.
+class DeleteMessageMode : public Component {
+ public:
+  void Describe(Description& d) override;
+  void SetActive(bool value);
+  bool IsOn() const { return on_; }
+
+  Ref<MessageContainer> Container;
+  Ref<Object> DeleteMessageArea, SendMessageArea;
+  float TransitionTime = 0.25f;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  bool on_ = false;
 };
 
 // Shows, for a second, the date of the last message in view while the player scrolls the conversation.

@@ -100,6 +100,13 @@ bool NewContainer::SaveMessages(const std::vector<Message>& list) const {
   return engine::ReplaceFile(filePath, json);
 }
 
+bool NewContainer::RemoveMessage(const Message& message) {
+  const auto removed = std::erase_if(messages, [&](const Message& kept) {
+    return kept.MessageId == message.MessageId && kept.Sender == message.Sender;
+  });
+  return removed > 0 && SaveMessages(messages);
+}
+
 void NewContainer::DeleteMessages() {
   std::error_code failed;
   if (!std::filesystem::remove(filePath, failed)) return Log::Warning("No messages file found to delete.");

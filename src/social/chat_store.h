@@ -50,6 +50,8 @@ class NewContainer {
   bool AddMessage(const Message& message);
   bool SaveMessages(const std::vector<Message>& list) const;
   void DeleteMessages();
+  // Takes one message out of the file; it stays known, so that the chat's listener does not bring it back this run.
+  bool RemoveMessage(const Message& message);
 
   const std::vector<Message>& Messages() const { return messages; }
   const std::filesystem::path& Path() const { return filePath; }

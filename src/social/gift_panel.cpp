@@ -2,6 +2,8 @@
 
 #include "social/gift_panel.h"
 
+#include <algorithm>
+
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
@@ -302,8 +304,60 @@ TOLV_COMPONENT(FriendsListForSharing);
 
 void FriendsListForSharing::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(itemTemplate, FriendItemParent, LoadingStatus, LoadingAnimation, valuePanel);
-  TOLV_OPERATIONS(FetchFriends);
+  TOLV_FIELDS(itemTemplate, FriendItemParent, LoadingStatus, LoadingAnimation, valuePanel, searchField,
+              SearchfieldClearButton, scrollView);
+  TOLV_OPERATIONS(FetchFriends, searchFriends, removeField);
+}
+
+std::vector<FriendItemForSharing*> FriendsListForSharing::Rows() const {
+  std::vector<FriendItemForSharing*> rows;
+  if (!FriendItemParent) return rows;
+  for (Object* child : FriendItemParent->Children()) {
+    FriendItemForSharing* row = child->IsActive() ? child->Get<FriendItemForSharing>() : nullptr;
+    if (row) rows.push_back(row);
+  }
+  return rows;
+}
+
+void FriendsListForSharing::searchFriends() {
+  if (isRefreshing) return;
+  After(0.01f, [this] { SearchFriends(searchField ? searchField->Text() : std::string()); });
+}
+
+void FriendsListForSharing::removeField() {
+  if (searchField) searchField->SetTextSilently("");
+  searchFriends();
+}
+
+// The list runs from the top, so the matches go first, the best at the very top, and the others keep their order
+// after them; nothing is hidden.
+void FriendsListForSharing::SearchFriends(const std::string& searchString) {
+  Log::Info("Search with: {}", searchString);
+  if (searchString.empty()) {
+    if (SearchfieldClearButton) SearchfieldClearButton->Hide();
+    Log::Info("Search string is empty, resetting order.");
+    return ResetFriendOrder();
+  }
+  if (SearchfieldClearButton) SearchfieldClearButton->Show();
+  const std::string part = engine::ToLower(searchString);
+  std::vector<FriendItemForSharing*> matches = Rows();
+  std::erase_if(matches, [&](const FriendItemForSharing* row) {
+    return engine::ToLower(row->username).find(part) == std::string::npos;
+  });
+  std::ranges::stable_sort(matches, [&](const FriendItemForSharing* a, const FriendItemForSharing* b) {
+    const bool aStarts = engine::ToLower(a->username).starts_with(part);
+    const bool bStarts = engine::ToLower(b->username).starts_with(part);
+    return aStarts != bStarts ? aStarts : a->username < b->username;
+  });
+  for (int index = 0; index < std::ssize(matches); ++index) matches[index]->Self().SetSiblingIndex(index);
+  Log::Info("Reordered {} friends based on search: {}", matches.size(), searchString);
+  if (scrollView) scrollView->SetVerticalPosition(1);
+}
+
+void FriendsListForSharing::ResetFriendOrder() {
+  std::vector<FriendItemForSharing*> rows = Rows();
+  std::ranges::stable_sort(rows, {}, &FriendItemForSharing::username);
+  for (int index = 0; index < std::ssize(rows); ++index) rows[index]->Self().SetSiblingIndex(index);
 }
 
 void FriendsListForSharing::OnEnable() {

@@ -8,6 +8,7 @@
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
 #include "social/sharing_manager.h"
 
 namespace tolv::social {
@@ -87,6 +88,8 @@ class ValuePanel : public Component {
 };
 
 // The friends to give to or ask, from the friends that the social pages have loaded, or loaded here.
+class FriendItemForSharing;
+
 class FriendsListForSharing : public Component {
  public:
   void Describe(Description& d) override;
@@ -94,16 +97,26 @@ class FriendsListForSharing : public Component {
   void SetFriends();
   void FetchFriends();
   void selectFriend(const std::string& userId, const std::string& username, bool isForRequest);
+  // The search field's change and its clear button: the rows whose names hold the text come first, those that start
+  // with it before the others, and the list scrolls to its top; an empty text puts every row back in name order.
+  void searchFriends();
+  void removeField();
+  void SearchFriends(const std::string& searchString);
+  void ResetFriendOrder();
 
   Blueprint itemTemplate;
   Ref<Object> FriendItemParent, LoadingStatus, LoadingAnimation;
   Ref<ValuePanel> valuePanel;
+  Ref<InputField> searchField;  // Optional, with the next two.
+  Ref<Object> SearchfieldClearButton;
+  Ref<engine::ScrollView> scrollView;
 
  protected:
   void OnEnable() override;
 
  private:
   void Fill();
+  std::vector<FriendItemForSharing*> Rows() const;
   bool isRefreshing = false;
 };
 

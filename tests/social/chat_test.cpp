@@ -163,6 +163,53 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
 }
 
 // A message that cannot reach the host comes back into the input, to be sent again.
+// A long chat opens at its newest ten and shows the ten before on each tap of the arrow; delete mode slides the
+// messages aside, and a message's bin takes it off the list and out of the device's archive.
+TEST(Chat, ALongChatLoadsInBatchesAndDeleteModeTakesAMessageOut) {
+  Driver driver;
+  StartAtMenu(driver);
+  driver.Expect("an account", [] { return !User().PlayerID.empty(); });
+  const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
+  cleo.BefriendWith(User().PlayerID);
+  services::SocialRequests::Get().GetFriendsListFromDB();
+  driver.Expect("the friend", [] { return !ChatManager::Get().otherUserIds.empty(); });
+  for (int line = 1; line <= 25; ++line) cleo.Say(User().PlayerID, fmt::format("Line {:02}", line));
+  const std::string archive = "chatMessages" + ChatManager::GetChatId(User().PlayerID, cleo.id) + ".json";
+  driver.Expect("all in the archive", [&] {
+    return engine::ReadFile(driver.DataFolder() / archive).value_or("").find("Line 25") != std::string::npos;
+  });
+  OpenChat(driver);
+  // The presenters on the list; the pools keep hidden ones.
+  const auto shown = [&] {
+    std::vector<Object*> rows = driver.FindAll("rows.theirs");
+    std::erase_if(rows, [](Object* row) { return !row->IsActive(); });
+    return rows.size();
+  };
+  driver.Expect("the newest ten", [&] { return driver.Shows("Line 25") && shown() == 10u; });
+  driver.Tap("header.earlier");
+  driver.Expect("twenty", [&] { return shown() == 20u; });
+  driver.Tap("header.earlier");
+  driver.Expect("all", [&] { return shown() == 25u; });
+  EXPECT_FALSE(driver.PointOn("header.earlier"));
+
+  const Vec2 bin = driver.Find("rows.theirs.delete")->WorldPosition();
+  driver.Tap("header.delete_mode");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("Tap the bin beside a message"));
+  EXPECT_FALSE(driver.PointOn("send_area.input"));
+  EXPECT_LT(driver.Find("rows.theirs.delete")->WorldPosition().x, bin.x) << "the messages slid aside";
+  // The newest message's bin, at the foot of the list.
+  std::vector<Object*> bins = driver.FindAll("rows.theirs.delete");
+  std::erase_if(bins, [](Object* each) { return !each->Parent() || !each->Parent()->IsActive(); });
+  Object* lowest = *std::ranges::min_element(bins, {}, [](Object* each) { return each->WorldPosition().y; });
+  driver.Tap(lowest->WorldPosition());
+  driver.Expect("the newest gone", [&] { return !driver.Shows("Line 25"); });
+  EXPECT_EQ(engine::ReadFile(driver.DataFolder() / archive).value_or("").find("Line 25"), std::string::npos);
+  driver.Tap("delete_area.done");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.PointOn("send_area.input"));
+}
+
 TEST(Chat, AMessageThatCannotBeWrittenComesBack) {
   const std::filesystem::path root = FreshFolder("chat-lost");
   auto host = std::make_unique<host::HostProcess>(root / "host");

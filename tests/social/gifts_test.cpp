@@ -204,6 +204,36 @@ TEST_F(Gifts, ThePanelShowsItsChoiceAndADeclinedAskIsToldToTheAsker) {
 
 // The game is dropped unannounced at each frame of a claim, and started again: the gift pays once or not at all,
 // never twice.
+// The friend picker's search puts the friends whose names hold the typed text at the top, those that start with it
+// first; clearing it puts every friend back in name order.
+TEST_F(Gifts, TheFriendPickersSearchPutsTheMatchesOnTop) {
+  Driver driver;
+  StartAtSocialMenu(driver);
+  for (const auto& [letter, name] : {std::pair{'a', "Anna"}, {'b', "Bob Marten"}, {'m', "Mara"}}) {
+    const OtherPlayer player(letter, name, 1, 1, 1, "Norway", "Oslo", "Oslo");
+    player.BefriendWith(OwnId());
+  }
+  CloseWhatOpens(driver);
+  driver.Tap("player_chip.gifts");
+  driver.Tap("gifts_page.tabs.friends_tab");
+  driver.Expect("three friends", [&] { return driver.FindAll("friends_page.rows.friend_row").size() == 3u; });
+  const auto order = [&] {
+    std::vector<std::string> names;
+    for (const Object* row : driver.Find("friends_page.list.rows")->Children())
+      names.push_back(row->At("name").Get<Label>()->PlainText());
+    return names;
+  };
+  driver.Tap("friends_page.search");
+  driver.Type("ma");
+  driver.Wait(0.5f);
+  EXPECT_EQ(order(), (std::vector<std::string>{"Mara", "Bob Marten", "Anna"}));
+  EXPECT_TRUE(driver.PointOn("friends_page.clear"));
+  driver.Tap("friends_page.clear");
+  driver.Wait(0.5f);
+  EXPECT_EQ(order(), (std::vector<std::string>{"Anna", "Bob Marten", "Mara"}));
+  EXPECT_FALSE(driver.PointOn("friends_page.clear"));
+}
+
 TEST_F(Gifts, AClaimCutOffAtAnyMomentPaysOnceOrNotAtAll) {
   Driver driver;
   StartAtSocialMenu(driver);

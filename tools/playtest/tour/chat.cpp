@@ -34,6 +34,11 @@ TOLV_TOUR_LEG(Chat) {
   dag.Say(own, "Race you on the next case?");
   driver.Wait(3);
   tour.Stop("chat_conversation");
+  driver.Tap("header.delete_mode");
+  driver.Wait(0.6f);
+  tour.Stop("chat_delete_mode");
+  driver.Tap("delete_area.done");
+  driver.Wait(0.5f);
   driver.Tap("chat.partners.tabs.all");
   driver.Tap("chat.partners.search");
   driver.Type("dag");
