@@ -167,6 +167,9 @@ Problems CheckContent(Driver& driver, std::vector<std::string>* report) {
     CheckScene(file, problems, [&](Object& scene) { CheckAnswers(scene, file + ".yaml", wall, problems); });
     CheckTranslations(level, problems, *report);
     driver.Step();
+    // A level's pack cannot lean on another's: as on a device that has fetched this level alone, the next is checked
+    // with none of the others mounted.
+    UnmountLevel(level);
   }
   SetNameCheck(NameKind::kTextKey, nullptr);
   return problems;

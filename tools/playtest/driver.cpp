@@ -82,6 +82,12 @@ std::vector<int> ContentLevels() {
   return levels;
 }
 
+void UnmountLevel(int level) {
+  for (const std::string& name : {data::UtilityClass::LevelPack(level), data::UtilityClass::TextPack(level)}) {
+    Content::Unmount(app::PackFolder() / data::UtilityClass::PackFile(name));
+  }
+}
+
 void MountLevel(int level) {
   for (const std::string& name : {data::UtilityClass::LevelPack(level), data::UtilityClass::TextPack(level)}) {
     const fs::path pack = app::PackFolder() / data::UtilityClass::PackFile(name);

@@ -136,5 +136,7 @@ std::filesystem::path TemporaryPath(std::string_view kind, std::string_view endi
 std::vector<int> ContentLevels();
 // Mounts a level's packs straight from the build, and loads its texts.
 void MountLevel(int level);
+// Takes them away again. Nothing if they were not there.
+void UnmountLevel(int level);
 
 }  // namespace tolv::playtest
