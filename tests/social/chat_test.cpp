@@ -33,6 +33,14 @@ void OpenChat(Driver& driver) {
   driver.Expect("the chat page", [&] { return driver.Find("chat.conversation.input") != nullptr; });
 }
 
+// Waits for the player's account, makes them friends with `other`, and waits until the chat knows the friend.
+void BefriendOnceSignedIn(Driver& driver, const OtherPlayer& other) {
+  driver.Expect("an account", [] { return !User().PlayerID.empty(); });
+  other.BefriendWith(User().PlayerID);
+  services::SocialRequests::Get().GetFriendsListFromDB();
+  driver.Expect("the friend", [] { return !ChatManager::Get().otherUserIds.empty(); });
+}
+
 std::string ChatBadge(Driver& driver) {
   const Object* badge = driver.Find("player_chip.chat.badge");
   return badge ? badge->At("count").Get<Label>()->PlainText() : "";
@@ -168,11 +176,8 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
 TEST(Chat, ALongChatLoadsInBatchesAndDeleteModeTakesAMessageOut) {
   Driver driver;
   StartAtMenu(driver);
-  driver.Expect("an account", [] { return !User().PlayerID.empty(); });
   const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
-  cleo.BefriendWith(User().PlayerID);
-  services::SocialRequests::Get().GetFriendsListFromDB();
-  driver.Expect("the friend", [] { return !ChatManager::Get().otherUserIds.empty(); });
+  BefriendOnceSignedIn(driver, cleo);
   for (int line = 1; line <= 25; ++line) cleo.Say(User().PlayerID, fmt::format("Line {:02}", line));
   const std::string archive = "chatMessages" + ChatManager::GetChatId(User().PlayerID, cleo.id) + ".json";
   driver.Expect("all in the archive", [&] {
@@ -217,11 +222,8 @@ TEST(Chat, AMessageThatCannotBeWrittenComesBack) {
   {
     Driver driver({.data = root / "game"});
     StartAtMenu(driver);
-    driver.Expect("an account", [] { return !User().PlayerID.empty(); });
     const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
-    cleo.BefriendWith(User().PlayerID);
-    services::SocialRequests::Get().GetFriendsListFromDB();
-    driver.Expect("the friend", [] { return !ChatManager::Get().otherUserIds.empty(); });
+    BefriendOnceSignedIn(driver, cleo);
     OpenChat(driver);
     host.reset();
     driver.Tap("chat.conversation.input");
