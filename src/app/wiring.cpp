@@ -30,6 +30,9 @@ std::string SceneFile(const std::string& name) {
       {"ReloadAssets", "pages/reload_assets"},
       {"MinigameCongratulationPage", "pages/minigames/result"},
       {"ChatSystem", "pages/social/chat"},
+      // The box-matching level editor and its test play, which only a development build has a way to.
+      {"BoxLevelEditor", "developer/box_editor"},
+      {"testPlay", "developer/box_test_play"},
   };
 #ifdef TOLV_DEVELOPER
   // The same menu, with the developers' tools over it.

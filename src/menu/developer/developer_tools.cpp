@@ -162,7 +162,8 @@ void DeveloperTools::Describe(Description& d) {
   TOLV_FIELDS(leaderboardId, NewReleasePanel, panel);
   TOLV_OPERATIONS(ZeroGold, ZeroKey, Test, Delete, Hack, CloudHack_Tolv9, CloudHack_Tolv10, CloudHack_Tolv11,
                   CloudHack_Tolv12, SaveScore, SaveScore2, GetTime, TestAds, TestAdsRewared, LevelCompleted, GetCode,
-                  ListFriends, PromotionCheckButton, NewPromotionAddonButton, NewPromotionAddonIOSButton);
+                  ListFriends, PromotionCheckButton, NewPromotionAddonButton, NewPromotionAddonIOSButton,
+                  OpenBoxLevelEditor);
 }
 
 GameData& DeveloperTools::Game() { return DataManager::Get().gameData; }

@@ -54,6 +54,7 @@ class DeveloperTools : public Component {
   void PromotionCheckButton() { ShowPoster(menu::PromotionCheck(Game())); }
   void NewPromotionAddonButton();
   void NewPromotionAddonIOSButton();
+  void OpenBoxLevelEditor() { World::Get().LoadScene("BoxLevelEditor"); }
 
   std::string leaderboardId = "Tolv1_Level_1";
   Ref<Object> NewReleasePanel;

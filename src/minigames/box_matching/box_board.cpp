@@ -3,7 +3,23 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 namespace tolv::minigames {
+
+void BoxMatrixData::setMatrix(const Matrix& matrix) {
+  for (int row = 0; row < 12; ++row) {
+    for (int col = 0; col < 12; ++col) setDataMatToArray(matrix[row][col], row, col);
+  }
+}
+
+std::string CreateLevelAsset::createLevelAsset(const BoxMatrixData::Matrix& matrix, int destroyableObjects,
+                                               int levelNumber) {
+  BoxMatrixData& made = boxMatrixData.emplace();
+  made.setMatrix(matrix);
+  made.setDestroyableObjects(destroyableObjects);
+  return fmt::format("Content/DevodOzedEziri/Varu Vorov/Levels/level_{}.data", levelNumber);
+}
 namespace {
 
 constexpr int kReplacement = 5;  // The piece a used-up destroyer leaves.

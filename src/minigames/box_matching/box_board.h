@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,11 +31,24 @@ struct BoxKind {
 
 // A level as the level editor writes it: the goal, and the 144 cell codes row by row from the top.
 struct BoxMatrixData {
+  using Matrix = std::array<std::array<int, 12>, 12>;  // [row][column]
+
   int DestroyableObjects = 0;
   std::vector<int> integers = std::vector<int>(144);
+  void setDestroyableObjects(int count) { DestroyableObjects = count; }
+  int getDestroyableObject() const { return DestroyableObjects; }
+  void setMatrix(const Matrix& matrix);
   int getMatrixAt(int row, int col) const { return integers[col + row * 12]; }
   void setDataMatToArray(int data, int row, int col) { integers[col + row * 12] = data; }
   TOLV_RECORD(DestroyableObjects, integers)
+};
+
+// The level that the level editor made last, which its test play opens.
+struct CreateLevelAsset {
+  static inline std::optional<BoxMatrixData> boxMatrixData;
+  // Keeps the level as the editor's last one and answers the place that its file would have among the game's levels;
+  // the game itself writes no file.
+  static std::string createLevelAsset(const BoxMatrixData::Matrix& matrix, int destroyableObjects, int levelNumber);
 };
 
 // The template a cell code makes.

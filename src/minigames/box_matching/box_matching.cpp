@@ -41,7 +41,7 @@ void BoxMatching::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(boxMatrixDatas, levelObjects, HowToPlayObjects, HintCanvas, earnedCoinsPuzzleManager, levelText,
               howToText, hintCountText, WalkThroughLinks, coinPerWalk, piece, BlastEffect, beam, magnetOnSwitchSprite,
-              magnetOffSwitchSprite, cellSize, movingSpeed, thresholdDistance);
+              magnetOffSwitchSprite, cellSize, movingSpeed, thresholdDistance, tryOut);
   TOLV_OPERATIONS(canplay, resetGame, LoadLevel, showWalk);
 }
 
@@ -61,6 +61,11 @@ void BoxMatching::OnLoad(Problems& problems) {
 }
 
 void BoxMatching::OnStart() {
+  if (tryOut) {
+    boxMatrixDatas = {CreateLevelAsset::boxMatrixData.value_or(BoxMatrixData{})};
+    levelIndex = 0;
+    return draw();
+  }
   FillWalkthroughLinks(WalkThroughLinks, kGame, static_cast<int>(boxMatrixDatas.size()));
   platform::Preferences& store = Store();
   store.SetInt(WalkKey(0), 1);
@@ -72,12 +77,14 @@ void BoxMatching::OnStart() {
 }
 
 void BoxMatching::setLevel(int level) {
+  if (tryOut) return;
   earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(level);
   Store().SetInt(kLevelKey, level);
 }
 
 // Written for the record; the game never reads it back.
 void BoxMatching::AddPlay() {
+  if (tryOut) return;
   const std::string key = std::to_string(levelIndex);
   Store().SetInt(key, Store().GetInt(key) + 1);
 }
@@ -118,7 +125,7 @@ void BoxMatching::draw() {
     const auto newest = std::upper_bound(std::begin(kPanelLevels), std::end(kPanelLevels), levelIndex);
     howToText->SetKey(fmt::format("Mini_HowTo_Box{}", std::max<long>(1, newest - std::begin(kPanelLevels))));
   }
-  if (panel != std::end(kPanelLevels) && HintCanvas) {
+  if (!tryOut && panel != std::end(kPanelLevels) && HintCanvas) {
     canPlay = false;
     HintCanvas->Show();
     HowToPlayObjects[panel - std::begin(kPanelLevels)]->Show();
@@ -374,6 +381,10 @@ Routine BoxMatching::Win() {
       }
     }
     co_await WaitFrame();
+  }
+  if (tryOut) {
+    After(kNextLevelSeconds, [this] { LoadLevel(); });
+    co_return;
   }
   const int stars = resetCount == 0 ? 3 : resetCount == 1 ? 2 : 1;
   earnedCoinsPuzzleManager->ShowCoinCollectEffect(stars, 2.0f);

@@ -55,6 +55,8 @@ class BoxMatching : public Component {
   float cellSize = 80;
   float movingSpeed = 12;          // Cells a second.
   float thresholdDistance = 0.6f;  // Of a cell, for a drag to move a box.
+  // The level editor's test play: only the level it made last, again after every win, and no progress kept.
+  bool tryOut = false;
 
  protected:
   void OnLoad(Problems& problems) override;
