@@ -141,6 +141,11 @@ class DataManager : public BaseDataManager, public StoreEvents {
   void ResumeGame() { scenes.ResumeGame(); }
   void CloseGamePause() { scenes.CloseGamePause(); }
   void CloseGamePauseCongratulations() { scenes.CloseGamePauseCongratulations(); }
+  // The pictures of the two promotion canvases: each opens the promoted game's page and lets the game go on.
+  void RedirectLink();
+  void RedirectLinkCongratulations();
+  // Gives the canvases' picture and close buttons their handlers; done at the store's start, for canvases set by then.
+  void WirePromotionCanvases();
   void PlayWrongClickSound() { ScenePause::PlayWrongClickSound(); }
 
   // Scene configuration; each may be left out.

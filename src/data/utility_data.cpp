@@ -29,6 +29,14 @@ std::string UtilityData::AchievementsNames(int id) {
 
 std::string UtilityData::TimerServerLink() { return engine::Settings::Get("time_page"); }
 
+std::string UtilityData::currentFullPromotionLink() { return engine::Settings::Get("full_promotion_link"); }
+
+std::string UtilityData::currentFullPromotionLinkCongratualtionPage() {
+  return engine::Settings::Get("full_promotion_link_level_end");
+}
+
+std::string UtilityData::currentGameName() { return engine::Settings::Get("full_promotion_game"); }
+
 std::string UtilityData::key() { return engine::Settings::Get("link_key"); }
 
 std::string UtilityData::privacyPolicy() { return engine::Settings::Get("privacy_policy"); }

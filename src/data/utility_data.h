@@ -130,7 +130,11 @@ struct UtilityData {
   // Settings.
   static constexpr const char* gameName = "tolv";
   static std::string TimerServerLink();  // A query text is appended to it.
-  static std::string key();              // With iv(), the cipher of link tokens: 16 characters each.
+  // What the store's two promotion canvases open, and the promoted game's name in their analytics.
+  static std::string currentFullPromotionLink();
+  static std::string currentFullPromotionLinkCongratualtionPage();
+  static std::string currentGameName();
+  static std::string key();  // With iv(), the cipher of link tokens: 16 characters each.
   static std::string iv();
   static std::string privacyPolicy();  // Both are web pages, and empty while there is none.
   static std::string termsAndConditions();

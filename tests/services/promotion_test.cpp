@@ -8,6 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "host/host.h"
+#include "platform/device/analytics.h"
 #include "platform/device/device.h"
 #include "platform/platform.h"
 #include "playtest/menu_steps.h"
@@ -250,6 +251,52 @@ TEST(UpdateCheck, AVersionOneHigherOnTheHostIsAnUpdateAndAnEqualOneIsNot) {
     Settings::ClearOverrides();
     fs::remove_all(folder);
   }
+}
+
+// The store's own canvases over the pause and the level's end, as a scene would give them to it.
+TEST(Promotion, TheStoresCanvasPictureOpensThePromotedGameAndLetsTheGameGoOn) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  std::vector<std::string> opened;
+  Platform::Get().GetDevice().onAddressOpened.Add(&World::Get().Root(),
+                                                  [&](const std::string& to) { opened.push_back(to); });
+  engine::Problems problems;
+  const auto canvas = [&](std::string_view picture, std::string_view close, float x) -> Object& {
+    const std::string yaml = fmt::format(
+        "anchor: fill\nchildren:\n  {}: {{at: [{}, 0], size: [300, 300], Image: kit/ui/panel, Button:}}\n"
+        "  {}: {{at: [{}, 300], size: [100, 100], Image: kit/ui/icons/close, Button:}}\n",
+        picture, x, close, x);
+    return InstantiateFrom(engine::Value::ParseYaml(yaml, "canvas.yaml", problems), World::Get().Root(),
+                           std::string(picture) + "_canvas");
+  };
+  DataManager& store = DataManager::Get();
+  store.canvasObj = &canvas("redirectLink", "CloseBtn", -400);
+  store.canvasObjCongartulation = &canvas("redirectLinkCongratulations", "CloseBtnCongratulations", 400);
+  ASSERT_TRUE(problems.IsEmpty());
+  store.WirePromotionCanvases();
+
+  store.scenes.CallIfGamePaused();
+  EXPECT_EQ(Time::Scale(), 0);
+  driver.Tap("redirectLink");
+  EXPECT_EQ(opened, std::vector<std::string>{engine::Settings::Get("full_promotion_link")});
+  EXPECT_FALSE(store.canvasObj->IsActive());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(fs::exists(Platform::Get().GetAnalytics().File()));
+  EXPECT_NE(engine::ReadFile(Platform::Get().GetAnalytics().File())->find(R"("event":"Promotion_night_ferry")"),
+            std::string::npos);
+
+  // The level end's canvas opens its own link; its close button lets the game go on without opening anything.
+  store.canvasObjCongartulation->Show();
+  store.PauseGame();
+  driver.Tap("redirectLinkCongratulations");
+  EXPECT_EQ(opened.back(), engine::Settings::Get("full_promotion_link_level_end"));
+  EXPECT_FALSE(store.canvasObjCongartulation->IsActive());
+  store.canvasObj->Show();
+  store.PauseGame();
+  driver.Tap("CloseBtn");
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_FALSE(store.canvasObj->IsActive());
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void DataManager::Describe(Description& d) {
   TOLV_FIELDS(canvasObj, canvasObjCongartulation, ParentCanvasObj, MiniGameLoading, PuzzleWalkthroughlinkLevels,
               PuzzleWalkThroughLink, RussianPuzzleWalkThroughLink);
   TOLV_OPERATIONS(SaveGameData, DeleteSaveData, InvokeUIUpdate, EscapeGame, PauseGame, ResumeGame, CloseGamePause,
-                  CloseGamePauseCongratulations, PlayWrongClickSound);
+                  CloseGamePauseCongratulations, PlayWrongClickSound, RedirectLink, RedirectLinkCongratulations);
 }
 
 void DataManager::OnCreate() {
