@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <regex>
 #include <set>
+#include <utility>
 
 #include "data/text/languages.h"
 #include "data/text/text_sheet.h"
@@ -79,6 +83,106 @@ TEST(Translations, EveryLanguageHasEveryCommonTextWithItsArguments) {
     }
     EXPECT_THAT(missing, testing::IsEmpty()) << "these keys are not translated";
     EXPECT_THAT(translated, testing::IsEmpty()) << "these keys are in no English sheet";
+  }
+}
+
+// One language's texts, its own sheets over the shared ones.
+TextTable LanguageTexts(int code) {
+  TextTable texts = ReadSheets(kTextFolder, code);
+  texts.merge(ReadSheets(kTextFolder / std::string(LanguageOfCode(code).tag), code));
+  return texts;
+}
+
+int CodeOfTag(std::string_view tag) {
+  for (int code = kEnglishCode; IsLanguageCode(code); ++code) {
+    if (LanguageOfCode(code).tag == tag) return code;
+  }
+  return -1;
+}
+
+// The words of a text, in lower case where they are Latin: split at spaces, punctuation and quotation marks.
+std::set<std::string> WordsOf(std::string text) {
+  for (const std::string_view mark : {"\u00a0", "\u2019", "\u00ab", "\u00bb", "\u201c", "\u201d", "\u201e"}) {
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+      text.replace(at, mark.size(), " ");
+  }
+  std::set<std::string> words;
+  std::string word;
+  for (const char c : text + " ") {
+    if (std::string_view(" \t\n.,;:!?'\"()/-").find(c) == std::string_view::npos) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!word.empty()) {
+      words.insert(std::exchange(word, {}));
+    }
+  }
+  return words;
+}
+
+// What drifts from a language's own words: whole `words`, or `pieces` anywhere in a text. Each is wrong wherever the
+// English says what `english` matches (or anywhere, if it is empty), unless the English also says what `unless`
+// matches.
+struct Drift {
+  std::string_view tag;
+  std::string_view words;
+  std::string_view pieces;
+  std::string_view english;
+  std::string_view unless;
+  std::string_view why;
+};
+const Drift kDrifts[] = {
+    {"ar", "", "مستوى|مستويات", "", "", "a level is المرحلة"},
+    {"hi", "", "स्तर", "", "", "a level is लेवल"},
+    {"tr", "", "bölüm", "\\blevels?\\b", "chapter", "a level is seviye; bölüm is a chapter"},
+    {"ko", "", "단계", "\\blevels?\\b", "", "a level is 레벨"},
+    {"sv", "bana banan banor banorna", "", "\\blevels?\\b", "", "a level is nivå"},
+    {"hu", "", "szint", "\\blevels?\\b", "", "a level is pálya"},
+    {"ja", "", "友達", "", "", "a friend is フレンド"},
+    {"ja", "", "カギ", "", "", "a key is 鍵"},
+    {"ja", "", "コイン", "\\bcoins\\b|\\bgold\\b", "", "the coins to spend are 金貨"},
+    {"de", "", "Hinweis", "\\bhints?\\b", "", "a hint is a Tipp; a Hinweis is a clue"},
+    {"fr", "tu te toi ton ta tes", "(^| )t'", "", "", "the player is vous"},
+    {"fr", "", " [!?:;]| \u00bb|\u00ab ", "", "", "the space before ! ? : ; » and after « is a non-breaking one"},
+    {"pt",
+     "tu te ti teu tua teus tuas tens podes queres estás terminaste ecrã telemóvel equipa utilizador mealheiro "
+     "autocarro autocarros libertar transferir",
+     "-te\\b|está a |apanha", "", "", "the sheet is Brazilian: você, and Brazil's words"},
+};
+
+TEST(Translations, EachLanguageKeepsToItsOwnWords) {
+  const TextTable english = ReadSheets(kTextFolder, kEnglishCode);
+  for (const Drift& drift : kDrifts) {
+    SCOPED_TRACE(drift.tag);
+    const int code = CodeOfTag(drift.tag);
+    ASSERT_GE(code, 0);
+    const std::set<std::string> words = WordsOf(std::string(drift.words));
+    const std::optional<std::regex> pieces =
+        drift.pieces.empty() ? std::nullopt : std::optional<std::regex>(std::regex(std::string(drift.pieces)));
+    const std::regex says(drift.english.empty() ? "." : std::string(drift.english), std::regex::icase);
+    const std::optional<std::regex> unless =
+        drift.unless.empty() ? std::nullopt : std::optional<std::regex>(std::regex(std::string(drift.unless)));
+    std::set<std::string> drifted;
+    for (const auto& [key, text] : LanguageTexts(code)) {
+      const auto source = english.find(key);
+      if (source == english.end() || !std::regex_search(source->second, says)) continue;
+      if (unless && std::regex_search(source->second, *unless)) continue;
+      const std::set<std::string> found = WordsOf(text);
+      const bool wordDrifts = std::ranges::any_of(words, [&](const std::string& w) { return found.contains(w); });
+      if (wordDrifts || (pieces && std::regex_search(text, *pieces))) drifted.insert(key);
+    }
+    EXPECT_THAT(drifted, testing::IsEmpty()) << drift.why;
+  }
+}
+
+// A text that sends the player to a button names it as the button does.
+TEST(Translations, TextsNameTheButtonsAsTheButtonsSay) {
+  const std::pair<std::string_view, std::string_view> kNamed[] = {{"Restore_SecretReplacedToast", "Settings_Restore"}};
+  for (int code = kEnglishCode; IsLanguageCode(code); ++code) {
+    SCOPED_TRACE(LanguageOfCode(code).tag);
+    const TextTable texts = code == kEnglishCode ? ReadSheets(kTextFolder, code) : LanguageTexts(code);
+    for (const auto& [text, button] : kNamed) {
+      ASSERT_TRUE(texts.contains(text) && texts.contains(button)) << text;
+      EXPECT_THAT(texts.find(text)->second, testing::HasSubstr(texts.find(button)->second)) << text;
+    }
   }
 }
 
