@@ -315,9 +315,10 @@ void ChallengeFriendsMainMenu::ShowVersusPage() {
   if (TargetName) {
     const int number =
         numbering::GetCurrentLevelNumber(numbering::GetCategoryFromLevelNumber(challenge.LevelNo), challenge.LevelNo);
-    TargetName->SetText(challenge.TargetName.empty()
-                            ? LocalizationManager::Localize("Tolv_C_B6") + " " + std::to_string(number)
-                            : challenge.TargetName);
+    const std::string stored = challenge.TargetName.empty()
+                                   ? LocalizationManager::Localize("Tolv_C_B6") + " " + std::to_string(number)
+                                   : challenge.TargetName;
+    TargetName->SetText(ChallengeFriendsManager::TargetTitleOf(challenge.LevelNo, stored));
   }
   if (OurImage) OurImage->SetPicture(TolvUserProfileImages::GetUserProfileImages(User().PlayerUserImage));
   if (ChallengerImage)

@@ -81,7 +81,9 @@ void ChallengeFriendsCongratulationsPage::CompareChallenge() {
   const int played = Game().lastLevelCompletedTime;
   if (ChallengerNameText) ChallengerNameText->SetText(LocalizationManager::PlayerName(challenge.ChallengerName));
   if (OurNameText) OurNameText->SetText(LocalizationManager::PlayerName(User().PlayerUserName));
-  if (LevelNumberText) LevelNumberText->SetText(challenge.TargetName);
+  if (LevelNumberText) {
+    LevelNumberText->SetText(ChallengeFriendsManager::TargetTitleOf(challenge.LevelNo, challenge.TargetName));
+  }
   if (ChallengeTargetText)
     ChallengeTargetText->SetText(numbering::SecondsToHoursFormat(static_cast<int>(challenge.TargetTimer)));
   if (OurTimerText) OurTimerText->SetText(numbering::SecondsToHoursFormat(played));

@@ -76,7 +76,9 @@ void ChallengeRow::InitIncoming(ChallengeFriendsMainMenu& hub, const ChallengeFr
   challenge = incoming;
   PlayerID = incoming.ChallengerID;
   SetCharacterName(incoming.ChallengerName);
-  if (LevelNameText) LevelNameText->SetText(incoming.TargetName);
+  if (LevelNameText) {
+    LevelNameText->SetText(ChallengeFriendsManager::TargetTitleOf(incoming.LevelNo, incoming.TargetName));
+  }
   if (TimeText) TimeText->SetText(data::UtilityClass::SecondsToHoursFormat(static_cast<int>(incoming.TargetTimer)));
   Self().name = "Challenge " + incoming.ChallengerName;
 }
@@ -87,7 +89,7 @@ void ChallengeRow::InitLevel(ChallengeFriendsMainMenu& hub, int level, int secon
   LevelNo = level;
   LevelTimer = seconds;
   ChapterName = numbering::GetLevelCategoryProperName(numbering::GetCategoryFromLevelNumber(level));
-  const std::string name = ChallengeFriendsManager::TargetNameOf(level);
+  const std::string name = ChallengeFriendsManager::TargetTitleOf(level, ChallengeFriendsManager::TargetNameOf(level));
   if (LevelNameText) LevelNameText->SetText(name);
   if (TimeText) TimeText->SetText(numbering::SecondsToHoursFormat(seconds));
   Self().name = fmt::format("level_{}", level);

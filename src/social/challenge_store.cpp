@@ -8,6 +8,7 @@
 #include "data/analytics/analytics.h"
 #include "data/chapters.h"
 #include "data/data_manager.h"
+#include "data/text/localization_manager.h"
 #include "data/utility/level_numbering.h"
 #include "engine/core/strings.h"
 #include "level/core/meta_game.h"
@@ -74,6 +75,11 @@ std::string ChallengeFriendsManager::TargetNameOf(int level) {
   const data::EnumLevelCategory chapter = numbering::GetCategoryFromLevelNumber(level);
   return numbering::GetLevelCategoryProperName(chapter) + " Level " +
          std::to_string(numbering::GetCurrentLevelNumber(chapter, level));
+}
+
+std::string ChallengeFriendsManager::TargetTitleOf(int level, const std::string& stored) {
+  const std::string key = fmt::format("Title_Level_{}", level);
+  return data::LocalizationManager::HasKey(key) ? data::LocalizationManager::Localize(key) : stored;
 }
 
 // The id is made here, so the document is written once, whole, with the eight fields.

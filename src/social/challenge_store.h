@@ -22,8 +22,12 @@ class ChallengeFriendsManager : public engine::Lifetime {
   static engine::Value FieldsOf(const ChallengeFriends& challenge);
   // A document as a record, if its fields are what a challenge holds.
   static std::optional<ChallengeFriends> FromDocument(const std::string& id, const engine::Value& fields);
-  // "Chapter 49 Level 3": the chapter's title and the level's number in it.
+  // "Chapter 49 Level 3": the chapter's title and the level's number in it, as the challenge stores it and the
+  // friend's game receives it (in English).
   static std::string TargetNameOf(int level);
+  // What the player reads for a challenge's level: the level's title in the player's language, or the name stored
+  // with the challenge for a level that this game does not have.
+  static std::string TargetTitleOf(int level, const std::string& stored);
 
   // Creates the challenge in the receiver's inbox and gives it with its new id.
   platform::Pending<ChallengeFriends> SaveChallenge(const std::string& playerID, ChallengeFriends challenge);

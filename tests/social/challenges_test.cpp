@@ -67,6 +67,33 @@ void AcceptChallenge(Driver& bob, const std::string& annaName) {
   bob.ExpectScene(data::UtilityData::sceneName + std::string("1091"));
 }
 
+std::string LabelText(Driver& driver, const std::string& path) {
+  const Object* found = driver.Find(path);
+  return found && found->Get<Label>() ? found->Get<Label>()->PlainText() : "";
+}
+
+// A challenge's level is named by its title in the reader's language on the list of levels, on the received
+// challenge and on the versus page, though the challenge stores (and the friend's game is sent) the English name.
+TEST(Challenges, AChallengeNamesItsLevelInTheReadersLanguage) {
+  Driver driver({.language = "de"});
+  Game().AllCompletedLevels = {{1091, 300}};
+  OpenMenu(driver);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(User().PlayerID);
+  anna.Challenge(User().PlayerID, "Anna", 1091, 300);
+  const std::string title = "Die Uhr steht auf zwölf";
+  driver.Tap("player_chip.challenges");
+  driver.Expect("the challenge", [&] { return driver.Find("rows.Challenge Anna") != nullptr; });
+  EXPECT_EQ(LabelText(driver, "rows.Challenge Anna.level"), title);
+  driver.Tap("challenges.tabs.send_tab");
+  driver.Expect("the levels", [&] { return driver.Find("rows.level_1091") != nullptr; });
+  EXPECT_EQ(LabelText(driver, "rows.level_1091.name"), title);
+  driver.Tap("challenges.tabs.incoming_tab");
+  AcceptChallengeUntilVersus(driver, "Anna");
+  EXPECT_EQ(LabelText(driver, "versus.level"), title);
+  EXPECT_THAT(level::MetaGame::Get().CurrentChallenge.TargetName, testing::HasSubstr("Level"));
+}
+
 // Before the clock starts the player reads how the time is taken, and the question on leaving a challenged level says
 // that leaving gives the challenge up.
 TEST(Challenges, AChallengedLevelSaysHowTheClockRunsAndThatLeavingGivesItUp) {
