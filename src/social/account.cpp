@@ -387,8 +387,8 @@ void TolvUserProfileManager::UpdateUI() {
   }
   if (ProfileUserCountryText) ProfileUserCountryText->SetText(PlayerCountry.empty() ? "-" : PlayerCountry);
   if (RankPagePlayerNameText) {
-    RankPagePlayerNameText->SetText(
-        fmt::format("{} ({})", PlayerUserName, data::LocalizationManager::Localize("Tolv_C_B313")));
+    RankPagePlayerNameText->SetText(fmt::format("{} ({})", data::LocalizationManager::PlayerName(PlayerUserName),
+                                                data::LocalizationManager::Localize("Tolv_C_B313")));
   }
   if (RankPagePlayerStarCountText) RankPagePlayerStarCountText->SetText(std::to_string(PlayerStarCount));
   if (RankPagePlayerLevelCompletedText) RankPagePlayerLevelCompletedText->SetText(std::to_string(PlayerLevelCount));

@@ -186,5 +186,16 @@ TEST(Translations, TextsNameTheButtonsAsTheButtonsSay) {
   }
 }
 
+// On a page mirrored for Arabic or Hebrew, a picture that carries digits or words is shown as it is, so that they do
+// not read backwards: the ranks' cups for places 1 to 3, the covers, the logo.
+TEST(Translations, PicturesWithDigitsOrWordsKeepTheirFaceOnMirroredPages) {
+  for (const std::string_view name : {"cup_1", "cup_2", "cup_3", "cover_49", "cover_51", "cover_56", "logo"}) {
+    const std::string svg =
+        engine::ReadFile(std::filesystem::path(TOLV_SOURCE_CONTENT "/kit/ui") / (std::string(name) + ".svg")).value();
+    const std::string root = svg.substr(0, svg.find('>'));
+    EXPECT_THAT(root, testing::HasSubstr("data-mirror=\"keep\"")) << name;
+  }
+}
+
 }  // namespace
 }  // namespace tolv::data

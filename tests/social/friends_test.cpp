@@ -212,6 +212,17 @@ TEST(Friends, NewPlayersDoNotAllGetTheSameFace) {
   EXPECT_GT(faces.size(), 1u);
 }
 
+// The ranks' own row says the name that the game gave the player as the profile says it, in the reader's language.
+TEST(Friends, TheOwnRanksRowSaysTheGivenNameInTheReadersLanguage) {
+  Driver driver({.language = "de"});
+  OpenMenu(driver);
+  const std::string name = DataManager::Get().userData.PlayerUserName;
+  ASSERT_THAT(name, testing::MatchesRegex("Player [0-9]+"));
+  driver.Tap("player_chip.ranks");
+  driver.Expect("the own row", [&] { return driver.Find("ranks.own.name") != nullptr; });
+  EXPECT_EQ(driver.Find("ranks.own.name")->Get<Label>()->PlainText(), "Spieler " + name.substr(7) + " (Du)");
+}
+
 TEST(Friends, OfflineTheSocialButtonsSaySoAndChangeNothing) {
   Driver driver({.offline = true});
   DataManager::Get().gameData.StartingWelcomeBonusClaimed = true;
