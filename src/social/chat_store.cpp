@@ -124,11 +124,15 @@ std::string ChatManager::GetChatId(const std::string& user1, const std::string& 
   return user1 < user2 ? user1 + "_" + user2 : user2 + "_" + user1;
 }
 
+// As the reader's language reads a clock (its "Chat_Hours"): "14:05" on a 24-hour clock, "2:05 PM" on a 12-hour one.
 std::string ChatManager::TimeText(data::DateTime time) {
   const data::CivilTime civil = data::ToCivil(time);
+  if (data::LocalizationManager::Localize("Chat_Hours") == "24") {
+    return fmt::format("{:02}:{:02}", civil.hour, civil.minute);
+  }
   const int hour = civil.hour % 12 == 0 ? 12 : civil.hour % 12;
   return data::LocalizationManager::Localize(civil.hour < 12 ? "Chat_AM" : "Chat_PM",
-                                             fmt::format("{:02}:{:02}", hour, civil.minute));
+                                             fmt::format("{}:{:02}", hour, civil.minute));
 }
 
 // The friends come with the account; until both are there, and whenever a friend is added, this looks again.

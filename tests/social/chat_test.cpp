@@ -62,10 +62,18 @@ TEST(Chat, BothPlayersComputeOneChatIdAndEveryDeviceWritesTimesAlike) {
   EXPECT_EQ(ChatManager::GetChatId("B7", "A3"), "A3_B7");
   // Byte order, whatever the language: digits before letters, and no case folding.
   EXPECT_EQ(ChatManager::GetChatId("Z1", "1Z"), "1Z_Z1");
-  Driver driver;
   const data::DateTime afternoon = data::FromCivil({2026, 12, 29, 14, 5, 0}).value();
-  EXPECT_EQ(ChatManager::TimeText(afternoon), "02:05 PM");
-  EXPECT_EQ(ChatManager::TimeText(data::FromCivil({2026, 12, 29, 0, 30, 0}).value()), "12:30 AM");
+  const data::DateTime night = data::FromCivil({2026, 12, 29, 0, 30, 0}).value();
+  // Each language's own clock: a 12-hour one without a leading zero, or a 24-hour one.
+  for (const auto& [language, afternoonText, nightText] : {std::tuple{"en", "2:05 PM", "12:30 AM"},
+                                                           {"de", "14:05", "00:30"},
+                                                           {"ja", "14:05", "00:30"},
+                                                           {"ko", "오후 2:05", "오전 12:30"}}) {
+    Driver driver({.language = language});
+    driver.Start();
+    EXPECT_EQ(ChatManager::TimeText(afternoon), afternoonText) << language;
+    EXPECT_EQ(ChatManager::TimeText(night), nightText) << language;
+  }
   const social::Message message("m1", "A3", "hi", afternoon);
   EXPECT_EQ(message.SendTime, "2026-12-29T14:05:00");
   EXPECT_THAT(message.Timestamp, testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z"));
