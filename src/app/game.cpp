@@ -58,8 +58,8 @@ Game::Game(const Options& options) : waitingPolls_(options.waitingPolls) {
 }
 
 Game::~Game() {
-  // After a step that threw.
-  data::RecordFile::WriteHeld();
+  // After a step that threw, and what the writer has not yet made.
+  data::RecordFile::Flush();
 }
 
 void Game::Start() { world_->LoadScene(data::UtilityData::BraskAnimationPage); }

@@ -1,7 +1,11 @@
 #include "data/record_file.h"
 
+#include <pthread.h>
 #include <algorithm>
+
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "data/save_cipher.h"
@@ -17,49 +21,114 @@ struct Held {
   std::string bytes;
 };
 
-// Only between HoldWrites and WriteHeld, within one frame.
-std::mutex heldMutex;
-bool holding = false;
-bool writing = false;
-std::vector<Held> held;
+// Puts a write after the others, in place of an earlier one to the same file: the files are written in the order of
+// their last writes, so that a record that a later one empties, as a completed level's, goes after that.
+void Queue(std::vector<Held>& queue, Held write) {
+  std::erase_if(queue, [&](const Held& each) { return each.file.Path() == write.file.Path(); });
+  queue.push_back(std::move(write));
+}
+
+// The frame's writes, held until its end, and the writes handed to the writer, which makes them one after the other
+// on a thread of its own so that no frame waits for the disk.
+struct Writer {
+  std::mutex mutex;
+  std::condition_variable wake, idle;
+  bool holding = false;
+  std::vector<Held> held;
+  std::vector<Held> queue;
+  bool busy = false;
+  bool stop = false;
+  std::thread* thread = nullptr;  // Left behind, not joined, by a forked process, which has no such thread.
+  std::thread::id threadId;
+
+  Writer() {
+    pthread_atfork([] { Get().mutex.lock(); }, [] { Get().mutex.unlock(); },
+                   [] {
+                     // The parent makes its own writes; the child starts with none and a writer of its own.
+                     Writer& writer = Get();
+                     writer.queue.clear();
+                     writer.busy = false;
+                     writer.thread = nullptr;
+                     writer.threadId = {};
+                     writer.mutex.unlock();
+                   });
+  }
+  // What is handed over is written before the process ends.
+  ~Writer() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [&] { return !thread || (queue.empty() && !busy); });
+    stop = true;
+    wake.notify_all();
+    lock.unlock();
+    if (thread) thread->join();
+  }
+
+  static Writer& Get() {
+    static Writer writer;
+    return writer;
+  }
+
+  // With the lock held.
+  void Hand(std::vector<Held>& writes) {
+    for (Held& write : writes) Queue(queue, std::move(write));
+    writes.clear();
+    if (queue.empty()) return;
+    if (!thread) {
+      thread = new std::thread([this] { Run(); });
+      threadId = thread->get_id();
+    }
+    wake.notify_all();
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      wake.wait(lock, [&] { return stop || !queue.empty(); });
+      if (queue.empty()) return;
+      const Held next = std::move(queue.front());
+      queue.erase(queue.begin());
+      busy = true;
+      lock.unlock();
+      next.file.WriteNow(next.bytes);
+      lock.lock();
+      busy = false;
+      if (queue.empty()) idle.notify_all();
+    }
+  }
+};
 
 }  // namespace
 
 void RecordFile::HoldWrites() {
-  const std::lock_guard lock(heldMutex);
-  holding = true;
+  Writer& writer = Writer::Get();
+  const std::lock_guard lock(writer.mutex);
+  writer.holding = true;
 }
 
 void RecordFile::WriteHeld() {
-  {
-    const std::lock_guard lock(heldMutex);
-    holding = false;
-  }
-  WriteWhatIsHeld();
+  Writer& writer = Writer::Get();
+  const std::lock_guard lock(writer.mutex);
+  writer.holding = false;
+  writer.Hand(writer.held);
 }
 
-void RecordFile::WriteWhatIsHeld() {
-  std::unique_lock lock(heldMutex);
-  // One read by a listener to the log while these are written sees the files as they stand.
-  if (std::exchange(writing, true)) return;
-  while (!held.empty()) {
-    const Held next = std::move(held.front());
-    held.erase(held.begin());
-    lock.unlock();
-    next.file.WriteNow(next.bytes);
-    lock.lock();
-  }
-  writing = false;
+void RecordFile::Flush() {
+  Writer& writer = Writer::Get();
+  std::unique_lock lock(writer.mutex);
+  // A listener to the log that reads a file while the writer reports a failure sees the files as they stand.
+  if (std::this_thread::get_id() == writer.threadId) return;
+  writer.Hand(writer.held);
+  writer.idle.wait(lock, [&] { return writer.queue.empty() && !writer.busy; });
 }
 
 bool RecordFile::Exists() const {
-  WriteWhatIsHeld();
+  Flush();
   std::error_code ignored;
   return std::filesystem::exists(path_, ignored);
 }
 
 bool RecordFile::Delete() const {
-  WriteWhatIsHeld();
+  Flush();
   std::error_code ignored;
   return std::filesystem::remove(path_, ignored);
 }
@@ -67,15 +136,15 @@ bool RecordFile::Delete() const {
 bool RecordFile::Write(std::string json) const {
   std::string bytes = SaveCipher::FromSettings().Encrypt(std::move(json));
   {
-    const std::lock_guard lock(heldMutex);
-    if (holding) {
-      // In the order of their last writes, so that a record that a later one empties, as a completed level's, goes
-      // after that.
-      std::erase_if(held, [&](const Held& each) { return each.file.path_ == path_; });
-      held.push_back({*this, std::move(bytes)});
+    Writer& writer = Writer::Get();
+    const std::lock_guard lock(writer.mutex);
+    if (writer.holding) {
+      Queue(writer.held, {*this, std::move(bytes)});
       return true;
     }
   }
+  // Outside a frame, at once, after what was handed over before.
+  Flush();
   return WriteNow(bytes);
 }
 

@@ -24,9 +24,15 @@ class RecordFile {
       : path_(std::move(path)), texts_(texts) {}
 
   // Waiting for the disk would hold up the picture, so while a frame is made the writes wait for its end, when
-  // WriteHeld makes them, each file's last record only. Reading, finding or deleting a file makes them first.
+  // WriteHeld hands each file's last record to a writer of their own, which writes them in turn while the next frames
+  // are made. Reading, finding or deleting a file, or writing one outside a frame, first waits for what is handed
+  // over; so does the process's end.
   static void HoldWrites();
   static void WriteHeld();
+  // Writes what is held and waits until everything handed over is written.
+  static void Flush();
+  // At once, whatever is held or handed over.
+  bool WriteNow(const std::string& bytes) const;
 
   const std::filesystem::path& Path() const { return path_; }
   bool Exists() const;
@@ -62,8 +68,6 @@ class RecordFile {
   static constexpr std::size_t kRoomForGameRecord = 300 << 10;
 
   bool Write(std::string json) const;
-  bool WriteNow(const std::string& bytes) const;
-  static void WriteWhatIsHeld();
   LoadResult Read(const std::function<bool(std::string_view json)>& parse) const;
   void Report(std::string_view text, std::string_view reason) const;
 

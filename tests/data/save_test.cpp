@@ -172,6 +172,7 @@ TEST_F(SaveTest, HeldWritesWaitForTheFramesEndInTheOrderOfTheirLastAndAReadSeesT
   std::optional<std::string> stepsAtFailure;
   const Log::Sink outer = Log::SetSink([&](Log::Level, std::string_view) { stepsAtFailure = Bytes("Steps.json"); });
   RecordFile::WriteHeld();
+  RecordFile::Flush();
   Log::SetSink(outer);
   EXPECT_EQ(stepsAtFailure, "absent");
   UserData loaded;
@@ -184,6 +185,14 @@ TEST_F(SaveTest, HeldWritesWaitForTheFramesEndInTheOrderOfTheirLastAndAReadSeesT
   ASSERT_EQ(steps.Load(loaded), RecordFile::LoadResult::kLoaded);
   EXPECT_EQ(loaded.PlayerUserName, "held");
   RecordFile::WriteHeld();
+
+  // The frame's end hands its writes to the writer and goes on; a read waits for them.
+  RecordFile::HoldWrites();
+  record.PlayerUserName = "handed over";
+  steps.Save(record);
+  RecordFile::WriteHeld();
+  ASSERT_EQ(steps.Load(loaded), RecordFile::LoadResult::kLoaded);
+  EXPECT_EQ(loaded.PlayerUserName, "handed over");
 }
 
 TEST_F(SaveTest, UserAndChatSurviveARestartAndOnlyChatADeletion) {

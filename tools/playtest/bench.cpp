@@ -279,6 +279,7 @@ Value Bench(Driver::Options options, std::vector<int> levels, int jobs) {
   }
 
   options.draw = true;
+  options.waitForSaves = false;  // As the player's game writes them.
   PlayLevels(options, levels, jobs, figures);
   Driver driver(options);
   figures.Set("still_frames_drawn", FramesDrawnWhileStill(driver));

@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "data/data_manager.h"
+#include "data/record_file.h"
 #include "data/text/localization_manager.h"
 #include "data/utility/content_keys.h"
 #include "data/utility/level_numbering.h"
@@ -189,6 +190,7 @@ void Driver::Step() {
     game_->Step(kFrameSeconds);
     game_->EndFrame();
   }
+  if (options_.waitForSaves) data::RecordFile::Flush();
   FailOnErrors();
   stepped.Raise();
 }

@@ -39,6 +39,9 @@ class Driver {
     std::string link;     // The game's argument: a link, or empty.
     bool draw = false;    // Draws every frame, not only for pictures.
     bool window = false;  // On the display and with sound, like the player's game.
+    // Each frame's saves are on disk before the next frame, so that what the driver reads is what the game saved. Off,
+    // they are written beside the next frames, as in the player's game.
+    bool waitForSaves = true;
   };
 
   // What a frame cost with drawing on, in seconds.
