@@ -385,7 +385,10 @@ void TolvUserProfileManager::UpdateUI() {
   for (const Ref<Label>& id : {ProfileUserIDText, PlayerIDText}) {
     if (id) id->SetText(PlayerID);
   }
-  if (ProfileUserCountryText) ProfileUserCountryText->SetText(PlayerCountry.empty() ? "-" : PlayerCountry);
+  if (ProfileUserCountryText) {
+    ProfileUserCountryText->SetText(PlayerCountry.empty() ? "-"
+                                                          : data::LocalizationManager::CountryName(PlayerCountry));
+  }
   if (RankPagePlayerNameText) {
     RankPagePlayerNameText->SetText(fmt::format("{} ({})", data::LocalizationManager::PlayerName(PlayerUserName),
                                                 data::LocalizationManager::Localize("Tolv_C_B313")));

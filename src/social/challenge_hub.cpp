@@ -202,7 +202,9 @@ void ChallengeFriendsMainMenu::OpenPage(int page) {
   if (page == 1) {
     FetchLevelCompletedList();
     if (ChallengeFriendsSendAllButton) ChallengeFriendsSendAllButton->Self().SetActive(RunState::Get().bIsAdmin == 1);
-    if (OpenFriendsCountryTabText) OpenFriendsCountryTabText->SetText(CaptionOr(User().PlayerCountry, "Tolv_C_B335"));
+    if (OpenFriendsCountryTabText)
+      OpenFriendsCountryTabText->SetText(
+          CaptionOr(LocalizationManager::CountryName(User().PlayerCountry), "Tolv_C_B335"));
     if (OpenFriendsStateTabText) OpenFriendsStateTabText->SetText(CaptionOr(User().PlayerState, "Tolv_C_B364"));
     if (OpenFriendsCityTabText) OpenFriendsCityTabText->SetText(CaptionOr(User().PlayerCity, "Tolv_C_B365"));
     FriendsTabPageIndex = -1;

@@ -41,7 +41,8 @@ void TolvUserProfileManager::SetFriendsCaptions(const Ref<Label>& country, const
                                                 const Ref<Label>& city) {
   using data::LocalizationManager;
   if (country)
-    country->SetText(CheckPlayerLocation(PlayerCountry) ? PlayerCountry : LocalizationManager::Localize("Tolv_C_B335"));
+    country->SetText(CheckPlayerLocation(PlayerCountry) ? LocalizationManager::CountryName(PlayerCountry)
+                                                        : LocalizationManager::Localize("Tolv_C_B335"));
   if (state)
     state->SetText(CheckPlayerLocation(PlayerState) ? PlayerState : LocalizationManager::Localize("Tolv_C_B364"));
   if (city) city->SetText(CheckPlayerLocation(PlayerCity) ? PlayerCity : LocalizationManager::Localize("Tolv_C_B365"));

@@ -45,7 +45,8 @@ void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex,
     OtherUserProfileUserImage->SetPicture(TolvUserProfileImages::GetUserProfileImages(UserProfileImageIndex));
   }
   if (OtherUserProfileUserCountryText) {
-    OtherUserProfileUserCountryText->SetText(UserPlayerCountry.empty() ? "-" : UserPlayerCountry);
+    OtherUserProfileUserCountryText->SetText(
+        UserPlayerCountry.empty() ? "-" : data::LocalizationManager::CountryName(UserPlayerCountry));
   }
   if (OtherUserCountryImage) {
     OtherUserCountryImage->Self().SetActive(!UserPlayerCountry.empty());

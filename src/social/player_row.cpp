@@ -77,7 +77,7 @@ void PlayerRow::ShowLocation(int pageIndex) {
   if (CountryImageParent) CountryImageParent->SetActive(pageIndex == 0);
   if (!CountryText) return;
   CountryText->Self().SetActive(pageIndex != 3);
-  if (pageIndex == 0) CountryText->SetText(PlayerCountry);
+  if (pageIndex == 0) CountryText->SetText(data::LocalizationManager::CountryName(PlayerCountry));
   if (pageIndex == 1) CountryText->SetText(PlayerState);
   if (pageIndex == 2) CountryText->SetText(PlayerCity);
   if (pageIndex == 0) SetCountryImage();
@@ -156,7 +156,7 @@ void PlayerRow::GetPlayerInfo() {
         PlayerCountry = fields[7];
         if (ProfileImage) ProfileImage->SetPicture(TolvUserProfileImages::GetUserProfileImages(ProfileImageIndex));
         if (NameText) NameText->SetText(data::LocalizationManager::PlayerName(PlayerUserName));
-        if (CountryText) CountryText->SetText(PlayerCountry);
+        if (CountryText) CountryText->SetText(data::LocalizationManager::CountryName(PlayerCountry));
         SetCountryImage();
       });
 }

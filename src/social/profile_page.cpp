@@ -2,6 +2,7 @@
 // avatar, the country shown or hidden, and deleting the account.
 
 #include "data/data_manager.h"
+#include "data/text/localization_manager.h"
 #include "platform/device/device.h"
 #include "platform/platform.h"
 #include "social/pictures.h"
@@ -82,7 +83,9 @@ void TolvUserProfileManager::UpdatePlayerCountryText() {
     return;
   }
   const bool shown = PlayerCountryVisibility == 1;
-  if (ProfileUserCountryText) ProfileUserCountryText->SetText(shown ? PlayerCountry : "-");
+  if (ProfileUserCountryText) {
+    ProfileUserCountryText->SetText(shown ? data::LocalizationManager::CountryName(PlayerCountry) : "-");
+  }
   if (ProfileUserCountryVisibilityToggle) ProfileUserCountryVisibilityToggle->SetOnSilently(shown);
   const PictureName flag = TolvWorldFlags::GetWorldFlag(PlayerCountry);
   for (const Ref<Image>& image : {MainMenuUserCountryImage, ProfileUserCountryImage, RankPagePlayerCountryImage}) {

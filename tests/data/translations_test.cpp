@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/text/languages.h"
+#include "data/text/place_names.h"
 #include "data/text/text_sheet.h"
 #include "engine/core/files.h"
 
@@ -194,6 +195,22 @@ TEST(Translations, PicturesWithDigitsOrWordsKeepTheirFaceOnMirroredPages) {
         engine::ReadFile(std::filesystem::path(TOLV_SOURCE_CONTENT "/kit/ui") / (std::string(name) + ".svg")).value();
     const std::string root = svg.substr(0, svg.find('>'));
     EXPECT_THAT(root, testing::HasSubstr("data-mirror=\"keep\"")) << name;
+  }
+}
+
+// The host names a country in English; the profile and the ranks name it in the reader's language. What is not a
+// country's name, and a language that has no name for it, keep the host's.
+TEST(Translations, CountriesAreNamedInTheReadersLanguage) {
+  for (const auto& [english, tag, named] : {std::tuple{"Norway", "de", "Norwegen"},
+                                            {"Norway", "ja", "ノルウェー"},
+                                            {"Germany", "ar", "ألمانيا"},
+                                            {"Italy", "zh-CN", "意大利"},
+                                            {"United States", "fr", "États-Unis"},
+                                            {"Japan", "he", "יפן"},
+                                            {"Norway", "en", "Norway"},
+                                            {"Lazio", "de", "Lazio"},
+                                            {"", "de", ""}}) {
+    EXPECT_EQ(CountryName(english, tag), named) << english << " in " << tag;
   }
 }
 

@@ -223,6 +223,24 @@ TEST(Friends, TheOwnRanksRowSaysTheGivenNameInTheReadersLanguage) {
   EXPECT_EQ(driver.Find("ranks.own.name")->Get<Label>()->PlainText(), "Spieler " + name.substr(7) + " (Du)");
 }
 
+// The country that the host's location service names in English is on the profile in the reader's language.
+TEST(Friends, TheProfileNamesTheCountryInTheReadersLanguage) {
+  const std::filesystem::path root = FreshFolder("country");
+  const host::HostProcess host(root / "host", "--country Norway");
+  Settings::Override("host", host.Address());
+  {
+    Driver driver({.data = root / "game", .language = "de"});
+    OpenMenu(driver);
+    driver.Tap("player_chip");
+    driver.Expect("the profile's country", [&] {
+      const Object* country = driver.Find("profile.country.value");
+      return country && country->Get<Label>()->PlainText() == "Norwegen";
+    });
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(root);
+}
+
 TEST(Friends, OfflineTheSocialButtonsSaySoAndChangeNothing) {
   Driver driver({.offline = true});
   DataManager::Get().gameData.StartingWelcomeBonusClaimed = true;

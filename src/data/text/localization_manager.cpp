@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/text/level_texts.h"
+#include "data/text/place_names.h"
 #include "engine/assets/content.h"
 #include "engine/engine.h"
 #include "engine/render/label.h"
@@ -95,6 +96,13 @@ std::string LocalizationManager::PlayerName(const std::string& name) {
   const bool given = name.starts_with(kGiven) && !number.empty() &&
                      std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
   return given ? Localize("Player_Default", number) : name;
+}
+
+std::string LocalizationManager::CountryName(const std::string& english) {
+  for (const LanguageInfo& language : kLanguages) {
+    if (language.name == Language()) return data::CountryName(english, language.tag);
+  }
+  return english;
 }
 
 bool LocalizationManager::HasKey(std::string_view key) { return State().active.contains(key); }

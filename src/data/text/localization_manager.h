@@ -28,6 +28,8 @@ class LocalizationManager {
   // A player's name as the reader sees it: the name that the game gives a new player ("Player 5025") is said in the
   // reader's language; any other stays as its player wrote it.
   static std::string PlayerName(const std::string& name);
+  // A country's English name, as the host's location service gives it, in the reader's language (place_names.h).
+  static std::string CountryName(const std::string& english);
   // A common text in a language other than the active one, as the language page shows its words before the choice
   // is made. The key if no sheet has it.
   static std::string LocalizeIn(int languageCode, std::string_view key);
