@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "data/data_manager.h"
+#include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "level/core/save/save_manager.h"
 #include "minigames/ball_gates/ball_gates.h"
 #include "minigames/ball_gates/gate_router.h"
 #include "minigames/core/bridge.h"
 #include "minigames/flap_runner/flap_runner.h"
+#include "minigames/hex_merge/hex_merge.h"
 #include "minigames/memory_pairs/memory_pairs.h"
 #include "minigames/pages/board.h"
 #include "minigames/pages/level_list.h"
@@ -163,6 +165,87 @@ TEST(MiniGames, TheCornerShowsEveryGameAndEveryLevelEndsOnTheResultPage) {
   EXPECT_FALSE(driver.Find("win.award"));
 }
 
+// A player turns the second card of a pair before the first has finished turning: the tap is kept, not dropped. The
+// result page then rates the time at once, and every game's result page has its buttons in the same places, over the
+// game's own room.
+TEST(MiniGames, QuickTapsAreKeptAndEveryResultPageLooksAlikeInItsGamesRoom) {
+  const auto places = [](Driver& driver) {
+    std::vector<engine::Rect> found;
+    for (const char* name : {"ways.home", "ways.times", "ways.next"}) {
+      const Object* button = driver.Find(name);
+      if (!button) driver.Fail(fmt::format("no {}", name));
+      found.push_back(button->WorldBounds());
+    }
+    return found;
+  };
+  const auto backdrop = [](Driver& driver) {
+    return std::string(driver.Find("backdrop")->Get<engine::Image>()->picture);
+  };
+  std::vector<engine::Rect> memoryPlaces;
+  {
+    Driver driver;
+    StartAtQuietMenu(driver);
+    EnterMiniGame(driver, "memory");
+    driver.Wait(1);
+    const minigames::PairsRules& rules = FindByType<minigames::MemoryPairs>()->Rules();
+    for (int id = 1; 2 * (id - 1) < rules.CardCount(); ++id) {
+      for (int card = 0; card < rules.CardCount(); ++card) {
+        if (rules.PairOf(card) != id) continue;
+        driver.Tap(fmt::format("card{}", card + 1));
+        driver.Wait(0.1f);
+      }
+      driver.Wait(0.6f);
+      EXPECT_EQ(rules.OpenCount(), 2 * id) << "pair " << id;
+    }
+    driver.Reach("win.collect");
+    driver.Tap("win.collect");
+    driver.ExpectScene(minigames::EarnedCoinsPuzzleManager::kResultScene);
+    driver.Wait(0.4f);
+    for (int star = 1; star <= 3; ++star)
+      EXPECT_TRUE(driver.Find(fmt::format("star{}.earned", star))->IsActive()) << star;
+    driver.Wait(1);  // the panel has come in
+    memoryPlaces = places(driver);
+    EXPECT_EQ(backdrop(driver), "pages/minigames/art/card_table");
+    EXPECT_TRUE(driver.Find("ways.levels")->IsVisible());
+  }
+  Driver driver;
+  bool checked = false;
+  PlayMiniGame(driver, "falling", false, {}, [&] {
+    driver.Wait(1);
+    EXPECT_EQ(places(driver), memoryPlaces);
+    EXPECT_EQ(backdrop(driver), "pages/minigames/art/falling_orchard");
+    const Object* levels = driver.Find("ways.levels");
+    EXPECT_TRUE(!levels || !levels->IsVisible());
+    checked = true;
+  });
+  EXPECT_TRUE(checked);
+}
+
+// Before Play the hub says whether a game is levels or an endless run, and what it pays; an endless run shows its
+// score, the stars it has paid so far.
+TEST(MiniGames, TheHubSaysWhatKindOfGameItIsAndAnEndlessRunShowsItsScore) {
+  {
+    Driver driver;
+    StartAtQuietMenu(driver);
+    driver.Tap("mini_games");
+    driver.Wait(0.5f);
+    const std::pair<const char*, const char*> games[] = {{"list.memory_easy", "Levels, one after another"},
+                                                         {"list.slide", "Levels, one after another"},
+                                                         {"list.flap", "An endless run"},
+                                                         {"list.hex", "Each merge pays a star"},
+                                                         {"list.bubbles_endless", "it ends at the line"}};
+    for (const auto& [entry, about] : games) {
+      driver.Tap(entry);
+      EXPECT_TRUE(driver.Shows(about)) << entry;
+    }
+  }
+  Driver driver;
+  PlayMiniGame(driver, "hex", false, {});
+  const int merges = FindByType<minigames::HexMerge>()->CoinsCount();
+  EXPECT_GE(merges, 3);
+  EXPECT_EQ(driver.Find("this_run.merges.amount")->Get<Label>()->PlainText(), std::to_string(merges));
+}
+
 // While lives and play time are full there is no countdown to their refill; once one is short, its countdown runs.
 TEST(MiniGames, TheRefillsSayFullWhileNothingIsShort) {
   for (const bool full : {true, false}) {
@@ -242,7 +325,7 @@ TEST(MiniGames, TheEndlessGamesAreReachedFromTheOlderHubAndPayAStarAGain) {
 }
 
 // The flap runner leaves a first player time to see and tap, and its game over does not trap: it leads back to the
-// games. The back key's question says that it closes the whole game.
+// games, and so does the back key, which does not ask to close Tolv.
 TEST(MiniGames, TheFlapRunnerFallsSlowlyEnoughAndItsGameOverLeadsBackToTheGames) {
   Driver driver;
   PlayMiniGame(driver, "flap", true, {});
@@ -253,12 +336,21 @@ TEST(MiniGames, TheFlapRunnerFallsSlowlyEnoughAndItsGameOverLeadsBackToTheGames)
   EXPECT_GT(kickHeight, 2 * settings.figureRadius);
   driver.Tap("start.button");
   driver.Reach("restart_panel.home");
-  driver.Key("Escape");
-  driver.Expect("the back key's question", [&] { return driver.Shows("Close Tolv?"); });
-  driver.Tap("quit_game.no");
-  driver.Wait(1);
   driver.Tap("restart_panel.home");
   driver.Expect("the games", [&] { return !InMiniGame("flap") && driver.Find("mini_game_hub") != nullptr; });
+
+  // In the middle of a run, and on its game over, the back key goes back to the games too.
+  for (const bool over : {false, true}) {
+    driver.Tap("grid.flap");
+    driver.Expect("the flap runner", [] { return InMiniGame("flap"); });
+    if (over) {
+      driver.Tap("start.button");
+      driver.Reach("restart_panel.home");
+    }
+    driver.Key("Escape");
+    driver.Expect("the games", [&] { return !InMiniGame("flap") && driver.Find("mini_game_hub") != nullptr; });
+    EXPECT_FALSE(driver.Shows("Close Tolv?"));
+  }
 }
 
 }  // namespace

@@ -404,15 +404,20 @@ int CoverHexaLevel(Driver& driver) {
 
 // A game with levels ends one on the result page, as the bridge shows it once the stars are collected; its "Next
 // level" brings the game back at the next.
+std::function<void()> resultCheck;  // PlayMiniGame's onResult, for the one under way.
+
 void PlayOnFromResult(Driver& driver, int won, const std::filesystem::path& shot, const std::function<bool()>& next) {
   driver.Expect("the result page", [&] { return driver.Shows(fmt::format("Level {} done", won)); });
   driver.Reach("ways.next");
   if (!shot.parent_path().empty()) driver.Shot(shot);
+  if (resultCheck) std::exchange(resultCheck, nullptr)();
   driver.Tap("ways.next");
   driver.Expect("the next level", next, 15);
 }
 
-int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::filesystem::path& shots) {
+int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::filesystem::path& shots,
+                 const std::function<void()>& onResult) {
+  resultCheck = onResult;
   StartAtQuietMenu(driver);
   EnterMiniGame(driver, name);
   if (!shots.empty()) driver.Shot(shots / fmt::format("{}.png", name));
@@ -660,6 +665,7 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
   driver.ExpectScene(minigames::EarnedCoinsPuzzleManager::kResultScene);
   driver.Wait(2);
   if (!shots.empty()) driver.Shot(shots / fmt::format("{}_result.png", name));
+  if (resultCheck) std::exchange(resultCheck, nullptr)();
   if (game.TotalStarCount <= stars || game.GoldCoinCount != gold) {
     driver.Fail(
         fmt::format("the award paid {} stars and {} gold", game.TotalStarCount - stars, game.GoldCoinCount - gold));

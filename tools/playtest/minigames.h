@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "playtest/driver.h"
 
@@ -14,7 +15,9 @@ void EnterMiniGame(Driver& driver, std::string_view name);
 bool InMiniGame(std::string_view name);
 // Starts the game, reaches the mini game by taps, and plays it by taps to a win, collects the award and reaches the
 // result page or the game's next round. With `lose` it plays to a loss and starts again instead. Returns the taps.
-int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::filesystem::path& shots);
+// `onResult`, if given, is called on the result page of a won level, before the driver plays on from it.
+int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::filesystem::path& shots,
+                 const std::function<void()>& onResult = {});
 // In hexa blocks: covers the level in play piece by piece from the tray, as the solver finds. Returns the drags.
 int CoverHexaLevel(Driver& driver);
 

@@ -83,13 +83,28 @@ void EarnCoinManager::InitialzeManager() {
 }
 
 void EarnCoinManager::OnEnable() {
-  DataManager::Get().OnUIUpdate.Add(this, [this] { UpdateUi(); });
+  DataManager& store = DataManager::Get();
+  store.OnUIUpdate.Add(this, [this] { UpdateUi(); });
   RunState::Get().isEarnedPuzzleLoaded = true;
+  // The back key in a game goes back to the games, as its home button does, rather than asking to close Tolv; while
+  // the win panel is up it does nothing, so that no win is left uncollected.
+  backBeneath_ = std::exchange(store.goBackInLevel, [self = Ref<EarnCoinManager>(this)] {
+    if (!self || !self->IsLive()) return false;
+    if (self->EarnedCoins10Objs && self->EarnedCoins10Objs->IsVisible())
+      self->EarnedCoins10Objs->Hide();
+    else if (!self->WinShown())
+      self->OpenHomePage();
+    return true;
+  });
   UpdateUi();
 }
 
+bool EarnCoinManager::WinShown() const { return winPanel && winPanel->IsVisible(); }
+
 void EarnCoinManager::OnDisable() {
-  DataManager::Get().OnUIUpdate.Remove(this);
+  DataManager& store = DataManager::Get();
+  store.goBackInLevel = std::move(backBeneath_);
+  store.OnUIUpdate.Remove(this);
   RunState::Get().isEarnedPuzzleLoaded = false;
   countdowns_.Stop();
 }
@@ -163,7 +178,7 @@ void EarnCoinManager::OffPanel() {
 void EarnCoinManager::ShowPuzzleRestartPanel() {
   if (runNote) {
     runNote->arguments = {std::to_string(runStars_)};
-    runNote->SetKey(runStars_ > 0 ? "Mini_RunPaid" : "Mini_RunPaidNone");
+    runNote->SetKey(runStars_ > 1 ? "Mini_RunPaid" : runStars_ == 1 ? "Mini_RunPaidOne" : "Mini_RunPaidNone");
     runNote->Self().SetActive(IsInGiveCoinsRuntime(State()));
   }
   ShowPanel(RestartPanelObj);

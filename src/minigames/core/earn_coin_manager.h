@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "minigames/core/base_earn_coin_manager.h"
 
 namespace tolv::engine {
@@ -69,6 +71,7 @@ class EarnCoinManager : public BaseEarnCoinManager {
   void OnDisable() override;
 
  private:
+  bool WinShown() const;
   void ShowWinPanel();
   void FinishWinPanel();
   void OffPanel();
@@ -77,6 +80,7 @@ class EarnCoinManager : public BaseEarnCoinManager {
   Routine FlyStar(Vec2 from);
   Routine RefillCountdowns();
 
+  std::function<bool()> backBeneath_;  // What the back key did before the game came.
   bool isInCoinEffect_ = false;
   int runStars_ = 0;  // Paid during the run under way, as its coins or merges came.
   bool isLoading_ = false;

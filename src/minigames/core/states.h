@@ -16,6 +16,7 @@ struct MiniGameState {
   std::string_view olderHubName;   // The same, from the older hub.
   std::string_view downloadScene;  // The scene in its pack, for a game that is downloaded; empty for one built in.
   bool inMinigame = false;         // The menu's hub marks the game as one with a loading of its own.
+  std::string_view backdrop = "pages/minigames/art/card_table";  // Behind its result page: the game's own room.
 };
 
 // Null for a state that is no game.

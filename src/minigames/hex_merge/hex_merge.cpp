@@ -19,7 +19,7 @@ TOLV_COMPONENT(HexPiece);
 
 void HexMerge::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(cells, cellSize, Types, cell, piece, spwanPoint, earnedCoins, duration, shakeMagnitude);
+  TOLV_FIELDS(cells, cellSize, Types, cell, piece, spwanPoint, earnedCoins, coinText, duration, shakeMagnitude);
   TOLV_OPERATIONS(ResetGame);
 }
 
@@ -59,6 +59,7 @@ Vec2 HexMerge::CellPlace(int index) const {
 void HexMerge::ResetGame() {
   StopRoutines();
   coinsCount_ = 0;
+  if (coinText) coinText->SetText("0");
   board_.Clear();
   for (Ref<Object>& held : onCell_) {
     if (held) held->Destroy();
@@ -161,6 +162,7 @@ Routine HexMerge::Merging(HexBoard::Merge merge) {
     onCell_[merge.cell] = result = &made;
   }
   ++coinsCount_;
+  if (coinText) coinText->SetText(std::to_string(coinsCount_));
   earnedCoins->GiveCoinsRuntime(1, result);
 }
 

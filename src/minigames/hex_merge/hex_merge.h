@@ -4,6 +4,10 @@
 #include "engine/ui/pointer_handlers.h"
 #include "minigames/hex_merge/hex_board.h"
 
+namespace tolv::engine {
+class Label;
+}
+
 namespace tolv::minigames {
 
 class EarnedCoinsPuzzleManager;
@@ -39,6 +43,7 @@ class HexMerge : public Component {
   Blueprint cell, piece;
   Ref<Object> spwanPoint;
   Ref<EarnedCoinsPuzzleManager> earnedCoins;
+  Ref<Label> coinText;  // Optional: the merges of the run so far, which are its stars.
   float duration = 0.35f;
   float shakeMagnitude = 8;
 

@@ -71,6 +71,7 @@ const std::vector<CardFace>& MemoryPairs::SetOf(RandomCatagory category) const {
 
 // Deals the current level: its stage's layout, shuffled, with faces drawn from its set.
 void MemoryPairs::SetGame() {
+  pendingTaps_.clear();
   const int stage = PairsRules::StageOfLevel(LevelId);
   const int pairs = rules_.PairsOfStage(stage);
   std::vector<int> ids;
@@ -134,7 +135,13 @@ void MemoryPairs::ShowFace(int index) {
 }
 
 void MemoryPairs::Tap(int index) {
-  if (isRotating_ || isReseting_ || index < 0 || index >= rules_.CardCount() || rules_.IsOpen(index)) return;
+  if (index < 0 || index >= rules_.CardCount() || rules_.IsOpen(index)) return;
+  if (isRotating_ || isReseting_) {
+    // A player's second card often comes before the first has finished turning; it waits its turn.
+    if (std::ranges::find(pendingTaps_, index) == pendingTaps_.end() && pendingTaps_.size() < 4)
+      pendingTaps_.push_back(index);
+    return;
+  }
   if (faceUp) return (void)StartRoutine(Picking(index));
   Audio::Get().Play("tap");
   StartRoutine(Turning(index));
@@ -172,6 +179,7 @@ Routine MemoryPairs::Picking(int index) {
               : earnedCoinsPuzzleManager->ShowCoinCollectEffect(2.0f);
   }
   isRotating_ = false;
+  PlayPendingTap();
 }
 
 Routine MemoryPairs::Turning(int index) {
@@ -194,6 +202,7 @@ Routine MemoryPairs::Turning(int index) {
   }
   co_await WaitSeconds(kCheckSeconds);
   isRotating_ = false;
+  PlayPendingTap();
 }
 
 // A moment to see the two, then they close again; in the hard game every card does.
@@ -206,6 +215,15 @@ Routine MemoryPairs::TurningBack(std::vector<int> cards) {
   }
   co_await WaitSeconds(2 * rotationDuration + kCheckSeconds);
   isReseting_ = false;
+  PlayPendingTap();
+}
+
+void MemoryPairs::PlayPendingTap() {
+  while (!isRotating_ && !isReseting_ && !pendingTaps_.empty() && !rules_.IsWon()) {
+    const int index = pendingTaps_.front();
+    pendingTaps_.pop_front();
+    Tap(index);
+  }
 }
 
 void MemoryPairs::ChangeState() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
 #include "minigames/memory_pairs/pairs_rules.h"
@@ -69,6 +72,9 @@ class MemoryPairs : public Component {
   std::vector<CardFace> faces_;  // By pair id, from 0.
   bool isRotating_ = false;
   bool isReseting_ = false;
+  // Taps that came while a card was still turning: played in turn as soon as the board is still, not dropped.
+  std::deque<int> pendingTaps_;
+  void PlayPendingTap();
   double started_ = 0;
 };
 

@@ -59,7 +59,8 @@ void StartMiniGame(int state, std::string_view analyticsName) {
 void EarnedCoinsMainMenu::Describe(Description& d) {
   Component::Describe(d);
   d.Fields("MiniGameButtons", MiniGameButtonsList);
-  TOLV_FIELDS(ObjectsToHide, ObjectsToShow, GameBanner, GameTitle, MiniGameContinueButton, levelListButton, levelList);
+  TOLV_FIELDS(ObjectsToHide, ObjectsToShow, GameBanner, GameTitle, GameAbout, MiniGameContinueButton, levelListButton,
+              levelList);
   TOLV_OPERATIONS(MiniGameContinue, OpenLevelList);
 }
 
@@ -89,6 +90,7 @@ void EarnedCoinsMainMenu::ShowChoice(const MiniGameButtons& miniGame) {
   for (const Ref<Object>& shown : ObjectsToShow) shown->Show();
   if (GameBanner) GameBanner->SetPicture(miniGame.MiniGameSprite);
   if (GameTitle && !miniGame.title.empty()) GameTitle->SetKey(miniGame.title);
+  if (GameAbout && !miniGame.about.empty()) GameAbout->SetKey(miniGame.about);
   if (levelListButton) levelListButton->SetActive(LevelsOf(miniGame.MiniGameID).has_value());
 }
 

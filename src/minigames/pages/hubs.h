@@ -25,7 +25,8 @@ class EarnedCoinsMainMenu : public Component {
     PictureName MiniGameSprite;
     Ref<Button> MiniGameButton;
     TextKey title;
-    TOLV_RECORD(MiniGameID, MiniGameSprite, MiniGameButton, title)
+    TextKey about;  // What kind of game it is, levels or endless runs, and what it pays: said before Play.
+    TOLV_RECORD(MiniGameID, MiniGameSprite, MiniGameButton, title, about)
   };
 
   void Describe(Description& d) override;
@@ -40,6 +41,7 @@ class EarnedCoinsMainMenu : public Component {
   std::vector<Ref<Object>> ObjectsToShow;  // Shown once a game is chosen.
   Ref<Image> GameBanner;
   Ref<Label> GameTitle;
+  Ref<Label> GameAbout;  // Optional.
   Ref<Button> MiniGameContinueButton;
   Ref<Object> levelListButton;  // Shown for a game with levels.
   Ref<MinigameLevelSelectionPage> levelList;

@@ -1,6 +1,7 @@
 #include "minigames/pages/result_page.h"
 
 #include "data/data_manager.h"
+#include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "minigames/core/rewards.h"
 #include "minigames/core/states.h"
@@ -18,7 +19,7 @@ TOLV_COMPONENT(MiniGameCongratulationPage);
 void MiniGameCongratulationPage::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(timerText, scoreText, goldCoinCountText, starCountText, KeyCountText, levelText, stars, levelList,
-              wonText, ruleText, levelListButton);
+              wonText, ruleText, levelListButton, backdrop);
   TOLV_OPERATIONS(GoHome, updateStars, PlayOn, OpenLevelList);
 }
 
@@ -27,6 +28,8 @@ void MiniGameCongratulationPage::OnStart() {
   // A downloaded game is played upright; this page is not.
   DataManager::Get().scenes.SetLandscape();
   RunState::Get().SetPortrait = false;
+  if (const MiniGameState* played = FindState(RunState::Get().dailyPuzzleState); played && backdrop)
+    backdrop->SetPicture(PictureName(std::string(played->backdrop)));
   const data::GameData& game = DataManager::Get().gameData;
   if (goldCoinCountText) goldCoinCountText->SetText(std::to_string(game.GoldCoinCount));
   if (starCountText) starCountText->SetText(std::to_string(game.TotalStarCount));
@@ -52,12 +55,14 @@ void MiniGameCongratulationPage::OnStart() {
 
 void MiniGameCongratulationPage::updateStars() { StartRoutine(ShowStars()); }
 
+// The rating comes in as the panel opens, a star close on the other's heels: a slow count of one star a half second
+// read as a rating of two for as long as the third was on its way.
 Routine MiniGameCongratulationPage::ShowStars() {
   for (int i = 0; i < currrentData.star && i < std::ssize(stars); ++i) {
     stars[i]->Show();
     Audio::Get().Play("star");
-    tween::Scale(this, stars[i].Get(), 0.5f, 0.3f).SetEase(Ease::kOutBack);
-    co_await WaitSeconds(0.5f);
+    tween::Scale(this, stars[i].Get(), 0.5f, 0.25f).SetEase(Ease::kOutBack);
+    co_await WaitSeconds(0.08f);
   }
 }
 

@@ -4,8 +4,9 @@
 #include "engine/engine.h"
 
 namespace tolv::engine {
+class Image;
 class Label;
-}
+}  // namespace tolv::engine
 
 namespace tolv::minigames {
 
@@ -26,6 +27,8 @@ class MiniGameCongratulationPage : public Component {
   Ref<Label> wonText, ruleText;
   // Optional: shown only for the games that have a level list.
   Ref<Object> levelListButton;
+  // Optional: the room behind the page, the played game's own (from the table of states).
+  Ref<Image> backdrop;
   std::vector<Ref<Object>> stars;
   Ref<MinigameLevelSelectionPage> levelList;
 
