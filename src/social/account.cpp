@@ -132,6 +132,25 @@ void TolvUserProfileManager::OnStart() {
         CreateOnService();
       } else if (!User().IsPlayerDeviceRegistered) {
         RegisterDevice();
+      } else {
+        // A save brought from another host names a player this one has never had: every search, request and rank
+        // would be refused or empty. This host is asked which player the device is; with none, the player joins it
+        // under the same name and keeps the save's progress; with another, that one is taken up, as at a first start.
+        CheckDevice([this, asked = PlayerID](std::optional<std::string> registered) {
+          if (!registered || *registered == asked || asked != PlayerID) return;
+          Log::Info("Jor : THE PLAYER {} IS NOT THIS HOST'S", asked);
+          if (!registered->empty()) {
+            PlayerID = *registered;
+            return LoadPlayer();
+          }
+          PlayerUserName = User().PlayerUserName;
+          PlayerUserID = User().PlayerUserID;
+          PlayerID.clear();
+          User().PlayerID.clear();
+          User().IsPlayerDeviceRegistered = false;
+          Save();
+          CreateOnService();
+        });
       }
       UpdateUI();
       GetPlayerRank();
@@ -536,7 +555,8 @@ void TolvUserProfileManager::ClickMainMenuRefresh() {
 
 void TolvUserProfileManager::ShowWorldRank() {
   for (const Ref<Label>& text : {MainMenuUserRankText, ProfileUserRankText}) {
-    if (text) text->SetText("#" + std::to_string(PlayerWorldRank));
+    // The service answers -1 for a player it does not rank (yet): a dash, as the rank page shows, not "#-1".
+    if (text) text->SetText(PlayerWorldRank < 1 ? "-" : "#" + std::to_string(PlayerWorldRank));
   }
 }
 

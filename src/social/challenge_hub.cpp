@@ -406,6 +406,9 @@ void ChallengeFriendsMainMenu::FetchLevelCompletedList() {
         .InitLevel(*this, level, best[index].bestTimeCompletion);
   }
   if (ChallengesLevelFriendsNoLevelText) ChallengesLevelFriendsNoLevelText->SetActive(listed.empty());
+  // Why the friends' buttons are grey is said beside them, not only when one is tapped: with no level there is the
+  // note on the left; with some, the line over the friends asks for one to be chosen.
+  if (Object* note = Self().Find("challenges.send_page.pick_first")) note->SetActive(!listed.empty());
 }
 
 void ChallengeFriendsMainMenu::OpenFriendsTab(int tab) {
@@ -546,6 +549,7 @@ void ChallengeFriendsMainMenu::ShowFriendsListForLevelChallenge(ChallengeRow& le
   challengeFriends.ChallengeStatus = "Pending";
   if (SelectedChallengeLevelListItem) SelectedChallengeLevelListItem->ChangeState(false);
   SelectedChallengeLevelListItem = &level;
+  if (Object* note = Self().Find("challenges.send_page.pick_first")) note->Hide();
   level.ChangeState(true);
   for (ChallengeRow* row : Rows(ChallengeFriendsListContent)) {
     row->SetState(ChallengeRow::State::kReady);

@@ -48,6 +48,11 @@ void MessagePresenter::OnCreate() {
 
 void MessagePresenter::SetMessage(const Message& message) {
   message_ = message;
+  // Its bin shows only in delete mode: out of it, the edge of the bin peeped in beside the message.
+  if (DeleteButton) {
+    const DeleteMessageMode* mode = FindByType<DeleteMessageMode>();
+    DeleteButton->Self().SetActive(mode && mode->IsOn());
+  }
   UpdatePresenter();
 }
 
@@ -200,6 +205,11 @@ void DeleteMessageMode::OnStart() {
 
 void DeleteMessageMode::SetActive(bool value) {
   on_ = value;
+  if (Container && Container->ContainerObject) {
+    for (MessagePresenter* shown : Container->ContainerObject->FindAllBelow<MessagePresenter>()) {
+      if (shown->DeleteButton) shown->DeleteButton->Self().SetActive(value);
+    }
+  }
   if (Container && Container->ContainerObject)
     tween::MoveX(this, Container->ContainerObject.Get(), value ? -100.0f : 0.0f, TransitionTime);
   if (DeleteMessageArea) DeleteMessageArea->SetActive(value);

@@ -69,7 +69,11 @@ void TolvUserProfileManager::AddFriendRequestToDB(const std::string& FriendReque
       .GetSocial()
       .Post(DatabaseLink::URLAddFriendRequestInDBLink, form)
       .Then(this, [this](const SocialReply& reply) {
-        if (!reply.Ok()) return SocialService::LogFailure(reply, "ADDING FRIEND REQUEST TO DB");
+        if (!reply.Ok()) {
+          SocialService::LogFailure(reply, "ADDING FRIEND REQUEST TO DB");
+          if (IsInAddFriendIDPopUp || IsInOtherUserProfilePage) UserAddFriendShowResultText("Social_RequestFailed");
+          return;
+        }
         if (reply.text != "Added Friend Request") return;
         if (IsInAddFriendIDPopUp) {
           UserAddFriendShowResultText("Tolv_C_B287");

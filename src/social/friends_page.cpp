@@ -254,8 +254,11 @@ void TolvUserProfileManager::HideAddUserFriendPopUp() {
 void TolvUserProfileManager::UserAddFriendID() {
   const std::string id = UserAddFriendIDInputField ? UserAddFriendIDInputField->Text() : "";
   if (const std::string why = WhyNotAsk(id); !why.empty()) return UserAddFriendShowResultText(why);
-  SendFriendRequest(id).Then(this, [](const platform::Status& sent) {
-    if (!sent.Ok()) Log::Warning("Jor : {}", sent.error);
+  SendFriendRequest(id).Then(this, [this](const platform::Status& sent) {
+    if (sent.Ok()) return;
+    Log::Warning("Jor : {}", sent.error);
+    // Said, not only logged: a tap on Send that did nothing left the player guessing.
+    UserAddFriendShowResultText("Social_RequestFailed");
   });
 }
 

@@ -47,7 +47,8 @@ TOLV_COMPONENT(PopUpDisplay);
 
 void PopUpDisplay::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(popUp, Successfullysend, AmountHeigherErrorForGold, AmountHeigherErrorForKey, MaxShare, NumbersOnly);
+  TOLV_FIELDS(popUp, Successfullysend, AmountHeigherErrorForGold, AmountHeigherErrorForKey, MaxShare, NumbersOnly,
+              ZeroAmount);
   TOLV_OPERATIONS(resetPopUp);
 }
 
@@ -56,7 +57,8 @@ void PopUpDisplay::openpopup(const std::string& name) {
                                                           {"AmountHeigherGold", AmountHeigherErrorForGold},
                                                           {"AmountHeigherKey", AmountHeigherErrorForKey},
                                                           {"MaxShare", MaxShare},
-                                                          {"NumbersOnly", NumbersOnly}};
+                                                          {"NumbersOnly", NumbersOnly},
+                                                          {"ZeroAmount", ZeroAmount}};
   for (const auto& [key, message] : messages) {
     if (message) message->SetActive(name == key);
   }
@@ -65,7 +67,7 @@ void PopUpDisplay::openpopup(const std::string& name) {
 
 void PopUpDisplay::resetPopUp() {
   for (const Ref<Object>& message :
-       {Successfullysend, AmountHeigherErrorForGold, AmountHeigherErrorForKey, MaxShare, NumbersOnly}) {
+       {Successfullysend, AmountHeigherErrorForGold, AmountHeigherErrorForKey, MaxShare, NumbersOnly, ZeroAmount}) {
     if (message) message->Hide();
   }
   if (popUp) popUp->Hide();
@@ -79,7 +81,7 @@ void ValuePanel::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(panel, valueField, RequestButton, ShareButton, SharingType, sendTousernameText, GoldSelectButton,
               KeySelectButton, IncrementButton, DecrementButton, GoldButtonGlow, keyButtonGlow, requestItemList, Popup,
-              incrementCountForGold, incrementCountForKey);
+              incrementCountForGold, incrementCountForKey, stepNote);
   TOLV_OPERATIONS(SelectGold, SelectKey, incrementValue, decreamentvalue, share, request, deActivateObject);
 }
 
@@ -88,6 +90,11 @@ void ValuePanel::OnCreate() {
   // The amount starts at 0, so what the player types after it would follow the 0: the number reads without it.
   if (valueField) {
     valueField->onChange.Add(this, [this](const std::string& text) {
+      // The amount shown at the start is a suggestion: typing puts a number of the player's own in its place.
+      if (const std::string start = std::exchange(startText_, {});
+          !start.empty() && text.size() > start.size() && text.starts_with(start)) {
+        return valueField->SetTextSilently(text.substr(start.size()));
+      }
       const size_t digits = text.find_first_not_of('0');
       if (text.size() > 1 && digits != 0)
         valueField->SetTextSilently(digits == std::string::npos ? "0" : text.substr(digits));
@@ -117,7 +124,31 @@ void ValuePanel::Open(const std::string& friendUserid, const std::string& userna
     RequestButton->SetActive(way != Way::kGive);
     RequestButton->position.x = both ? 230 : 0;
   }
+  if (!RequestedItemObjet) SetStartAmount();
+  ShowStepNote();
   if (panel) panel->Show();
+}
+
+bool ValuePanel::GivingOnly() const {
+  return ShareButton && ShareButton->IsActive() && !(RequestButton && RequestButton->IsActive()) && !RequestedItemObjet;
+}
+
+void ValuePanel::SetStartAmount() {
+  if (!valueField || !valueField->clickable) return;
+  int amount = Currency() == kGoldCoin ? incrementCountForGold : incrementCountForKey;
+  if (const int* balance = BalanceOf(Currency()); balance && GivingOnly()) amount = std::clamp(*balance, 0, amount);
+  startText_ = std::to_string(amount);
+  valueField->SetTextSilently(startText_);
+}
+
+// Says why the number is what it is: the step of a tap, and what there is to give.
+void ValuePanel::ShowStepNote() {
+  if (!stepNote) return;
+  const bool gold = Currency() == kGoldCoin;
+  const int* balance = BalanceOf(Currency());
+  stepNote->arguments = {std::to_string(gold ? incrementCountForGold : incrementCountForKey),
+                         std::to_string(balance ? std::max(*balance, 0) : 0)};
+  stepNote->SetKey(gold ? "Gifts_StepGold" : "Gifts_StepKeys");
 }
 
 void ValuePanel::OpenForShareItems(const std::string& friendUserid, const std::string& username) {
@@ -172,7 +203,11 @@ void ValuePanel::setsharingType(const std::string& type) {
   if (Currency() == type && SharingType && !SharingType->PlainText().empty()) return;
   if (SharingType) SharingType->SetText(type);
   buttonGlow(type);
+  // Gold and keys go in steps of their own, so the amount starts again at one step of the new one, and the note
+  // under it says so.
   if (valueField) valueField->SetTextSilently("0");
+  if (panel && panel->IsActive()) SetStartAmount();
+  ShowStepNote();
 }
 
 // The chosen currency is plain to see: its glow, a ring and a tick beside it, and the ask button shows it too.
@@ -193,6 +228,7 @@ void ValuePanel::buttonGlow(const std::string& type) {
 }
 
 void ValuePanel::incrementValue() {
+  startText_.clear();
   const int step = Currency() == kGoldCoin ? incrementCountForGold : incrementCountForKey;
   const std::int64_t amount = std::max(Amount().value_or(0), 0);
   std::int64_t most = INT32_MAX;
@@ -205,6 +241,7 @@ void ValuePanel::incrementValue() {
 }
 
 void ValuePanel::decreamentvalue() {
+  startText_.clear();
   const int step = Currency() == kGoldCoin ? incrementCountForGold : incrementCountForKey;
   const int amount = Amount().value_or(0);
   if (amount > 0 && valueField) valueField->SetTextSilently(std::to_string(std::max(amount - step, 0)));
@@ -222,6 +259,7 @@ void ValuePanel::share() {
     return;
   }
   if (*amount < 1) {
+    if (Popup) Popup->openpopup("ZeroAmount");
     isProcessing = false;
     return;
   }
@@ -254,6 +292,8 @@ void ValuePanel::share() {
           Deduct(record.type, record.value);
           if (Popup) Popup->openpopup("Success");
           checkIsinRequest();
+          // Done: the panel goes, so that a second tap cannot give again by mistake; the toast stays a moment.
+          deActivateObject();
           data::analytics::AnalyticsDonate();
           SendSharingNotification(receiver, static_cast<int>(NotificationRequestType::Donate), record.type,
                                   record.value);
@@ -279,6 +319,7 @@ void ValuePanel::request() {
   if (!amount || *amount > MAX_SHARE || *amount < 1) {
     if (Popup && !amount) Popup->openpopup("NumbersOnly");
     if (Popup && amount && *amount > MAX_SHARE) Popup->openpopup("MaxShare");
+    if (Popup && amount && *amount < 1) Popup->openpopup("ZeroAmount");
     isProcessing = false;
     return;
   }
@@ -289,6 +330,7 @@ void ValuePanel::request() {
     isProcessing = false;
     if (!written.Ok()) return DataManager::Get().NoInternetPopUp.Raise();
     if (Popup) Popup->openpopup("Success");
+    deActivateObject();
     data::analytics::AnalyticsBorrow();
     SendSharingNotification(receiver, static_cast<int>(NotificationRequestType::Borrow), record.type, record.value);
   });

@@ -26,6 +26,7 @@ class PopUpDisplay : public Component {
   void resetPopUp();
 
   Ref<Object> popUp, Successfullysend, AmountHeigherErrorForGold, AmountHeigherErrorForKey, MaxShare, NumbersOnly;
+  Ref<Object> ZeroAmount;  // Optional: a give or an ask of nothing.
 
  protected:
   void OnDisable() override { resetPopUp(); }
@@ -66,6 +67,8 @@ class ValuePanel : public Component {
   Ref<PopUpDisplay> Popup;
   int incrementCountForGold = 10;
   int incrementCountForKey = 2;
+  // Optional: what a tap on + or - does and how much the player has of the chosen currency.
+  Ref<Label> stepNote;
 
   std::string selectedFriend;
 
@@ -77,6 +80,10 @@ class ValuePanel : public Component {
   enum class Way { kGive, kAsk, kEither };
   void Open(const std::string& friendUserid, const std::string& username, Way way);
   void buttonGlow(const std::string& type);
+  // The amount a panel opens with, or a switch of currency sets: one step, no more than the balance when giving.
+  void SetStartAmount();
+  void ShowStepNote();
+  bool GivingOnly() const;
   void setNotInteractable(const std::string& type);
   std::string Currency() const;
   std::optional<int> Amount() const;
@@ -84,6 +91,7 @@ class ValuePanel : public Component {
 
   std::unique_ptr<SharingManager> SM;
   Ref<RequestItem> RequestedItemObjet;
+  std::string startText_;  // The amount the panel opened with, which the first digit typed replaces.
   bool isProcessing = false;
 };
 

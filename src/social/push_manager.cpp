@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
 #include "engine/core/clock.h"
+#include "engine/ui/input_field.h"
 #include "platform/core/digest.h"
 #include "platform/device/notices.h"
 #include "platform/online/pushes.h"
@@ -271,10 +272,31 @@ void TolvPushManager::ShowNextBanner() {
     InGameNotificationHeadline->Self().SetActive(!banner.headline.empty());
   }
   shownKind_ = banner.kind;
-  InGameNotificationObject->Show();
-  After(kBannerSeconds, [this, serial = ++shownSerial_] {
-    if (serial == shownSerial_) HideBanner();
-  });
+  // While the player types, the foot of the screen is where the field and its send button are: the banner comes
+  // in at the top instead, so that a tap meant for them does not open another page and lose what was typed.
+  Object& shown = *InGameNotificationObject;
+  if (!homeY_) homeY_ = shown.position.y;
+  const Object* parent = shown.Parent();
+  const bool typing = parent && IsTyping();
+  shown.position.y = typing ? parent->Size().y - shown.Size().y - 2 * *homeY_ : *homeY_;
+  shown.Show();
+  StartRoutine(HoldBanner(++shownSerial_));
+}
+
+bool TolvPushManager::IsTyping() {
+  for (const InputField* field : World::Get().Root().FindAllBelow<InputField>(Search::kVisible)) {
+    if (field->IsFocused()) return true;
+  }
+  return false;
+}
+
+Routine TolvPushManager::HoldBanner(int serial) {
+  for (float held = 0; held < kBannerSeconds; held += Time::Delta()) {
+    if (!InGameNotifications.empty() && held >= kQueuedBannerSeconds) break;
+    co_await WaitFrame();
+    if (serial != shownSerial_) co_return;
+  }
+  if (serial == shownSerial_) HideBanner();
 }
 
 void TolvPushManager::HideBanner() {

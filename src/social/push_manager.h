@@ -58,6 +58,9 @@ struct NotificationData {
 class TolvPushManager : public Component {
  public:
   static constexpr float kBannerSeconds = 6;
+  // A banner with others waiting behind it gives way sooner, so that a run of news does not hold the foot of the
+  // screen for long.
+  static constexpr float kQueuedBannerSeconds = 2;
 
   static TolvPushManager& Get() { return *InstanceOf<TolvPushManager>(); }
   static bool Exists() { return static_cast<bool>(InstanceOf<TolvPushManager>()); }
@@ -116,7 +119,10 @@ class TolvPushManager : public Component {
   std::deque<Banner> InGameNotifications;
   bool IsShowingInGameNotifications = false;
   std::string shownKind_;
-  int shownSerial_ = 0;  // So that the delayed hiding of a banner tapped away leaves the next one alone.
+  Routine HoldBanner(int serial);
+  static bool IsTyping();
+  std::optional<float> homeY_;  // The banner's place at the foot, as the scene has it.
+  int shownSerial_ = 0;         // So that the delayed hiding of a banner tapped away leaves the next one alone.
 };
 
 }  // namespace tolv::social

@@ -136,7 +136,10 @@ void TolvUserProfileManager::LoadRankScope() {
         if (!reply.Ok()) SocialService::LogFailure(reply, "FETCHING PLAYER RANK FROM DB");
         if (reply.Ok() && reply.text != "ERROR") {
           if (const auto rank = engine::ParseInt(reply.text)) OwnRank(scope, friends) = *rank;
-          if (RankPagePlayerRankText) RankPagePlayerRankText->SetText("#" + reply.text);
+          if (RankPagePlayerRankText) {
+            const auto rank = engine::ParseInt(reply.text);
+            RankPagePlayerRankText->SetText(rank && *rank > 0 ? "#" + std::to_string(*rank) : "-");
+          }
         }
         CountRankLoadOut();
       });

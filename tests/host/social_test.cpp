@@ -63,6 +63,16 @@ std::vector<std::string> Column(const std::string& reply, size_t position) {
   return values;
 }
 
+// An id is read out and typed by a friend: a new one has no letters that pass for others.
+TEST_F(SocialTest, ANewPlayersIdHasNoLettersThatPassForOthers) {
+  for (int player = 0; player < 10; ++player) {
+    const std::string id = Join(static_cast<char>('a' + player), fmt::format("p{}", player)).id;
+    ASSERT_EQ(id.size(), 8u) << id;
+    EXPECT_EQ(id.find_first_of("0O1IL"), std::string::npos) << id;
+    EXPECT_EQ(id.find_first_not_of("ABCDEFGHJKMNPQRSTUVWXYZ23456789"), std::string::npos) << id;
+  }
+}
+
 TEST_F(SocialTest, AnInstallationGetsItsAccountBackByItsSecretAloneAndLosesItWithTheAccount) {
   const Player anna = Join('a', "Anna");
   EXPECT_THAT(anna.id, testing::MatchesRegex("[A-Z0-9]+"));

@@ -205,12 +205,15 @@ TEST(Chat, ALongChatLoadsInBatchesAndDeleteModeTakesAMessageOut) {
   driver.Expect("all", [&] { return shown() == 25u; });
   EXPECT_FALSE(driver.PointOn("header.earlier"));
 
-  const Vec2 bin = driver.Find("rows.theirs.delete")->WorldPosition();
+  // Out of delete mode no bin shows, not even its edge beside a message.
+  EXPECT_FALSE(driver.Find("rows.theirs.delete"));
+  const Object* message = driver.Find("rows.theirs");
+  const Vec2 before = message->WorldPosition();
   driver.Tap("header.delete_mode");
   driver.Wait(0.5f);
   EXPECT_TRUE(driver.Shows("Tap the bin beside a message"));
   EXPECT_FALSE(driver.PointOn("send_area.input"));
-  EXPECT_LT(driver.Find("rows.theirs.delete")->WorldPosition().x, bin.x) << "the messages slid aside";
+  EXPECT_LT(message->WorldPosition().x, before.x) << "the messages slid aside";
   // The newest message's bin, at the foot of the list.
   std::vector<Object*> bins = driver.FindAll("rows.theirs.delete");
   std::erase_if(bins, [](Object* each) { return !each->Parent() || !each->Parent()->IsActive(); });
@@ -221,6 +224,7 @@ TEST(Chat, ALongChatLoadsInBatchesAndDeleteModeTakesAMessageOut) {
   driver.Tap("delete_area.done");
   driver.Wait(0.5f);
   EXPECT_TRUE(driver.PointOn("send_area.input"));
+  EXPECT_FALSE(driver.Find("rows.theirs.delete"));
 }
 
 TEST(Chat, AMessageThatCannotBeWrittenComesBack) {

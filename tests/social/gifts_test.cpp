@@ -43,7 +43,9 @@ void Give(Driver& driver, const char* action, const char* currency, const std::s
   driver.Type(amount);
   driver.Tap(std::string("value_panel.") + (std::string(action) == "give" ? "give" : "ask"));
   driver.Expect("it sent", [&] { return driver.Shows("Sent!"); });
-  driver.Tap("value_panel.close");
+  // Done, the panel goes by itself: a second tap cannot send again by mistake.
+  driver.Expect("the panel gone", [&] { return !driver.Find("value_panel.give") && !driver.Find("value_panel.ask"); });
+  driver.Wait(1);  // its push on its way, before the next one's
 }
 
 // Two players, each with a data folder of their own, on one stand-alone host: they make friends, give and ask for
@@ -95,13 +97,14 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
     StartAtSocialMenu(second);
     // The gift and the ask came as pushes while the game was away: the page of the last one opens, and then the
     // gifts that wait, one page after the other.
-    second.Expect("the gift's banner", [&] { return BannerSays(second, "A friend has sent you a gift."); });
+    second.Expect("the ask's banner, the last to come",
+                  [&] { return BannerSays(second, "A friend asks you for coins or keys."); });
     second.Expect("the ask", [&] { return second.Find("asks_page.rows.ask_row.give") != nullptr; });
     second.Tap("asks_page.rows.ask_row.give");
     second.Tap("value_panel.give");
     second.Expect("it sent", [&] { return second.Shows("Sent!"); });
     EXPECT_EQ(Game().KeyCount, 1);
-    second.Tap("value_panel.close");
+    second.Expect("the panel gone", [&] { return !second.Find("value_panel.give"); });
     second.Expect("no more asks", [&] { return second.Shows("Nobody is asking you for anything."); });
     second.Tap("gifts_page.close");
     second.Expect("the gifts next", [&] { return second.Find("claim_page.rows.gift_row.claim") != nullptr; });
@@ -168,18 +171,30 @@ TEST_F(Gifts, ThePanelShowsItsChoiceAndADeclinedAskIsToldToTheAsker) {
     first.Tap("friends_page.rows.friend_row.give");
     EXPECT_TRUE(Marked(first, "gold"));
     EXPECT_FALSE(Marked(first, "key"));
+    // It opens at one step, and says what a step is and what there is to give.
+    const auto amount = [&] { return first.Find("value_panel.amount")->Get<InputField>()->Text(); };
+    EXPECT_EQ(amount(), "10");
+    EXPECT_TRUE(first.Shows("+ and − change it by 10. You have 25 gold coins."));
     for (int tap = 0; tap < 5; ++tap) first.Tap("value_panel.more");
-    EXPECT_EQ(first.Find("value_panel.amount")->Get<InputField>()->Text(), "25");
+    EXPECT_EQ(amount(), "25");
+    // Nothing to give says so.
+    for (int tap = 0; tap < 3; ++tap) first.Tap("value_panel.less");
+    first.Tap("value_panel.give");
+    first.Expect("why nothing went", [&] { return first.Shows("Choose an amount above 0 first"); });
     first.Tap("value_panel.close");
     first.Tap("friends_page.rows.friend_row.ask");
     first.Tap("value_panel.key.button");
     EXPECT_TRUE(Marked(first, "key"));
     EXPECT_FALSE(Marked(first, "gold"));
     EXPECT_EQ(first.Find("value_panel.ask.icon")->Get<Image>()->picture, PictureName("kit/ui/icons/key"));
+    // The switch to keys starts at a step of keys, and the note says so.
+    EXPECT_EQ(amount(), "2");
+    EXPECT_TRUE(first.Shows("+ and − change it by 2. You have 0 keys."));
     first.Tap("value_panel.amount");
     first.Type("2");
     first.Tap("value_panel.ask");
     first.Expect("it sent", [&] { return first.Shows("Sent!"); });
+    first.Expect("the panel gone", [&] { return !first.Find("value_panel.ask"); });
   }
   {
     Driver second({.data = root / "bob"});

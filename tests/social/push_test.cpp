@@ -38,13 +38,16 @@ TEST(Pushes, WhatArrivesWhileTheGameRunsShowsAsBannersOneAfterTheOtherAndInTheTr
                                              "Something new has arrived."};
   driver.Expect(
       "the first banner", [&] { return Banner(driver) == expected[0]; }, 3);
+  // One with others waiting behind it gives way after two seconds; the last stays its full time.
   for (size_t next = 1; next < expected.size(); ++next) {
-    driver.Wait(5.5f);
+    driver.Wait(1.5f);
     EXPECT_EQ(Banner(driver), expected[next - 1]);
     driver.Expect(
-        "the next banner", [&] { return Banner(driver) == expected[next]; }, 1);
+        "the next banner", [&] { return Banner(driver) == expected[next]; }, 1.5f);
   }
-  driver.Wait(6.5f);
+  driver.Wait(5);
+  EXPECT_EQ(Banner(driver), expected.back());
+  driver.Wait(1.5f);
   EXPECT_EQ(Banner(driver), "");
   const std::vector<platform::Notices::Notice>& tray = platform::Platform::Get().GetNotices().Tray();
   ASSERT_EQ(tray.size(), 3u);

@@ -94,5 +94,42 @@ TEST(SharedHosts, TwoInstallationsOnTwoHostsOfOneDatabaseBefriendEachOtherAndCha
   std::filesystem::remove_all(root);
 }
 
+// A save brought from another host names a player this host never had, so nobody could be found or asked and the
+// rank read "#-1". The player joins this host under the same name, keeps the save's progress, and can ask a friend
+// by id at once.
+TEST(SharedHosts, APlayerWhoseSaveCameFromAnotherHostJoinsThisOne) {
+  const std::filesystem::path root = FreshFolder("moved-host");
+  const host::HostProcess before(root / "before", "--country Norway");
+  const host::HostProcess after(root / "after", "--country Norway");
+  std::string oldId, name, bob;
+  Settings::Override("host", before.Address());
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    oldId = User().PlayerID;
+    name = User().PlayerUserName;
+    DataManager::Get().gameData.TotalStarCount = 33;
+    DataManager::Get().SaveGameData();
+  }
+  Settings::Override("host", after.Address());
+  {
+    Driver other({.data = root / "bob"});
+    OpenMenu(other);
+    bob = User().PlayerID;
+  }
+  {
+    Driver first({.data = root / "anna"});
+    OpenMenu(first);
+    first.Expect("an account on this host", [&] { return !User().PlayerID.empty() && User().PlayerID != oldId; });
+    EXPECT_EQ(User().PlayerUserName, name);
+    EXPECT_EQ(DataManager::Get().gameData.TotalStarCount, 33);
+    first.Wait(2);
+    EXPECT_FALSE(first.Shows("#-1"));
+    AskToBefriend(first, bob);
+  }
+  Settings::ClearOverrides();
+  std::filesystem::remove_all(root);
+}
+
 }  // namespace
 }  // namespace tolv::playtest

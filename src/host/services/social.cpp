@@ -20,13 +20,20 @@ constexpr size_t kLongestCode = 64;
 constexpr std::int64_t kFriendLinkSeconds = 30 * 24 * 3600;
 constexpr std::int64_t kFriendLinksKept = 8;
 
-// Upper-case letters and digits.
+// Upper-case letters and digits, without those that pass for one another when read out or typed (0 and O, 1, I and
+// L): a player gives the id to a friend. Ids made before keep working, as every id of letters and digits does.
 std::string NewId() {
-  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::array<unsigned char, kIdLetters> random;
-  if (RAND_bytes(random.data(), kIdLetters) != 1) throw std::runtime_error("no source of random bytes");
+  constexpr std::string_view kLetters = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
+  // Bytes past the last whole run of the alphabet are drawn again, so that every letter is as likely.
+  constexpr unsigned kUsable = 256 - 256 % kLetters.size();
   std::string id;
-  for (const unsigned char byte : random) id += kLetters[byte % kLetters.size()];
+  while (id.size() < kIdLetters) {
+    std::array<unsigned char, kIdLetters> random;
+    if (RAND_bytes(random.data(), kIdLetters) != 1) throw std::runtime_error("no source of random bytes");
+    for (const unsigned char byte : random) {
+      if (byte < kUsable && id.size() < kIdLetters) id += kLetters[byte % kLetters.size()];
+    }
+  }
   return id;
 }
 

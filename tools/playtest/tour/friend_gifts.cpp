@@ -34,7 +34,6 @@ TOLV_TOUR_LEG(FriendGifts) {
   tour.Stop("gifts_answer");
   driver.Tap("value_panel.give");
   tour.Stop("gifts_answered", 0.4f);
-  driver.Tap("value_panel.close");
   driver.Tap("gifts_page.tabs.friends_tab");
   driver.Expect("the friends", [&] { return driver.Find("friends_page.rows.friend_row") != nullptr; });
   tour.Stop("gifts_friends");
