@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
+#include "data/text/localization_manager.h"
 #include "engine/assets/content.h"
 #include "engine/assets/picture.h"
 #include "engine/core/files.h"
@@ -12,6 +13,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
+#include "engine/render/label.h"
 #include "platform/device/device.h"
 #include "platform/platform.h"
 #include "platform/web/web_client.h"
@@ -47,7 +49,8 @@ std::string Address(const char* base, const char* file) {
 std::vector<GameEntry> ReadCategory(pugi::xml_node root, const char* name) {
   std::vector<GameEntry> games;
   for (pugi::xml_node game : root.child(name).children("Game")) {
-    games.push_back({game.child("Name").text().get(), game.child("Link").text().get()});
+    games.push_back(
+        {game.child("Name").text().get(), game.child("Link").text().get(), game.child("Title").text().get()});
   }
   return games;
 }
@@ -344,6 +347,16 @@ void AllPromotionManager::UpdateWithoutNewRelease() {
   DataManager::Get().SaveGameData();
 }
 
+std::string AllPromotionManager::LineOf(const GameEntry& game) {
+  const std::string key = "Promotion_Line_" + game.Name;
+  return data::LocalizationManager::HasKey(key) ? data::LocalizationManager::Localize(key) : "";
+}
+
+void AllPromotionManager::Caption(const GameEntry* game, engine::Label* title, engine::Label* line) {
+  if (title) title->SetText(game ? (game->Title.empty() ? game->Name : game->Title) : "");
+  if (line) line->SetText(game ? LineOf(*game) : "");
+}
+
 Operation<bool> AllPromotionManager::LoadGame(Ref<engine::Image> image, Record record) {
   return Load(image, record, Slot::kGeneral);
 }
@@ -390,11 +403,14 @@ Routine AllPromotionManager::Loading(Ref<engine::Image> image, Record record, Sl
     if (slot == Slot::kGeneral) {
       currentNewAdvancedFullPromotionLink = entry.Link;
       defaultFullPromotionType = type;
+      shownGame = entry;
     } else if (slot == Slot::kOtherGames) {
       CurrentNewAdvancedWithoutNewReleaseLinkGift = entry.Link;
       CurrentNewAdvancedWithoutNewReleaseLinkGiftDefault = type;
+      shownOtherGame = entry;
     } else {
       CurrentNewAdvancedNewReleaseLinkGift = entry.Link;
+      shownNewReleaseGame = entry;
     }
     GamePromotion& rotation = Game().*record;
     SetCurrentIndex(type, random_.Range(0, count), rotation);

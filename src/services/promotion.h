@@ -12,7 +12,8 @@
 
 namespace tolv::engine {
 class Image;
-}
+class Label;
+}  // namespace tolv::engine
 
 namespace tolv::services {
 
@@ -20,6 +21,8 @@ namespace tolv::services {
 struct GameEntry {
   std::string Name;
   std::string Link;
+  // As the game calls itself, the same in every language; drawn over its picture, which has no words painted in.
+  std::string Title;
 };
 
 // The four lists of promoted games, each empty when the host's list leaves it out.
@@ -71,6 +74,10 @@ class AllPromotionManager : public Component {
   static void SetCurrentIndex(data::FullPromotionType type, int index, data::GamePromotion& record);
   // The localisation key of a category's label.
   static const char* LabelOf(data::FullPromotionType type);
+  // The line under a game's title in the reader's language ("Promotion_Line_NAME"), empty for a game that has none.
+  static std::string LineOf(const GameEntry& game);
+  // Sets a slot's title and line from the game that it shows; blank while it shows none.
+  static void Caption(const GameEntry* game, engine::Label* title, engine::Label* line);
 
   // What the slots showed last; before that, the configured links of the maker's pages.
   std::string currentNewAdvancedFullPromotionLink;
@@ -78,6 +85,8 @@ class AllPromotionManager : public Component {
   std::string CurrentNewAdvancedWithoutNewReleaseLinkGift;
   data::FullPromotionType CurrentNewAdvancedWithoutNewReleaseLinkGiftDefault = data::FullPromotionType::LatestGame;
   std::string CurrentNewAdvancedNewReleaseLinkGift;
+  // The games that the slots showed last, for their captions.
+  std::optional<GameEntry> shownGame, shownOtherGame, shownNewReleaseGame;
 
   const std::filesystem::path& Folder() const { return bundleDirectory_; }
 

@@ -30,7 +30,7 @@ class PromotionSlot : public Component {
  public:
   void Describe(Description& d) override {
     Component::Describe(d);
-    TOLV_FIELDS(card, picture, label, offlinePicture, offlineLink);
+    TOLV_FIELDS(card, picture, label, title, line, offlinePicture, offlineLink);
     TOLV_OPERATIONS(OpenLink);
   }
 
@@ -43,6 +43,9 @@ class PromotionSlot : public Component {
   Ref<Object> card;
   Ref<Image> picture;
   Ref<Label> label;
+  // The shown game's title and line, drawn over its picture.
+  Ref<Label> title;
+  Ref<Label> line;
   // With both, the card shows a game of the maker's own until the host's lists bring one; without, it stays hidden.
   PictureName offlinePicture;
   std::string offlineLink;
@@ -67,8 +70,9 @@ class PromotionSlot : public Component {
  private:
   // Whatever the outcome, from the category last shown.
   void ShowLabel() {
-    if (AllPromotionManager* shown = AllPromotionManager::Instance(); shown && label)
-      label->SetKey(AllPromotionManager::LabelOf(shown->defaultFullPromotionType));
+    AllPromotionManager* shown = AllPromotionManager::Instance();
+    if (shown && label) label->SetKey(AllPromotionManager::LabelOf(shown->defaultFullPromotionType));
+    AllPromotionManager::Caption(shown && shown->shownGame ? &*shown->shownGame : nullptr, title.Get(), line.Get());
   }
 };
 TOLV_COMPONENT(PromotionSlot);
@@ -79,8 +83,9 @@ class GiftPromotion : public Component {
  public:
   void Describe(Description& d) override {
     Component::Describe(d);
-    TOLV_FIELDS(OtherGamesOnly, OtherGamesText, NewReleaseOnly, NewGameOnly, isCongratualtionPage,
-                offlineIMGOthersPanel, offlineIMGNewReleasePanel, OfflineWithoutNewReleaseLink, OfflineNewReleaseLink);
+    TOLV_FIELDS(OtherGamesOnly, OtherGamesText, OtherGamesTitle, OtherGamesLine, NewReleaseOnly, NewGameOnly,
+                NewReleaseTitle, NewReleaseLine, isCongratualtionPage, offlineIMGOthersPanel, offlineIMGNewReleasePanel,
+                OfflineWithoutNewReleaseLink, OfflineNewReleaseLink);
     TOLV_OPERATIONS(OpenLinkWithoutNewRelease, OpenLinkNewRelease);
   }
 
@@ -99,15 +104,23 @@ class GiftPromotion : public Component {
     AllPromotionManager* promotion = AllPromotionManager::Instance();
     if (!promotion) return;
     promotion->LoadGameNewRelease(NewReleaseOnly).Then(this, [this](bool shown) {
-      if (AllPromotionManager* again = AllPromotionManager::Instance(); again && shown) again->UpdateNewRelease();
+      AllPromotionManager* again = AllPromotionManager::Instance();
+      if (again && shown) again->UpdateNewRelease();
       SetLabel(NewGameOnly, FullPromotionType::NewReleaseGame);
+      const bool game = again && shown && again->shownNewReleaseGame;
+      AllPromotionManager::Caption(game ? &*again->shownNewReleaseGame : nullptr, NewReleaseTitle.Get(),
+                                   NewReleaseLine.Get());
     });
   }
 
   Ref<Image> OtherGamesOnly;
   Ref<Label> OtherGamesText;
+  Ref<Label> OtherGamesTitle;
+  Ref<Label> OtherGamesLine;
   Ref<Image> NewReleaseOnly;
   Ref<Label> NewGameOnly;
+  Ref<Label> NewReleaseTitle;
+  Ref<Label> NewReleaseLine;
   bool isCongratualtionPage = false;
   PictureName offlineIMGOthersPanel;
   PictureName offlineIMGNewReleasePanel;
@@ -125,6 +138,8 @@ class GiftPromotion : public Component {
       if (!shown || !loaded) return SetLabel(OtherGamesText, FullPromotionType::NewReleaseGame);
       loaded->UpdateWithoutNewRelease();
       SetLabel(OtherGamesText, loaded->CurrentNewAdvancedWithoutNewReleaseLinkGiftDefault);
+      AllPromotionManager::Caption(loaded->shownOtherGame ? &*loaded->shownOtherGame : nullptr, OtherGamesTitle.Get(),
+                                   OtherGamesLine.Get());
       OnlyNewRelease();
     });
   }

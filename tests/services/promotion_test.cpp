@@ -123,6 +123,18 @@ TEST_F(PromotionSlots, TheLevelEndShowsTheLatestGameAndATapOpensItsPage) {
   EXPECT_EQ(opened, "https://games.tolv.example/night_ferry");
 }
 
+// The games' pictures carry no words; each slot draws the game's title as it calls itself and the line under it in
+// the reader's language.
+TEST_F(PromotionSlots, TheSlotsDrawTheTitleAndItsLineAsTextOverPicturesWithoutWords) {
+  Driver driver({.language = "de"});
+  OpenLevelEnd(driver);
+  for (const char* words : {"Lantern Keep", "Halte das Licht durch den Sturm am Brennen", "Night Ferry",
+                            "Zwölf Fahrgäste. Einer von ihnen lügt."}) {
+    EXPECT_TRUE(driver.Shows(words)) << words;
+  }
+  EXPECT_FALSE(driver.Shows("Keep the light burning through the storm"));
+}
+
 TEST_F(PromotionSlots, TheQuitPanelShowsAGameThatATapOpens) {
   Driver driver;
   StartAtQuietMenu(driver);
