@@ -39,10 +39,13 @@ class LevelManager_1096 : public CaseScript {
     // The lift's panel once the lobby has told who went up, and the car once the porter's key is in it.
     Step({"Zm4Solved", "Zoom4Solved"}, Live{CloseAllZoomShots(), Play("lift"), Hide("lift_panel_trigger")},
          Replay(Finish("lift")));
-    // Reopened between the open lift and the car's first remarks, the level goes back into the car.
-    ReplayIf(Flag("Zoom4Solved") && !Flag("Text4Played") && !Flag("Text5Played"), GoToRoom("lift_car"));
+    // Reopened in the car before its first remarks, the level goes back into the car; one who had not yet stepped in
+    // finds the open lift from the lobby, as they left it.
+    ReplayIf(Flag("Zoom4Solved") && Done("lift_car") && !Flag("Text4Played") && !Flag("Text5Played"),
+             GoToRoom("lift_car"));
     // What the hatch and the tape say comes once their close-ups have settled, or when the level opens again.
-    Handler("Zm6Solved", Later(1.7f, Tell("hatch")));
+    Handler("Zm6Solved",
+            {If(Heard("sollid") && !Flag("Zoom7Solved"), Show("shelf_trigger")), Later(1.7f, Tell("hatch"))});
     ReplayIf(Flag("Zoom6Solved") && !Flag("Text5Played"), Tell("hatch"));
     // The bookcase once the car has shown that nobody came in, and the stair behind it.
     Step({"Zm7Solved", "Zoom7Solved"}, Live{CloseAllZoomShots(), Play("bookcase"), Hide("shelf_trigger")},
@@ -55,7 +58,9 @@ class LevelManager_1096 : public CaseScript {
     Handler("Puzzle1Solved", {Complete("maze"), OpenZoomShot("strongbox"), Later(1.7f, chestRead)});
     ReplayIf(Flag("L1096_Puzzle1Completed") && !Heard({"transmitter", "wheel_lock"}), chestRead);
     Whenever(Heard({"porters_book", "camera", "needle"}) && !Flag("Zoom4Solved"), Show("lift_panel_trigger"));
-    Whenever(Heard({"sollid", "hatch"}) && !Flag("Zoom7Solved"), Show("shelf_trigger"));
+    // The hatch's line follows its close-up a moment later, and comes again on reopening until it is heard: the shelf
+    // is there from the close-up on.
+    Whenever(Heard("sollid") && (Heard("hatch") || Flag("Zoom6Solved")) && !Flag("Zoom7Solved"), Show("shelf_trigger"));
 
     // The book takes words once the chest has been read, and a solved book sets the telephone ringing. Answering it is
     // all that is left then: the looks that the case no longer needs, and the lines that the handset brings, count as
