@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/geometry.h"
@@ -41,6 +42,98 @@ TEST(Level1099, TheBulbLeadsFromTheScreenToWhatTheLevelWantsNext) {
     EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible())
         << "after " << stage.done;
     EXPECT_EQ(hints.HintIndex, stage.hint) << "after " << stage.done;
+  }
+  solver.Solve();
+}
+
+// The bulb at every step of the level, where the player stands once the step is done: in each room the next thing to
+// do there, else the way towards it; up close at the attendant's screen what the level wants next past what the screen
+// holds; the row of lockers until all of it is done, and then the way out of the close-up; after the copy the pen drive
+// standing out; and at the end the case book's button, cover and blanks. A hint is named by its thing, the book's by
+// their numbers; "out" is the close-up's close button.
+TEST(Level1099, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  const struct Row {
+    const char* after;  // the hint whose step the solver plays up to, a flag, or a tap of the book
+    const char* bulb;
+  } rows[] = {
+      {"", "machine.buttons"},            // the drinks machine: its buttons,
+      {"machine.buttons", "token"},       // then the token it sells,
+      {"token", "baths_door"},            // which the baths' door takes
+      {"baths_door", "office"},           // the way down to the office
+      {"office", "records_board"},        // the attendant's records, on his computer
+      {"records_board", "desk.drawer1"},  // from the screen, past what it shows, to the desk's drawer
+      {"desk.drawer1", "desk_key"},
+      {"desk_key", "cupboard"},  // the key locker
+      {"cupboard", "locker_keys"},
+      {"locker_keys", "staff_key"},
+      {"staff_key", "staff_door"},
+      {"staff_door", "changing"},  // through the staff door
+      {"changing", "lockers.door1"},
+      {"lockers.door1", "lockers.door2"},  // the row of lockers, one after another
+      {"lockers.door2", "lockers.door3"},
+      {"lockers.door3", "pen_drive"},
+      {"pen_drive", "medical"},
+      {"medical", "out"},                    // back to the row,
+      {"out", "out"},                        // all of it done
+      {"out", "terminal.drive"},             // back to the office, the pen drive into the computer
+      {"terminal.drive", "pendrive_out"},    // the copy made, the drive standing out of its slot
+      {"pendrive_out", "telephone"},         // the telephone, once it rings
+      {"telephone", "platform"},             // down the hatch
+      {"tap screen_trigger", "cage_board"},  // also from the screen, with a word from Voss, which takes him there
+      {"platform", "cage_board"},            // the left-luggage crate
+      {"cage_board", "out"},                 // the gate, open, up close
+      {"flag AllTaskShown", "#46"},          // then the case book: its button,
+      {"tap book_button", "#47"},            // its cover,
+      {"tap book_cover", "#48"},             // and its first blank, by a picture of the answer
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  const auto name = [&](const level::HintClueObjects* hint) {
+    if (!hint) return std::string("nothing");
+    return hint->Name.empty() ? fmt::format("#{}", hint->UniqueID) : hint->Name;
+  };
+  const auto named = [&](std::string_view wanted) -> level::HintClueObjects* {
+    for (level::HintClueObjects& hint : hints.hintClueObjects) {
+      if (name(&hint) == wanted) return &hint;
+    }
+    return nullptr;
+  };
+  for (const Row& row : rows) {
+    const std::string_view after = row.after;
+    SCOPED_TRACE(fmt::format("after {}", after.empty() ? "the opening" : after));
+    if (after == "out") {
+      driver.Tap("zoom_close");
+    } else if (after.starts_with("tap ")) {
+      driver.Tap(after.substr(4));
+    } else if (after.starts_with("flag ")) {
+      solver.PlayUntilFlag(std::string(after.substr(5)));
+    } else if (!after.empty()) {
+      level::HintClueObjects* done = named(after);
+      ASSERT_TRUE(done) << "no such hint";
+      solver.PlayUntil(after, [&] { return done->IsCompleted; });
+    }
+    solver.Settle();
+    solver.Run("[{wait: 1}]");
+    hints.HintIndex = level::kNoHint;
+    driver.Tap("hint_button");
+    driver.Wait(1);
+    // A blank's hint is a picture of its answer; the others are the marker, or the hand that drags an item.
+    const bool marked = hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible();
+    if (std::string_view(row.bulb) != "#48") {
+      ASSERT_TRUE(marked) << "the bulb shows nothing";
+    }
+    if (std::string_view(row.bulb) == "out") {
+      const Object* close = driver.Find("zoom_close");
+      ASSERT_TRUE(close && close->IsVisible()) << "not in a close-up";
+      EXPECT_TRUE(close->WorldBounds().Grown(20).Contains(hints.pointer->HintGameObject->WorldPosition()))
+          << "the marker is not on the way out; the bulb shows " << name(hints.GetHintClueObject(hints.HintIndex));
+    } else {
+      EXPECT_EQ(name(hints.GetHintClueObject(hints.HintIndex)), row.bulb);
+    }
+    if (after == "tap screen_trigger") {
+      EXPECT_TRUE(driver.Shows("Clara is down on the tracks"));
+    }
   }
   solver.Solve();
 }

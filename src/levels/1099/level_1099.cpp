@@ -65,8 +65,8 @@ class LevelManager_1099 : public CaseScript {
 // In the rooms the bulb takes the first step that can be done, in the order below, and finds the way there through
 // the doors. Up close at the attendant's screen it points past what the screen holds to what the level wants next:
 // the desk's drawer and key, the cupboard and its keys, the staff door, the changing room's lockers for the pen drive,
-// the pen drive into the terminal and out, then the telephone and the luggage cage. The row of lockers is looked at
-// again after each find in it and closed once all of it is done.
+// the pen drive into the terminal and out, then the telephone and, with a word from Voss, the luggage cage. The row of
+// lockers is looked at again after each find in it and closed once all of it is done.
 class HintManager_1099 : public CaseHints {
   void Declare() override {
     LeadThroughBook("book_button", 2);
@@ -82,7 +82,8 @@ class HintManager_1099 : public CaseHints {
         {Pending("terminal.drive"), Point("terminal.drive")},
         {Pending("pendrive_out"), Point("pendrive_out")},
         {Pending("telephone"), Redirect("telephone")},
-        {Pending("cage_board"), Redirect("cage_board")},
+        // Sent on from the screen down to the tracks, Voss says where she is going.
+        {Pending("cage_board"), {Redirect("cage_board"), Remark("Tolv_L1099_to_the_tracks")}},
     };
     InZoomShot({"screen", "records_shown", "see screen", "terminal.drive", "copied_shown", "pendrive_out"},
                fromTheScreen);
