@@ -146,11 +146,19 @@ TEST(Level1095, TheTransmitterIsNamedForClarasCaseOnceSheHasDeniedIt) {
   EXPECT_EQ(name(), "Tolv_L1095_Obj_4");
 }
 
-// Reopened with the lift open and nothing yet said in it, the level goes back into the car.
-TEST(Level1096, ReopensInTheCarOnceTheLiftIsOpen) {
+// Reopened with the lift open, the level stands where the player was: in the lobby before the car was entered, and
+// in the car once it was, though nothing has yet been said in it.
+TEST(Level1096, ReopensInTheCarOnlyOnceItWasEntered) {
   Driver driver;
   Solver solver(driver, 1096);
   solver.PlayUntilFlag("Zoom4Solved");
+  solver.Settle();
+  ASSERT_EQ(solver.Hub().CurrentBGIndex, 0);
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, 0) << "taken into the car before stepping in";
+  solver.PlayUntil("the car", [&] { return solver.Hub().CurrentBGIndex == 1; });
+  ASSERT_FALSE(solver.Hub().HasFlag("Text4Played"));
   solver.Reopen();
   solver.Settle();
   EXPECT_EQ(solver.Hub().CurrentBGIndex, 1);

@@ -26,10 +26,10 @@ class LevelManager_1096 : public CaseScript {
         {"tape", 8, kOnce, "voss", {"twelve_seconds"}, "Letter7"},
         {"plan", 9, kEveryTime, "voss", {"floor"}, "Letter8"},
         // Floor 6A.
-        {"transmitter", 10, kEveryTime, "voss"},
+        {"transmitter", 10, kEveryTime, "voss", {"transmitter"}, "Letter10"},
         {"wheel_lock", 11, kEveryTime, "voss"},
         {"rosin", 12, kOnce, "voss", {"rosin"}, "Letter9"},
-        {"wire", 13, kOnce, "voss", {"transmitter"}, "Letter10"},
+        {"wire", 13, kOnce, "voss"},
         {"handset", 14, kOnce, "voss surprised"},
         {"dial", 15, kOnce, "voss"},
         {"watched", 16, kEveryTime, "voss surprised"},
@@ -62,7 +62,8 @@ class LevelManager_1096 : public CaseScript {
     // is there from the close-up on.
     Whenever(Heard("sollid") && (Heard("hatch") || Flag("Zoom6Solved")) && !Flag("Zoom7Solved"), Show("shelf_trigger"));
 
-    // The book takes words once the chest has been read, and a solved book sets the telephone ringing. Answering it is
+    // The book takes words once the chest, the chair and the wire have been read, and a solved book sets the telephone
+    // ringing. Answering it is
     // all that is left then: the looks that the case no longer needs, and the lines that the handset brings, count as
     // done, so that the task card says at once that the telephone rings, and the bar is full with the call. The
     // telephone rings in the room from then on, and in its close-up as that opens.
@@ -72,10 +73,14 @@ class LevelManager_1096 : public CaseScript {
                                 If(!Heard("handset"), Show("phone_waves"))};
     SceneStep({"BookSolved", "BookSolved_1096"}, Live{Play("telephone"), onlyTheCall},
               Replay{Finish("telephone"), onlyTheCall});
-    Whenever(Heard({"transmitter", "wheel_lock"}) && !Flag("BookSolved_1096") && !Flag("ShowTaskTwoCompleted") &&
-                 Is(bookOpen_, false),
+    // It waits for who sat with the transmitter too, so that every word it offers has been found on the way.
+    Whenever(Heard({"transmitter", "wheel_lock", "rosin", "wire"}) && !Flag("BookSolved_1096") &&
+                 !Flag("ShowTaskTwoCompleted") && Is(bookOpen_, false),
              {Set(bookOpen_), UnlockBook()});
-    BookWaits("Tolv_L1096_Book", {{Flag("BookSolved_1096"), "Tolv_L1096_Book_phone"}});
+    BookWaits("Tolv_L1096_Book", {{Heard({"transmitter", "wheel_lock"}), "Tolv_L1096_Book_waited"},
+                                  {Flag("BookSolved_1096"), "Tolv_L1096_Book_phone"}});
+    // The service door, once the machine room has told all it holds, opens with a word of why.
+    Handler("DoorDrawn", Remark("Tolv_L1096_door_drawn"));
     // The voice on the line says it all: the dial and the watchers come with the handset.
     Whenever(Heard("handset") && !Heard({"dial", "watched"}),
              {Tell("dial"), Tell("watched"), Complete({"telephone.dial", "look crate"})});
