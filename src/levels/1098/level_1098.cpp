@@ -11,12 +11,15 @@ class LevelManager_1098 : public CaseScript {
 
  private:
   void Declare() override {
-    // The phone: the gate, then the wards; once both were shown the book takes its words.
-    Tasks({.next = {"task_wards", kNoTask}, .delay = 1, .allShown = UnlockBook()});
+    // The phone: the gate, then the wards; once both were shown the book takes its words. The words it brings with it,
+    // the Foundation's eye and Amir's "closed a year", need no look of their own then, so the task card says at once
+    // that the book is all that is left, and the bar fills with it.
+    Tasks({.next = {"task_wards", kNoTask}, .delay = 1, .allShown = {UnlockBook(), Complete({"eye", "amir_talk"})}});
 
-    // The gate. The switch powers its screen, and the keypad's right code opens it in the street.
-    Step({"IDOORDISPLAYON", "DISPLAYON"}, Live{Arm("display"), OpenZoomShot("gate_display", false)},
-         Replay(Arm("display")));
+    // The gate. The switch powers its screen, which wakes as the player looks at it, and the keypad's right code opens
+    // it in the street.
+    Step({"IDOORDISPLAYON", "DISPLAYON"}, Arm("display"));
+    Handler("ReaderAwake", Remark("Tolv_L1098_reader_awake"));
     SceneStep({"bg1solvingcompleted", "bg1Solving1Completed"}, Live{CloseAllZoomShots(), Arm("clinic_gate")},
               Replay(Arm("clinic_gate")));
 
