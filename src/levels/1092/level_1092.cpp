@@ -45,6 +45,8 @@ class LevelManager_1092 : public CaseScript {
     Step("Zoom3Solved", {});
     Handler("Zoom4Solved", Tell("cut_tread"));
     Handler("Puzzle1Solved", OpenZoomShot("takings"));
+    // The garage door, unlike the shed's, is not locked: it says so as it rolls up.
+    Handler("GarageOpen", Remark("Tolv_L1092_garage_unlocked"));
     Step({"BookSolved", "BookSolved_1096"}, Live{Record("ShowTaskTwoCompleted"), Complete("book_button")}, Replay());
 
     Whenever(Heard("hat"), {Record("Zoom0Solved"), Finish("hat")});
