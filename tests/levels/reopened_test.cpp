@@ -136,10 +136,8 @@ std::string NameOf(const Case& walk) {
 // walk on this list must still fail, so that the list only shrinks: once a level is mended, its line goes.
 const std::map<std::string, std::string_view> kStillFailing = {
     {"962_reopened",
-     "the fridge's door and the terminal's lamp and screen are drawn otherwise, and two close-ups "
-     "count as not looked into"},
-    {"963_reopened", "after the lamps the car's fitting glows"},
-    {"969_reopened", "the upper fence's beams show again"},
+     "reopened during the porter's scene the office phone takes a tap; reopened with the ledger back, the archive's "
+     "drawers are shut and their hints done"},
     {"974_reopened", "the silver coins and key that steps show are hidden"},
     {"976_fresh", "the bulb's tap on the truck's door in its close-up does nothing"},
     {"976_reopened", "as fresh"},

@@ -1,5 +1,7 @@
 // LevelLogic: what a table or a handler can do to the level.
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/ui/button.h"
@@ -163,7 +165,14 @@ Effect LevelLogic::Complete(Ids hints) {
 
 Effect LevelLogic::MarkOpened(Id hint) {
   hint = NeedHints(hint)[0];
-  return Verb([=, this] { Hints().GetHintClueObject(hint)->IsOpenedZS = true; });
+  // Saved as a close-up that the player opened is, so that a level opened again knows it was looked into.
+  return Verb([=, this] {
+    Hints().GetHintClueObject(hint)->IsOpenedZS = true;
+    std::vector<int>& opened = Hub().Record().JSONNewHintShown;
+    if (std::ranges::find(opened, hint) != opened.end()) return;
+    opened.push_back(hint);
+    Hub().SaveLevelData();
+  });
 }
 
 Effect LevelLogic::Select(Id hint) {

@@ -22,6 +22,8 @@ class LevelManager_962 : public level::LevelScript {
     Handler("OpenChase", If(!Flag("MinigameHasEnded"), Call("chase.Open")));
     Handler("InnerVisibles", {TakeAway("disc"), CloseAllZoomShots()});
     Handler("RemovesuitINventry", TakeAway("looking_glass"));
+    // The fridge shuts as the water is taken; a level opened again has it shut, whichever room it opens in.
+    Whenever(Collected("water"), Call("fridge.JumpToEnd(close)"));
     SceneStep({"MiddleCutsceneHasEnd", "middleCutsceneHaSEnd"}, Live(GoToRoom("records", false)),
               Replay(If(Room("lockup"), GoToRoom("records", false))));
   }

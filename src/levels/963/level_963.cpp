@@ -60,7 +60,11 @@ class LevelManager_963 : public level::LevelScript {
   void DeclareUpgrades() {
     const Effect count = Verb([this] { ++CarUpgradedCount; });
     const Effect thirdIsOn = {count, Set(IsActiveUp), Call("lift_gauge.SetCanLower(true)"), Hide(InteractionButton)};
-    Stages("BG1CarUpgraded", {{"BG1CarUpgraded1", count}, {"BG1CarUpgraded2", count}, {"BG1CarUpgraded3", thirdIsOn}});
+    // A level reopened after an upgrade counts it again, and after the third has the lift free to lower and the
+    // fitting's glow gone.
+    Stages("BG1CarUpgraded", {{"BG1CarUpgraded1", count, count},
+                              {"BG1CarUpgraded2", count, count},
+                              {"BG1CarUpgraded3", thirdIsOn, thirdIsOn}});
 
     SceneStep("BG2ChipIssueHasFixed", Live{Arm("chip_mended"), OpenZoomShot("soldered", false)},
               Replay(If(!StepDone("chip_mended"), Arm("chip_mended"))));
