@@ -34,7 +34,7 @@ TEST(Level963, TheLiftComesDownOnlyAfterTheThirdUpgrade) {
   solver.PlayUntilFlag("BG1CarUpgraded2");
   solver.Reopen();
   solver.Settle();
-  solver.Run("[lift_panel_trigger, {tap: lift_down, times: 10, pause: 0.3}]");
+  solver.Run("[lift_panel_trigger, {tap: lift_down, times: 2, pause: 0.3}]");
   EXPECT_FALSE(solver.Hub().HasFlag("BG1CarLiftDown"));
   EXPECT_TRUE(solver.Hub().HasFlag("NelControllerIncreasorDone"));
   solver.Run("[zoom_close]");
@@ -42,10 +42,10 @@ TEST(Level963, TheLiftComesDownOnlyAfterTheThirdUpgrade) {
   solver.PlayUntilFlag("BG1CarUpgraded3");
   solver.Reopen();
   solver.Settle();
-  solver.Run("[lift_panel_trigger, {tap: lift_down, times: 4, pause: 0.3}]");
+  solver.Run("[lift_panel_trigger, {tap: lift_down, times: 1, pause: 0.3}]");
   solver.Reopen();
   solver.Settle();
-  solver.Run("[lift_panel_trigger, {tap: lift_down, times: 6, pause: 0.3}, {wait: 3}]");
+  solver.Run("[lift_panel_trigger, {tap: lift_down, times: 1, pause: 0.3}, {wait: 3}]");
   EXPECT_TRUE(solver.Hub().HasFlag("BG1CarLiftDown")) << "the gauge is where it was left";
   solver.Solve();
 }
@@ -135,7 +135,7 @@ TEST(Level963, TheLiftWaitsForTheScan) {
 }
 
 // The lift's panel answers every press: down with the car on the ground, and the first press up says that a press
-// is one notch, however long it is held; once said, it is not said again.
+// is half the way, however long it is held; once said, it is not said again.
 TEST(Level963, TheLiftPanelSaysHowItIsPressed) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -148,13 +148,13 @@ TEST(Level963, TheLiftPanelSaysHowItIsPressed) {
   solver.PlayUntil("the lift's up button", [&] { return driver.PointOn("lift_up").has_value(); });
   driver.Tap("lift_up");
   driver.Wait(0.5f);
-  EXPECT_TRUE(driver.Shows("One press, one notch"));
+  EXPECT_TRUE(driver.Shows("One press, half the way"));
   // It stands as long as it takes to read.
   driver.Expect(
-      "the line read", [&] { return !driver.Shows("One press, one notch"); }, 15);
+      "the line read", [&] { return !driver.Shows("One press, half the way"); }, 15);
   driver.Tap("lift_up");
   driver.Wait(0.5f);
-  EXPECT_FALSE(driver.Shows("One press, one notch"));
+  EXPECT_FALSE(driver.Shows("One press, half the way"));
   solver.Solve();
 }
 
