@@ -1,4 +1,5 @@
 
+#include "level/interaction/frames/base_number_solving.h"
 #include "level/script/script.h"
 
 namespace tolv::levels {
@@ -19,7 +20,20 @@ class LevelManager_964 : public level::LevelScript {
 // lever, the console and the targets, and the map down from the high box. An item in hand is led to its use wherever
 // the player stands.
 class HintManager_964 : public level::HintRouter {
+ public:
+  void Describe(Description& d) override {
+    HintRouter::Describe(d);
+    TOLV_FIELDS(hutLock);
+  }
+
+  // The hut door's number lock.
+  Ref<level::BaseNumberSolving> hutLock;
+
+ private:
   void Declare() override {
+    // At the hut door's lock: the roster first, for its code; with the wheels on it, the lock's button.
+    OnReachingSolving("hut_code", {{[this] { return !hutLock->IsAllCluesViewed; }, Redirect("see roster")},
+                                   {[this] { return hutLock->CheckShowLock(); }, PointAtObject("hut_code.try_code")}});
     InAnyRoom({{Done({"fuse", "see notes"}) && Pending("fuses"), Redirect("fuses")},
                {Done("tablet") && Pending("car"), Redirect("car")}});
 

@@ -1,4 +1,5 @@
 #include "level/core/base_level_manager.h"
+#include "level/interaction/frames/base_number_solving.h"
 #include "level/script/script.h"
 
 namespace tolv::levels {
@@ -32,7 +33,20 @@ TOLV_COMPONENT(LevelManager_969);
 // player at the cabinet's lock who has not read the tally board to it first, and from the upper gate and the shed
 // takes the battery to Teo's truck and the rope to the car.
 class HintManager_969 : public level::HintRouter {
+ public:
+  void Describe(Description& d) override {
+    HintRouter::Describe(d);
+    TOLV_FIELDS(lockerLock);
+  }
+
+  // The foreman's locker's number lock.
+  Ref<level::BaseNumberSolving> lockerLock;
+
+ private:
   void Declare() override {
+    // At the locker's lock: the tally board first, for its code; with the wheels on it, the lock's button.
+    OnReachingSolving("code", {{[this] { return !lockerLock->IsAllCluesViewed; }, Redirect("board")},
+                               {[this] { return lockerLock->CheckShowLock(); }, PointAtObject("code.try_code")}});
     InRoom("hut", {{Pending("net_on_drone"), Base()}, {Pending("called"), Redirect("called")}});
     InRoom("shed", {{Pending("stacking"), Base()},
                     {Pending("battery"), Redirect("battery")},

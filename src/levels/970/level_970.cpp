@@ -1,4 +1,5 @@
 
+#include "level/interaction/frames/base_number_solving.h"
 #include "level/script/script.h"
 
 namespace tolv::levels {
@@ -21,7 +22,20 @@ class LevelManager_970 : public level::LevelScript {
 // the plate, to the magnifier and then the plate; in the store Tally woken and his scanner read; and at the cabinet's
 // lock on the floor before the scanner is read, back to Tally.
 class HintManager_970 : public level::HintRouter {
+ public:
+  void Describe(Description& d) override {
+    HintRouter::Describe(d);
+    TOLV_FIELDS(cabinetLock);
+  }
+
+  // The cabinet's number lock.
+  Ref<level::BaseNumberSolving> cabinetLock;
+
+ private:
   void Declare() override {
+    // At the cabinet's lock: Tally's scanner first, for its code; with the wheels on it, the lock's button.
+    OnReachingSolving("code", {{[this] { return !cabinetLock->IsAllCluesViewed; }, Redirect("scanner")},
+                               {[this] { return cabinetLock->CheckShowLock(); }, PointAtObject("code.try_code")}});
     const Condition plateRead = Flag("Bg1_magnigifier_Clue_view");
 
     InRoom("entrance", {{!Opened("key_board"), Redirect("key_board")},
