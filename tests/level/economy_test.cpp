@@ -189,6 +189,27 @@ children:
   EXPECT_LT(Hub().timerManager->Timer, 1);
 }
 
+// A coin that the scene shows again once it is collected (as a reopened level restores what its steps showed) stays
+// hidden, and is paid once.
+TEST_F(EconomyTest, ACollectedSilverCoinIsNotShownOrPaidAgain) {
+  constexpr char kLevel[] = R"yaml(
+SilverManager: {SilverCoins: [{ID: 3, button: coin, amount: 2}]}
+children:
+  coin: {size: [100, 100], Button: }
+)yaml";
+  Open(kLevel);
+  At("coin").Show();
+  Tap("coin");
+  At("coin").Show();
+  Run(0.1f);
+  EXPECT_FALSE(At("coin").IsVisible());
+  EXPECT_THAT(TakeCalls(), ElementsAre("silver 2"));
+  Reopen();
+  At("coin").Show();
+  Run(0.1f);
+  EXPECT_FALSE(At("coin").IsVisible());
+}
+
 TEST_F(EconomyTest, ALevelSkipCostsFiveSkips) {
   Open();
   Game().SkipCount = 4;

@@ -138,9 +138,6 @@ const std::map<std::string, std::string_view> kStillFailing = {
     {"962_reopened",
      "reopened during the porter's scene the office phone takes a tap; reopened with the ledger back, the archive's "
      "drawers are shut and their hints done"},
-    {"974_reopened", "the silver coins and key that steps show are hidden"},
-    {"976_fresh", "the bulb's tap on the truck's door in its close-up does nothing"},
-    {"976_reopened", "as fresh"},
     {"1103_reopened", "after the list the old man, Osk and his gun stand elsewhere; the cellar's hint is done"},
     {"1104_reopened", "after the login times the terminal's lamp and screen are on"},
     {"1107_fresh", "the bulb shows nothing in the first close-up"},

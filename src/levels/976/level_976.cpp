@@ -94,7 +94,7 @@ class LevelManager_976 : public level::LevelScript {
     Handler("BG3_PaperOffView", {});
     Handler("Text_BluePrintSee", SayOnce("blueprint"));
     SceneStep({"BG3_SecretDoorSolvingCompleted", "BG3SecretDoorSolvingCompleted"},
-              Live{Complete("door_order"), CloseZoomShot(), Play("bookcase_open")},
+              Live{Complete("door_order"), CloseZoomShot(), Play("bookcase_open"), Remark("Tolv_L976_bookcase_rolls")},
               Replay{Complete("door_order"), ArmUnlessDone("bookcase_open")});
     Step({"BG3_PropsDragUnFllow", "BG3UnfollowOrderEnabled"}, Live(FollowOrder(false)),
          Replay(If(!Flag("BG3AllPropsDragedEnabled"), FollowOrder(false))));
@@ -147,8 +147,9 @@ class LevelManager_976 : public level::LevelScript {
     // A search skipped or won and left before its haul was collected still hands over the parts.
     Records({kSearchWon});
     ReplayIf(Flag(kSearchWon) && !Flag("BG4HiddenGameCompleted"), {Record("BG4HiddenGameCompleted"), parts});
+    const Effect tablet = If(!Collected("tablet"), GiveWithFrame("tablet"));
     Step({"BG4_TabAgainCollectAfterJammerFix", "BG4TabAgainCollectAfterJammerFix"},
-         If(!Collected("tablet"), GiveWithFrame("tablet")));
+         Live{tablet, Remark("Tolv_L976_tablet_freed")}, Replay(tablet));
     Handler("Text_SammySeen", If(!StepDone("sammy_awake"), Remark("Tolv_L976_see_sammy")));
     Handler("DrawerSeen", If(!StepDone("drawer_open"), Remark("Tolv_L976_see_counter")));
     Handler("Text_DollSee", SayOnce("doll"));
@@ -188,8 +189,10 @@ class LevelManager_976 : public level::LevelScript {
     Step({"BG1_TunelSceneOn", "BG1TunelCusceneEnabled"}, Live(PlayCutScene("cutscenes.tunnel_walk")),
          Replay(If(!Flag("BG1TunelCusceneEnd"), PlayCutScene("cutscenes.tunnel_walk"))));
     Step({"BG1_TunelSceneEnd", "BG1TunelCusceneEnd"}, Live(GoToRoom("security")), Replay());
-    Step({"BG1_AfterTimeSetInnerRemove", "BG1AfterTimeSettoStart"},
-         If(!Collected("lever_handle"), {TakeAway("tablet"), GiveWithFrame("lever_handle")}));
+    // The console keeps the gate lever's handle in its drawer, which the tablet opens.
+    const Effect handle = If(!Collected("lever_handle"), {TakeAway("tablet"), GiveWithFrame("lever_handle")});
+    Step({"BG1_AfterTimeSetInnerRemove", "BG1AfterTimeSettoStart"}, Live{handle, Remark("Tolv_L976_time_set_handle")},
+         Replay(handle));
     Handler("Text_NoTunelCroundSee", If(!Flag("BG3JammerEnabled"), SayOnce("no_tunnel")));
   }
 
@@ -217,7 +220,8 @@ class LevelManager_976 : public level::LevelScript {
     SceneFlag("BG6SleepingGasLeak", ArmUnlessDone("gas_sent"));
     ReplayIf(Done({"wheel_on", "needle_set"}) && !Flag("BG6SleepingGasLeak"),
              {Complete("main_view"), ArmUnlessDone("gas_sent")});
-    Handler("BG6_BGDoorOpen", {CloseAllZoomShots(), Later(0.5f, If(!StepDone("door_open"), Play("door_open")))});
+    Handler("BG6_BGDoorOpen", {CloseAllZoomShots(), Remark("Tolv_L976_door_opening"),
+                               Later(0.5f, If(!StepDone("door_open"), Play("door_open")))});
     SceneFlag("BG6BGDoorOpen", ArmUnlessDone("door_open"));
     ReplayIf(StepDone("door_called") && !StepDone("door_open"), Arm("door_open"));
     const Effect sleep = {Show(BG7SleepCanvas), Later(1, {Play("rusk_down"), Later(1.5f, Hide(BG7SleepCanvas))})};

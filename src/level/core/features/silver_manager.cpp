@@ -29,6 +29,25 @@ void SilverManager::OnLoad(Problems& problems) {
   wire(SilverKeys, &SilverManager::OnCollectSilverKey);
 }
 
+void SilverManager::OnStart() {
+  SaveManager& saves = SaveManager::Get();
+  saves.LoadSilverManagerData(Hub().GetFolderName());
+  const LevelSilverManagerData& record = saves.levelSilverManagerData;
+  const std::string& level = Hub().CurrentLevelName;
+  if (const auto* coins = FindEntry(record.JSONCoins, level)) collectedCoins_ = coins->values;
+  if (const auto* keys = FindEntry(record.JSONKeys, level)) collectedKeys_ = keys->values;
+}
+
+void SilverManager::OnLateUpdate() {
+  const auto keepHidden = [](const std::vector<SilverPiece>& pieces, const std::vector<int>& collected) {
+    for (const SilverPiece& piece : pieces) {
+      if (piece.button && piece.button->IsActive() && Contains(collected, piece.ID)) piece.button->Hide();
+    }
+  };
+  keepHidden(SilverCoins, collectedCoins_);
+  keepHidden(SilverKeys, collectedKeys_);
+}
+
 void SilverManager::OnLevelRewarded() {
   for (const auto* pieces : {&SilverCoins, &SilverKeys}) {
     for (const SilverPiece& piece : *pieces) piece.button->Hide();
@@ -44,6 +63,7 @@ const SilverPiece* SilverManager::Collect(int id, bool isKey) {
   LevelSilverManagerData& record = saves.levelSilverManagerData;
   EntryFor(isKey ? record.JSONKeys : record.JSONCoins, Hub().CurrentLevelName).values.push_back(id);
   saves.SaveSilverManagerData(Hub().GetFolderName());
+  (isKey ? collectedKeys_ : collectedCoins_).push_back(id);
   piece->button->Hide();
   return &*piece;
 }

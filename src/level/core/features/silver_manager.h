@@ -14,7 +14,8 @@ struct SilverPiece {
 };
 
 // The level's silver coins and keys. All start hidden: the scene shows one when it has been uncovered, and a tap on its
-// Button collects it.
+// Button collects it. One collected stays hidden for the rest of the level, though the scene shows it again (as it
+// does when a reopened level restores what its steps showed): it is paid once.
 class SilverManager : public LevelComponent {
  public:
   void Describe(Description& d) override;
@@ -29,9 +30,15 @@ class SilverManager : public LevelComponent {
 
  protected:
   void OnLoad(Problems& problems) override;
+  void OnStart() override;
+  void OnLateUpdate() override;
 
  private:
   const SilverPiece* Collect(int id, bool isKey);
+
+  // The ids collected in this level so far, as its chapter's record holds them.
+  std::vector<int> collectedCoins_;
+  std::vector<int> collectedKeys_;
 };
 
 }  // namespace tolv::level
