@@ -5,8 +5,10 @@
 
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
+#include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/steps/animation_manager.h"
 #include "playtest/menu_steps.h"
 #include "playtest/solver.h"
 
@@ -86,6 +88,38 @@ TEST(Level979, TheTrainersScreenUpCloseStartsItsGame) {
   driver.Expect("the trainer's game", [&] { return driver.PointOn("t0").has_value(); });
   solver.Solve();
 }
+// Juno walks the robot's patrol herself: the woken robot waits in the bay for her to go up to it, and each leg of the
+// patrol plays when she comes into its room, also in a level opened again on the way, and never carries her along.
+TEST(Level979, TheRobotsPatrolWaitsForJunoInEachRoom) {
+  constexpr int kBay = 2;
+  constexpr int kDepot = 1;
+  const auto legDone = [](Solver& solver, int object, int step) {
+    return solver.Hub().animationManager->FindAnimationTypes(object, step)->IsDone;
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG3PuzzleCompleteted");
+  driver.Wait(4);
+  EXPECT_FALSE(solver.Hub().zoomShotManager->OpenedZoomShot) << "the robot's close-up opened by itself";
+
+  solver.PlayUntilFlag("BG3RoboatGoAnim");
+  driver.Wait(6);
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, kBay);
+  EXPECT_TRUE(legDone(solver, 20, 0)) << "the robot did not leave the bay";
+  EXPECT_FALSE(legDone(solver, 21, 0)) << "the robot crossed the depot with nobody there";
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, kBay);
+  EXPECT_FALSE(legDone(solver, 21, 0));
+
+  driver.Tap("bay_to_depot_trigger");
+  driver.Wait(5);
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, kDepot);
+  EXPECT_TRUE(legDone(solver, 21, 0)) << "the robot did not cross the depot as Juno came in";
+  EXPECT_FALSE(legDone(solver, 22, 0)) << "the tank was towed with nobody in the yard";
+  solver.Solve();
+}
+
 // The Hot Road finished, the map offers The Shortest Way.
 TEST(Level979, OpensFromTheMapOnceTheHotRoadIsFinished) {
   Driver driver;

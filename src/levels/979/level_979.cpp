@@ -102,7 +102,8 @@ class LevelManager_979 : public level::LevelScript {
     Step({"BG3_ChargingPlacePowerOn", "bg3ChargingPlacePowerOn"}, Live(Arm("charger_on")),
          Replay(ArmUnlessDone("charger_on")));
     SceneStep({"BG3_PuzzleCOmpleted", "BG3PuzzleCompleteted"},
-              Live{Complete("dial_game"), Arm("robot_awake"), OpenZoomShot("robot_close")},
+              // The robot wakes in the bay; Juno goes up to it herself.
+              Live{Complete("dial_game"), Arm("robot_awake")},
               Replay{ArmUnlessDone("robot_awake"), Complete("dial_game")});
     // Both scans together write the robot's patrol card. After the first, Juno says which plate is still wanted; after
     // the second, where the card goes.
@@ -114,17 +115,22 @@ class LevelManager_979 : public level::LevelScript {
                                     If(robotScanned, SayOnce("robot_scan"), SayOnce("tank_scan"))));
     ReplayIf(Flags({"RoboatScanCompleted", "TankScanCompleted"}), card);
 
-    // The robot's patrol: out of the bay, through the depot, to the yard for the tank, and back to the depot.
-    VehicleChain(
-        "BG2_RoboGoAnim", "BG3RoboatGoAnim",
-        {{"bay", "robot_leaves"}, {"depot", "robot_crosses"}, {"yard", "robot_tows"}, {"depot", "robot_back"}});
+    // The robot's patrol: out of the bay, through the depot, to the yard for the tank, and back to the depot. Each leg
+    // waits for Juno to come into its room, so that she walks the patrol with it; as a leg ends she says where it went.
+    const auto nextLeg = [this](bool saying) {
+      const auto say = [saying, this](const char* line) { return saying ? Remark(line) : Effect(); };
+      return If(!StepDone("robot_leaves"), Arm("robot_leaves"),
+                If(!StepDone("robot_crosses"), {Arm("robot_crosses"), say("Tolv_L979_robot_to_depot")},
+                   If(!StepDone("robot_tows"), {Arm("robot_tows"), say("Tolv_L979_robot_to_yard")},
+                      If(!StepDone("robot_back"), {Arm("robot_back"), say("Tolv_L979_robot_towing")}))));
+    };
+    Handler("BG2_RoboGoAnim", nextLeg(true));
+    SceneFlag("BG3RoboatGoAnim", nextLeg(false));
     Handler("BG3_RoboatGoAnim", {CloseAllZoomShots(), Run("BG2_RoboGoAnim")});
     Handler("BG2_RoboReturnAnim", Run("BG2_RoboGoAnim"));
     Handler("BG4_RoboatGoAnim", Run("BG2_RoboGoAnim"));
 
-    Step({"Task2Completed", "SecondTaskCompleted"},
-         Live{CompleteTask("task_tank", "task_signal"), Later(4, Run("Text_BG4GunSeeText"))},
-         Replay(CompleteTask("task_tank", "task_signal")));
+    Step({"Task2Completed", "SecondTaskCompleted"}, CompleteTask("task_tank", "task_signal"));
     const Condition cleared = Collected("flares") && StepDone("robot_back");
     Handler("Task3Completed", Later(0.5f, If(cleared, Run("Task3CompletedCheckAfter"))));
     OnceStep({"Task3CompletedCheckAfter", "ThirdTaskCompleted"}, CompleteTask("task_signal", kNoTask));
@@ -169,6 +175,10 @@ class HintManager_979 : public level::HintRouter {
                {{Done("locker_clue") && !redirected,
                  {Verb([this] { levelManager->itsonlyhintcontrolbool = true; }), Redirect("locker_lock")}}});
     InZoomShot("locker_close", {{Pending("locker_clue"), Redirect("tablet_close")}});
+    // The flare waits for the tank to be parked in the depot, where the robot tows it once Juno is there to see it.
+    const Condition waitForTheTank = Done("flare_gun.chamber") && Pending("robot_back");
+    InRoom("yard", Ids{"gun_close", "fired"}, {{waitForTheTank, RedirectToRoom("depot")}});
+    InZoomShot("gun_close", {{waitForTheTank, PointAtClose()}});
     // The locker's lock before its clue: to the tablet.
     OnReachingSolving("locker_lock", {{Pending("locker_clue"), Redirect("tablet_close")}});
     AfterUsing("locker_clue", {Select("tablet_close"), SetNext("tablet_close", "locker_lock")});
