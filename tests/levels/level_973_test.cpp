@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/steps/animation_manager.h"
 #include "playtest/solver.h"
 
@@ -90,6 +92,46 @@ TEST(Level973, TheBulbExplainsTheDesksLockOnItsPage) {
   driver.Tap("solving_hints.close");
   driver.Wait(1);
   EXPECT_NE(driver.Find("desk_lock.code.side_hint"), nullptr);
+  solver.Solve();
+}
+
+int Bulb(Driver& driver, Solver& solver) {
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  hints.HintIndex = level::kNoHint;
+  driver.Tap("hint_button");
+  driver.Wait(1);
+  EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible());
+  return hints.HintIndex;
+}
+
+// The bulb, pressed at each stage, by the level's hint table: the workbench first; with the panel in, the desk's code,
+// and up close at its lock, the station's locker with the code's other half; the start key the code gave; the motor
+// running, the bell, and once Greta has come, Greta.
+TEST(Level973, TheBulbFollowsTheHintTableRoomByRoom) {
+  struct Stage {
+    const char* after;  // a flag
+    const char* open;   // a close-up opened before the bulb is pressed, or ""
+    int hint;
+  };
+  const Stage stages[] = {
+      {"", "", 2},                                       // the workbench, not yet looked into
+      {"afterPanelPlaced", "", 33},                      // the desk's code
+      {"afterPanelPlaced", "control_desk_trigger", 28},  // at its lock: the locker, whose paint is the other half
+      {"afterNumberSolving", "", 31},                    // the start key that the code gave, still in the desk
+      {"ShowTaskOneCompleted", "", 56},                  // the motor runs: the bell
+      {"Show_1_Character", "", 55},                      // Greta has come
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  for (const Stage& stage : stages) {
+    if (*stage.after) solver.PlayUntilFlag(stage.after);
+    solver.Run("[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    solver.Settle();
+    if (*stage.open)
+      solver.Run(fmt::format("[{}, {{wait: 1}}, {{if: desk_lock_trigger, then: [desk_lock_trigger]}}, {{wait: 1}}]",
+                             stage.open));
+    EXPECT_EQ(Bulb(driver, solver), stage.hint) << "after " << stage.after << " " << stage.open;
+  }
   solver.Solve();
 }
 
