@@ -133,29 +133,29 @@ TEST(BlockPlacing, ScrambledTextAndNumbersReadBackAsWritten) {
 namespace tolv::playtest {
 namespace {
 
-using minigames::MainController;
+using minigames::HexaBlocks;
 
 platform::Preferences& Prefs() { return platform::Platform::Get().GetPreferences(); }
 
-MainController& EnterHexa(Driver& driver) {
+HexaBlocks& EnterHexa(Driver& driver) {
   StartAtQuietMenu(driver);
   EnterMiniGame(driver, "hexa");
-  return *FindByType<MainController>();
+  return *FindByType<HexaBlocks>();
 }
 
-MainController& Reenter(Driver& driver) {
+HexaBlocks& Reenter(Driver& driver) {
   driver.Tap("bar.home");
   driver.Wait(1);
   driver.Tap("mini_game_hub.close");
   EnterMiniGame(driver, "hexa");
-  return *FindByType<MainController>();
+  return *FindByType<HexaBlocks>();
 }
 
 // The puzzle's own menu names the worlds with how far the player is in each, and opens a level only once reached.
 TEST(BlockPlacing, TheMenuShowsEachWorldAndPlaysOnlyTheLevelsReached) {
   Driver driver;
   PlayMiniGame(driver, "hexa", false, {});  // Level 1 solved: level 2 is in play.
-  MainController& game = *FindByType<MainController>();
+  HexaBlocks& game = *FindByType<HexaBlocks>();
   driver.Tap("levels_button");
   EXPECT_TRUE(driver.Shows("Beginner"));
   EXPECT_TRUE(driver.Shows("Expert"));
@@ -185,7 +185,7 @@ TEST(BlockPlacing, TheMenuShowsEachWorldAndPlaysOnlyTheLevelsReached) {
 // The clock stops under the pause dialog, and its restart takes what is on the board back to the tray.
 TEST(BlockPlacing, ThePauseDialogStopsTheClockAndItsRestartEmptiesTheBoard) {
   Driver driver;
-  MainController& game = EnterHexa(driver);
+  HexaBlocks& game = EnterHexa(driver);
   const auto cover = minigames::SolveRegion(game.Region());
   ASSERT_TRUE(cover);
   const auto [id, cell] = *cover->begin();
@@ -212,7 +212,7 @@ TEST(BlockPlacing, TheGiftOfTheThirdLevelGivesTheHintsItShowsOnce) {
   Driver driver;
   EnterHexa(driver);
   Prefs().SetInt("level", 2);
-  MainController& game = Reenter(driver);
+  HexaBlocks& game = Reenter(driver);
   CoverHexaLevel(driver);
   driver.Tap(driver.Reach("win.collect", 10));
   driver.Reach("gift_dialog.open", 5);
@@ -243,7 +243,7 @@ TEST(BlockPlacing, AFirstRunStartsAtTheFirstLevelWithTwoHintsAndAWinPaysByTheTim
 TEST(BlockPlacing, WithNoHintLeftTheHintButtonOpensTheStoreAndAnAdGivesMore) {
   Driver driver;
   PlayMiniGame(driver, "hexa", true, {});  // Both hints spent, and the store opened.
-  MainController& game = *FindByType<MainController>();
+  HexaBlocks& game = *FindByType<HexaBlocks>();
   EXPECT_EQ(game.HintCount(), 0);
   EXPECT_EQ(game.HintsShown(), 2);
   game.addCoin(2);  // What the store's watched ad raises.
@@ -255,7 +255,7 @@ TEST(BlockPlacing, TheLastLevelOfAWorldLeadsToTheNextAndAStoredPlaceOutsideThemS
   EnterHexa(driver);
   Prefs().SetInt("world", 1);
   Prefs().SetInt("level", 59);
-  MainController* game = &Reenter(driver);
+  HexaBlocks* game = &Reenter(driver);
   ASSERT_EQ(std::tuple(game->World(), game->Level()), std::tuple(1, 59));
   const auto cover = minigames::SolveRegion(game->Region());
   ASSERT_TRUE(cover);

@@ -105,6 +105,31 @@ TEST(MiniGames, TheBridgeKeepsOneRecordAGameAndItsStrings) {
   EXPECT_TRUE(FindByType<minigames::EarnedCoinsPuzzleManager>()->HasCustomString("seen"));
 }
 
+// What a game answers is its own: the bridge calls it, nothing is wired in the scene. A game that does not answer
+// what its record's row asks for is refused as its scene loads, rather than left locked before a panel that never
+// goes; one that does loads.
+TEST(MiniGames, AGameThatDoesNotAnswerWhatItsSceneNeedsIsRefusedAtLoad) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  const auto load = [](const char* record) {
+    Problems problems;
+    const Value scene = Value::ParseYaml(
+        fmt::format("EarnedCoinsPuzzleManager: {{CurrentPuzzleName: {}}}\nchildren:\n  game: {{HexMerge: {{}}}}",
+                    record),
+        "test.yaml", problems);
+    EXPECT_TRUE(problems.IsEmpty()) << problems.Text();
+    try {
+      InstantiateFrom(scene, World::Get().Root(), "a_game").Destroy();
+      return std::string();
+    } catch (const std::exception& refused) {
+      return std::string(refused.what());
+    }
+  };
+  // Hex merge answers a reset; the falling fruit's record also needs a continue and hints.
+  EXPECT_THAT(load("FruitGame"), testing::HasSubstr("does not answer continue, hints"));
+  EXPECT_THAT(load("HexMerge"), testing::Not(testing::HasSubstr("does not answer")));
+}
+
 // The bridge's forwarder comes in a frame after the bridge; what a game asks before then arrives once it is there.
 TEST(MiniGames, ACallMadeBeforeTheBridgeIsReadyArrivesOnceItIs) {
   Driver driver;
@@ -366,7 +391,7 @@ TEST(BallGates, EveryOneOfTheTwentyStagesCanBeWon) {
   Driver driver;
   StartAtQuietMenu(driver);
   EnterMiniGame(driver, "gates");
-  const auto& stages = FindByType<minigames::TolvBallBinManager>()->stages;
+  const auto& stages = FindByType<minigames::BallGates>()->stages;
   ASSERT_EQ(stages.size(), 20u);
   for (size_t i = 0; i < stages.size(); ++i) {
     GateField field(stages[i]);
@@ -378,7 +403,7 @@ TEST(BallGates, AStageIsLostByAWrongWayAndPaysLessForEachFailedTry) {
   Driver driver;
   StartAtQuietMenu(driver);
   EnterMiniGame(driver, "gates");
-  auto* game = FindByType<minigames::TolvBallBinManager>();
+  auto* game = FindByType<minigames::BallGates>();
   driver.WaitFor([&] { return game->Field().Balls()[0].where == GateField::Ball::Where::kCup; });
   driver.Tap("wheel1");
   driver.Tap("right");  // The first ball is red, and the red bucket is on the left.
@@ -406,20 +431,20 @@ TEST(BallGates, TheStagesWrapAfterTheTwentiethAndABadStoredStageStartsAtTheFirst
   Driver driver;
   StartAtQuietMenu(driver);
   EnterMiniGame(driver, "gates");
-  auto* game = FindByType<minigames::TolvBallBinManager>();
+  auto* game = FindByType<minigames::BallGates>();
   FindByType<minigames::EarnedCoinsPuzzleManager>()->SaveCurrentEarnedCoinsPuzzleState(57);
   driver.Tap("bar.home");
   driver.Wait(1);
   driver.Tap("mini_game_hub.close");
   EnterMiniGame(driver, "gates");
-  game = FindByType<minigames::TolvBallBinManager>();
+  game = FindByType<minigames::BallGates>();
   EXPECT_EQ(game->StageIndex(), 0);
   FindByType<minigames::EarnedCoinsPuzzleManager>()->SaveCurrentEarnedCoinsPuzzleState(19);
   driver.Tap("bar.home");
   driver.Wait(1);
   driver.Tap("mini_game_hub.close");
   EnterMiniGame(driver, "gates");
-  game = FindByType<minigames::TolvBallBinManager>();
+  game = FindByType<minigames::BallGates>();
   ASSERT_EQ(game->StageIndex(), 19);
   game->ChangeStage();
   EXPECT_EQ(game->StageIndex(), 0);
@@ -508,12 +533,12 @@ TEST(MiniGameSound, TheSlidePathsSwitchStopsItsMusicAndStaysOff) {
   EnterMiniGame(driver, "slide");
   driver.Tap("sound");
   EXPECT_EQ(platform::Platform::Get().GetPreferences().GetInt("SoundSettings"), 0);
-  EXPECT_FALSE(FindByType<minigames::MainManager>()->SoundEnabled());
+  EXPECT_FALSE(FindByType<minigames::SlidePath>()->SoundEnabled());
   driver.Tap("bar.home");
   driver.Wait(1);
   driver.Tap("mini_game_hub.close");
   EnterMiniGame(driver, "slide");
-  const auto& game = *FindByType<minigames::MainManager>();
+  const auto& game = *FindByType<minigames::SlidePath>();
   EXPECT_FALSE(game.SoundEnabled());
   EXPECT_FALSE(game.music->IsPlaying());
   driver.Tap("sound");

@@ -102,17 +102,17 @@ TEST(SlidePath, ABoardTextThatIsWrongSaysSoAndGivesNoTiles) {
 namespace tolv::playtest {
 namespace {
 
-using minigames::MainManager;
+using minigames::SlidePath;
 
 platform::Preferences& Prefs() { return platform::Platform::Get().GetPreferences(); }
 
-MainManager& Reenter(Driver& driver) {
+SlidePath& Reenter(Driver& driver) {
   driver.Tap("bar.home");
   driver.Wait(1);
   // The hub is under a game started from it, not under one that the result page brought back.
   if (driver.PointOn("mini_game_hub.close")) driver.Tap("mini_game_hub.close");
   EnterMiniGame(driver, "slide");
-  return *FindByType<MainManager>();
+  return *FindByType<SlidePath>();
 }
 
 TEST(SlidePath, AFirstStartGivesTwoHintsAndAWinPaysItsStars) {
@@ -130,7 +130,7 @@ TEST(SlidePath, TheCounterCountsTheMovesAndOnlyMarkedTilesTurn) {
   Driver driver;
   StartAtQuietMenu(driver);
   EnterMiniGame(driver, "slide");
-  MainManager& game = *FindByType<MainManager>();
+  SlidePath& game = *FindByType<SlidePath>();
   driver.Wait(1);
   const auto moves = [&] { return game.movecountText->PlainText(); };
   EXPECT_EQ(moves(), "0/16");
@@ -177,14 +177,14 @@ TEST(SlidePath, TheCounterCountsTheMovesAndOnlyMarkedTilesTurn) {
 TEST(SlidePath, AHintIsPaidOnceALevelAndWithNoneLeftTheStoreOpens) {
   Driver driver;
   PlayMiniGame(driver, "slide", true, {});
-  MainManager& game = *FindByType<MainManager>();
+  SlidePath& game = *FindByType<SlidePath>();
   EXPECT_EQ(game.getHint(), 0);
   game.addHint(2);  // What the store's watched ad raises.
   EXPECT_EQ(game.getHint(), 2);
   Prefs().SetInt("P11_hint", 1);
   driver.Tap("store_panel.close");
   driver.Wait(1);
-  MainManager& again = Reenter(driver);
+  SlidePath& again = Reenter(driver);
   EXPECT_EQ(again.getHint(), 1) << "a later start leaves the stock alone";
 }
 
@@ -193,7 +193,7 @@ TEST(SlidePath, TheLastLevelCompletesTheGameAndAStoredLevelOutsideThemStartsAtTh
   StartAtQuietMenu(driver);
   EnterMiniGame(driver, "slide");
   Prefs().SetInt("P11_Level", 199);
-  MainManager* game = &Reenter(driver);
+  SlidePath* game = &Reenter(driver);
   ASSERT_EQ(game->levelindex, 199);
   const minigames::MadeSlideLevel made = minigames::MakeSlideLevel(199);
   std::vector<std::string> errors;
@@ -218,7 +218,7 @@ TEST(SlidePath, TheLastLevelCompletesTheGameAndAStoredLevelOutsideThemStartsAtTh
   EXPECT_TRUE(data::DataManager::Get().gameData.earnedCoinsLevelCompleteCheck.earnedCoinsPuzzle11);
   driver.Tap("ways.next");
   driver.Expect("the first level again", [&] {
-    game = FindByType<MainManager>();
+    game = FindByType<SlidePath>();
     return game && game->levelindex == 0 && game->CanPlay();
   });
 

@@ -159,7 +159,7 @@ int PlayFlap(Driver& driver, int coins) {
 
 // Ball gates: the player who sees every ball taps the wheel of a waiting ball and the button of its way.
 int WinGates(Driver& driver) {
-  auto* game = FindByType<minigames::TolvBallBinManager>();
+  auto* game = FindByType<minigames::BallGates>();
   if (!game) driver.Fail("the ball gates are not there");
   int taps = 0;
   for (float seconds = 0; seconds < 120 && !driver.Find("win.collect"); seconds += 0.1f) {
@@ -176,7 +176,7 @@ int WinGates(Driver& driver) {
 
 // The first ball is sent the other way from its bucket's.
 int LoseGates(Driver& driver) {
-  auto* game = FindByType<minigames::TolvBallBinManager>();
+  auto* game = FindByType<minigames::BallGates>();
   driver.WaitFor([&] {
     return !game->Field().Balls().empty() && game->Field().Balls()[0].where == minigames::GateField::Ball::Where::kCup;
   });
@@ -321,7 +321,7 @@ int WinBoxes(Driver& driver) {
 
 // Hexa blocks: a piece is taken by its first tile and let go where that tile lands on its cell.
 void PlaceHexaPiece(Driver& driver, int id, minigames::HexCell cell) {
-  auto* game = FindByType<minigames::MainController>();
+  auto* game = FindByType<minigames::HexaBlocks>();
   driver.Expect("the piece at rest", [&] { return game->CanPlay() && game->IsResting(id); });
   const Vec2 from = game->PiecePlace(id);
   const Vec2 to = game->SlotPlace(cell) - game->Grab(id);
@@ -331,7 +331,7 @@ void PlaceHexaPiece(Driver& driver, int id, minigames::HexCell cell) {
 
 // The solver's cover of the level as it stands, piece by piece.
 int WinHexa(Driver& driver) {
-  auto* game = FindByType<minigames::MainController>();
+  auto* game = FindByType<minigames::HexaBlocks>();
   if (!game) driver.Fail("the hexa blocks are not there");
   const auto cover = minigames::SolveRegion(game->Region());
   if (!cover) driver.Fail("the solver finds no cover of the level");
@@ -341,7 +341,7 @@ int WinHexa(Driver& driver) {
 
 // Slide path: the level's own solution, a tile dragged over the free cell beside it or a turnable one tapped.
 int WinSlide(Driver& driver) {
-  auto* game = FindByType<minigames::MainManager>();
+  auto* game = FindByType<minigames::SlidePath>();
   if (!game) driver.Fail("the slide path is not there");
   const minigames::MadeSlideLevel made = minigames::MakeSlideLevel(game->levelindex);
   if (made.level.tiles != game->Board().Text()) driver.Fail("the board is not the level as it was made");
@@ -396,7 +396,7 @@ void EnterMiniGame(Driver& driver, std::string_view name) {
 
 int CoverHexaLevel(Driver& driver) {
   driver.Expect("a level of hexa blocks in play", [] {
-    const auto* game = FindByType<minigames::MainController>();
+    const auto* game = FindByType<minigames::HexaBlocks>();
     return game && game->CanPlay();
   });
   return WinHexa(driver);
@@ -533,7 +533,7 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     return taps + 1;
   }
   if (name == "hexa") {
-    auto* hexa = FindByType<minigames::MainController>();
+    auto* hexa = FindByType<minigames::HexaBlocks>();
     if (lose) {
       // A piece let go beside the board goes back to the tray; the hints run out, and then the hint button opens
       // the store.
@@ -568,7 +568,7 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     return taps + 1;
   }
   if (name == "slide") {
-    auto* slide = FindByType<minigames::MainManager>();
+    auto* slide = FindByType<minigames::SlidePath>();
     if (lose) {
       // The one hint of a level is paid once; a restarted level pays again, and with none left the store opens.
       const auto hint = [&](int left) {
@@ -603,7 +603,7 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     const int picked = slide->Stars();
     driver.Tap("win.collect");
     PlayOnFromResult(driver, level + 1, shots / "slide_result.png", [&] {
-      const auto* next = FindByType<minigames::MainManager>();
+      const auto* next = FindByType<minigames::SlidePath>();
       return next && next->levelindex == level + 1 && next->CanPlay();
     });
     driver.Wait(1.5f);
@@ -651,7 +651,7 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
       if (!shots.empty()) driver.Shot(shots / "gates_failed.png");
       driver.Tap("reset_panel.again");
       driver.Wait(0.5f);
-      if (FindByType<minigames::TolvBallBinManager>()->ResetCount() != 1) driver.Fail("the failed try was not counted");
+      if (FindByType<minigames::BallGates>()->ResetCount() != 1) driver.Fail("the failed try was not counted");
       return taps + 1;
     }
   }

@@ -18,13 +18,12 @@ constexpr float kGateReach = 70;  // From the wheel's middle to where a ball lea
 
 }  // namespace
 
-TOLV_COMPONENT(TolvBallBinManager);
+TOLV_COMPONENT(BallGates);
 TOLV_COMPONENT(GateWheel);
 
-void TolvBallBinManager::Describe(Description& d) {
-  Component::Describe(d);
-  TOLV_FIELDS(stages, earnedCoinsPuzzleManager, timerText, levelText, wheel, bucket, ball, spikes, colors, columnWidth,
-              rowHeight, topY, bucketY);
+void BallGates::Describe(Description& d) {
+  MiniGame::Describe(d);
+  TOLV_FIELDS(stages, timerText, levelText, wheel, bucket, ball, spikes, colors, columnWidth, rowHeight, topY, bucketY);
   TOLV_OPERATIONS(SelectWheel, PressLeft, PressRight, StageReset, LevelDone, ChangeStage);
 }
 
@@ -37,7 +36,8 @@ void GateWheel::OnTap(const PointerEvent&) {
   if (game) game->SelectWheel(index);
 }
 
-void TolvBallBinManager::OnLoad(Problems& problems) {
+void BallGates::OnLoad(Problems& problems) {
+  MiniGame::OnLoad(problems);
   if (stages.size() != kStages) problems.Add(Self().where, "ball gates has twenty stages");
   for (size_t i = 0; i < stages.size(); ++i) {
     const GateStage& stage = stages[i];
@@ -61,29 +61,27 @@ void TolvBallBinManager::OnLoad(Problems& problems) {
 }
 
 // A stored stage outside the twenty starts from the first.
-void TolvBallBinManager::OnStart() {
-  const int stored = earnedCoinsPuzzleManager->GetCurrentEarnedCoinsPuzzleState();
+void BallGates::OnStart() {
+  const int stored = Bridge().GetCurrentEarnedCoinsPuzzleState();
   stageIndex = stored >= 0 && stored < std::ssize(stages) ? stored : 0;
   Build();
 }
 
-Vec2 TolvBallBinManager::WheelPlace(int index) const {
+Vec2 BallGates::WheelPlace(int index) const {
   const WheelData& data = field_.Stage().wheels[index];
   return {data.column * columnWidth, topY - data.row * rowHeight};
 }
 
-Vec2 TolvBallBinManager::BucketPlace(int index) const {
-  return {field_.Stage().buckets[index].column * columnWidth, bucketY};
-}
+Vec2 BallGates::BucketPlace(int index) const { return {field_.Stage().buckets[index].column * columnWidth, bucketY}; }
 
-Vec2 TolvBallBinManager::TargetPlace(const GateTarget& to) const {
+Vec2 BallGates::TargetPlace(const GateTarget& to) const {
   if (to.kind == "wheel") return WheelPlace(to.index) + Vec2{0, kCupDepth};
   if (to.kind == "bucket") return BucketPlace(to.index) + Vec2{0, 40};
   return {field_.Stage().spikes * columnWidth, bucketY};
 }
 
 // Draws the stage: channels first, then the wheels with their gates, the buckets, the spikes and the balls.
-void TolvBallBinManager::Build() {
+void BallGates::Build() {
   if (board_) board_->Destroy();
   board_ = &Self().AddChild("board");
   field_ = GateField(stages[stageIndex]);
@@ -150,21 +148,21 @@ void TolvBallBinManager::Build() {
   Show();
 }
 
-void TolvBallBinManager::SelectWheel(int index) {
+void BallGates::SelectWheel(int index) {
   if (!field_.CanPlay()) return;
   selected_ = index;
   Audio::Get().Play("tap");
   Show();
 }
 
-void TolvBallBinManager::Press(int side) {
+void BallGates::Press(int side) {
   if (!selected_ || !field_.CanPlay() || field_.IsMoving()) return;
   const int index = *std::exchange(selected_, std::nullopt);
   Audio::Get().Play(field_.Open(index, side) ? "lever" : "locked");
   Show();
 }
 
-void TolvBallBinManager::OnUpdate() {
+void BallGates::OnUpdate() {
   const GateField::Events events = field_.Step(Time::Delta());
   if (!events.thrown.empty()) Audio::Get().Play("whoosh");
   for (const int index : events.landed) {
@@ -177,18 +175,18 @@ void TolvBallBinManager::OnUpdate() {
   if (events.failed) {
     Audio::Get().Play("wrong");
     ++resetCount;
-    earnedCoinsPuzzleManager->ShowCurrentPuzzleResetPanel();
+    Bridge().ShowCurrentPuzzleResetPanel();
   }
   if (events.won) {
     const int reward = resetCount == 0 ? 3 : resetCount == 1 ? 2 : 1;
-    earnedCoinsPuzzleManager->ShowCoinCollectEffect(reward, 2.0f);
-    if (stageIndex == kStages - 1) earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(0);
+    Bridge().ShowCoinCollectEffect(reward, 2.0f);
+    if (stageIndex == kStages - 1) Bridge().SaveCurrentEarnedCoinsPuzzleState(0);
   }
   Show();
 }
 
 // Puts balls, gates, the glow and the fill bars where the rules have them.
-void TolvBallBinManager::Show() {
+void BallGates::Show() {
   for (int index = 0; index < std::ssize(wheels_); ++index) {
     Object& made = *wheels_[index];
     if (Object* glow = made.Find("glow")) glow->SetActive(selected_ == index);
@@ -218,24 +216,32 @@ void TolvBallBinManager::Show() {
   if (timerText) timerText->SetText(more ? std::to_string(static_cast<int>(std::ceil(field_.NextThrow()))) : "0");
 }
 
-void TolvBallBinManager::StageReset() {
+void BallGates::StageReset() {
   selected_.reset();
   field_.Reset(true);
   Show();
 }
 
-void TolvBallBinManager::ChangeStage() {
+void BallGates::ChangeStage() {
   resetCount = 0;
   stageIndex = stageIndex + 1 < std::ssize(stages) ? stageIndex + 1 : 0;
-  earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(stageIndex);
+  Bridge().SaveCurrentEarnedCoinsPuzzleState(stageIndex);
   Build();
 }
 
-void TolvBallBinManager::LevelDone() {
+void BallGates::LevelDone() {
   const int won = stageIndex + 1;
   const int seconds = static_cast<int>(Time::Now() - started_);
   ChangeStage();
-  earnedCoinsPuzzleManager->onLevelComplete(won, seconds);
+  Bridge().onLevelComplete(won, seconds);
 }
+
+// ---- What the meta game says
+
+unsigned BallGates::Answers() const { return Answer::kContinue | Answer::kReset; }
+
+void BallGates::OnReset() { StageReset(); }
+
+void BallGates::OnContinue() { LevelDone(); }
 
 }  // namespace tolv::minigames

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
 #include "minigames/ball_gates/gate_field.h"
+#include "minigames/core/mini_game.h"
 
 namespace tolv::engine {
 class Label;
@@ -15,9 +16,13 @@ class EarnedCoinsPuzzleManager;
 // Ball gates: twenty stages played in order and again from the first. The cannon drops balls into the wheels; the
 // player taps a wheel and then the left or the right button to swing that gate open. A stage pays 3, 2 or 1 after
 // 0, 1 or 2 and more failed tries.
-class TolvBallBinManager : public Component {
+class BallGates : public MiniGame {
  public:
   void Describe(Description& d) override;
+  // What the meta game says through the bridge (see MiniGame).
+  unsigned Answers() const override;
+  void OnReset() override;
+  void OnContinue() override;
 
   void SelectWheel(int wheel);
   void PressLeft() { Press(0); }
@@ -36,7 +41,6 @@ class TolvBallBinManager : public Component {
   Vec2 BucketPlace(int bucket) const;
 
   std::vector<GateStage> stages;
-  Ref<EarnedCoinsPuzzleManager> earnedCoinsPuzzleManager;
   Ref<Label> timerText, levelText;
   Blueprint wheel, bucket, ball, spikes;
   std::vector<Color> colors;  // By colour code.
@@ -69,7 +73,7 @@ class GateWheel : public Component, public TapHandler {
   void OnTap(const PointerEvent& event) override;
 
   int index = 0;
-  Ref<TolvBallBinManager> game;
+  Ref<BallGates> game;
 };
 
 }  // namespace tolv::minigames

@@ -28,23 +28,17 @@ std::string LevelKey(std::string_view what, int world, int level) { return fmt::
 
 }  // namespace
 
-TOLV_COMPONENT(MainController);
-TOLV_COMPONENT(HexaTile);
+TOLV_COMPONENT(HexaBlocks);
 
-void MainController::Describe(Description& d) {
-  Component::Describe(d);
-  TOLV_FIELDS(world1, world2, world3, world4, seconds, tileColors, earnedCoinsPuzzleManager, levelText, hintText,
-              moveText, timeText, board, tray, slot, stone, tile, trayBackground, highlight, boardScale, trayArea,
-              dialogs);
+void HexaBlocks::Describe(Description& d) {
+  MiniGame::Describe(d);
+  TOLV_FIELDS(world1, world2, world3, world4, seconds, tileColors, levelText, hintText, moveText, timeText, board, tray,
+              slot, stone, tile, trayBackground, highlight, boardScale, trayArea, dialogs);
   TOLV_OPERATIONS(ShowHint, Replay, addCoin, addHint, Pause, Resume, PauseReplay, ProcessLevelGift);
 }
 
-void HexaTile::Describe(Description& d) {
-  Component::Describe(d);
-  TOLV_FIELDS(game, piece);
-}
-
-void MainController::OnLoad(Problems& problems) {
+void HexaBlocks::OnLoad(Problems& problems) {
+  MiniGame::OnLoad(problems);
   int index = 0;
   for (const auto* list : {&world1, &world2, &world3, &world4}) {
     ++index;
@@ -56,13 +50,13 @@ void MainController::OnLoad(Problems& problems) {
   if (tileColors.empty()) problems.Add(Self().where, "the block puzzle needs the colours of its pieces");
 }
 
-void MainController::OnStart() {
+void HexaBlocks::OnStart() {
   ScrambledPrefs::useRijndael = true;
-  After(kBannerSeconds, [this] { earnedCoinsPuzzleManager->ShowBannerAds(MiniGameBannerPos::Top); });
+  After(kBannerSeconds, [this] { Bridge().ShowBannerAds(MiniGameBannerPos::Top); });
   startCalls();
 }
 
-void MainController::OnUpdate() {
+void HexaBlocks::OnUpdate() {
   if (paused_ || held_ || (dialogs && dialogs->IsShowing())) return;
   currentTime = std::max(currentTime + Time::Delta(), 0.0f);
   if (timeText) {
@@ -71,7 +65,7 @@ void MainController::OnUpdate() {
   }
 }
 
-const std::vector<GameLevel>& MainController::WorldList() const {
+const std::vector<GameLevel>& HexaBlocks::WorldList() const {
   switch (world) {
     case 2: return world2;
     case 3: return world3;
@@ -80,11 +74,11 @@ const std::vector<GameLevel>& MainController::WorldList() const {
   }
 }
 
-int MainController::HintCount() const { return Store().GetInt("hint_10"); }
+int HexaBlocks::HintCount() const { return Store().GetInt("hint_10"); }
 
 // The stored place in the worlds; a first run starts at level 1 with two hints, and a stored place outside the
 // worlds starts at the beginning.
-void MainController::startCalls() {
+void HexaBlocks::startCalls() {
   platform::Preferences& store = Store();
   level = store.GetInt("level");
   world = store.GetInt("world");
@@ -104,23 +98,23 @@ void MainController::startCalls() {
   prefs.SetInt(moves, prefs.GetInt(moves) + 1);
 }
 
-void MainController::ShowTexts() {
+void HexaBlocks::ShowTexts() {
   if (levelText) levelText->arguments = {std::to_string(OverallLevel(world, level))};
   if (hintText) hintText->SetText(fmt::format("x{}", HintCount()));
   if (moveText) moveText->SetText(std::to_string(moveCount));
 }
 
-Vec2 MainController::SlotPlace(HexCell cell) const {
+Vec2 HexaBlocks::SlotPlace(HexCell cell) const {
   const auto [x, y] = HexCentre(cell);
   return board->WorldPosition() + (Vec2{x, -y} + boardOffset_) * boardScale;
 }
 
-Vec2 MainController::TrayPlace(HexCell cell) const {
+Vec2 HexaBlocks::TrayPlace(HexCell cell) const {
   const auto [x, y] = HexCentre(cell);
   return tray->WorldPosition() + (Vec2{x, -y} * trayScale_ + trayOffset_) * boardScale;
 }
 
-void MainController::Build() {
+void HexaBlocks::Build() {
   for (Ref<Object>& made : destroyable_) {
     if (made) made->Destroy();
   }
@@ -185,7 +179,7 @@ void MainController::Build() {
 }
 
 // A piece's tiles stand around its first one as its solution has them; the tray shows it at half size.
-Object& MainController::MakePiece(int id, float scale) {
+Object& HexaBlocks::MakePiece(int id, float scale) {
   Object& made = tray->AddChild(fmt::format("piece{}", id + 1));
   destroyable_.push_back(&made);
   made.scale = {scale * boardScale, scale * boardScale};
@@ -198,22 +192,22 @@ Object& MainController::MakePiece(int id, float scale) {
     one.name = fmt::format("tile{}", ++index);
     one.position = {x - x0, -(y - y0)};
     if (Image* image = one.Get<Image>()) image->SetColor(tileColors[id % tileColors.size()]);
-    HexaTile& handler = one.Add<HexaTile>();
+    HexPiece& handler = one.Add<HexPiece>();
     handler.game = this;
     handler.piece = id;
   }
   return made;
 }
 
-bool MainController::IsResting(int id) const {
+bool HexaBlocks::IsResting(int id) const {
   return id >= 0 && id < std::ssize(pieces_) &&
          (pieces_[id].status == Status::kOnBoard || pieces_[id].status == Status::kOnBottom);
 }
 
-Vec2 MainController::PiecePlace(int id) const { return pieces_[id].object->WorldPosition(); }
+Vec2 HexaBlocks::PiecePlace(int id) const { return pieces_[id].object->WorldPosition(); }
 
 // The piece is held centred over the pointer, its lowest tile clear above it.
-Vec2 MainController::Grab(int id) const {
+Vec2 HexaBlocks::Grab(int id) const {
   const PieceShape& shape = region_.Piece(id);
   const auto [x0, y0] = HexCentre(shape.cells.front());
   float sumX = 0, lowest = 0;
@@ -226,7 +220,7 @@ Vec2 MainController::Grab(int id) const {
   return Vec2{-meanX, lowest + kRadius * 1.6f} * boardScale;
 }
 
-void MainController::BeginDrag(int id, Vec2 pointer) {
+void HexaBlocks::BeginDrag(int id, Vec2 pointer) {
   if (!canPlay_ || !IsResting(id)) return;
   PieceView& view = pieces_[id];
   region_.Remove(id);
@@ -238,7 +232,7 @@ void MainController::BeginDrag(int id, Vec2 pointer) {
   Audio::Get().Play("pickup");
 }
 
-std::optional<HexCell> MainController::CheckMatch(int id) const {
+std::optional<HexCell> HexaBlocks::CheckMatch(int id) const {
   const Vec2 at = PiecePlace(id);
   std::optional<HexCell> nearest;
   float best = kRadius * 0.95f * boardScale;
@@ -251,7 +245,7 @@ std::optional<HexCell> MainController::CheckMatch(int id) const {
   return nearest;
 }
 
-void MainController::ShowHighlights(std::optional<HexCell> at, int id) {
+void HexaBlocks::ShowHighlights(std::optional<HexCell> at, int id) {
   for (Ref<Object>& shown : highlights_) {
     if (shown) shown->Destroy();
   }
@@ -266,13 +260,13 @@ void MainController::ShowHighlights(std::optional<HexCell> at, int id) {
   pieces_[id].object->BringToFront();
 }
 
-void MainController::Drag(int id, Vec2 pointer) {
+void HexaBlocks::Drag(int id, Vec2 pointer) {
   if (id >= std::ssize(pieces_) || pieces_[id].status != Status::kDragging) return;
   pieces_[id].object->SetWorldPosition(pointer + Grab(id));
   ShowHighlights(CheckMatch(id), id);
 }
 
-void MainController::EndDrag(int id, Vec2 pointer) {
+void HexaBlocks::EndDrag(int id, Vec2 pointer) {
   if (id >= std::ssize(pieces_) || pieces_[id].status != Status::kDragging) return;
   pieces_[id].object->SetWorldPosition(pointer + Grab(id));
   const std::optional<HexCell> at = CheckMatch(id);
@@ -288,7 +282,7 @@ void MainController::EndDrag(int id, Vec2 pointer) {
   }
 }
 
-Routine MainController::ToBoard(int id, HexCell at) {
+Routine HexaBlocks::ToBoard(int id, HexCell at) {
   region_.Place(id, at);  // Taken at once, so that no other piece lands there meanwhile.
   Object* piece = pieces_[id].object.Get();
   co_await tween::MoveInWorld(this, piece, SlotPlace(at), 0.12f).SetEase(Ease::kOutQuad);
@@ -299,7 +293,7 @@ Routine MainController::ToBoard(int id, HexCell at) {
   if (region_.IsComplete() && canPlay_) StartRoutine(Complete());
 }
 
-Routine MainController::ToTray(int id, float seconds) {
+Routine HexaBlocks::ToTray(int id, float seconds) {
   Object* piece = pieces_[id].object.Get();
   piece->SetParent(*tray);
   tween::Scale(this, piece, trayScale_ * boardScale, seconds);
@@ -309,7 +303,7 @@ Routine MainController::ToTray(int id, float seconds) {
 }
 
 // The tiles fade one after another, from the top left, and the level is done.
-Routine MainController::Complete() {
+Routine HexaBlocks::Complete() {
   canPlay_ = false;
   paused_ = true;
   std::string saved;
@@ -344,19 +338,19 @@ Routine MainController::Complete() {
   co_return;
 }
 
-void MainController::OnComplete(int tiles) {
+void HexaBlocks::OnComplete(int tiles) {
   ScrambledPrefs prefs(Store());
   const std::string unlocked = fmt::format("unlocked_level_world_{}", world);
   if (prefs.GetInt(unlocked, 1) == level) prefs.SetInt(unlocked, level + 1);
   const int award = CoinCalculationBasedOnTime(currentTime, seconds[world - 1]);
-  earnedCoinsPuzzleManager->ShowCoinCollectEffect(award, 2.0f);
+  Bridge().ShowCoinCollectEffect(award, 2.0f);
   After(static_cast<float>(tiles) * kFadeStep + 1, [this] { OnNextClick(); });
 }
 
-void MainController::OnNextClick() {
+void HexaBlocks::OnNextClick() {
   const NextLevel next = AfterLevel(world, level);
-  earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(next.savedState);
-  if (next.completedAll) earnedCoinsPuzzleManager->MiniGameLevelCompleted(kLevels, kGame);
+  Bridge().SaveCurrentEarnedCoinsPuzzleState(next.savedState);
+  if (next.completedAll) Bridge().MiniGameLevelCompleted(kLevels, kGame);
   platform::Preferences& store = Store();
   store.SetInt("world", next.world);
   store.SetInt("level", next.level);
@@ -365,10 +359,10 @@ void MainController::OnNextClick() {
   startCalls();
 }
 
-void MainController::ShowHint() {
+void HexaBlocks::ShowHint() {
   if (!canPlay_) return;
   const int hints = HintCount();
-  if (hints <= 0) return earnedCoinsPuzzleManager->OpenStorePanel(kGame);
+  if (hints <= 0) return Bridge().OpenStorePanel(kGame);
   const std::optional<int> id = region_.HintFor(ghosts_);
   if (!id) return;
   ghosts_.push_back(*id);
@@ -380,7 +374,7 @@ void MainController::ShowHint() {
   ghost.name = "ghost";
   ghost.SetParent(*board);
   for (Object* child : ghost.Children()) {
-    if (HexaTile* handler = child->Get<HexaTile>()) handler->catchesPointer = false;
+    if (HexPiece* handler = child->Get<HexPiece>()) handler->catchesPointer = false;
     child->alpha = 0.45f;
   }
   ghost.SetWorldPosition(SlotPlace(region_.Piece(*id).cells.front()));
@@ -391,13 +385,13 @@ void MainController::ShowHint() {
   }
 }
 
-void MainController::addCoin(int hints) {
+void HexaBlocks::addCoin(int hints) {
   Store().SetInt("hint_10", HintCount() + hints);
   if (hintText) hintText->SetText(std::to_string(HintCount()));
 }
 
 // Every piece on the board goes back to the tray; the clock runs on.
-void MainController::Replay() {
+void HexaBlocks::Replay() {
   if (!canPlay_) return;
   for (int id = 0; id < std::ssize(pieces_); ++id) {
     if (pieces_[id].status != Status::kOnBoard) continue;
@@ -411,23 +405,23 @@ void MainController::Replay() {
   Audio::Get().Play("whoosh");
 }
 
-void MainController::Pause() {
+void HexaBlocks::Pause() {
   if (canPlay_ && dialogs) dialogs->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
 }
 
-void MainController::Resume() {
+void HexaBlocks::Resume() {
   if (dialogs && dialogs->IsShowing(DialogType::Pause)) dialogs->CloseCurrent();
 }
 
-void MainController::PauseReplay() {
+void HexaBlocks::PauseReplay() {
   Resume();
   Audio::Get().Play("tap");
   Replay();
 }
 
-void MainController::PauseTimer(bool paused) { held_ = paused; }
+void HexaBlocks::PauseTimer(bool paused) { held_ = paused; }
 
-void MainController::PlayLevel(int world, int level) {
+void HexaBlocks::PlayLevel(int world, int level) {
   if (!canPlay_ || world < 1 || world > 4 || level < 1 || level > kLevels) return;
   StopRoutines();
   platform::Preferences& store = Store();
@@ -438,7 +432,7 @@ void MainController::PlayLevel(int world, int level) {
   startCalls();
 }
 
-void MainController::ProcessLevelGift() {
+void HexaBlocks::ProcessLevelGift() {
   ScrambledPrefs prefs(Store());
   const std::string key = LevelKey("received_gift_", world, level);
   if (level % 4 != 3 || prefs.GetBool(key)) return;
@@ -448,18 +442,21 @@ void MainController::ProcessLevelGift() {
   });
 }
 
-bool HexaTile::WantsDrag(const PointerEvent&) const { return game && game->CanPlay() && game->IsResting(piece); }
+// A tile of a piece: pressing and dragging it moves its whole piece.
+bool HexaBlocks::CanDragPiece(int piece, const Object&) const { return CanPlay() && IsResting(piece); }
 
-void HexaTile::OnBeginDrag(const PointerEvent& event) {
-  if (game) game->BeginDrag(piece, event.position);
-}
+void HexaBlocks::BeginPieceDrag(int piece, Object&, const PointerEvent& event) { BeginDrag(piece, event.position); }
 
-void HexaTile::OnDrag(const PointerEvent& event) {
-  if (game) game->Drag(piece, event.position);
-}
+void HexaBlocks::DragPiece(int piece, Object&, const PointerEvent& event) { Drag(piece, event.position); }
 
-void HexaTile::OnEndDrag(const PointerEvent& event) {
-  if (game) game->EndDrag(piece, event.position);
-}
+void HexaBlocks::EndPieceDrag(int piece, Object&, const PointerEvent& event) { EndDrag(piece, event.position); }
+
+// ---- What the meta game says
+
+unsigned HexaBlocks::Answers() const { return Answer::kContinue | Answer::kHints; }
+
+void HexaBlocks::OnContinue() { ProcessLevelGift(); }
+
+void HexaBlocks::OnHintsWatched() { addCoin(kHintsPerAd); }
 
 }  // namespace tolv::minigames

@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
 #include "minigames/block_placing/tile_region.h"
+#include "minigames/core/hex_piece.h"
+#include "minigames/core/mini_game.h"
 
 namespace tolv::engine {
 class Label;
@@ -15,9 +17,14 @@ class EarnedCoinsPuzzleManager;
 
 // The block-placing puzzle: drag every piece from the tray onto the hexagon board until each free cell is covered.
 // Four worlds of 59 levels, played in order; the time taken pays 3, 2 or 1. Hints show where a piece belongs.
-class MainController : public Component {
+class HexaBlocks : public MiniGame, public HexPieceGame {
  public:
   void Describe(Description& d) override;
+  // What the meta game says through the bridge (see MiniGame).
+  unsigned Answers() const override;
+  void OnContinue() override;
+  void OnHintsWatched() override;
+  static constexpr int kHintsPerAd = 2;  // what a watched ad in the hints panel gives
 
   void ShowHint();
   void Replay();
@@ -40,6 +47,11 @@ class MainController : public Component {
   void EndDrag(int id, Vec2 pointer);
 
   bool CanPlay() const { return canPlay_; }
+  // A piece's drag, from any of its tiles.
+  bool CanDragPiece(int piece, const Object& held) const override;
+  void BeginPieceDrag(int piece, Object& held, const PointerEvent& event) override;
+  void DragPiece(int piece, Object& held, const PointerEvent& event) override;
+  void EndPieceDrag(int piece, Object& held, const PointerEvent& event) override;
   int World() const { return world; }
   int Level() const { return level; }
   int HintCount() const;
@@ -58,7 +70,6 @@ class MainController : public Component {
   std::vector<GameLevel> world1, world2, world3, world4;
   std::vector<float> seconds;  // A reference time for each world.
   std::vector<Color> tileColors;
-  Ref<EarnedCoinsPuzzleManager> earnedCoinsPuzzleManager;
   Ref<DialogController> dialogs;
   Ref<Label> levelText, hintText, moveText, timeText;
   Ref<Object> board, tray;
@@ -105,19 +116,6 @@ class MainController : public Component {
   std::vector<Ref<Object>> destroyable_, highlights_;
   Vec2 boardOffset_, trayOffset_;
   float trayScale_ = 0.5f;
-};
-
-// A tile of a piece: pressing and dragging it moves its whole piece.
-class HexaTile : public Component, public DragHandler {
- public:
-  void Describe(Description& d) override;
-  bool WantsDrag(const PointerEvent& event) const override;
-  void OnBeginDrag(const PointerEvent& event) override;
-  void OnDrag(const PointerEvent& event) override;
-  void OnEndDrag(const PointerEvent& event) override;
-
-  Ref<MainController> game;
-  int piece = 0;
 };
 
 }  // namespace tolv::minigames

@@ -63,7 +63,7 @@ class DialogController : public Component {
   std::vector<Shown> stack_;
 };
 
-class MainController;
+class HexaBlocks;
 
 // The gift of a level: its box opens on OK and holds a number of hints from `minimum` to `maximum`, which the
 // player gets; fewer than two, and the box is empty.
@@ -73,7 +73,7 @@ class GiftDialog : public Component {
   void Open();
   int Count() const { return count_; }
 
-  Ref<MainController> game;
+  Ref<HexaBlocks> game;
   int minimum = 1, maximum = 4;
   Ref<Object> box;          // Its animator has the clip "open".
   Ref<Object> empty, full;  // What the open box shows.

@@ -212,7 +212,7 @@ std::string HexaLevelsYaml(std::vector<std::string>& errors) {
   std::string yaml =
       "# Made by the content build (tolv-content pack) from src/minigames/block_placing/hexa_levels.cpp: do not edit.\n"
       "# Four worlds of 59 levels; entry 0 of each list is not played.\n"
-      "MainController:\n";
+      "HexaBlocks:\n";
   for (int world = 1; world <= kHexaWorlds; ++world) {
     yaml += fmt::format("  world{}:\n    - {{positions: \"\", pieces: \"\"}}\n", world);
     for (int level = 1; level <= kHexaLevelsAWorld; ++level) {

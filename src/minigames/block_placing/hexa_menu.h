@@ -8,7 +8,7 @@ class Label;
 
 namespace tolv::minigames {
 
-class MainController;
+class HexaBlocks;
 
 // The block puzzle's own menu: its four worlds, each with how far the player has come in it, and a world's levels on
 // three pages of twenty, those passed and the one reached open, the rest locked. A level chosen is played at once.
@@ -33,7 +33,7 @@ class HexaMenu : public Component {
   // The world's first level not yet solved; 1 in a world not begun.
   static int UnlockedLevel(int world);
 
-  Ref<MainController> game;
+  Ref<HexaBlocks> game;
   Ref<Object> worldsPanel, levelsPanel, levelGrid;
   std::vector<Ref<Object>> worldButtons;  // Each with a label "name" and a label "progress".
   Ref<Label> worldTitle, pageText;

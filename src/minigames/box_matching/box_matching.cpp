@@ -38,10 +38,10 @@ TOLV_COMPONENT(BoxMatching);
 TOLV_COMPONENT(BoxPiece);
 
 void BoxMatching::Describe(Description& d) {
-  Component::Describe(d);
-  TOLV_FIELDS(boxMatrixDatas, levelObjects, HowToPlayObjects, HintCanvas, earnedCoinsPuzzleManager, levelText,
-              howToText, hintCountText, WalkThroughLinks, coinPerWalk, piece, BlastEffect, beam, magnetOnSwitchSprite,
-              magnetOffSwitchSprite, cellSize, movingSpeed, thresholdDistance, tryOut);
+  MiniGame::Describe(d);
+  TOLV_FIELDS(boxMatrixDatas, levelObjects, HowToPlayObjects, HintCanvas, levelText, howToText, hintCountText,
+              WalkThroughLinks, coinPerWalk, piece, BlastEffect, beam, magnetOnSwitchSprite, magnetOffSwitchSprite,
+              cellSize, movingSpeed, thresholdDistance, tryOut);
   TOLV_OPERATIONS(canplay, resetGame, LoadLevel, showWalk);
 }
 
@@ -51,6 +51,7 @@ void BoxPiece::Describe(Description& d) {
 }
 
 void BoxMatching::OnLoad(Problems& problems) {
+  MiniGame::OnLoad(problems);
   if (boxMatrixDatas.size() != kLevels) problems.Add(Self().where, "box matching has fifty levels");
   if (levelObjects.size() != 22) problems.Add(Self().where, "box matching has twenty-two kinds of piece");
   if (HowToPlayObjects.size() != kPanels) problems.Add(Self().where, "box matching has nine how-to panels");
@@ -71,14 +72,13 @@ void BoxMatching::OnStart() {
   store.SetInt(WalkKey(0), 1);
   store.SetInt(WalkKey(1), 1);
   // A player from before the level was kept on the device goes on from the bridge's record.
-  levelIndex =
-      store.Has(kLevelKey) ? store.GetInt(kLevelKey) : earnedCoinsPuzzleManager->GetCurrentEarnedCoinsPuzzleState();
+  levelIndex = store.Has(kLevelKey) ? store.GetInt(kLevelKey) : Bridge().GetCurrentEarnedCoinsPuzzleState();
   LoadLevel();
 }
 
 void BoxMatching::setLevel(int level) {
   if (tryOut) return;
-  earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(level);
+  Bridge().SaveCurrentEarnedCoinsPuzzleState(level);
   Store().SetInt(kLevelKey, level);
 }
 
@@ -102,7 +102,7 @@ void BoxMatching::LoadLevel() {
   if (levelIndex >= std::ssize(boxMatrixDatas)) {
     levelIndex = 0;
     setLevel(0);
-    earnedCoinsPuzzleManager->MiniGameLevelCompleted(static_cast<int>(boxMatrixDatas.size()), kGame);
+    Bridge().MiniGameLevelCompleted(static_cast<int>(boxMatrixDatas.size()), kGame);
     // Over again from the first, and every walkthrough is to be bought again.
     for (int level = 0; level < std::ssize(boxMatrixDatas); ++level) {
       Store().SetInt(std::to_string(level), 0);
@@ -387,7 +387,7 @@ Routine BoxMatching::Win() {
     co_return;
   }
   const int stars = resetCount == 0 ? 3 : resetCount == 1 ? 2 : 1;
-  earnedCoinsPuzzleManager->ShowCoinCollectEffect(stars, 2.0f);
+  Bridge().ShowCoinCollectEffect(stars, 2.0f);
   ++levelIndex;
   After(kNextLevelSeconds, [this] { LoadLevel(); });
 }
@@ -397,13 +397,13 @@ void BoxMatching::showWalk() {
   const std::string key = WalkKey(levelIndex);
   Log::Info("the walkthrough of box matching's level {} was bought {} times", levelIndex + 1, store.GetInt(key));
   if (store.GetInt(key) < 1) {
-    if (!earnedCoinsPuzzleManager->reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("open Store panel");
+    if (!Bridge().reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("open Store panel");
     store.SetInt(key, store.GetInt(key) + 1);
     Log::Info("not paid");
   } else {
     Log::Info("Paid");
   }
-  if (levelIndex < std::ssize(WalkThroughLinks)) earnedCoinsPuzzleManager->LoadLink(WalkThroughLinks[levelIndex]);
+  if (levelIndex < std::ssize(WalkThroughLinks)) Bridge().LoadLink(WalkThroughLinks[levelIndex]);
 }
 
 bool BoxMatching::Busy() const {
@@ -420,5 +420,11 @@ void BoxPiece::OnBeginDrag(const PointerEvent& event) { start_ = event.pressPosi
 void BoxPiece::OnDrag(const PointerEvent& event) {
   if (manager && manager->Swipe(index, event.position - start_)) start_ = event.position;
 }
+
+// ---- What the meta game says
+
+unsigned BoxMatching::Answers() const { return Answer::kReset; }
+
+void BoxMatching::OnReset() { resetGame(); }
 
 }  // namespace tolv::minigames

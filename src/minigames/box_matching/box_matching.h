@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
 #include "minigames/box_matching/box_board.h"
+#include "minigames/core/mini_game.h"
 
 namespace tolv::engine {
 class Label;
@@ -16,12 +17,15 @@ class EarnedCoinsPuzzleManager;
 // colour side by side vanish. A level is won when its goal of boxes has vanished, and pays 3, 2 or 1 by the resets it
 // took; lava, a laser or a bombed skull fail the attempt and set the level up again. Nine levels open with a panel
 // that shows the piece they bring in.
-class BoxMatching : public Component {
+class BoxMatching : public MiniGame {
  public:
   static constexpr int kLevels = 50;
   static constexpr int kPanels = 9;
 
   void Describe(Description& d) override;
+  // What the meta game says through the bridge (see MiniGame).
+  unsigned Answers() const override;
+  void OnReset() override;
 
   // A drag of a box has gone this far, in the world, since it began or since its last move.
   bool Swipe(int piece, Vec2 moved);
@@ -45,7 +49,6 @@ class BoxMatching : public Component {
   std::vector<BoxKind> levelObjects;
   std::vector<Ref<Object>> HowToPlayObjects;
   Ref<Object> HintCanvas;
-  Ref<EarnedCoinsPuzzleManager> earnedCoinsPuzzleManager;
   Ref<Label> levelText, howToText;  // The second tells of the last piece brought in.
   Ref<Label> hintCountText;         // The walkthrough's price.
   std::vector<std::string> WalkThroughLinks;

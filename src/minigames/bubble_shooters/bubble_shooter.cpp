@@ -28,10 +28,10 @@ TOLV_COMPONENT(BubbleAimArea);
 TOLV_COMPONENT(BubbleSwapSlot);
 
 void BubbleShooter::Describe(Description& d) {
-  Component::Describe(d);
+  MiniGame::Describe(d);
   TOLV_FIELDS(endless, levels, columns, limitRow, unit, moveSpeed, colours, amountToPool, startRows, ballColors, ball,
-              particle, earnedCoins, cannon, holder, swapSlot, startButton, limitLine, currentLevelNumText,
-              ballLeftNumtext, coinCountText);
+              particle, cannon, holder, swapSlot, startButton, limitLine, currentLevelNumText, ballLeftNumtext,
+              coinCountText);
   TOLV_OPERATIONS(Swap, StartButton, LoadNextLevel, StageReset, RestartBalls, SkipBalls, RestartBallShooter);
   // The switch that the meta game turns: in the endless shooter the cannon's own, in the levelled one the levels'.
   d.Operation("CanPlay", [this](bool can) { CanPlay = can; });
@@ -48,6 +48,7 @@ void BubbleSwapSlot::Describe(Description& d) {
 }
 
 void BubbleShooter::OnLoad(Problems& problems) {
+  MiniGame::OnLoad(problems);
   if (!endless && levels.size() != kLevels) problems.Add(Self().where, "the levelled shooter has ten levels");
   const int kinds = endless ? colours : 8;
   if (std::ssize(ballColors) < kinds) problems.Add(Self().where, "a bubble shooter needs a colour for each ball");
@@ -78,7 +79,7 @@ void BubbleShooter::OnStart() {
     return;
   }
   // A stored level outside the ten starts from the first.
-  const int stored = earnedCoins->GetCurrentEarnedCoinsPuzzleState();
+  const int stored = Bridge().GetCurrentEarnedCoinsPuzzleState();
   levelIndex = stored >= 0 && stored < std::ssize(levels) ? stored : 0;
   BuildLevel();
 }
@@ -254,8 +255,8 @@ void BubbleShooter::Lose() {
   if (over_) return;
   over_ = true;
   Audio::Get().Play("failure");
-  if (endless) return earnedCoins->ShowCurrentPuzzleRestartPanel();
-  earnedCoins->ShowCurrentPuzzleResetPanel();
+  if (endless) return Bridge().ShowCurrentPuzzleRestartPanel();
+  Bridge().ShowCurrentPuzzleResetPanel();
 }
 
 Routine BubbleShooter::Pop(std::vector<int> ids, bool sound) {
@@ -299,7 +300,7 @@ Routine BubbleShooter::Landed(BubbleField::Landing landing) {
     if (auto found = visuals_.find(landing.poppedIds.front()); found != visuals_.end()) first = found->second.object;
     if (endless) {
       ++damagedBallCount;
-      earnedCoins->GiveCoinsRuntime(1, first);
+      Bridge().GiveCoinsRuntime(1, first);
       ballCount = 0;
       ShowHeld();
     }
@@ -310,7 +311,7 @@ Routine BubbleShooter::Landed(BubbleField::Landing landing) {
         if (auto found = visuals_.find(landing.droppedIds.front()); found != visuals_.end())
           loose = found->second.object;
         ++damagedBallCount;
-        earnedCoins->GiveCoinsRuntime(1, loose);
+        Bridge().GiveCoinsRuntime(1, loose);
         ShowHeld();
       }
       co_await Pop(landing.droppedIds, false);
@@ -329,7 +330,7 @@ Routine BubbleShooter::Landed(BubbleField::Landing landing) {
   if (field_.BallCount() == 0) {
     // The won layout comes back behind the award panel, whatever the cannon was doing.
     CanPlay = false;
-    earnedCoins->ShowCoinCollectEffect(2.0f);
+    Bridge().ShowCoinCollectEffect(2.0f);
     RestartBalls();
     over_ = true;
     Audio::Get().Play("success");
@@ -385,7 +386,7 @@ void BubbleShooter::StartButton() {
 
 void BubbleShooter::LoadNextLevel() {
   levelIndex = levelIndex + 1 < std::ssize(levels) ? levelIndex + 1 : 0;
-  earnedCoins->SaveCurrentEarnedCoinsPuzzleState(levelIndex);
+  Bridge().SaveCurrentEarnedCoinsPuzzleState(levelIndex);
   BuildLevel();
   CanPlay = true;
 }
@@ -447,6 +448,22 @@ void BubbleAimArea::OnPointerUp(const PointerEvent& event) {
 
 void BubbleSwapSlot::OnPointerDown(const PointerEvent& event) {
   if (shooter && event.primary) shooter->Swap();
+}
+
+// ---- What the meta game says
+
+unsigned BubbleShooter::Answers() const {
+  return endless ? Answer::kReset | Answer::kPlay : Answer::kReset | Answer::kContinue;
+}
+
+void BubbleShooter::OnReset() { endless ? RestartBallShooter() : StageReset(); }
+
+void BubbleShooter::OnContinue() {
+  if (!endless) LoadNextLevel();
+}
+
+void BubbleShooter::OnPlay() {
+  if (endless) CanPlay = true;  // only the endless shooter waits for it
 }
 
 }  // namespace tolv::minigames

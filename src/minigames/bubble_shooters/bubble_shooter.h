@@ -6,6 +6,7 @@
 #include "engine/ui/pointer_handlers.h"
 #include "minigames/bubble_shooters/ball_pool.h"
 #include "minigames/bubble_shooters/bubble_aim.h"
+#include "minigames/core/mini_game.h"
 
 namespace tolv::engine {
 class Label;
@@ -22,11 +23,16 @@ class EarnedCoinsPuzzleManager;
 // fly at once. A cleared field wins the award of the game's table; running out of shots or a ball at the limit line
 // loses. Endless: six colours from a pool; three landings without a pop in a row, or a thin top row, bring the field
 // down two rows with two fresh ones above; each pop and each drop pays a star; a ball at the limit line ends the run.
-class BubbleShooter : public Component {
+class BubbleShooter : public MiniGame {
  public:
   static constexpr int kLevels = 10;
 
   void Describe(Description& d) override;
+  // What the meta game says through the bridge (see MiniGame).
+  unsigned Answers() const override;
+  void OnReset() override;
+  void OnContinue() override;
+  void OnPlay() override;
 
   // Towards a point in the world, as far as the cannon turns.
   void Aim(Vec2 point);
@@ -68,7 +74,6 @@ class BubbleShooter : public Component {
   int startRows = 6;      // Endless.
   std::vector<Color> ballColors;
   Blueprint ball, particle;
-  Ref<EarnedCoinsPuzzleManager> earnedCoins;
   Ref<Object> cannon, holder, swapSlot, startButton, limitLine;
   Ref<Label> currentLevelNumText, ballLeftNumtext, coinCountText;
 

@@ -119,8 +119,7 @@ void TolvEarnCoinManager::AddStar(int star) {
 
 void EarnedCoinsPuzzleManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(CurrentPuzzleName, OnPuzzleReset, OnPuzzleContinue, OnPuzzleNext, OnPuzzlePlay, OnPuzzlePause,
-              GiveHintsWatchAds, minigameName);
+  TOLV_FIELDS(CurrentPuzzleName, minigameName);
   TOLV_OPERATIONS(SaveCurrentEarnedCoinsPuzzleState, AddCustomStringToSaveData, RemoveCustomStringFromSaveData, Skip,
                   MiniGameLevelCompleted, OpenStorePanel, ShowCurrentPuzzleResetPanel, ShowCurrentPuzzleOutOfMovesPanel,
                   ShowCurrentPuzzleRestartPanel, LoadIntertitialAds, ShowBannerAds, HideBannerAds, LoadCommonRewardedAd,
@@ -305,13 +304,25 @@ void EarnedCoinsPuzzleManager::onLevelComplete(int levelNumber, int timer) {
 // The game goes on to its next level first, which it saves, and then gives way to the result page, whose "Next
 // level" brings it back there.
 void EarnedCoinsPuzzleManager::PuzzleContinue() {
-  OnPuzzleContinue.Raise();
+  if (game_) game_->OnContinue();
   EndLevelIfWon();
 }
 
 void EarnedCoinsPuzzleManager::onPuzzleNext() {
-  OnPuzzleNext.Raise();
+  if (game_) game_->OnNext();
   EndLevelIfWon();
+}
+
+void EarnedCoinsPuzzleManager::PuzzlePause() {
+  if (game_) game_->OnPause();
+}
+
+void EarnedCoinsPuzzleManager::PuzzlePlay() {
+  if (game_) game_->OnPlay();
+}
+
+void EarnedCoinsPuzzleManager::GiveHintWatchAds() {
+  if (game_) game_->OnHintsWatched();
 }
 
 void EarnedCoinsPuzzleManager::EndLevelIfWon() {
@@ -321,7 +332,7 @@ void EarnedCoinsPuzzleManager::EndLevelIfWon() {
 
 // The life rule needs a life-mode state, and this game has none, so a reset only tells the game and the pages.
 void EarnedCoinsPuzzleManager::PuzzleReset() {
-  OnPuzzleReset.Raise();
+  if (game_) game_->OnReset();
   if (DataManager* store = DataManager::Instance()) store->InvokeUIUpdate();
 }
 

@@ -7,6 +7,7 @@
 #include "data/records/game_records.h"
 #include "engine/engine.h"
 #include "minigames/core/base_earn_coin_manager.h"
+#include "minigames/core/mini_game.h"
 
 namespace tolv::minigames {
 
@@ -50,7 +51,7 @@ class TolvEarnCoinManager : public Component {
 
 // The one object in every mini-game scene through which the game reaches the meta game: its own small save record,
 // the win and failure panels, stars, gold for a walkthrough, ads, the store panel and the way home. The meta game
-// answers through the events. See docs/minigames.md.
+// answers through the game's own answers (MiniGame), which the bridge calls. See docs/minigames.md.
 class EarnedCoinsPuzzleManager : public Component {
  public:
   // The template of the forwarder and the meta game's manager, which comes in a frame after the bridge.
@@ -94,17 +95,20 @@ class EarnedCoinsPuzzleManager : public Component {
   // Stores the level's result and opens the result page.
   void onLevelComplete(int levelNumber, int timer);
 
-  // What the meta game raises through the forwarder.
+  // What the meta game raises through the forwarder, handed to the game's answers.
   void PuzzleReset();
   void PuzzleContinue();
-  void PuzzlePause() { OnPuzzlePause.Raise(); }
-  void PuzzlePlay() { OnPuzzlePlay.Raise(); }
-  void GiveHintWatchAds() { GiveHintsWatchAds.Raise(); }
+  void PuzzlePause();
+  void PuzzlePlay();
+  void GiveHintWatchAds();
   void onPuzzleNext();
+
+  // The game of the scene, which makes itself known as it loads.
+  void SetGame(MiniGame& game) { game_ = &game; }
+  MiniGame* Game() const { return game_.Get(); }
 
   std::string CurrentPuzzleName;
   Ref<TolvEarnCoinManager> EarnCoinManager;  // None until the template has come in.
-  Event<> OnPuzzleReset, OnPuzzleContinue, OnPuzzleNext, OnPuzzlePlay, OnPuzzlePause, GiveHintsWatchAds;
   data::MiniGameName minigameName = data::MiniGameName::EyesBlaster;
 
  protected:
@@ -120,6 +124,7 @@ class EarnedCoinsPuzzleManager : public Component {
   void Forward(Call call);
 
   std::vector<Call> waiting_;
+  Ref<MiniGame> game_;
   // A won level of a game that ends on the result page: after its collect, that page, with the level and the time
   // since the game came in (retries included, as the page says).
   void EndLevelIfWon();

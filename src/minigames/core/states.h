@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "data/records/game_records.h"
+#include "minigames/core/mini_game.h"
 
 namespace tolv::minigames {
 
 // One row of the table that says which mini game a state number is. The state number is all that the game's scene,
-// its bridge and the earn-coins manager know of which game runs.
+// its bridge and the earn-coins manager know of which game runs. Adding a game is adding its row (and its folder):
+// the hubs, the result page, the level list and the checks of its scene read it from here.
 struct MiniGameState {
   int state = 0;
   int hubIndex = 0;                // Its place in the menu's hub.
@@ -17,10 +19,14 @@ struct MiniGameState {
   std::string_view downloadScene;  // The scene in its pack, for a game that is downloaded; empty for one built in.
   bool inMinigame = false;         // The menu's hub marks the game as one with a loading of its own.
   std::string_view backdrop = "pages/minigames/art/card_table";  // Behind its result page: the game's own room.
+  std::string_view record;  // Its bridge's CurrentPuzzleName, the name of its save record: never changed.
+  unsigned answers = 0;     // What its game must answer (see MiniGame): its scene is refused without them.
 };
 
 // Null for a state that is no game.
 const MiniGameState* FindState(int state);
+// The row of the game whose bridge keeps this record, or null.
+const MiniGameState* FindRecord(std::string_view record);
 const MiniGameState* FindHubEntry(int hubIndex);
 inline bool IsDownloadable(int state) { return state > 12; }
 // The games with levels that do not end a level themselves: the bridge does, on the result page, once the win's

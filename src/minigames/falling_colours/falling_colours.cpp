@@ -32,9 +32,9 @@ TOLV_COMPONENT(FallingColours);
 TOLV_COMPONENT(DragTouch);
 
 void FallingColours::Describe(Description& d) {
-  Component::Describe(d);
-  TOLV_FIELDS(Levels, earnedCoinsManager, levelNumber, movesLeft, HighLetMoveCount, point, piece, block, Effect,
-              pictures, cellSize, duration, fallSpeed, fadeOutDuration, walkThrough, coinPerWalk, walkPriceText);
+  MiniGame::Describe(d);
+  TOLV_FIELDS(Levels, levelNumber, movesLeft, HighLetMoveCount, point, piece, block, Effect, pictures, cellSize,
+              duration, fallSpeed, fadeOutDuration, walkThrough, coinPerWalk, walkPriceText);
   TOLV_OPERATIONS(TurnLeft, TurnRight, TurnOver, nextLevel, resetGame, addMove, setHint, showWalk);
 }
 
@@ -44,6 +44,7 @@ void DragTouch::Describe(Description& d) {
 }
 
 void FallingColours::OnLoad(Problems& problems) {
+  MiniGame::OnLoad(problems);
   if (Levels.size() != kLevels) problems.Add(Self().where, "falling colours has thirty levels");
   for (size_t i = 0; i < Levels.size(); ++i) {
     const FallingLevel& level = Levels[i];
@@ -58,13 +59,13 @@ void FallingColours::OnLoad(Problems& problems) {
 void FallingColours::OnStart() {
   FillWalkthroughLinks(walkThrough, kGame, static_cast<int>(Levels.size()));
   if (walkPriceText) walkPriceText->SetText(fmt::format("X{}", coinPerWalk));
-  const int stored = earnedCoinsManager->GetCurrentEarnedCoinsPuzzleState();
+  const int stored = Bridge().GetCurrentEarnedCoinsPuzzleState();
   levelIndex = stored >= 0 && stored < std::ssize(Levels) ? stored : 0;
   std::optional<MadeLevel> made = MakeFallingLevel(Levels[levelIndex]);
   if (!made) return Log::Error("falling colours level {} cannot be made", levelIndex + 1);
   made_ = std::move(*made);
   Build();
-  After(kBannerSeconds, [this] { earnedCoinsManager->ShowBannerAds(MiniGameBannerPos::Top); });
+  After(kBannerSeconds, [this] { Bridge().ShowBannerAds(MiniGameBannerPos::Top); });
 }
 
 Vec2 FallingColours::CellPlace(int cell) const {
@@ -160,14 +161,14 @@ Routine FallingColours::Turning(ColourBoard::Turn turn) {
     Audio::Get().Play("success");
     After(kAwardDelay, [this] {
       if (HighLetMoveCount) HighLetMoveCount->Hide();
-      earnedCoinsManager->ShowCoinCollectEffect(Award(resetCount), 2.0f);
+      Bridge().ShowCoinCollectEffect(Award(resetCount), 2.0f);
     });
   } else if (CurrentMove < 1) {
     // Judged once everything has come to rest, so that a last move that clears the board is never a loss.
     const float waited = static_cast<float>(Time::Now() - started);
     co_await WaitSeconds(std::max(0.0f, kOutOfMovesDelay - waited));
     Audio::Get().Play("failure");
-    earnedCoinsManager->ShowCurrentPuzzleOutOfMovesPanel();
+    Bridge().ShowCurrentPuzzleOutOfMovesPanel();
   }
 }
 
@@ -221,7 +222,7 @@ void FallingColours::nextLevel() {
   resetCount = 0;
   canPlay = true;
   levelIndex = levelIndex + 1 < std::ssize(Levels) ? levelIndex + 1 : 0;
-  earnedCoinsManager->SaveCurrentEarnedCoinsPuzzleState(levelIndex);
+  Bridge().SaveCurrentEarnedCoinsPuzzleState(levelIndex);
   std::optional<MadeLevel> made = MakeFallingLevel(Levels[levelIndex]);
   if (!made) return Log::Error("falling colours level {} cannot be made", levelIndex + 1);
   made_ = std::move(*made);
@@ -246,10 +247,10 @@ void FallingColours::showWalk() {
   platform::Preferences& store = Store();
   const std::string key = fmt::format("P2_Walk{}", levelIndex);
   if (store.GetInt(key) == 0) {
-    if (!earnedCoinsManager->reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("store open");
+    if (!Bridge().reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("store open");
     store.SetInt(key, store.GetInt("id") + 1);
   }
-  if (levelIndex < std::ssize(walkThrough)) earnedCoinsManager->LoadLink(walkThrough[levelIndex]);
+  if (levelIndex < std::ssize(walkThrough)) Bridge().LoadLink(walkThrough[levelIndex]);
 }
 
 void DragTouch::OnTap(const PointerEvent& event) {
@@ -269,6 +270,19 @@ void DragTouch::OnEndDrag(const PointerEvent& event) {
   } else {
     manager->TurnOver();
   }
+}
+
+// ---- What the meta game says
+
+unsigned FallingColours::Answers() const { return Answer::kContinue | Answer::kReset | Answer::kHints; }
+
+void FallingColours::OnReset() { resetGame(); }
+
+void FallingColours::OnContinue() { nextLevel(); }
+
+void FallingColours::OnHintsWatched() {
+  addMove(kHintsPerAd);
+  setHint(kHintsPerAd);
 }
 
 }  // namespace tolv::minigames

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
+#include "minigames/core/mini_game.h"
 #include "minigames/falling_colours/falling_levels.h"
 
 namespace tolv::engine {
@@ -15,11 +16,17 @@ class EarnedCoinsPuzzleManager;
 // Falling colours: thirty levels of coloured pieces on a lattice. Each turn of the board, a quarter either way or
 // upside down, costs a move; then the pieces fall straight down the screen, and any three of a colour in a line or an L
 // vanish. A level is won when no coloured piece is left, and pays 3, 2 or 1 by the restarts it took.
-class FallingColours : public Component {
+class FallingColours : public MiniGame {
  public:
   static constexpr int kLevels = 30;
 
   void Describe(Description& d) override;
+  // What the meta game says through the bridge (see MiniGame).
+  unsigned Answers() const override;
+  void OnReset() override;
+  void OnContinue() override;
+  void OnHintsWatched() override;
+  static constexpr int kHintsPerAd = 3;  // what a watched ad in the hints panel gives
 
   void TurnLeft() { Turn(ColourBoard::Turn::kLeft); }
   void TurnRight() { Turn(ColourBoard::Turn::kRight); }
@@ -46,7 +53,6 @@ class FallingColours : public Component {
   Vec2 CellPlace(int cell) const;
 
   std::vector<FallingLevel> Levels;
-  Ref<EarnedCoinsPuzzleManager> earnedCoinsManager;
   Ref<Label> levelNumber, movesLeft;
   Ref<Object> HighLetMoveCount;
   Blueprint point, piece, block, Effect;

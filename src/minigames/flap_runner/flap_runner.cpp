@@ -16,14 +16,15 @@ constexpr float kScrollUnits = 100;  // Scene units a second for one unit of bac
 TOLV_COMPONENT(FlapRunner);
 
 void FlapRunner::Describe(Description& d) {
-  Component::Describe(d);
+  MiniGame::Describe(d);
   TOLV_FIELDS(gravity, jumpForce, coinsPerStage, obstacleSpawnRate, spawnSeconds, speedStages, Bird, coin, obstacle,
               burst, paraBgs, paraBgs2, paraSpeeds, paraSpeeds2, parallaxSpeed, tileWidth, bgMeshs, dayMats, nightMats,
-              Moon, Sun, transitionToDay, transitionToNight, transitionDuration, tapButton, coinText, earnCoinManager);
+              Moon, Sun, transitionToDay, transitionToNight, transitionDuration, tapButton, coinText);
   TOLV_OPERATIONS(StartBird, resetGame);
 }
 
 void FlapRunner::OnLoad(Problems& problems) {
+  MiniGame::OnLoad(problems);
   if (paraBgs.size() < 3 || paraBgs2.size() < paraBgs.size()) {
     problems.Add(Self().where, "the flap runner's strips need three tiles or more, the second as many as the first");
   }
@@ -84,13 +85,13 @@ void FlapRunner::OnUpdate() {
     if (coinText) coinText->SetText(std::to_string(run_.CoinCount()));
     const Vec2 place = Self().WorldPosition() + Vec2{caught.x, caught.y};
     StartRoutine(Bursting(place));
-    earnCoinManager->GiveCoinsRuntime(1, Bird);
+    Bridge().GiveCoinsRuntime(1, Bird);
   }
   if (events.turned) StartRoutine(Turning(!wasNight));
   if (events.over) {
     Audio::Get().Play("crash");
     tween::Punch(this, Bird.Get(), 0.2f, 0.3f);
-    earnCoinManager->ShowCurrentPuzzleRestartPanel();
+    Bridge().ShowCurrentPuzzleRestartPanel();
   }
   scrollSpeed_ = run_.GetState() == FlapRun::State::kOver ? 0 : run_.MainSpeed();
   Show();
@@ -165,5 +166,11 @@ Routine FlapRunner::Bursting(Vec2 place) {
   co_await WaitSeconds(0.5f);
   if (made) made->Destroy();
 }
+
+// ---- What the meta game says
+
+unsigned FlapRunner::Answers() const { return Answer::kReset; }
+
+void FlapRunner::OnReset() { resetGame(); }
 
 }  // namespace tolv::minigames

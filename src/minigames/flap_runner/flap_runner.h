@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
+#include "minigames/core/mini_game.h"
 #include "minigames/flap_runner/flap_run.h"
 
 namespace tolv::engine {
@@ -14,9 +15,13 @@ class EarnedCoinsPuzzleManager;
 
 // The flap runner's scene: it draws a FlapRun, scrolls the two background strips, turns day and night, and pays a
 // star for each coin. Its start button calls StartBird; the bridge's reset event, resetGame.
-class FlapRunner : public Component, public PressHandler {
+class FlapRunner : public MiniGame, public PressHandler {
  public:
   void Describe(Description& d) override;
+  // What the meta game says through the bridge (see MiniGame).
+  unsigned Answers() const override;
+  void OnReset() override;
+
   void OnPointerDown(const PointerEvent& event) override;
 
   void StartBird();
@@ -41,7 +46,6 @@ class FlapRunner : public Component, public PressHandler {
   float transitionDuration = 1;
   Ref<Object> tapButton;
   Ref<Label> coinText;
-  Ref<EarnedCoinsPuzzleManager> earnCoinManager;
 
  protected:
   void OnLoad(Problems& problems) override;

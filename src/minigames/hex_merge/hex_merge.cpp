@@ -15,20 +15,15 @@ constexpr int kSpawnValues = 3;  // New pieces have one of the lowest values.
 }  // namespace
 
 TOLV_COMPONENT(HexMerge);
-TOLV_COMPONENT(HexPiece);
 
 void HexMerge::Describe(Description& d) {
-  Component::Describe(d);
-  TOLV_FIELDS(cells, cellSize, Types, cell, piece, spwanPoint, earnedCoins, coinText, duration, shakeMagnitude);
+  MiniGame::Describe(d);
+  TOLV_FIELDS(cells, cellSize, Types, cell, piece, spwanPoint, coinText, duration, shakeMagnitude);
   TOLV_OPERATIONS(ResetGame);
 }
 
-void HexPiece::Describe(Description& d) {
-  Component::Describe(d);
-  TOLV_FIELDS(game);
-}
-
 void HexMerge::OnLoad(Problems& problems) {
+  MiniGame::OnLoad(problems);
   if (Types.size() < kSpawnValues) problems.Add(Self().where, "hex merge needs three values or more");
   for (const auto& at : cells) {
     if (at.size() != 2) problems.Add(Self().where, "a cell of hex merge is [q, r]");
@@ -87,7 +82,7 @@ void HexMerge::Spawn() {
   waitingValue_ = Random::Get().Range(0, kSpawnValues) + 1;
   Object& made = MakePiece(waitingValue_, spwanPoint->WorldPosition());
   made.name = "waiting";
-  made.Add<HexPiece>().game = this;
+  made.Add<HexPiece>().game = this;  // a piece of one value; `piece` is not needed
   made.scale = {0.2f, 0.2f};
   tween::Scale(this, &made, 1, 0.25f).SetEase(Ease::kOutBack);
   waiting_ = &made;
@@ -116,7 +111,7 @@ void HexMerge::Drop(Object& dropped, Vec2 place) {
   if (!merges && board_.IsFull()) {
     canPlay_ = false;
     Audio::Get().Play("failure");
-    return earnedCoins->ShowCurrentPuzzleRestartPanel();
+    return Bridge().ShowCurrentPuzzleRestartPanel();
   }
   Spawn();  // Exactly one for each drop, whatever chain follows.
   if (merges) StartRoutine(SearchMatches(*target));
@@ -163,24 +158,30 @@ Routine HexMerge::Merging(HexBoard::Merge merge) {
   }
   ++coinsCount_;
   if (coinText) coinText->SetText(std::to_string(coinsCount_));
-  earnedCoins->GiveCoinsRuntime(1, result);
+  Bridge().GiveCoinsRuntime(1, result);
 }
 
-bool HexPiece::WantsDrag(const PointerEvent&) const {
-  return game && game->CanPlay() && game->Waiting().Get() == &Self();
+bool HexMerge::CanDragPiece(int, const Object& held) const { return CanPlay() && Waiting().Get() == &held; }
+
+void HexMerge::BeginPieceDrag(int, Object& held, const PointerEvent& event) {
+  dragOffset_ = held.WorldPosition() - event.pressPosition;  // From the press, not where the drag set in.
+  held.scale = {1.1f, 1.1f};
+  held.BringToFront();
 }
 
-void HexPiece::OnBeginDrag(const PointerEvent& event) {
-  offset_ = Self().WorldPosition() - event.pressPosition;  // From the press, not where the drag set in.
-  Self().scale = {1.1f, 1.1f};
-  Self().BringToFront();
+void HexMerge::DragPiece(int, Object& held, const PointerEvent& event) {
+  held.SetWorldPosition(event.position + dragOffset_);
 }
 
-void HexPiece::OnDrag(const PointerEvent& event) { Self().SetWorldPosition(event.position + offset_); }
-
-void HexPiece::OnEndDrag(const PointerEvent& event) {
-  Self().scale = {1, 1};
-  if (game) game->Drop(Self(), event.position + offset_);
+void HexMerge::EndPieceDrag(int, Object& held, const PointerEvent& event) {
+  held.scale = {1, 1};
+  Drop(held, event.position + dragOffset_);
 }
+
+// ---- What the meta game says
+
+unsigned HexMerge::Answers() const { return Answer::kReset; }
+
+void HexMerge::OnReset() { ResetGame(); }
 
 }  // namespace tolv::minigames

@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
+#include "minigames/core/hex_piece.h"
+#include "minigames/core/mini_game.h"
 #include "minigames/hex_merge/hex_board.h"
 
 namespace tolv::engine {
@@ -21,14 +23,22 @@ struct HexPieceLook {
 
 // Hex merge: one new piece at a time waits at `spawnPlace`; dragged onto an empty cell, it merges with its neighbours
 // of its value when they are three or more, and each merge pays a star. A board filled without a merge is lost.
-class HexMerge : public Component {
+class HexMerge : public MiniGame, public HexPieceGame {
  public:
   void Describe(Description& d) override;
+  // What the meta game says through the bridge (see MiniGame).
+  unsigned Answers() const override;
+  void OnReset() override;
 
   void ResetGame();
   // The waiting piece was let go at `place`.
   void Drop(Object& piece, Vec2 place);
   bool CanPlay() const { return canPlay_; }
+  // The waiting piece's drag.
+  bool CanDragPiece(int piece, const Object& held) const override;
+  void BeginPieceDrag(int piece, Object& held, const PointerEvent& event) override;
+  void DragPiece(int piece, Object& held, const PointerEvent& event) override;
+  void EndPieceDrag(int piece, Object& held, const PointerEvent& event) override;
   const HexBoard& Board() const { return board_; }
   // Where a cell lies in the world.
   Vec2 CellPlace(int cell) const;
@@ -42,7 +52,6 @@ class HexMerge : public Component {
   std::vector<HexPieceLook> Types;      // By value, from 1.
   Blueprint cell, piece;
   Ref<Object> spwanPoint;
-  Ref<EarnedCoinsPuzzleManager> earnedCoins;
   Ref<Label> coinText;  // Optional: the merges of the run so far, which are its stars.
   float duration = 0.35f;
   float shakeMagnitude = 8;
@@ -64,21 +73,7 @@ class HexMerge : public Component {
   int waitingValue_ = 0;
   bool canPlay_ = false;
   int coinsCount_ = 0;
-};
-
-// The waiting piece, which the player drags.
-class HexPiece : public Component, public DragHandler {
- public:
-  void Describe(Description& d) override;
-  bool WantsDrag(const PointerEvent& event) const override;
-  void OnBeginDrag(const PointerEvent& event) override;
-  void OnDrag(const PointerEvent& event) override;
-  void OnEndDrag(const PointerEvent& event) override;
-
-  Ref<HexMerge> game;
-
- private:
-  Vec2 offset_;
+  Vec2 dragOffset_;  // From the pointer to the dragged piece.
 };
 
 }  // namespace tolv::minigames

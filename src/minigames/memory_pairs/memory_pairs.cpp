@@ -21,9 +21,9 @@ TOLV_COMPONENT(MemoryPairs);
 TOLV_COMPONENT(MemoryCard);
 
 void MemoryPairs::Describe(Description& d) {
-  Component::Describe(d);
+  MiniGame::Describe(d);
   TOLV_FIELDS(isHard, faceUp, layouts, board, card, NumberOnlySprites, ColorOnlySprites, NumberColorOnlySprites,
-              SymbolOnlySprites, SymbolColorOnlySprites, earnedCoinsPuzzleManager, text, rotationDuration, award);
+              SymbolOnlySprites, SymbolColorOnlySprites, text, rotationDuration, award);
   TOLV_OPERATIONS(Tap, ChangeState, LevelDone);
 }
 
@@ -37,6 +37,7 @@ void MemoryCard::OnTap(const PointerEvent&) {
 }
 
 void MemoryPairs::OnLoad(Problems& problems) {
+  MiniGame::OnLoad(problems);
   if (layouts.size() != PairsRules::kStages) problems.Add(Self().where, "memory pairs needs ten layouts");
   const PairsRules rules(isHard ? PairsRules::Variant::kHard : PairsRules::Variant::kEasy);
   for (int stage = 0; stage < std::ssize(layouts); ++stage) {
@@ -55,7 +56,7 @@ void MemoryPairs::OnLoad(Problems& problems) {
 void MemoryPairs::OnStart() {
   rules_ = PairsRules(isHard ? PairsRules::Variant::kHard : PairsRules::Variant::kEasy);
   // A fresh record says 0, and 1 is the first level too.
-  LevelId = std::max(1, earnedCoinsPuzzleManager->GetCurrentEarnedCoinsPuzzleState());
+  LevelId = std::max(1, Bridge().GetCurrentEarnedCoinsPuzzleState());
   SetGame();
 }
 
@@ -175,8 +176,7 @@ Routine MemoryPairs::Picking(int index) {
   co_await WaitSeconds(kCheckSeconds);
   if (rules_.IsWon()) {
     Log::Info("win");
-    award > 0 ? earnedCoinsPuzzleManager->ShowCoinCollectEffect(award, 2.0f)
-              : earnedCoinsPuzzleManager->ShowCoinCollectEffect(2.0f);
+    award > 0 ? Bridge().ShowCoinCollectEffect(award, 2.0f) : Bridge().ShowCoinCollectEffect(2.0f);
   }
   isRotating_ = false;
   PlayPendingTap();
@@ -197,8 +197,7 @@ Routine MemoryPairs::Turning(int index) {
   co_await WaitSeconds(kCheckSeconds);
   if (rules_.IsWon()) {
     Log::Info("win");
-    award > 0 ? earnedCoinsPuzzleManager->ShowCoinCollectEffect(award, 2.0f)
-              : earnedCoinsPuzzleManager->ShowCoinCollectEffect(2.0f);
+    award > 0 ? Bridge().ShowCoinCollectEffect(award, 2.0f) : Bridge().ShowCoinCollectEffect(2.0f);
   }
   co_await WaitSeconds(kCheckSeconds);
   isRotating_ = false;
@@ -229,7 +228,7 @@ void MemoryPairs::PlayPendingTap() {
 void MemoryPairs::ChangeState() {
   isRotating_ = false;
   ++LevelId;
-  earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(LevelId);
+  Bridge().SaveCurrentEarnedCoinsPuzzleState(LevelId);
   SetGame();
 }
 
@@ -237,7 +236,13 @@ void MemoryPairs::LevelDone() {
   const int won = LevelId;
   const int seconds = static_cast<int>(Time::Now() - started_);
   ChangeState();
-  earnedCoinsPuzzleManager->onLevelComplete(won, seconds);
+  Bridge().onLevelComplete(won, seconds);
 }
+
+// ---- What the meta game says
+
+unsigned MemoryPairs::Answers() const { return Answer::kContinue; }
+
+void MemoryPairs::OnContinue() { LevelDone(); }
 
 }  // namespace tolv::minigames

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
+#include "minigames/core/mini_game.h"
 #include "minigames/memory_pairs/pairs_rules.h"
 
 namespace tolv::engine {
@@ -26,9 +27,12 @@ struct CardFace {
 
 // The memory pairs game, easy or hard. Its ten stages are rows of cards (`layouts`); each level draws its faces from
 // one of the five sets and shuffles the cards. Levels never end; the bridge keeps the current one.
-class MemoryPairs : public Component {
+class MemoryPairs : public MiniGame {
  public:
   void Describe(Description& d) override;
+  // What the meta game says through the bridge (see MiniGame).
+  unsigned Answers() const override;
+  void OnContinue() override;
 
   // A tap on card `index`.
   void Tap(int index);
@@ -48,7 +52,6 @@ class MemoryPairs : public Component {
   Blueprint card;                         // Has a `face` and a `back`.
   std::vector<CardFace> NumberOnlySprites, ColorOnlySprites, NumberColorOnlySprites, SymbolOnlySprites,
       SymbolColorOnlySprites;
-  Ref<EarnedCoinsPuzzleManager> earnedCoinsPuzzleManager;
   Ref<Label> text;
   float rotationDuration = 0.15f;
   int award = 0;  // A won level's award; 0 takes it from the state's table.

@@ -176,7 +176,7 @@ MadeSlideLevel MakeSlideLevel(int index) {
 std::string SlideLevelsYaml(std::vector<std::string>& errors) {
   std::string yaml =
       "# Made by the content build (tolv-content pack) from src/minigames/slide_path/slide_levels.cpp: do not edit.\n"
-      "MainManager:\n  allLevels:\n";
+      "SlidePath:\n  allLevels:\n";
   for (int index = 0; index < kSlideLevels; ++index) {
     const MadeSlideLevel made = MakeSlideLevel(index);
     std::vector<std::string> problems;

@@ -23,14 +23,14 @@ constexpr std::string_view kSoundKey = "SoundSettings";
 
 }  // namespace
 
-TOLV_COMPONENT(MainManager);
+TOLV_COMPONENT(SlidePath);
 TOLV_COMPONENT(PathTile);
 
-void MainManager::Describe(Description& d) {
-  Component::Describe(d);
-  TOLV_FIELDS(allLevels, earnedCoinsPuzzleManager, levelText, movecountText, hintCountText, board, cell, tile, star,
-              ball, hintMark, turnMark, kindPictures, boardSize, ballSpeed, walkThroughLink, coinPerWalk, walkPriceText,
-              music, soundButton, soundButtonEnabled, soundButtonDisabled);
+void SlidePath::Describe(Description& d) {
+  MiniGame::Describe(d);
+  TOLV_FIELDS(allLevels, levelText, movecountText, hintCountText, board, cell, tile, star, ball, hintMark, turnMark,
+              kindPictures, boardSize, ballSpeed, walkThroughLink, coinPerWalk, walkPriceText, music, soundButton,
+              soundButtonEnabled, soundButtonDisabled);
   TOLV_OPERATIONS(SpawnLevel, resetLevel, nextLevel, ShowHint, addHint, addCoin, checkWalk, ToggleSoundButton);
 }
 
@@ -39,7 +39,8 @@ void PathTile::Describe(Description& d) {
   TOLV_FIELDS(game, id);
 }
 
-void MainManager::OnLoad(Problems& problems) {
+void SlidePath::OnLoad(Problems& problems) {
+  MiniGame::OnLoad(problems);
   if (allLevels.empty()) problems.Add(Self().where, "the slide-tile path game has no levels");
   if (kindPictures.size() != 5)
     problems.Add(Self().where, "the slide-tile path game has a picture for each of 5 kinds");
@@ -51,7 +52,7 @@ void MainManager::OnLoad(Problems& problems) {
 }
 
 // A stored level that no longer exists starts the game over at the first.
-void MainManager::OnStart() {
+void SlidePath::OnStart() {
   platform::Preferences& store = Store();
   levelindex = store.GetInt("P11_Level");
   if (levelindex < 0 || levelindex >= std::ssize(allLevels)) levelindex = 0;
@@ -65,26 +66,26 @@ void MainManager::OnStart() {
   if (walkPriceText) walkPriceText->SetText(fmt::format("X{}", coinPerWalk));
   SpawnLevel();
   // The bridge takes calls a frame after the scene starts.
-  After(0.1f, [this] { earnedCoinsPuzzleManager->ShowBannerAds(MiniGameBannerPos::Top); });
+  After(0.1f, [this] { Bridge().ShowBannerAds(MiniGameBannerPos::Top); });
 }
 
-int MainManager::getHint() const { return Store().GetInt("P11_hint"); }
+int SlidePath::getHint() const { return Store().GetInt("P11_hint"); }
 
-void MainManager::setLevel(int index) {
-  earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(index);
+void SlidePath::setLevel(int index) {
+  Bridge().SaveCurrentEarnedCoinsPuzzleState(index);
   Store().SetInt("P11_Level", index);
 }
 
-void MainManager::addHint(int count) {
+void SlidePath::addHint(int count) {
   Store().SetInt("P11_hint", getHint() + count);
   if (hintCountText) hintCountText->SetText(fmt::format("({})", getHint()));
 }
 
-void MainManager::PlaySound(std::string_view sound) const {
+void SlidePath::PlaySound(std::string_view sound) const {
   if (soundEnabled_) Audio::Get().Play(sound);
 }
 
-void MainManager::ToggleSoundButton() {
+void SlidePath::ToggleSoundButton() {
   soundEnabled_ = !soundEnabled_;
   Store().SetInt(kSoundKey, soundEnabled_ ? 1 : 0);
   if (music && soundEnabled_) music->Play();
@@ -92,21 +93,21 @@ void MainManager::ToggleSoundButton() {
   LoadSoundButtonImage();
 }
 
-void MainManager::LoadSoundButtonImage() {
+void SlidePath::LoadSoundButtonImage() {
   if (soundButton) soundButton->SetPicture(soundEnabled_ ? soundButtonEnabled : soundButtonDisabled);
 }
 
-void MainManager::checkWalk() {
+void SlidePath::checkWalk() {
   Log::Info("clicked");
   const std::string key = fmt::format("P11_walk{}", levelindex);
   if (Store().GetInt(key) == 0) {
-    if (!earnedCoinsPuzzleManager->reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("open Store");
+    if (!Bridge().reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("open Store");
     Store().SetInt(key, Store().GetInt(key) + 1);
   }
-  if (levelindex < std::ssize(walkThroughLink)) earnedCoinsPuzzleManager->LoadLink(walkThroughLink[levelindex]);
+  if (levelindex < std::ssize(walkThroughLink)) Bridge().LoadLink(walkThroughLink[levelindex]);
 }
 
-void MainManager::DestroyLevelObjects() {
+void SlidePath::DestroyLevelObjects() {
   StopRoutines();
   for (Ref<Object>& made : levelObjects_) {
     if (made) made->Destroy();
@@ -115,14 +116,14 @@ void MainManager::DestroyLevelObjects() {
   tiles_.clear();
 }
 
-Vec2 MainManager::CellPlace(PathBoard::Cell at) const {
+Vec2 SlidePath::CellPlace(PathBoard::Cell at) const {
   const Vec2 corner{-cellSize_ * static_cast<float>(board_.Cols()) / 2,
                     cellSize_ * static_cast<float>(board_.Rows()) / 2};
   return board->WorldPosition() + corner +
          Vec2{(static_cast<float>(at.col) + 0.5f) * cellSize_, -(static_cast<float>(at.row) + 0.5f) * cellSize_};
 }
 
-void MainManager::SpawnLevel() {
+void SlidePath::SpawnLevel() {
   DestroyLevelObjects();
   std::vector<std::string> errors;
   board_ = PathBoard::Parse(allLevels[levelindex], errors);
@@ -186,22 +187,22 @@ void MainManager::SpawnLevel() {
   canPlay_ = true;
 }
 
-void MainManager::resetLevel() { SpawnLevel(); }
+void SlidePath::resetLevel() { SpawnLevel(); }
 
 // The moves made so far, and the level's budget: what its solution takes, with room to spare.
-void MainManager::ShowMoves() {
+void SlidePath::ShowMoves() {
   if (movecountText) movecountText->SetText(fmt::format("{}/{}", movesMade_, allLevels[levelindex].moves));
 }
 
-void MainManager::nextLevel() {
+void SlidePath::nextLevel() {
   ++levelindex;
-  if (levelindex >= std::ssize(allLevels)) earnedCoinsPuzzleManager->MiniGameLevelCompleted(levelindex, kGame);
+  if (levelindex >= std::ssize(allLevels)) Bridge().MiniGameLevelCompleted(levelindex, kGame);
   levelindex %= static_cast<int>(allLevels.size());
   setLevel(levelindex);
   SpawnLevel();
 }
 
-std::optional<PathBoard::Cell> MainManager::CellOf(int id) const {
+std::optional<PathBoard::Cell> SlidePath::CellOf(int id) const {
   for (int row = 0; row < board_.Rows(); ++row) {
     for (int col = 0; col < board_.Cols(); ++col) {
       if (board_.At({col, row}) && board_.At({col, row})->id == id) return PathBoard::Cell{col, row};
@@ -210,7 +211,7 @@ std::optional<PathBoard::Cell> MainManager::CellOf(int id) const {
   return std::nullopt;
 }
 
-std::optional<PathBoard::Cell> MainManager::CellUnder(Vec2 place) const {
+std::optional<PathBoard::Cell> SlidePath::CellUnder(Vec2 place) const {
   const Vec2 from = CellPlace({0, 0}) - Vec2{cellSize_ / 2, -cellSize_ / 2};
   const int col = static_cast<int>(std::floor((place.x - from.x) / cellSize_));
   const int row = static_cast<int>(std::floor((from.y - place.y) / cellSize_));
@@ -218,14 +219,14 @@ std::optional<PathBoard::Cell> MainManager::CellUnder(Vec2 place) const {
   return PathBoard::Cell{col, row};
 }
 
-void MainManager::DragOver(int id, Vec2 pointer) {
+void SlidePath::DragOver(int id, Vec2 pointer) {
   if (!CanPlay()) return;
   const std::optional<PathBoard::Cell> from = CellOf(id), to = CellUnder(pointer);
   if (!from || !to || *from == *to || board_.At(*to)) return;
   SlideTile(id, *from, *to);
 }
 
-bool MainManager::SlideTile(int id, PathBoard::Cell from, PathBoard::Cell to) {
+bool SlidePath::SlideTile(int id, PathBoard::Cell from, PathBoard::Cell to) {
   if (board_.At(from)->fixed) {
     PlaySound("locked");
     CheckPathCompleted();
@@ -244,9 +245,9 @@ bool MainManager::SlideTile(int id, PathBoard::Cell from, PathBoard::Cell to) {
   return true;
 }
 
-void MainManager::EndDrag(int) {}
+void SlidePath::EndDrag(int) {}
 
-void MainManager::Tapped(int id) {
+void SlidePath::Tapped(int id) {
   const std::optional<PathBoard::Cell> at = CellOf(id);
   if (!CanPlay() || !at) return;
   // A tile with the turning mark turns. Any other slides into the free cell beside it, as a drag would take it, when
@@ -274,7 +275,7 @@ void MainManager::Tapped(int id) {
   });
 }
 
-void MainManager::CheckPathCompleted() {
+void SlidePath::CheckPathCompleted() {
   if (isWin_ || !board_.IsComplete()) return;
   isWin_ = true;
   PlaySound("unlock");
@@ -282,7 +283,7 @@ void MainManager::CheckPathCompleted() {
 }
 
 // The ball rolls from cell to cell of the track and takes the stars it passes; then the loose tiles fly off.
-Routine MainManager::Roll(std::vector<PathBoard::Cell> path) {
+Routine SlidePath::Roll(std::vector<PathBoard::Cell> path) {
   const float seconds = 1 / std::max(ballSpeed, 0.5f);
   for (size_t step = 1; step < path.size() && ball_; ++step) {
     co_await tween::MoveInWorld(this, ball_.Get(), CellPlace(path[step]), seconds);
@@ -315,16 +316,16 @@ Routine MainManager::Roll(std::vector<PathBoard::Cell> path) {
   }
   co_await WaitSeconds(kAwardSeconds);
   // The bridge's record names the level won, for the result page (a level read from the preferences is not in it yet).
-  earnedCoinsPuzzleManager->SaveCurrentEarnedCoinsPuzzleState(levelindex);
-  earnedCoinsPuzzleManager->ShowCoinCollectEffect(SlideAward(stars_), 2.0f);
+  Bridge().SaveCurrentEarnedCoinsPuzzleState(levelindex);
+  Bridge().ShowCoinCollectEffect(SlideAward(stars_), 2.0f);
 }
 
 // A hint lights the solution's track a cell at a time; once paid, it shows again free for the rest of the level.
-void MainManager::ShowHint() {
+void SlidePath::ShowHint() {
   if (!canPlay_ || isWin_) return;
   if (!hintPaid_) {
     const int stock = getHint();
-    if (stock < 1) return earnedCoinsPuzzleManager->OpenStorePanel(kGame);
+    if (stock < 1) return Bridge().OpenStorePanel(kGame);
     Store().SetInt("P11_hint", stock - 1);
     hintPaid_ = true;
     PlaySound("hint");
@@ -333,7 +334,7 @@ void MainManager::ShowHint() {
   StartRoutine(Reveal());
 }
 
-Routine MainManager::Reveal() {
+Routine SlidePath::Reveal() {
   for (Ref<Object>& made : levelObjects_) {
     if (made && made->name == "hint") made->Destroy();
   }
@@ -367,5 +368,13 @@ void PathTile::OnEndDrag(const PointerEvent&) {
 void PathTile::OnTap(const PointerEvent&) {
   if (game && !swiped_) game->Tapped(id);
 }
+
+// ---- What the meta game says
+
+unsigned SlidePath::Answers() const { return Answer::kNext | Answer::kHints; }
+
+void SlidePath::OnNext() { nextLevel(); }
+
+void SlidePath::OnHintsWatched() { addHint(kHintsPerAd); }
 
 }  // namespace tolv::minigames

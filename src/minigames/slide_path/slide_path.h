@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
+#include "minigames/core/mini_game.h"
 #include "minigames/slide_path/path_board.h"
 
 namespace tolv::engine {
@@ -16,9 +17,14 @@ class EarnedCoinsPuzzleManager;
 // The slide-tile path game: slide tiles into the free cell and turn the turnable ones until the track runs from the
 // start to the goal; then the ball rolls along it, picking up the stars on it, which are the award (at least 1). Two
 // hundred levels in order; a hint lights the solution's track and is paid once a level.
-class MainManager : public Component {
+class SlidePath : public MiniGame {
  public:
   void Describe(Description& d) override;
+  // What the meta game says through the bridge (see MiniGame).
+  unsigned Answers() const override;
+  void OnNext() override;
+  void OnHintsWatched() override;
+  static constexpr int kHintsPerAd = 2;  // what a watched ad in the hints panel gives
 
   void SpawnLevel();
   void resetLevel();
@@ -47,7 +53,6 @@ class MainManager : public Component {
   int HintCellsLit() const { return hintLit_; }
 
   std::vector<SlideLevel> allLevels;
-  Ref<EarnedCoinsPuzzleManager> earnedCoinsPuzzleManager;
   Ref<Label> levelText, movecountText, hintCountText;
   Ref<Object> board;
   Blueprint cell, tile, star, ball, hintMark, turnMark;  // The last on tiles that turn when tapped.
@@ -103,7 +108,7 @@ class PathTile : public Component, public PressHandler, public DragHandler, publ
   void OnEndDrag(const PointerEvent& event) override;
   void OnTap(const PointerEvent& event) override;
 
-  Ref<MainManager> game;
+  Ref<SlidePath> game;
   int id = 0;
 
  private:
