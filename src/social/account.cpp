@@ -11,6 +11,7 @@
 #include "social/player_row.h"
 #include "social/profile_data.h"
 #include "social/push_manager.h"
+#include "social/rank_page.h"
 #include "social/user_profile_manager.h"
 
 namespace tolv::social {
@@ -43,11 +44,6 @@ void TolvUserProfileManager::Describe(Description& d) {
               ProfileUserChallengeWinText, ProfileUserChallengeLostText, ProfileUserChallengeWinRateText,
               ProfileUserFriendsCountText, ProfileUserCountryVisibilityToggle, ProfileUserNameEditObjects,
               ProfileUserNameUpdateInputField, ProfileUserImage, ProfileUserCountryImage, ProfileAvatarChoices);
-  TOLV_FIELDS(UserRankPage, UserRankLoadingAnimation, RankTabObjects, OpenRankWorldTabButton, OpenRankCountryTabButton,
-              OpenRankStateTabButton, OpenRankCityTabButton, OpenRankCountryTabText, OpenRankStateTabText,
-              OpenRankCityTabText, RankFriendsOnOffButtons, UserRankTemplate, UserRankAllListContent,
-              UserRankScrollView, RankPagePlayerRankText, RankPagePlayerNameText, RankPagePlayerStarCountText,
-              RankPagePlayerLevelCompletedText, RankPagePlayerImage, RankPagePlayerCountryImage);
   TOLV_FIELDS(OtherUserProfilePage, OtherUserProfileUserNameText, OtherUserProfileUserIDText,
               OtherUserProfileUserRankText, OtherUserProfileUserStarCountText, OtherUserProfileUserLevelCompletedText,
               OtherUserProfileUserCountryText, OtherUserProfileChallengeWinText, OtherUserProfileChallengeLostText,
@@ -68,14 +64,27 @@ void TolvUserProfileManager::Describe(Description& d) {
   TOLV_OPERATIONS(CreateNewUser, OnClickUserAuthenticate, DeletePlayerAccount, ClickMainMenuRefresh,
                   ShowUserProfilePage, HideUserProfilePage, EditProfileUserName, RejectEditProfileUserName,
                   AcceptEditProfileName, ChangePlayerUserImage, CopyUserIDToClipboard, UpdatePlayerCountryVisibility,
-                  AskToDeleteAccount, ShowUserRankPage, HideUserRankPage, OpenRankWorldTabPanel,
-                  OpenRankCountryTabPanel, OpenRankStateTabPanel, OpenRankCityTabPanel, OpenRankFriendsTabPanel,
-                  ClickRankPageRefresh, HideOtherUserProfilePage, OtherUserProfilePageAddFriend,
+                  AskToDeleteAccount, ShowUserRankPage, HideOtherUserProfilePage, OtherUserProfilePageAddFriend,
                   OtherUserProfilePageRemoveFriend, ShowUserFriendsPage, ShowUserFriendsRequestPage,
                   HideUserFriendsPage, OpenFriendsTabPanel, OpenFriendsWorldTabPanel, OpenFriendsCountryTabPanel,
                   OpenFriendsStateTabPanel, OpenFriendsCityTabPanel, ClickFriendsPageRefresh, SearchOurFriendsList,
                   RemoveSearchFriendsList, ShowAddUserFriendPopUp, HideAddUserFriendPopUp, UserAddFriendID);
   TOLV_OPERATIONS(AskToRemoveFriend, OtherUserGive, OtherUserChat, OtherUserChallenge);
+  // The rank page is a component of its own beside this one; the names that scenes call keep working here.
+  using RankOperation = void (RankPage::*)();
+  const std::pair<const char*, RankOperation> rankOperations[] = {
+      {"HideUserRankPage", &RankPage::HideUserRankPage},
+      {"OpenRankWorldTabPanel", &RankPage::OpenRankWorldTabPanel},
+      {"OpenRankCountryTabPanel", &RankPage::OpenRankCountryTabPanel},
+      {"OpenRankStateTabPanel", &RankPage::OpenRankStateTabPanel},
+      {"OpenRankCityTabPanel", &RankPage::OpenRankCityTabPanel},
+      {"OpenRankFriendsTabPanel", &RankPage::OpenRankFriendsTabPanel},
+      {"ClickRankPageRefresh", &RankPage::ClickRankPageRefresh}};
+  for (const auto& [name, operation] : rankOperations) {
+    d.Operation(name, [this, operation] {
+      if (RankPage* ranks = Self().Get<RankPage>()) (ranks->*operation)();
+    });
+  }
   TOLV_OPERATIONS(OpenFindFriendsTabPanel, OpenFindFriendsWorldTabPanel, OpenFindFriendsCountryTabPanel,
                   OpenFindFriendsStateTabPanel, OpenFindFriendsCityTabPanel, SearchFriends, RemoveSearchFriendsField,
                   OpenRequestFriendsTabPanel);
@@ -408,13 +417,11 @@ void TolvUserProfileManager::UpdateUI() {
     ProfileUserCountryText->SetText(PlayerCountry.empty() ? "-"
                                                           : data::LocalizationManager::CountryName(PlayerCountry));
   }
-  if (RankPagePlayerNameText) {
-    RankPagePlayerNameText->SetText(fmt::format("{} ({})", data::LocalizationManager::PlayerName(PlayerUserName),
-                                                data::LocalizationManager::Localize("Tolv_C_B313")));
+  if (RankPage* ranks = Self().Get<RankPage>()) {
+    ranks->ShowOwnRow(fmt::format("{} ({})", data::LocalizationManager::PlayerName(PlayerUserName),
+                                  data::LocalizationManager::Localize("Tolv_C_B313")),
+                      PlayerStarCount, PlayerLevelCount, avatar);
   }
-  if (RankPagePlayerStarCountText) RankPagePlayerStarCountText->SetText(std::to_string(PlayerStarCount));
-  if (RankPagePlayerLevelCompletedText) RankPagePlayerLevelCompletedText->SetText(std::to_string(PlayerLevelCount));
-  if (RankPagePlayerImage) RankPagePlayerImage->SetPicture(avatar);
 }
 
 // Any difference is sent; the gold coins only while the service knows the player.

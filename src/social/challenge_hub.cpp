@@ -22,6 +22,7 @@
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
 #include "services/social_requests.h"
+#include "social/challenge_claim.h"
 #include "social/challenge_row.h"
 #include "social/chat_page.h"
 #include "social/pictures.h"
@@ -85,10 +86,7 @@ void ChallengeFriendsMainMenu::Describe(Description& d) {
               ChallengeFriendsSendAllButton, OpenFriendsWorldTabButton, OpenFriendsCountryTabButton,
               OpenFriendsStateTabButton, OpenFriendsCityTabButton, OpenFriendsCountryTabText, OpenFriendsStateTabText,
               OpenFriendsCityTabText);
-  TOLV_FIELDS(ChallengeHistoryListItemTemplate, ChallengesHistoryListContent, NoChallengeHistoryText,
-              ChallengesVictoryClaimPage, ChallengesVictoryCountText, ChallengeVictoryGoldText,
-              ChallengeVictoryStarText, ChallengeVictoryPlayerNameText, ChallengeVictoryPlayerImage,
-              ChallengeVictoryClaimButton);
+  TOLV_FIELDS(ChallengeHistoryListItemTemplate, ChallengesHistoryListContent, NoChallengeHistoryText);
   TOLV_FIELDS(OpenChallengesFriendsPanelButton, OpenChallengesAddFriendButton, ChallengesAllFriendsItemTemplate,
               ChallengesAllFriendsListContent, ChallengesAllFriendsNoFriendsText, AddFriendIdField, AddFriendResultText,
               AddFriendOwnIdText);
@@ -98,7 +96,14 @@ void ChallengeFriendsMainMenu::Describe(Description& d) {
                   OpenFriendsWorldTabPanel, OpenFriendsCountryTabPanel, OpenFriendsStateTabPanel,
                   OpenFriendsCityTabPanel, SendChallengeToAllButton, SearchLevelCompletedList,
                   RemoveSearchLevelCompletedList, SearchLevelFriendsCompletedList,
-                  RemoveSearchLevelFriendsCompletedList, ClaimChallengeVictoryReward, HideChallengeVictoryClaimPage);
+                  RemoveSearchLevelFriendsCompletedList);
+  // The claim page is a component of its own; the names its buttons and the scenes know stay.
+  d.Operation("ClaimChallengeVictoryReward", [this] {
+    if (auto* claim = FindByType<ChallengeVictoryClaim>()) claim->Claim();
+  });
+  d.Operation("HideChallengeVictoryClaimPage", [this] {
+    if (auto* claim = FindByType<ChallengeVictoryClaim>()) claim->Hide();
+  });
 }
 
 void ChallengeFriendsMainMenu::OnCreate() {
@@ -113,7 +118,7 @@ void ChallengeFriendsMainMenu::OnUpdate() {
   if (User().PlayerID.empty() || !listenedFor_.empty()) return;
   listenedFor_ = User().PlayerID;
   challengeFriendsManager->ListenToChallengeRequest(User().PlayerID, [this](int count) { ShowBadges(count); });
-  CheckForChallengesVictoryClaimCount();
+  if (auto* claim = FindByType<ChallengeVictoryClaim>()) claim->CheckCount();
 }
 
 std::string ChallengeFriendsMainMenu::PendingChallengesPath(const std::string& player) const {
@@ -717,66 +722,6 @@ void ChallengeFriendsMainMenu::FetchChallengesHistoryList() {
         }
         SetChallengesHistoryList();
       });
-}
-
-void ChallengeFriendsMainMenu::CheckForChallengesVictoryClaimCount() {
-  if (User().PlayerID.empty()) return;
-  Platform::Get()
-      .GetSocial()
-      .Post(DatabaseLink::URLGetPlayerChallengeClaimCountFromDB, {{"PlayerID", User().PlayerID}})
-      .Then(this, [this](const SocialReply& reply) {
-        if (!reply.Ok()) return SocialService::LogFailure(reply, "GETTING PLAYER CHALLENGE CLAIM COUNT FROM DB");
-        Log::Info("Jor : GET PLAYER CHALLENGE CLAIM COUNT FROM DB RESPONSE TEXT {}", reply.text);
-        const std::optional<int> count = engine::ParseInt(reply.text);
-        // Only a count of challenges won pays; nothing else may take from the balances.
-        if (count && *count > 0 && *count <= 1000) ShowChallengeClaimPage(*count);
-      });
-}
-
-void ChallengeFriendsMainMenu::ShowChallengeClaimPage(int count) {
-  ChallengeRewardCount = count;
-  if (ChallengesVictoryCountText) ChallengesVictoryCountText->arguments = {std::to_string(count)};
-  if (ChallengeVictoryGoldText)
-    ChallengeVictoryGoldText->SetText(fmt::format("+{}", count * UtilityData::ChallengeDefeatReward));
-  if (ChallengeVictoryStarText) {
-    ChallengeVictoryStarText->SetText(fmt::format("+{}", count * UtilityData::ChallengeDefeatStarReward));
-  }
-  if (ChallengeVictoryPlayerNameText) {
-    ChallengeVictoryPlayerNameText->SetText(LocalizationManager::PlayerName(User().PlayerUserName));
-  }
-  if (ChallengeVictoryPlayerImage) {
-    ChallengeVictoryPlayerImage->SetPicture(TolvUserProfileImages::GetUserProfileImages(User().PlayerUserImage));
-  }
-  if (ChallengeVictoryClaimButton) ChallengeVictoryClaimButton->SetClickable(true);
-  if (ChallengesVictoryClaimPage) ChallengesVictoryClaimPage->Show();
-}
-
-// The count is paid only once the service has set it back to nothing; a reset that fails pays nothing and the count is
-// offered again at the next start.
-void ChallengeFriendsMainMenu::ClaimChallengeVictoryReward() {
-  if (ChallengeRewardCount <= 0 || !ChallengeVictoryClaimButton || !ChallengeVictoryClaimButton->clickable) return;
-  ChallengeVictoryClaimButton->SetClickable(false);
-  const int count = ChallengeRewardCount;
-  Platform::Get()
-      .GetSocial()
-      .Post(DatabaseLink::URLUpdatePlayerChallengeClaimCountInDB,
-            {{"PlayerID", User().PlayerID}, {"SetCount", "Reset"}})
-      .Then(this, [this, count](const SocialReply& reply) {
-        if (!reply.Ok()) {
-          SocialService::LogFailure(reply, "UPDATING PLAYER CHALLENGE CLAIM COUNT FROM DB");
-          if (ChallengeVictoryClaimButton) ChallengeVictoryClaimButton->SetClickable(true);
-          return;
-        }
-        ChallengeRewardCount = 0;
-        economy::CollectEffect::Pay({{economy::Currency::kGold, count * UtilityData::ChallengeDefeatReward},
-                                     {economy::Currency::kStar, count * UtilityData::ChallengeDefeatStarReward}});
-        DataManager::Get().InvokeUIUpdate();
-        hideClaim_ = After(0.5f, [this] { HideChallengeVictoryClaimPage(); });
-      });
-}
-
-void ChallengeFriendsMainMenu::HideChallengeVictoryClaimPage() {
-  if (ChallengesVictoryClaimPage) ChallengesVictoryClaimPage->Hide();
 }
 
 }  // namespace tolv::social

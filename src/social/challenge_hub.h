@@ -80,13 +80,9 @@ class ChallengeFriendsMainMenu : public menu::StartUpPages {
   void SearchLevelFriendsCompletedList();
   void RemoveSearchLevelFriendsCompletedList();
 
-  // Page 4 and the claim page.
+  // Page 4. The claim page is ChallengeVictoryClaim, beside the hub.
   void SetChallengesHistoryList();
   void FetchChallengesHistoryList();
-  void CheckForChallengesVictoryClaimCount();
-  void ShowChallengeClaimPage(int count);
-  void ClaimChallengeVictoryReward();
-  void HideChallengeVictoryClaimPage();
 
   // Opens the profile of another player, if it is a friend.
   void OpenProfile(const std::string& playerId);
@@ -121,11 +117,6 @@ class ChallengeFriendsMainMenu : public menu::StartUpPages {
   Ref<Label> OpenFriendsCountryTabText, OpenFriendsStateTabText, OpenFriendsCityTabText;
   Blueprint ChallengeHistoryListItemTemplate;
   Ref<Object> ChallengesHistoryListContent, NoChallengeHistoryText;
-  Ref<Object> ChallengesVictoryClaimPage;
-  Ref<Label> ChallengesVictoryCountText, ChallengeVictoryGoldText, ChallengeVictoryStarText,
-      ChallengeVictoryPlayerNameText;
-  Ref<Image> ChallengeVictoryPlayerImage;
-  Ref<Button> ChallengeVictoryClaimButton;
 
   bool IsRefreshing = false;
   int levelNo = 0;
@@ -133,7 +124,6 @@ class ChallengeFriendsMainMenu : public menu::StartUpPages {
   std::map<std::string, std::vector<int>> ChallengedFriendsID;
   int CurrentActivePageIndex = -1;
   int FriendsTabPageIndex = -1;
-  int ChallengeRewardCount = 0;
   ChallengeFriends challengeFriends;
 
  protected:
@@ -159,7 +149,7 @@ class ChallengeFriendsMainMenu : public menu::StartUpPages {
 
   std::unique_ptr<ChallengeFriendsManager> challengeFriendsManager;
   Ref<ChallengeRow> SelectedChallengeLevelListItem;
-  TaskHandle searchLevels_, searchFriends_, hideClaim_;
+  TaskHandle searchLevels_, searchFriends_;
   std::string listenedFor_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "social/pictures.h"
 #include "social/player_row.h"
+#include "social/rank_page.h"
 #include "social/user_profile_manager.h"
 
 namespace tolv::social {
@@ -88,7 +89,9 @@ void TolvUserProfileManager::UpdatePlayerCountryText() {
   }
   if (ProfileUserCountryVisibilityToggle) ProfileUserCountryVisibilityToggle->SetOnSilently(shown);
   const PictureName flag = TolvWorldFlags::GetWorldFlag(PlayerCountry);
-  for (const Ref<Image>& image : {MainMenuUserCountryImage, ProfileUserCountryImage, RankPagePlayerCountryImage}) {
+  const RankPage* ranks = Self().Get<RankPage>();
+  for (const Ref<Image>& image :
+       {MainMenuUserCountryImage, ProfileUserCountryImage, ranks ? ranks->RankPagePlayerCountryImage : Ref<Image>()}) {
     if (!image) continue;
     image->SetPicture(flag);
     image->Self().Show();

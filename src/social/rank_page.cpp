@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
+#include "social/rank_page.h"
 #include "social/user_profile_manager.h"
 
 namespace tolv::social {
@@ -24,23 +25,55 @@ constexpr float kOwnRowScale = 1.05f;
 
 }  // namespace
 
-int& TolvUserProfileManager::OwnRank(int scope, int friends) {
-  int* const ranks[] = {&PlayerWorldRank, &PlayerFriendsWorldRank, &PlayerCountryRank, &PlayerFriendsCountryRank,
-                        &PlayerStateRank, &PlayerFriendsStateRank, &PlayerCityRank,    &PlayerFriendsCityRank};
+TOLV_COMPONENT(RankPage);
+
+void RankPage::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(UserRankPage, UserRankLoadingAnimation, RankTabObjects, OpenRankWorldTabButton, OpenRankCountryTabButton,
+              OpenRankStateTabButton, OpenRankCityTabButton, OpenRankCountryTabText, OpenRankStateTabText,
+              OpenRankCityTabText, RankFriendsOnOffButtons, UserRankTemplate, UserRankAllListContent,
+              UserRankScrollView, RankPagePlayerRankText, RankPagePlayerNameText, RankPagePlayerStarCountText,
+              RankPagePlayerLevelCompletedText, RankPagePlayerImage, RankPagePlayerCountryImage);
+  TOLV_OPERATIONS(ShowUserRankPage, HideUserRankPage, OpenRankWorldTabPanel, OpenRankCountryTabPanel,
+                  OpenRankStateTabPanel, OpenRankCityTabPanel, OpenRankFriendsTabPanel, ClickRankPageRefresh);
+}
+
+void RankPage::OnLoad(Problems& problems) {
+  hub_ = Self().Get<TolvUserProfileManager>();
+  if (!hub_) problems.Add(Self().where, "the rank page stands beside the social hub's TolvUserProfileManager");
+}
+
+TolvUserProfileManager& RankPage::Hub() const { return *hub_; }
+
+// Named by the menu's code and its scenes.
+void TolvUserProfileManager::ShowUserRankPage() {
+  if (RankPage* ranks = Self().Get<RankPage>()) ranks->ShowUserRankPage();
+}
+
+void RankPage::ShowOwnRow(const std::string& name, int stars, int levels, const PictureName& avatar) {
+  if (RankPagePlayerNameText) RankPagePlayerNameText->SetText(name);
+  if (RankPagePlayerStarCountText) RankPagePlayerStarCountText->SetText(std::to_string(stars));
+  if (RankPagePlayerLevelCompletedText) RankPagePlayerLevelCompletedText->SetText(std::to_string(levels));
+  if (RankPagePlayerImage) RankPagePlayerImage->SetPicture(avatar);
+}
+
+int& RankPage::OwnRank(int scope, int friends) {
+  int* const ranks[] = {&Hub().PlayerWorldRank, &PlayerFriendsWorldRank, &PlayerCountryRank, &PlayerFriendsCountryRank,
+                        &PlayerStateRank,       &PlayerFriendsStateRank, &PlayerCityRank,    &PlayerFriendsCityRank};
   return *ranks[scope * 2 + (friends ? 1 : 0)];
 }
 
-void TolvUserProfileManager::ShowUserRankPage() {
-  if (PlayerID.empty() || !UserRankPage) return;
+void RankPage::ShowUserRankPage() {
+  if (Hub().PlayerID.empty() || !UserRankPage) return;
   UserRankPage->Show();
   OpenRankTab(0);
-  UpdateUI();
-  UpdatePlayerCountryText();
+  Hub().UpdateUI();
+  Hub().UpdatePlayerCountryText();
   SetRankCaptions();
-  GetPlayerRank();
+  Hub().GetPlayerRank();
 }
 
-void TolvUserProfileManager::HideUserRankPage() {
+void RankPage::HideUserRankPage() {
   if (UserRankPage) UserRankPage->Hide();
   RankPageActiveIndex = -1;
   RankPageShowFriends = 0;
@@ -51,22 +84,24 @@ void TolvUserProfileManager::HideUserRankPage() {
   if (RankTabObjects) RankTabObjects->Hide();
 }
 
-void TolvUserProfileManager::OpenRankTab(int scope) {
+void RankPage::OpenRankTab(int scope) {
   if (RankPageActiveIndex == scope)
-    return SelectTab({OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton},
-                     scope);
+    return TolvUserProfileManager::SelectTab(
+        {OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton}, scope);
   if (!data::UtilityClass::IsConnectedToInternet()) {
-    SelectTab({OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton},
-              RankPageActiveIndex);
+    TolvUserProfileManager::SelectTab(
+        {OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton},
+        RankPageActiveIndex);
     return DataManager::Get().NoInternetPopUp.Raise();
   }
   RankPageActiveIndex = scope;
   if (RankTabObjects) RankTabObjects->Show();
   ShowRankList();
-  SelectTab({OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton}, scope);
+  TolvUserProfileManager::SelectTab(
+      {OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton}, scope);
 }
 
-void TolvUserProfileManager::OpenRankFriendsTabPanel() {
+void RankPage::OpenRankFriendsTabPanel() {
   RankPageShowFriends = RankPageShowFriends == 1 ? 0 : 1;
   if (RankFriendsOnOffButtons.size() == 2) {
     RankFriendsOnOffButtons[0]->SetActive(RankPageShowFriends == 1);
@@ -75,14 +110,14 @@ void TolvUserProfileManager::OpenRankFriendsTabPanel() {
   ShowRankList();
 }
 
-void TolvUserProfileManager::AddRankRow(const std::vector<std::string>& fields, int scope) {
-  PlayerRow& row = MakeRow(UserRankTemplate, UserRankAllListContent);
-  row.InitRankProfile(*this, fields, scope);
-  if (fields[0] == PlayerID) row.Self().scale = {kOwnRowScale, kOwnRowScale};
+void RankPage::AddRankRow(const std::vector<std::string>& fields, int scope) {
+  PlayerRow& row = Hub().MakeRow(UserRankTemplate, UserRankAllListContent);
+  row.InitRankProfile(Hub(), fields, scope);
+  if (fields[0] == Hub().PlayerID) row.Self().scale = {kOwnRowScale, kOwnRowScale};
 }
 
-void TolvUserProfileManager::ShowRankList() {
-  if (PlayerID.empty() || IsRankPageRefreshing) return;
+void RankPage::ShowRankList() {
+  if (Hub().PlayerID.empty() || IsRankPageRefreshing) return;
   if (RankPageActiveIndex < 0 || RankPageActiveIndex > 3) {
     if (UserRankAllListContent) UserRankAllListContent->DestroyChildren();
     return;
@@ -101,13 +136,14 @@ void TolvUserProfileManager::ShowRankList() {
   CountRankLoadOut();
 }
 
-void TolvUserProfileManager::LoadRankScope() {
-  if (PlayerID.empty() || IsRankPageRefreshing) return;
+void RankPage::LoadRankScope() {
+  if (Hub().PlayerID.empty() || IsRankPageRefreshing) return;
   if (UserRankAllListContent) UserRankAllListContent->DestroyChildren();
   const int scope = RankPageActiveIndex;
   const int friends = RankPageShowFriends;
-  platform::Form form = {{"PlayerID", PlayerID}, {"SearchBy", fmt::format("{}{}", scope, friends)}};
-  for (auto& field : SocialService::Location(scope, PlayerCountry, PlayerState, PlayerCity)) form.push_back(field);
+  platform::Form form = {{"Hub().PlayerID", Hub().PlayerID}, {"SearchBy", fmt::format("{}{}", scope, friends)}};
+  for (auto& field : SocialService::Location(scope, Hub().PlayerCountry, Hub().PlayerState, Hub().PlayerCity))
+    form.push_back(field);
 
   CountRankLoadIn();
   TolvUserProfileData::Get().Ranks(scope, friends == 1).Clear();
@@ -116,7 +152,7 @@ void TolvUserProfileManager::LoadRankScope() {
       .Post(DatabaseLink::URLGetAllPlayersRankFromDBLink, form)
       .Then(this, [=, this](const SocialReply& reply) {
         if (!reply.Ok()) SocialService::LogFailure(reply, "FETCHING RANK LIST FROM DB");
-        TellIfUnreachable(reply);
+        TolvUserProfileManager::TellIfUnreachable(reply);
         if (reply.Ok() && reply.text != "ERROR") {
           RecordCache& cache = TolvUserProfileData::Get().Ranks(scope, friends == 1);
           for (const std::vector<std::string>& fields : SocialService::ReadRecords(reply.text)) {
@@ -145,19 +181,19 @@ void TolvUserProfileManager::LoadRankScope() {
       });
 }
 
-void TolvUserProfileManager::ClickRankPageRefresh() {
+void RankPage::ClickRankPageRefresh() {
   SetRankCaptions();
   if (!data::UtilityClass::IsConnectedToInternet()) return DataManager::Get().NoInternetPopUp.Raise();
   if (RankPageActiveIndex >= 0 && RankPageActiveIndex <= 3) LoadRankScope();
-  GetPlayerRank();
+  Hub().GetPlayerRank();
 }
 
-void TolvUserProfileManager::SetRankCaptions() {
-  SetFriendsCaptions(OpenRankCountryTabText, OpenRankStateTabText, OpenRankCityTabText);
+void RankPage::SetRankCaptions() {
+  Hub().SetFriendsCaptions(OpenRankCountryTabText, OpenRankStateTabText, OpenRankCityTabText);
 }
 
 // The animation shows only while two or more loads are on their way: the list and the own rank of a scope.
-void TolvUserProfileManager::CountRankLoadIn() {
+void RankPage::CountRankLoadIn() {
   if (RankPageLoadingCount++ >= 0) {
     IsRankPageRefreshing = true;
     if (UserRankLoadingAnimation) UserRankLoadingAnimation->Show();
@@ -165,7 +201,7 @@ void TolvUserProfileManager::CountRankLoadIn() {
   if (RankPageLoadingCount == 1 && UserRankLoadingAnimation) UserRankLoadingAnimation->Hide();
 }
 
-void TolvUserProfileManager::CountRankLoadOut() {
+void RankPage::CountRankLoadOut() {
   if (--RankPageLoadingCount <= 0) {
     IsRankPageRefreshing = false;
     if (UserRankLoadingAnimation) UserRankLoadingAnimation->Hide();

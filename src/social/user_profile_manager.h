@@ -16,6 +16,7 @@
 namespace tolv::social {
 
 class PlayerRow;
+class RankPage;
 
 // The social hub of the main menu: the player's account on the social service, and the profile, rank, other-player,
 // friends, find-players and friend-request pages. One lives in the menu's scene; what it loads outlives it in
@@ -60,15 +61,8 @@ class TolvUserProfileManager : public Component {
   void GetPlayerChallengeInfo();
   void AskToDeleteAccount();
 
-  // ---- rank_page.cpp
+  // ---- the rank page is RankPage (rank_page.h), beside this; its operations keep their names here too.
   void ShowUserRankPage();
-  void HideUserRankPage();
-  void OpenRankWorldTabPanel() { OpenRankTab(0); }
-  void OpenRankCountryTabPanel() { OpenRankTab(1); }
-  void OpenRankStateTabPanel() { OpenRankTab(2); }
-  void OpenRankCityTabPanel() { OpenRankTab(3); }
-  void OpenRankFriendsTabPanel();
-  void ClickRankPageRefresh();
 
   // ---- other_profile_page.cpp
   void ShowOtherUserProfilePage(int UserProfileImageIndex, const std::string& UserPlayerUserName,
@@ -139,16 +133,13 @@ class TolvUserProfileManager : public Component {
   int PlayerGoldCoinCount = 0;
   std::string PlayerCountry, PlayerState, PlayerCity;
   int PlayerCountryVisibility = 1;
-  // By scope (world, country, state, city), over all players and over friends; -1 until loaded.
-  int PlayerWorldRank = -1, PlayerCountryRank = -1, PlayerStateRank = -1, PlayerCityRank = -1;
-  int PlayerFriendsWorldRank = -1, PlayerFriendsCountryRank = -1, PlayerFriendsStateRank = -1,
-      PlayerFriendsCityRank = -1;
+  // The rank in the world; -1 until loaded. The other scopes' are the rank page's.
+  int PlayerWorldRank = -1;
   std::vector<std::string> UserFriendIDs;
   std::vector<std::string> OurRequestIDs;
   int FriendsPageActiveIndex = -1, FriendsTabPageIndex = -1, FindFriendsTabPageIndex = -1;
-  int RankPageActiveIndex = -1, RankPageShowFriends = 0, RankPageLoadingCount = 0;
   bool IsFetchingPlayerInfo = false;
-  bool IsRankPageRefreshing = false, IsFriendsPageRefreshing = false, IsFriendsPageRequestRefreshing = false;
+  bool IsFriendsPageRefreshing = false, IsFriendsPageRequestRefreshing = false;
   bool IsInAddFriendIDPopUp = false, IsInFriendsPage = false, IsInOtherUserProfilePage = false;
   std::string OtherUserProfilePlayerID;
   std::string OtherUserProfileName;
@@ -172,17 +163,6 @@ class TolvUserProfileManager : public Component {
   Ref<Image> ProfileUserImage, ProfileUserCountryImage;
   // The avatars to choose from, in the order of their indexes; each marks itself `chosen`.
   Ref<Object> ProfileAvatarChoices;
-  // The rank page.
-  Ref<Object> UserRankPage, UserRankLoadingAnimation, RankTabObjects;
-  Ref<Toggle> OpenRankWorldTabButton, OpenRankCountryTabButton, OpenRankStateTabButton, OpenRankCityTabButton;
-  Ref<Label> OpenRankCountryTabText, OpenRankStateTabText, OpenRankCityTabText;
-  std::vector<Ref<Object>> RankFriendsOnOffButtons;
-  Blueprint UserRankTemplate;
-  Ref<Object> UserRankAllListContent;
-  Ref<ScrollView> UserRankScrollView;
-  Ref<Label> RankPagePlayerRankText, RankPagePlayerNameText, RankPagePlayerStarCountText,
-      RankPagePlayerLevelCompletedText;
-  Ref<Image> RankPagePlayerImage, RankPagePlayerCountryImage;
   // Another player's profile.
   Ref<Object> OtherUserProfilePage;
   Ref<Label> OtherUserProfileUserNameText, OtherUserProfileUserIDText, OtherUserProfileUserRankText,
@@ -224,6 +204,7 @@ class TolvUserProfileManager : public Component {
 
  private:
   friend class PlayerRow;
+  friend class RankPage;
 
   // account.cpp
   void CheckPlayerExists();
@@ -251,15 +232,6 @@ class TolvUserProfileManager : public Component {
   // profile_page.cpp
   void ShowChallengeInfo(const platform::SocialReply& reply, const Ref<Label>& won, const Ref<Label>& lost,
                          const Ref<Label>& rate);
-  // rank_page.cpp
-  void OpenRankTab(int scope);
-  void ShowRankList();
-  void LoadRankScope();
-  void CountRankLoadIn();
-  void CountRankLoadOut();
-  int& OwnRank(int scope, int friends);
-  void AddRankRow(const std::vector<std::string>& fields, int scope);
-  void SetRankCaptions();
   // friends_page.cpp
   void OpenFriendsScope(int scope);
   void SetFriendsTab();

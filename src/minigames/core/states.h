@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ struct MiniGameState {
   std::string_view backdrop = "pages/minigames/art/card_table";  // Behind its result page: the game's own room.
   std::string_view record;  // Its bridge's CurrentPuzzleName, the name of its save record: never changed.
   unsigned answers = 0;     // What its game must answer (see MiniGame): its scene is refused without them.
+  // The game whose results its level list shows, for a game that has one (in the hub and on the result page).
+  std::optional<data::MiniGameName> levelList;
+  // A game with levels that does not end a level itself: the bridge does, on the result page, once the win's stars
+  // are collected, so that every game with levels ends alike.
+  bool endsOnResultPage = false;
+  bool paysAsPlayed = false;  // Stars come during play, a star at a time, rather than for a win.
 };
 
 // Null for a state that is no game.
@@ -29,9 +36,9 @@ const MiniGameState* FindState(int state);
 const MiniGameState* FindRecord(std::string_view record);
 const MiniGameState* FindHubEntry(int hubIndex);
 inline bool IsDownloadable(int state) { return state > 12; }
-// The games with levels that do not end a level themselves: the bridge does, on the result page, once the win's
-// stars are collected, so that every game with levels ends alike (falling fruit, bubble levels, slide path, boxes).
-inline bool EndsOnResultPage(int state) { return state == 2 || state == 4 || state == 11 || state == 12; }
+bool EndsOnResultPage(int state);
+// Some game of the table shows this one's results in a level list.
+bool HasLevelList(data::MiniGameName game);
 // The scene of a built-in game.
 std::string SceneOfState(int state);
 // The name of a downloadable game's pack, which is also its file in the data folder's "CustomGames".

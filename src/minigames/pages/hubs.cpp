@@ -20,14 +20,10 @@ namespace UtilityClass = data::UtilityClass;
 
 constexpr float kThrobberSeconds = 3;
 
-// The games whose results the level list shows, by hub index.
+// The games whose results the level list shows, by hub index: the table of states says.
 std::optional<data::MiniGameName> LevelsOf(int hubIndex) {
-  switch (hubIndex) {
-    case 1: return data::MiniGameName::CardFlipEasy;
-    case 3: return data::MiniGameName::BallGear;
-    case 4: return data::MiniGameName::CardFlipHard;
-    default: return std::nullopt;
-  }
+  const MiniGameState* row = FindHubEntry(hubIndex);
+  return row ? row->levelList : std::nullopt;
 }
 
 }  // namespace

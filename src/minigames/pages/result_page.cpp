@@ -46,10 +46,8 @@ void MiniGameCongratulationPage::OnStart() {
     ruleText->arguments = {std::to_string(currrentData.score)};
     ruleText->SetKey("Mini_ResultRuleScore");
   }
-  using enum data::MiniGameName;
-  const data::MiniGameName played = currrentData.minigameName;
-  if (levelListButton)
-    levelListButton->SetActive(played == CardFlipEasy || played == CardFlipHard || played == BallGear);
+  // Its level list, for a game that has one.
+  if (levelListButton) levelListButton->SetActive(HasLevelList(currrentData.minigameName));
   updateStars();
 }
 
