@@ -7,6 +7,7 @@
 #include "platform/device/device.h"
 #include "platform/online/sign_in.h"
 #include "platform/platform.h"
+#include "social/find_players.h"
 #include "social/pictures.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
@@ -56,11 +57,8 @@ void TolvUserProfileManager::Describe(Description& d) {
               UserFriendsListContent, UserFriendsNoFriendsText, UserFriendsScrollView, UserFriendsCountText,
               PlayerIDText, PlayerNameText, SearchOurFriendsSearchInputField, SearchOurFriendsSearchClearButton,
               UserAddFriendPopUp, UserAddFriendResultAlphaObject, UserAddFriendIDInputField, UserAddFriendResultText);
-  TOLV_FIELDS(OpenFindFriendsWorldTabButton, OpenFindFriendsCountryTabButton, OpenFindFriendsStateTabButton,
-              OpenFindFriendsCityTabButton, OpenFindFriendsCountryTabText, OpenFindFriendsStateTabText,
-              OpenFindFriendsCityTabText, FindFriendsProfileTemplate, FindFriendsListContent, SearchUserNotFoundText,
-              SearchFriendsSearchInputField, SearchFriendsSearchClearButton, FriendRequestProfileTemplate,
-              FriendRequestListContent, FriendRequestNoRequestText, UserFriendRequestSentResultAlphaObject);
+  TOLV_FIELDS(FriendRequestProfileTemplate, FriendRequestListContent, FriendRequestNoRequestText,
+              UserFriendRequestSentResultAlphaObject);
   TOLV_OPERATIONS(CreateNewUser, OnClickUserAuthenticate, DeletePlayerAccount, ClickMainMenuRefresh,
                   ShowUserProfilePage, HideUserProfilePage, EditProfileUserName, RejectEditProfileUserName,
                   AcceptEditProfileName, ChangePlayerUserImage, CopyUserIDToClipboard, UpdatePlayerCountryVisibility,
@@ -85,9 +83,22 @@ void TolvUserProfileManager::Describe(Description& d) {
       if (RankPage* ranks = Self().Get<RankPage>()) (ranks->*operation)();
     });
   }
-  TOLV_OPERATIONS(OpenFindFriendsTabPanel, OpenFindFriendsWorldTabPanel, OpenFindFriendsCountryTabPanel,
-                  OpenFindFriendsStateTabPanel, OpenFindFriendsCityTabPanel, SearchFriends, RemoveSearchFriendsField,
-                  OpenRequestFriendsTabPanel);
+  TOLV_OPERATIONS(OpenRequestFriendsTabPanel);
+  // The find-players tab, likewise.
+  using FindOperation = void (FindPlayersTab::*)();
+  const std::pair<const char*, FindOperation> findOperations[] = {
+      {"OpenFindFriendsTabPanel", &FindPlayersTab::OpenFindFriendsTabPanel},
+      {"OpenFindFriendsWorldTabPanel", &FindPlayersTab::OpenFindFriendsWorldTabPanel},
+      {"OpenFindFriendsCountryTabPanel", &FindPlayersTab::OpenFindFriendsCountryTabPanel},
+      {"OpenFindFriendsStateTabPanel", &FindPlayersTab::OpenFindFriendsStateTabPanel},
+      {"OpenFindFriendsCityTabPanel", &FindPlayersTab::OpenFindFriendsCityTabPanel},
+      {"SearchFriends", &FindPlayersTab::SearchFriends},
+      {"RemoveSearchFriendsField", &FindPlayersTab::RemoveSearchFriendsField}};
+  for (const auto& [name, operation] : findOperations) {
+    d.Operation(name, [this, operation] {
+      if (FindPlayersTab* find = Self().Get<FindPlayersTab>()) (find->*operation)();
+    });
+  }
 }
 
 std::string TolvUserProfileManager::GeneratedPlayerName() {

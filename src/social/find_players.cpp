@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/utility/device_tools.h"
 #include "platform/platform.h"
+#include "social/find_players.h"
 #include "social/player_row.h"
 #include "social/user_profile_manager.h"
 
@@ -23,25 +24,49 @@ bool Holds(const std::vector<std::string>& ids, const std::string& id) {
 
 }  // namespace
 
-void TolvUserProfileManager::OpenFindFriendsTabPanel() {
-  if (FriendsPageActiveIndex == 1) return;
-  SetFriendsCaptions(OpenFindFriendsCountryTabText, OpenFindFriendsStateTabText, OpenFindFriendsCityTabText);
+TOLV_COMPONENT(FindPlayersTab);
+
+void FindPlayersTab::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(OpenFindFriendsWorldTabButton, OpenFindFriendsCountryTabButton, OpenFindFriendsStateTabButton,
+              OpenFindFriendsCityTabButton, OpenFindFriendsCountryTabText, OpenFindFriendsStateTabText,
+              OpenFindFriendsCityTabText, FindFriendsProfileTemplate, FindFriendsListContent, SearchUserNotFoundText,
+              SearchFriendsSearchInputField, SearchFriendsSearchClearButton);
+  TOLV_OPERATIONS(OpenFindFriendsTabPanel, OpenFindFriendsWorldTabPanel, OpenFindFriendsCountryTabPanel,
+                  OpenFindFriendsStateTabPanel, OpenFindFriendsCityTabPanel, SearchFriends, RemoveSearchFriendsField);
+}
+
+void FindPlayersTab::OnLoad(Problems& problems) {
+  hub_ = Self().Get<TolvUserProfileManager>();
+  if (!hub_) problems.Add(Self().where, "the find-players tab stands beside the social hub's TolvUserProfileManager");
+}
+
+TolvUserProfileManager& FindPlayersTab::Hub() const { return *hub_; }
+
+void FindPlayersTab::ClearSearch() {
+  if (SearchFriendsSearchInputField) SearchFriendsSearchInputField->SetTextSilently("");
+  if (SearchFriendsSearchClearButton) SearchFriendsSearchClearButton->Hide();
+}
+
+void FindPlayersTab::OpenFindFriendsTabPanel() {
+  if (Hub().FriendsPageActiveIndex == 1) return;
+  Hub().SetFriendsCaptions(OpenFindFriendsCountryTabText, OpenFindFriendsStateTabText, OpenFindFriendsCityTabText);
   if (!data::UtilityClass::IsConnectedToInternet()) {
-    SetFriendsTab();
+    Hub().SetFriendsTab();
     return DataManager::Get().NoInternetPopUp.Raise();
   }
-  FriendsPageActiveIndex = 1;
-  SetFriendsTab();
+  Hub().FriendsPageActiveIndex = 1;
+  Hub().SetFriendsTab();
   FindFriendsTabPageIndex = -1;
   OpenFindScope(0);
 }
 
-void TolvUserProfileManager::OpenFindScope(int scope) {
+void FindPlayersTab::OpenFindScope(int scope) {
   const auto tabs = {OpenFindFriendsWorldTabButton, OpenFindFriendsCountryTabButton, OpenFindFriendsStateTabButton,
                      OpenFindFriendsCityTabButton};
-  const auto select = [&tabs](int selected) { SelectTab(tabs, selected); };
-  if (IsFriendsPageRefreshing || FindFriendsTabPageIndex == scope) return select(FindFriendsTabPageIndex);
-  SetFriendsCaptions(OpenFindFriendsCountryTabText, OpenFindFriendsStateTabText, OpenFindFriendsCityTabText);
+  const auto select = [&tabs](int selected) { TolvUserProfileManager::SelectTab(tabs, selected); };
+  if (Hub().IsFriendsPageRefreshing || FindFriendsTabPageIndex == scope) return select(FindFriendsTabPageIndex);
+  Hub().SetFriendsCaptions(OpenFindFriendsCountryTabText, OpenFindFriendsStateTabText, OpenFindFriendsCityTabText);
   if (!data::UtilityClass::IsConnectedToInternet()) {
     select(FindFriendsTabPageIndex);
     return DataManager::Get().NoInternetPopUp.Raise();
@@ -53,44 +78,46 @@ void TolvUserProfileManager::OpenFindScope(int scope) {
   select(scope);
 }
 
-void TolvUserProfileManager::GetAllPlayerList() {
-  if (PlayerID.empty() || IsFriendsPageRefreshing) return;
-  IsFriendsPageRefreshing = true;
-  ShowLoadingAnimation();
+void FindPlayersTab::GetAllPlayerList() {
+  if (Hub().PlayerID.empty() || Hub().IsFriendsPageRefreshing) return;
+  Hub().IsFriendsPageRefreshing = true;
+  Hub().ShowLoadingAnimation();
   if (SearchUserNotFoundText) SearchUserNotFoundText->Hide();
   if (FindFriendsListContent) FindFriendsListContent->DestroyChildren();
-  GetOurFriendRequest();  // which asks for the players once it knows whom the player has asked
+  Hub().GetOurFriendRequest();  // which asks for the players once it knows whom the player has asked
 }
 
-bool TolvUserProfileManager::IsStranger(const std::vector<std::string>& fields) const {
-  return !fields[0].empty() && fields[0] != PlayerID && !fields[1].empty() && !Holds(UserFriendIDs, fields[0]) &&
-         !Holds(OurRequestIDs, fields[0]);
+bool FindPlayersTab::IsStranger(const std::vector<std::string>& fields) const {
+  return !fields[0].empty() && fields[0] != Hub().PlayerID && !fields[1].empty() &&
+         !Holds(Hub().UserFriendIDs, fields[0]) && !Holds(Hub().OurRequestIDs, fields[0]);
 }
 
-void TolvUserProfileManager::GetPlayersListFromDB() {
+void FindPlayersTab::GetPlayersListFromDB() {
   const int scope = std::max(FindFriendsTabPageIndex, 0);
-  platform::Form form = {{"PlayerID", PlayerID}, {"SearchIndex", std::to_string(scope)}};
-  for (auto& field : SocialService::Location(scope, PlayerCountry, PlayerState, PlayerCity)) form.push_back(field);
+  platform::Form form = {{"PlayerID", Hub().PlayerID}, {"SearchIndex", std::to_string(scope)}};
+  for (auto& field : SocialService::Location(scope, Hub().PlayerCountry, Hub().PlayerState, Hub().PlayerCity))
+    form.push_back(field);
   Platform::Get()
       .GetSocial()
       .Post(DatabaseLink::URLGetAllPlayersListFromDBLink, form)
       .Then(this, [this](const SocialReply& reply) {
         if (!reply.Ok()) SocialService::LogFailure(reply, "FETCHING PLAYERS LIST FROM DB");
-        TellIfUnreachable(reply);
+        TolvUserProfileManager::TellIfUnreachable(reply);
         if (reply.Ok() && reply.text != "ERROR" && FindFriendsListContent) {
           for (const std::vector<std::string>& fields : SocialService::ReadRecords(reply.text)) {
             if (fields.size() < 9 || !IsStranger(fields) || fields[6].empty()) continue;
-            MakeRow(FindFriendsProfileTemplate, FindFriendsListContent)
-                .InitFromFriendRecord(*this, fields, FindFriendsTabPageIndex);
+            Hub()
+                .MakeRow(FindFriendsProfileTemplate, FindFriendsListContent)
+                .InitFromFriendRecord(Hub(), fields, FindFriendsTabPageIndex);
           }
         }
-        IsFriendsPageRefreshing = false;
-        HideLoadingAnimation();
+        Hub().IsFriendsPageRefreshing = false;
+        Hub().HideLoadingAnimation();
       });
 }
 
-void TolvUserProfileManager::SearchFriends() {
-  if (IsFriendsPageRefreshing || !SearchFriendsSearchInputField) return;
+void FindPlayersTab::SearchFriends() {
+  if (Hub().IsFriendsPageRefreshing || !SearchFriendsSearchInputField) return;
   const std::string search = SearchFriendsSearchInputField->Text();
   if (search.empty()) {
     if (FindFriendsListContent) FindFriendsListContent->DestroyChildren();
@@ -99,21 +126,22 @@ void TolvUserProfileManager::SearchFriends() {
   }
   if (SearchUserNotFoundText) SearchUserNotFoundText->Hide();
   if (SearchFriendsSearchClearButton) SearchFriendsSearchClearButton->Show();
-  IsFriendsPageRefreshing = true;
-  ShowLoadingAnimation();
+  Hub().IsFriendsPageRefreshing = true;
+  Hub().ShowLoadingAnimation();
   if (FindFriendsListContent) FindFriendsListContent->DestroyChildren();
   SearchPlayersFromDB(search);
 }
 
-void TolvUserProfileManager::RemoveSearchFriendsField() {
+void FindPlayersTab::RemoveSearchFriendsField() {
   if (SearchFriendsSearchInputField) SearchFriendsSearchInputField->SetTextSilently("");
   SearchFriends();
 }
 
-void TolvUserProfileManager::SearchPlayersFromDB(const std::string& searchPlayerName) {
+void FindPlayersTab::SearchPlayersFromDB(const std::string& searchPlayerName) {
   const int scope = std::max(FindFriendsTabPageIndex, 0);
   platform::Form form = {{"PlayerUserName", searchPlayerName}, {"SearchIndex", std::to_string(scope)}};
-  for (auto& field : SocialService::Location(scope, PlayerCountry, PlayerState, PlayerCity)) form.push_back(field);
+  for (auto& field : SocialService::Location(scope, Hub().PlayerCountry, Hub().PlayerState, Hub().PlayerCity))
+    form.push_back(field);
   Platform::Get()
       .GetSocial()
       .Post(DatabaseLink::URLSearchPlayerInDBLink, form)
@@ -125,12 +153,13 @@ void TolvUserProfileManager::SearchPlayersFromDB(const std::string& searchPlayer
           for (const std::vector<std::string>& fields : SocialService::ReadRecords(reply.text)) {
             if (fields.size() < 9 || !IsStranger(fields)) continue;
             // The records carry the player's own state and city, which the row shows.
-            MakeRow(FindFriendsProfileTemplate, FindFriendsListContent)
-                .InitFromFriendRecord(*this, fields, FindFriendsTabPageIndex);
+            Hub()
+                .MakeRow(FindFriendsProfileTemplate, FindFriendsListContent)
+                .InitFromFriendRecord(Hub(), fields, FindFriendsTabPageIndex);
           }
         }
-        IsFriendsPageRefreshing = false;
-        HideLoadingAnimation();
+        Hub().IsFriendsPageRefreshing = false;
+        Hub().HideLoadingAnimation();
       });
 }
 

@@ -7,6 +7,7 @@
 #include "data/utility/device_tools.h"
 #include "platform/online/documents.h"
 #include "platform/platform.h"
+#include "social/find_players.h"
 #include "social/player_row.h"
 #include "social/user_profile_manager.h"
 
@@ -110,7 +111,8 @@ void TolvUserProfileManager::GetOurFriendRequest() {
             if (fields.size() >= 2 && fields[1] == "Pending") OurRequestIDs.push_back(fields[0]);
           }
         }
-        if (IsInFriendsPage && FriendsPageActiveIndex == 1) GetPlayersListFromDB();
+        FindPlayersTab* find = Self().Get<FindPlayersTab>();
+        if (find && IsInFriendsPage && FriendsPageActiveIndex == 1) find->GetPlayersListFromDB();
       });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/strings.h"
 #include "platform/platform.h"
 #include "services/social_requests.h"
+#include "social/find_players.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
 #include "social/user_profile_manager.h"
@@ -69,12 +70,9 @@ void TolvUserProfileManager::HideUserFriendsPage() {
   if (UserFriendsPage) UserFriendsPage->Hide();
   FriendsPageActiveIndex = -1;
   for (const Ref<Object>& tab : FriendsTabObjects) tab->Hide();
-  for (const Ref<InputField>& field : {SearchOurFriendsSearchInputField, SearchFriendsSearchInputField}) {
-    if (field) field->SetTextSilently("");
-  }
-  for (const Ref<Object>& clear : {SearchOurFriendsSearchClearButton, SearchFriendsSearchClearButton}) {
-    if (clear) clear->Hide();
-  }
+  if (SearchOurFriendsSearchInputField) SearchOurFriendsSearchInputField->SetTextSilently("");
+  if (SearchOurFriendsSearchClearButton) SearchOurFriendsSearchClearButton->Hide();
+  if (FindPlayersTab* find = Self().Get<FindPlayersTab>()) find->ClearSearch();
   if (UserFriendRequestSentResultAlphaObject) UserFriendRequestSentResultAlphaObject->Hide();
   ShowFriendRequestSentResult.Stop();
 }
@@ -182,7 +180,8 @@ void TolvUserProfileManager::ClickFriendsPageRefresh() {
   SetFriendsCaptions(OpenFriendsCountryTabText, OpenFriendsStateTabText, OpenFriendsCityTabText);
   if (!data::UtilityClass::IsConnectedToInternet()) return DataManager::Get().NoInternetPopUp.Raise();
   if (FriendsPageActiveIndex == 0) GetFriendsList();
-  if (FriendsPageActiveIndex == 1) GetAllPlayerList();
+  if (FindPlayersTab* find = Self().Get<FindPlayersTab>(); find && FriendsPageActiveIndex == 1)
+    find->GetAllPlayerList();
   if (FriendsPageActiveIndex == 2) GetFriendRequestList();
 }
 

@@ -141,7 +141,7 @@ void RankPage::LoadRankScope() {
   if (UserRankAllListContent) UserRankAllListContent->DestroyChildren();
   const int scope = RankPageActiveIndex;
   const int friends = RankPageShowFriends;
-  platform::Form form = {{"Hub().PlayerID", Hub().PlayerID}, {"SearchBy", fmt::format("{}{}", scope, friends)}};
+  platform::Form form = {{"PlayerID", Hub().PlayerID}, {"SearchBy", fmt::format("{}{}", scope, friends)}};
   for (auto& field : SocialService::Location(scope, Hub().PlayerCountry, Hub().PlayerState, Hub().PlayerCity))
     form.push_back(field);
 

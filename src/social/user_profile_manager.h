@@ -101,16 +101,7 @@ class TolvUserProfileManager : public Component {
   void UserAddFriendID();
   void UserAddFriendShowResultText(const std::string& key);
 
-  // ---- find_players.cpp
-  void OpenFindFriendsTabPanel();
-  void OpenFindFriendsWorldTabPanel() { OpenFindScope(0); }
-  void OpenFindFriendsCountryTabPanel() { OpenFindScope(1); }
-  void OpenFindFriendsStateTabPanel() { OpenFindScope(2); }
-  void OpenFindFriendsCityTabPanel() { OpenFindScope(3); }
-  void GetAllPlayerList();
-  void GetPlayersListFromDB();
-  void SearchFriends();
-  void RemoveSearchFriendsField();
+  // ---- the find-players tab is FindPlayersTab (find_players.h), beside this.
 
   // ---- friend_requests.cpp
   // Ends, without anything sent, offline or for a player already asked.
@@ -137,7 +128,7 @@ class TolvUserProfileManager : public Component {
   int PlayerWorldRank = -1;
   std::vector<std::string> UserFriendIDs;
   std::vector<std::string> OurRequestIDs;
-  int FriendsPageActiveIndex = -1, FriendsTabPageIndex = -1, FindFriendsTabPageIndex = -1;
+  int FriendsPageActiveIndex = -1, FriendsTabPageIndex = -1;
   bool IsFetchingPlayerInfo = false;
   bool IsFriendsPageRefreshing = false, IsFriendsPageRequestRefreshing = false;
   bool IsInAddFriendIDPopUp = false, IsInFriendsPage = false, IsInOtherUserProfilePage = false;
@@ -187,13 +178,6 @@ class TolvUserProfileManager : public Component {
   Ref<Object> UserAddFriendPopUp, UserAddFriendResultAlphaObject;
   Ref<InputField> UserAddFriendIDInputField;
   Ref<Label> UserAddFriendResultText;
-  Ref<Toggle> OpenFindFriendsWorldTabButton, OpenFindFriendsCountryTabButton, OpenFindFriendsStateTabButton,
-      OpenFindFriendsCityTabButton;
-  Ref<Label> OpenFindFriendsCountryTabText, OpenFindFriendsStateTabText, OpenFindFriendsCityTabText;
-  Blueprint FindFriendsProfileTemplate;
-  Ref<Object> FindFriendsListContent, SearchUserNotFoundText;
-  Ref<InputField> SearchFriendsSearchInputField;
-  Ref<Object> SearchFriendsSearchClearButton;
   Blueprint FriendRequestProfileTemplate;
   Ref<Object> FriendRequestListContent, FriendRequestNoRequestText, UserFriendRequestSentResultAlphaObject;
 
@@ -205,6 +189,7 @@ class TolvUserProfileManager : public Component {
  private:
   friend class PlayerRow;
   friend class RankPage;
+  friend class FindPlayersTab;
 
   // account.cpp
   void CheckPlayerExists();
@@ -241,10 +226,6 @@ class TolvUserProfileManager : public Component {
   void ShowFriendCount(size_t count);
   void SearchOurFriends(const std::string& search);
   void ResetSearchLevelFriendsCompletedList();
-  // find_players.cpp
-  void OpenFindScope(int scope);
-  void SearchPlayersFromDB(const std::string& searchPlayerName);
-  bool IsStranger(const std::vector<std::string>& fields) const;
   // friend_requests.cpp
   void AddFriendRequestToDB(const std::string& FriendRequestID, const std::string& FriendID);
   void UpdateFriendRequestInDB(const std::string& FriendRequestID, const std::string& FriendID,
