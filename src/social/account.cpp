@@ -8,6 +8,7 @@
 #include "platform/online/sign_in.h"
 #include "platform/platform.h"
 #include "social/find_players.h"
+#include "social/other_profile_page.h"
 #include "social/pictures.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
@@ -45,11 +46,6 @@ void TolvUserProfileManager::Describe(Description& d) {
               ProfileUserChallengeWinText, ProfileUserChallengeLostText, ProfileUserChallengeWinRateText,
               ProfileUserFriendsCountText, ProfileUserCountryVisibilityToggle, ProfileUserNameEditObjects,
               ProfileUserNameUpdateInputField, ProfileUserImage, ProfileUserCountryImage, ProfileAvatarChoices);
-  TOLV_FIELDS(OtherUserProfilePage, OtherUserProfileUserNameText, OtherUserProfileUserIDText,
-              OtherUserProfileUserRankText, OtherUserProfileUserStarCountText, OtherUserProfileUserLevelCompletedText,
-              OtherUserProfileUserCountryText, OtherUserProfileChallengeWinText, OtherUserProfileChallengeLostText,
-              OtherUserProfileChallengeWinRateText, OtherUserProfileFriendsCountText, OtherUserProfileUserImage,
-              OtherUserCountryImage, OtherUserAddFriendButton, OtherUserRequestedButton, OtherUserRemoveFriendButton);
   TOLV_FIELDS(UserFriendsPage, FriendsPageLoadingAnimation, FriendsTabObjects, OpenFriendsTabButton,
               OpenFindFriendsTabButton, OpenRequestFriendsTabButton, OpenFriendsWorldTabButton,
               OpenFriendsCountryTabButton, OpenFriendsStateTabButton, OpenFriendsCityTabButton,
@@ -62,12 +58,25 @@ void TolvUserProfileManager::Describe(Description& d) {
   TOLV_OPERATIONS(CreateNewUser, OnClickUserAuthenticate, DeletePlayerAccount, ClickMainMenuRefresh,
                   ShowUserProfilePage, HideUserProfilePage, EditProfileUserName, RejectEditProfileUserName,
                   AcceptEditProfileName, ChangePlayerUserImage, CopyUserIDToClipboard, UpdatePlayerCountryVisibility,
-                  AskToDeleteAccount, ShowUserRankPage, HideOtherUserProfilePage, OtherUserProfilePageAddFriend,
-                  OtherUserProfilePageRemoveFriend, ShowUserFriendsPage, ShowUserFriendsRequestPage,
+                  AskToDeleteAccount, ShowUserRankPage, ShowUserFriendsPage, ShowUserFriendsRequestPage,
                   HideUserFriendsPage, OpenFriendsTabPanel, OpenFriendsWorldTabPanel, OpenFriendsCountryTabPanel,
                   OpenFriendsStateTabPanel, OpenFriendsCityTabPanel, ClickFriendsPageRefresh, SearchOurFriendsList,
                   RemoveSearchFriendsList, ShowAddUserFriendPopUp, HideAddUserFriendPopUp, UserAddFriendID);
-  TOLV_OPERATIONS(AskToRemoveFriend, OtherUserGive, OtherUserChat, OtherUserChallenge);
+  // Another player's profile, likewise.
+  using OtherOperation = void (OtherProfilePage::*)();
+  const std::pair<const char*, OtherOperation> otherOperations[] = {
+      {"HideOtherUserProfilePage", &OtherProfilePage::HideOtherUserProfilePage},
+      {"OtherUserProfilePageAddFriend", &OtherProfilePage::OtherUserProfilePageAddFriend},
+      {"OtherUserProfilePageRemoveFriend", &OtherProfilePage::OtherUserProfilePageRemoveFriend},
+      {"AskToRemoveFriend", &OtherProfilePage::AskToRemoveFriend},
+      {"OtherUserGive", &OtherProfilePage::OtherUserGive},
+      {"OtherUserChat", &OtherProfilePage::OtherUserChat},
+      {"OtherUserChallenge", &OtherProfilePage::OtherUserChallenge}};
+  for (const auto& [name, operation] : otherOperations) {
+    d.Operation(name, [this, operation] {
+      if (OtherProfilePage* other = Self().Get<OtherProfilePage>()) (other->*operation)();
+    });
+  }
   // The rank page is a component of its own beside this one; the names that scenes call keep working here.
   using RankOperation = void (RankPage::*)();
   const std::pair<const char*, RankOperation> rankOperations[] = {

@@ -72,7 +72,7 @@ void TolvUserProfileManager::AddFriendRequestToDB(const std::string& FriendReque
       .Then(this, [this](const SocialReply& reply) {
         if (!reply.Ok()) {
           SocialService::LogFailure(reply, "ADDING FRIEND REQUEST TO DB");
-          if (IsInAddFriendIDPopUp || IsInOtherUserProfilePage) UserAddFriendShowResultText("Social_RequestFailed");
+          if (IsInAddFriendIDPopUp || IsInOtherUserProfilePage()) UserAddFriendShowResultText("Social_RequestFailed");
           return;
         }
         if (reply.text != "Added Friend Request") return;
@@ -80,7 +80,7 @@ void TolvUserProfileManager::AddFriendRequestToDB(const std::string& FriendReque
           UserAddFriendShowResultText("Tolv_C_B287");
           if (UserAddFriendIDInputField) UserAddFriendIDInputField->SetTextSilently("");
           GetFriendsList();
-        } else if (IsInOtherUserProfilePage) {
+        } else if (IsInOtherUserProfilePage()) {
           UserAddFriendShowResultText("Tolv_C_B287");
           GetFriendsList();
         } else if (IsInFriendsPage) {

@@ -11,6 +11,7 @@
 #include "social/chat_page.h"
 #include "social/chat_store.h"
 #include "social/gift_panel.h"
+#include "social/other_profile_page.h"
 #include "social/pictures.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
@@ -26,11 +27,49 @@ using platform::SocialService;
 
 }  // namespace
 
-void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex, const std::string& UserPlayerUserName,
-                                                      const std::string& UserPlayerID, const std::string&,
-                                                      int UserPlayerStarCount, int UserPlayerLevelCount,
-                                                      const std::string& UserPlayerCountry) {
-  if (UserPlayerID == PlayerID || !OtherUserProfilePage) return;
+TOLV_COMPONENT(OtherProfilePage);
+
+void OtherProfilePage::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(OtherUserProfilePage, OtherUserProfileUserNameText, OtherUserProfileUserIDText,
+              OtherUserProfileUserRankText, OtherUserProfileUserStarCountText, OtherUserProfileUserLevelCompletedText,
+              OtherUserProfileUserCountryText, OtherUserProfileChallengeWinText, OtherUserProfileChallengeLostText,
+              OtherUserProfileChallengeWinRateText, OtherUserProfileFriendsCountText, OtherUserProfileUserImage,
+              OtherUserCountryImage, OtherUserAddFriendButton, OtherUserRequestedButton, OtherUserRemoveFriendButton);
+  TOLV_OPERATIONS(HideOtherUserProfilePage, OtherUserProfilePageAddFriend, OtherUserProfilePageRemoveFriend,
+                  AskToRemoveFriend, OtherUserGive, OtherUserChat, OtherUserChallenge);
+}
+
+void OtherProfilePage::OnLoad(Problems& problems) {
+  hub_ = Self().Get<TolvUserProfileManager>();
+  if (!hub_)
+    problems.Add(Self().where, "another player's profile stands beside the social hub's TolvUserProfileManager");
+}
+
+TolvUserProfileManager& OtherProfilePage::Hub() const { return *hub_; }
+
+// Named by the rows and the challenge hub.
+void TolvUserProfileManager::ShowOtherUserProfilePage(int image, const std::string& name, const std::string& id,
+                                                      const std::string& userId, int stars, int levels,
+                                                      const std::string& country) {
+  if (OtherProfilePage* other = Self().Get<OtherProfilePage>())
+    other->ShowOtherUserProfilePage(image, name, id, userId, stars, levels, country);
+}
+
+void TolvUserProfileManager::AskToRemove(const std::string& playerId, const std::string& name) {
+  if (OtherProfilePage* other = Self().Get<OtherProfilePage>()) other->AskToRemove(playerId, name);
+}
+
+bool TolvUserProfileManager::IsInOtherUserProfilePage() const {
+  const OtherProfilePage* other = Self().Get<OtherProfilePage>();
+  return other && other->IsOpen();
+}
+
+void OtherProfilePage::ShowOtherUserProfilePage(int UserProfileImageIndex, const std::string& UserPlayerUserName,
+                                                const std::string& UserPlayerID, const std::string&,
+                                                int UserPlayerStarCount, int UserPlayerLevelCount,
+                                                const std::string& UserPlayerCountry) {
+  if (UserPlayerID == Hub().PlayerID || !OtherUserProfilePage) return;
   OtherUserProfilePage->Show();
   OtherUserProfilePlayerID = UserPlayerID;
   OtherUserProfileName = UserPlayerUserName;
@@ -40,7 +79,7 @@ void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex,
   if (OtherUserProfileUserStarCountText)
     OtherUserProfileUserStarCountText->SetText(std::to_string(UserPlayerStarCount));
   if (OtherUserProfileUserLevelCompletedText)
-    OtherUserProfileUserLevelCompletedText->SetText(LevelText(UserPlayerLevelCount));
+    OtherUserProfileUserLevelCompletedText->SetText(Hub().LevelText(UserPlayerLevelCount));
   if (OtherUserProfileUserImage) {
     OtherUserProfileUserImage->SetPicture(TolvUserProfileImages::GetUserProfileImages(UserProfileImageIndex));
   }
@@ -53,9 +92,9 @@ void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex,
     OtherUserCountryImage->SetPicture(TolvWorldFlags::GetWorldFlag(UserPlayerCountry));
   }
 
-  const bool friends = std::ranges::find(UserFriendIDs, UserPlayerID) != UserFriendIDs.end() ||
+  const bool friends = std::ranges::find(Hub().UserFriendIDs, UserPlayerID) != Hub().UserFriendIDs.end() ||
                        TolvUserProfileData::Get().PlayerFriends.Contains(UserPlayerID);
-  const bool asked = std::ranges::find(OurRequestIDs, UserPlayerID) != OurRequestIDs.end();
+  const bool asked = std::ranges::find(Hub().OurRequestIDs, UserPlayerID) != Hub().OurRequestIDs.end();
   ShowOtherFriendship(friends, asked);
 
   IsInOtherUserProfilePage = true;
@@ -67,8 +106,8 @@ void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex,
       .Post(DatabaseLink::URLGetPlayerChallengeInfoFromDB, {{"PlayerID", UserPlayerID}})
       .Then(this, [this, current](const SocialReply& reply) {
         if (current()) {
-          ShowChallengeInfo(reply, OtherUserProfileChallengeWinText, OtherUserProfileChallengeLostText,
-                            OtherUserProfileChallengeWinRateText);
+          Hub().ShowChallengeInfo(reply, OtherUserProfileChallengeWinText, OtherUserProfileChallengeLostText,
+                                  OtherUserProfileChallengeWinRateText);
         }
       });
   ShowOtherFriendsCount(UserPlayerID);
@@ -84,7 +123,7 @@ void TolvUserProfileManager::ShowOtherUserProfilePage(int UserProfileImageIndex,
       });
 }
 
-void TolvUserProfileManager::ShowOtherFriendship(bool friends, bool asked) {
+void OtherProfilePage::ShowOtherFriendship(bool friends, bool asked) {
   if (OtherUserRemoveFriendButton) OtherUserRemoveFriendButton->SetActive(friends);
   if (OtherUserRequestedButton) OtherUserRequestedButton->SetActive(!friends && asked);
   if (OtherUserAddFriendButton) OtherUserAddFriendButton->SetActive(!friends && !asked);
@@ -93,7 +132,7 @@ void TolvUserProfileManager::ShowOtherFriendship(bool friends, bool asked) {
   }
 }
 
-void TolvUserProfileManager::ShowOtherFriendsCount(const std::string& player) {
+void OtherProfilePage::ShowOtherFriendsCount(const std::string& player) {
   const int opening = otherLoads_;
   Platform::Get()
       .GetSocial()
@@ -106,13 +145,13 @@ void TolvUserProfileManager::ShowOtherFriendsCount(const std::string& player) {
       });
 }
 
-void TolvUserProfileManager::AskToRemoveFriend() {
+void OtherProfilePage::AskToRemoveFriend() {
   if (OtherUserProfilePlayerID.empty()) return;
   AskToRemove(OtherUserProfilePlayerID, OtherUserProfileName);
 }
 
 // From the open profile or a friend's row: the question names the friend, and its yes removes that one.
-void TolvUserProfileManager::AskToRemove(const std::string& playerId, const std::string& name) {
+void OtherProfilePage::AskToRemove(const std::string& playerId, const std::string& name) {
   removingId_ = playerId;
   Object* question = World::Get().Root().Find("remove_question");
   if (!question) return OtherUserProfilePageRemoveFriend();
@@ -123,26 +162,26 @@ void TolvUserProfileManager::AskToRemove(const std::string& playerId, const std:
   question->Show();
 }
 
-void TolvUserProfileManager::OtherUserGive() {
+void OtherProfilePage::OtherUserGive() {
   if (ValuePanel* panel = FindByType<ValuePanel>(); panel && !OtherUserProfilePlayerID.empty())
     panel->OpenForFriend(OtherUserProfilePlayerID, OtherUserProfileName);
 }
 
-void TolvUserProfileManager::OtherUserChat() {
+void OtherProfilePage::OtherUserChat() {
   if (OtherUserProfilePlayerID.empty()) return;
   ChatManager::Get().openWith = OtherUserProfilePlayerID;
   if (!OpenChatPage()) return;
   HideOtherUserProfilePage();
-  HideUserFriendsPage();
+  Hub().HideUserFriendsPage();
 }
 
-void TolvUserProfileManager::OtherUserChallenge() {
+void OtherProfilePage::OtherUserChallenge() {
   HideOtherUserProfilePage();
-  HideUserFriendsPage();
+  Hub().HideUserFriendsPage();
   if (auto* challenges = FindByType<ChallengeFriendsMainMenu>()) challenges->OpenChallengeLevels();
 }
 
-void TolvUserProfileManager::HideOtherUserProfilePage() {
+void OtherProfilePage::HideOtherUserProfilePage() {
   if (OtherUserProfilePage) OtherUserProfilePage->Hide();
   OtherUserProfilePlayerID.clear();
   for (const Ref<Label>& text :
@@ -160,34 +199,34 @@ void TolvUserProfileManager::HideOtherUserProfilePage() {
   if (OtherUserProfileUserRankText) OtherUserProfileUserRankText->SetText("-");
 }
 
-void TolvUserProfileManager::OtherUserProfilePageAddFriend() {
-  if (OtherUserProfilePlayerID.empty() || PlayerID.empty()) return;
+void OtherProfilePage::OtherUserProfilePageAddFriend() {
+  if (OtherUserProfilePlayerID.empty() || Hub().PlayerID.empty()) return;
   if (OtherUserAddFriendButton) OtherUserAddFriendButton->Hide();
   if (OtherUserRequestedButton) OtherUserRequestedButton->Show();
-  SendFriendRequest(OtherUserProfilePlayerID).Then(this, [](const platform::Status& sent) {
+  Hub().SendFriendRequest(OtherUserProfilePlayerID).Then(this, [](const platform::Status& sent) {
     if (!sent.Ok()) Log::Warning("Jor : {}", sent.error);
   });
 }
 
 // Once the host has it, the open profile says so: no longer a friend, with one friend fewer.
-void TolvUserProfileManager::OtherUserProfilePageRemoveFriend() {
+void OtherProfilePage::OtherUserProfilePageRemoveFriend() {
   if (Object* question = World::Get().Root().Find("remove_question")) question->Hide();
   const std::string removed = std::exchange(removingId_, std::string());
-  if (removed.empty() || PlayerID.empty()) return;
+  if (removed.empty() || Hub().PlayerID.empty()) return;
   if (removed == OtherUserProfilePlayerID && OtherUserRemoveFriendButton) OtherUserRemoveFriendButton->Hide();
-  Post(DatabaseLink::URLRemoveFriendsInDBLink, {{"PlayerID", PlayerID}, {"FriendPlayerID", removed}}, "REMOVING FRIEND",
-       [this, removed](const std::string& reply) {
-         Log::Info("Jor : REMOVE FRIEND RESPONSE TEXT {}", reply);
-         if (reply != "Successful") return;
-         std::erase(UserFriendIDs, removed);
-         if (removed == OtherUserProfilePlayerID && IsInOtherUserProfilePage) {
-           ShowOtherFriendship(false, false);
-           ShowOtherFriendsCount(removed);
-         }
-         GetFriendsList();
-         // The one removed learns of it at once rather than at their next refresh.
-         SendNotification(removed, "RemoveFriend");
-       });
+  Hub().Post(DatabaseLink::URLRemoveFriendsInDBLink, {{"PlayerID", Hub().PlayerID}, {"FriendPlayerID", removed}},
+             "REMOVING FRIEND", [this, removed](const std::string& reply) {
+               Log::Info("Jor : REMOVE FRIEND RESPONSE TEXT {}", reply);
+               if (reply != "Successful") return;
+               std::erase(Hub().UserFriendIDs, removed);
+               if (removed == OtherUserProfilePlayerID && IsInOtherUserProfilePage) {
+                 ShowOtherFriendship(false, false);
+                 ShowOtherFriendsCount(removed);
+               }
+               Hub().GetFriendsList();
+               // The one removed learns of it at once rather than at their next refresh.
+               Hub().SendNotification(removed, "RemoveFriend");
+             });
 }
 
 }  // namespace tolv::social

@@ -64,23 +64,15 @@ class TolvUserProfileManager : public Component {
   // ---- the rank page is RankPage (rank_page.h), beside this; its operations keep their names here too.
   void ShowUserRankPage();
 
-  // ---- other_profile_page.cpp
+  // ---- another player's profile is OtherProfilePage (other_profile_page.h), beside this; the rows name these.
   void ShowOtherUserProfilePage(int UserProfileImageIndex, const std::string& UserPlayerUserName,
                                 const std::string& UserPlayerID, const std::string& UserPlayerUserID,
                                 int UserPlayerStarCount, int UserPlayerLevelCount,
                                 const std::string& UserPlayerCountry);
-  void HideOtherUserProfilePage();
-  void OtherUserProfilePageAddFriend();
-  void OtherUserProfilePageRemoveFriend();
-  // Asks first: the friend is named, and nothing goes until the player says so.
-  void AskToRemoveFriend();
   void AskToRemove(const std::string& playerId, const std::string& name);
+  bool IsInOtherUserProfilePage() const;
   // Why a typed id cannot be asked for friendship (not an id, this player's own, a friend's): a text key, or empty.
   std::string WhyNotAsk(const std::string& id) const;
-  // The ways to the friend whose profile is open: a gift, the chat, a challenge.
-  void OtherUserGive();
-  void OtherUserChat();
-  void OtherUserChallenge();
 
   // ---- friends_page.cpp
   void ShowUserFriendsPage();
@@ -131,9 +123,7 @@ class TolvUserProfileManager : public Component {
   int FriendsPageActiveIndex = -1, FriendsTabPageIndex = -1;
   bool IsFetchingPlayerInfo = false;
   bool IsFriendsPageRefreshing = false, IsFriendsPageRequestRefreshing = false;
-  bool IsInAddFriendIDPopUp = false, IsInFriendsPage = false, IsInOtherUserProfilePage = false;
-  std::string OtherUserProfilePlayerID;
-  std::string OtherUserProfileName;
+  bool IsInAddFriendIDPopUp = false, IsInFriendsPage = false;
 
   // The create-user page.
   Ref<Object> CreateUserPage;
@@ -154,14 +144,6 @@ class TolvUserProfileManager : public Component {
   Ref<Image> ProfileUserImage, ProfileUserCountryImage;
   // The avatars to choose from, in the order of their indexes; each marks itself `chosen`.
   Ref<Object> ProfileAvatarChoices;
-  // Another player's profile.
-  Ref<Object> OtherUserProfilePage;
-  Ref<Label> OtherUserProfileUserNameText, OtherUserProfileUserIDText, OtherUserProfileUserRankText,
-      OtherUserProfileUserStarCountText, OtherUserProfileUserLevelCompletedText, OtherUserProfileUserCountryText,
-      OtherUserProfileChallengeWinText, OtherUserProfileChallengeLostText, OtherUserProfileChallengeWinRateText,
-      OtherUserProfileFriendsCountText;
-  Ref<Image> OtherUserProfileUserImage, OtherUserCountryImage;
-  Ref<Object> OtherUserAddFriendButton, OtherUserRequestedButton, OtherUserRemoveFriendButton;
   // The friends page: 0 friends, 1 find players, 2 friend requests.
   Ref<Object> UserFriendsPage, FriendsPageLoadingAnimation;
   std::vector<Ref<Object>> FriendsTabObjects;
@@ -190,6 +172,7 @@ class TolvUserProfileManager : public Component {
   friend class PlayerRow;
   friend class RankPage;
   friend class FindPlayersTab;
+  friend class OtherProfilePage;
 
   // account.cpp
   void CheckPlayerExists();
@@ -235,10 +218,6 @@ class TolvUserProfileManager : public Component {
   std::string RequestsPath() const;
 
   TaskHandle ShowAddFriendResult, ShowFriendRequestSentResult;
-  void ShowOtherFriendship(bool friends, bool asked);
-  void ShowOtherFriendsCount(const std::string& player);
-  int otherLoads_ = 0;      // rises with each opening of another player's profile, so that late replies are dropped
-  std::string removingId_;  // the friend whom the removal question is about
   int listener_ = 0;
 };
 
