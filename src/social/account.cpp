@@ -12,6 +12,7 @@
 #include "social/pictures.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
+#include "social/profile_page.h"
 #include "social/push_manager.h"
 #include "social/rank_page.h"
 #include "social/user_profile_manager.h"
@@ -41,11 +42,7 @@ void TolvUserProfileManager::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(CreateUserPage, CreateUserNameInputField, MainMenuUserRankText, MainMenuUserNameText,
               MainMenuUserStarCountText, MainMenuUserLevelCompletedText, MainMenuUserImage, MainMenuUserCountryImage,
-              CountObject, CountText, UserProfilePage, DeleteAccountQuestion, ProfileUserRankText, ProfileUserNameText,
-              ProfileUserIDText, ProfileUserStarCountText, ProfileUserLevelCompletedText, ProfileUserCountryText,
-              ProfileUserChallengeWinText, ProfileUserChallengeLostText, ProfileUserChallengeWinRateText,
-              ProfileUserFriendsCountText, ProfileUserCountryVisibilityToggle, ProfileUserNameEditObjects,
-              ProfileUserNameUpdateInputField, ProfileUserImage, ProfileUserCountryImage, ProfileAvatarChoices);
+              CountObject, CountText);
   TOLV_FIELDS(UserFriendsPage, FriendsPageLoadingAnimation, FriendsTabObjects, OpenFriendsTabButton,
               OpenFindFriendsTabButton, OpenRequestFriendsTabButton, OpenFriendsWorldTabButton,
               OpenFriendsCountryTabButton, OpenFriendsStateTabButton, OpenFriendsCityTabButton,
@@ -56,12 +53,30 @@ void TolvUserProfileManager::Describe(Description& d) {
   TOLV_FIELDS(FriendRequestProfileTemplate, FriendRequestListContent, FriendRequestNoRequestText,
               UserFriendRequestSentResultAlphaObject);
   TOLV_OPERATIONS(CreateNewUser, OnClickUserAuthenticate, DeletePlayerAccount, ClickMainMenuRefresh,
-                  ShowUserProfilePage, HideUserProfilePage, EditProfileUserName, RejectEditProfileUserName,
-                  AcceptEditProfileName, ChangePlayerUserImage, CopyUserIDToClipboard, UpdatePlayerCountryVisibility,
-                  AskToDeleteAccount, ShowUserRankPage, ShowUserFriendsPage, ShowUserFriendsRequestPage,
+                  ShowUserProfilePage, ShowUserRankPage, ShowUserFriendsPage, ShowUserFriendsRequestPage,
                   HideUserFriendsPage, OpenFriendsTabPanel, OpenFriendsWorldTabPanel, OpenFriendsCountryTabPanel,
                   OpenFriendsStateTabPanel, OpenFriendsCityTabPanel, ClickFriendsPageRefresh, SearchOurFriendsList,
                   RemoveSearchFriendsList, ShowAddUserFriendPopUp, HideAddUserFriendPopUp, UserAddFriendID);
+  // The own profile, likewise, with the operations that take a value.
+  using ProfileOperation = void (ProfilePage::*)();
+  const std::pair<const char*, ProfileOperation> profileOperations[] = {
+      {"HideUserProfilePage", &ProfilePage::HideUserProfilePage},
+      {"EditProfileUserName", &ProfilePage::EditProfileUserName},
+      {"RejectEditProfileUserName", &ProfilePage::RejectEditProfileUserName},
+      {"AcceptEditProfileName", &ProfilePage::AcceptEditProfileName},
+      {"CopyUserIDToClipboard", &ProfilePage::CopyUserIDToClipboard},
+      {"AskToDeleteAccount", &ProfilePage::AskToDeleteAccount}};
+  for (const auto& [name, operation] : profileOperations) {
+    d.Operation(name, [this, operation] {
+      if (ProfilePage* profile = Self().Get<ProfilePage>()) (profile->*operation)();
+    });
+  }
+  d.Operation("ChangePlayerUserImage", [this](int index) {
+    if (ProfilePage* profile = Self().Get<ProfilePage>()) profile->ChangePlayerUserImage(index);
+  });
+  d.Operation("UpdatePlayerCountryVisibility", [this](bool on) {
+    if (ProfilePage* profile = Self().Get<ProfilePage>()) profile->UpdatePlayerCountryVisibility(on);
+  });
   // Another player's profile, likewise.
   using OtherOperation = void (OtherProfilePage::*)();
   const std::pair<const char*, OtherOperation> otherOperations[] = {
@@ -411,31 +426,17 @@ void TolvUserProfileManager::UpdateUI() {
   CheckCountsChanged();
 
   const PictureName avatar = TolvUserProfileImages::GetUserProfileImages(PlayerUserImageIndex);
-  for (const Ref<Label>& name : {MainMenuUserNameText, ProfileUserNameText, PlayerNameText}) {
-    if (name) name->SetText(data::LocalizationManager::PlayerName(PlayerUserName));
+  const std::string shownName = data::LocalizationManager::PlayerName(PlayerUserName);
+  for (const Ref<Label>& name : {MainMenuUserNameText, PlayerNameText}) {
+    if (name) name->SetText(shownName);
   }
-  for (const Ref<Label>& stars : {MainMenuUserStarCountText, ProfileUserStarCountText}) {
-    if (stars) stars->SetText(std::to_string(PlayerStarCount));
-  }
-  for (const Ref<Label>& levels : {MainMenuUserLevelCompletedText, ProfileUserLevelCompletedText}) {
-    if (levels) levels->SetText(LevelText(PlayerLevelCount));
-  }
-  for (const Ref<Image>& image : {MainMenuUserImage, ProfileUserImage}) {
-    if (image) image->SetPicture(avatar);
-  }
-  if (ProfileAvatarChoices) {
-    int index = 0;
-    for (Object* choice : ProfileAvatarChoices->Children()) {
-      if (Object* chosen = choice->Find("chosen")) chosen->SetActive(index == PlayerUserImageIndex);
-      ++index;
-    }
-  }
-  for (const Ref<Label>& id : {ProfileUserIDText, PlayerIDText}) {
-    if (id) id->SetText(PlayerID);
-  }
-  if (ProfileUserCountryText) {
-    ProfileUserCountryText->SetText(PlayerCountry.empty() ? "-"
-                                                          : data::LocalizationManager::CountryName(PlayerCountry));
+  if (MainMenuUserStarCountText) MainMenuUserStarCountText->SetText(std::to_string(PlayerStarCount));
+  if (MainMenuUserLevelCompletedText) MainMenuUserLevelCompletedText->SetText(LevelText(PlayerLevelCount));
+  if (MainMenuUserImage) MainMenuUserImage->SetPicture(avatar);
+  if (PlayerIDText) PlayerIDText->SetText(PlayerID);
+  if (ProfilePage* profile = Self().Get<ProfilePage>()) {
+    profile->ShowOwn(shownName, PlayerStarCount, LevelText(PlayerLevelCount), avatar, PlayerUserImageIndex, PlayerID,
+                     PlayerCountry.empty() ? "-" : data::LocalizationManager::CountryName(PlayerCountry));
   }
   if (RankPage* ranks = Self().Get<RankPage>()) {
     ranks->ShowOwnRow(fmt::format("{} ({})", data::LocalizationManager::PlayerName(PlayerUserName),
@@ -455,12 +456,9 @@ void TolvUserProfileManager::CheckCountsChanged() {
   PlayerLevelCount = User().PlayerLevelCount = levels;
   Save();
   SendPlayerUpdate();
-  for (const Ref<Label>& text : {MainMenuUserStarCountText, ProfileUserStarCountText}) {
-    if (text) text->SetText(std::to_string(stars));
-  }
-  for (const Ref<Label>& text : {MainMenuUserLevelCompletedText, ProfileUserLevelCompletedText}) {
-    if (text) text->SetText(LevelText(levels));
-  }
+  if (MainMenuUserStarCountText) MainMenuUserStarCountText->SetText(std::to_string(stars));
+  if (MainMenuUserLevelCompletedText) MainMenuUserLevelCompletedText->SetText(LevelText(levels));
+  if (ProfilePage* profile = Self().Get<ProfilePage>()) profile->ShowCounts(stars, LevelText(levels));
 }
 
 void TolvUserProfileManager::UpdatePlayerGoldCoinCount() {
@@ -581,10 +579,10 @@ void TolvUserProfileManager::ClickMainMenuRefresh() {
 }
 
 void TolvUserProfileManager::ShowWorldRank() {
-  for (const Ref<Label>& text : {MainMenuUserRankText, ProfileUserRankText}) {
-    // The service answers -1 for a player it does not rank (yet): a dash, as the rank page shows, not "#-1".
-    if (text) text->SetText(PlayerWorldRank < 1 ? "-" : "#" + std::to_string(PlayerWorldRank));
-  }
+  // The service answers -1 for a player it does not rank (yet): a dash, as the rank page shows, not "#-1".
+  const std::string rank = PlayerWorldRank < 1 ? "-" : "#" + std::to_string(PlayerWorldRank);
+  if (MainMenuUserRankText) MainMenuUserRankText->SetText(rank);
+  if (ProfilePage* profile = Self().Get<ProfilePage>()) profile->ShowRank(rank);
 }
 
 void TolvUserProfileManager::SendNotification(const std::string& ReceiverPlayerID, const std::string& requestType) {
@@ -595,7 +593,7 @@ void TolvUserProfileManager::SendNotification(const std::string& ReceiverPlayerI
 }
 
 void TolvUserProfileManager::DeletePlayerAccount() {
-  if (DeleteAccountQuestion) DeleteAccountQuestion->Hide();
+  if (ProfilePage* profile = Self().Get<ProfilePage>()) profile->HideDeleteQuestion();
   Platform::Get()
       .GetSocial()
       .Post(DatabaseLink::URLDeletePlayerInDBLink, {{"PlayerID", PlayerID}})

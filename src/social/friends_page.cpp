@@ -14,6 +14,7 @@
 #include "social/find_players.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
+#include "social/profile_page.h"
 #include "social/user_profile_manager.h"
 
 namespace tolv::social {
@@ -114,7 +115,7 @@ bool TolvUserProfileManager::KeepsInScope(const std::vector<std::string>& fields
 
 void TolvUserProfileManager::ShowFriendCount(size_t count) {
   if (UserFriendsCountText) UserFriendsCountText->SetText(fmt::format("({})", count));
-  if (ProfileUserFriendsCountText) ProfileUserFriendsCountText->SetText(std::to_string(count));
+  if (ProfilePage* profile = Self().Get<ProfilePage>()) profile->ShowFriendCount(count);
 }
 
 void TolvUserProfileManager::SetFriendsList() {

@@ -48,18 +48,10 @@ class TolvUserProfileManager : public Component {
   // The gate of the chapter hub: offline it says so; with no account yet it makes one first.
   void OpenWhenReady(std::function<void()> page);
 
-  // ---- profile_page.cpp
+  // ---- the own profile is ProfilePage (profile_page.h), beside this; the menu names these.
   void ShowUserProfilePage();
-  void HideUserProfilePage();
-  void EditProfileUserName();
-  void RejectEditProfileUserName();
-  void AcceptEditProfileName();
-  void ChangePlayerUserImage(int Index);
-  void CopyUserIDToClipboard();
-  void UpdatePlayerCountryVisibility(bool bIsOn);
   void UpdatePlayerCountryText();
   void GetPlayerChallengeInfo();
-  void AskToDeleteAccount();
 
   // ---- the rank page is RankPage (rank_page.h), beside this; its operations keep their names here too.
   void ShowUserRankPage();
@@ -133,17 +125,6 @@ class TolvUserProfileManager : public Component {
   Ref<Image> MainMenuUserImage, MainMenuUserCountryImage;
   std::vector<Ref<Object>> CountObject;
   std::vector<Ref<Label>> CountText;
-  // The own profile page. Edit object 0 shows the name, 1 the controls that change it.
-  Ref<Object> UserProfilePage, DeleteAccountQuestion;
-  Ref<Label> ProfileUserRankText, ProfileUserNameText, ProfileUserIDText, ProfileUserStarCountText,
-      ProfileUserLevelCompletedText, ProfileUserCountryText, ProfileUserChallengeWinText, ProfileUserChallengeLostText,
-      ProfileUserChallengeWinRateText, ProfileUserFriendsCountText;
-  Ref<Toggle> ProfileUserCountryVisibilityToggle;
-  std::vector<Ref<Object>> ProfileUserNameEditObjects;
-  Ref<InputField> ProfileUserNameUpdateInputField;
-  Ref<Image> ProfileUserImage, ProfileUserCountryImage;
-  // The avatars to choose from, in the order of their indexes; each marks itself `chosen`.
-  Ref<Object> ProfileAvatarChoices;
   // The friends page: 0 friends, 1 find players, 2 friend requests.
   Ref<Object> UserFriendsPage, FriendsPageLoadingAnimation;
   std::vector<Ref<Object>> FriendsTabObjects;
@@ -173,6 +154,7 @@ class TolvUserProfileManager : public Component {
   friend class RankPage;
   friend class FindPlayersTab;
   friend class OtherProfilePage;
+  friend class ProfilePage;
 
   // account.cpp
   void CheckPlayerExists();
