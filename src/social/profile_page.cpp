@@ -187,8 +187,8 @@ void ProfilePage::GetPlayerChallengeInfo() {
       .Post(DatabaseLink::URLGetPlayerChallengeInfoFromDB, {{"PlayerID", Hub().PlayerID}})
       .Then(this, [this](const SocialReply& reply) {
         Log::Info("Jor : GET PLAYER CHALLENGE INFO FROM DB RESPONSE TEXT {}", reply.text);
-        TolvUserProfileManager::ShowChallengeInfo(reply, ProfileUserChallengeWinText, ProfileUserChallengeLostText,
-                                                  ProfileUserChallengeWinRateText);
+        Hub().ShowChallengeInfo(reply, ProfileUserChallengeWinText, ProfileUserChallengeLostText,
+                                ProfileUserChallengeWinRateText);
       });
 }
 
