@@ -8,6 +8,7 @@
 #include "platform/online/sign_in.h"
 #include "platform/platform.h"
 #include "social/find_players.h"
+#include "social/friend_requests_tab.h"
 #include "social/other_profile_page.h"
 #include "social/pictures.h"
 #include "social/player_row.h"
@@ -50,8 +51,7 @@ void TolvUserProfileManager::Describe(Description& d) {
               UserFriendsListContent, UserFriendsNoFriendsText, UserFriendsScrollView, UserFriendsCountText,
               PlayerIDText, PlayerNameText, SearchOurFriendsSearchInputField, SearchOurFriendsSearchClearButton,
               UserAddFriendPopUp, UserAddFriendResultAlphaObject, UserAddFriendIDInputField, UserAddFriendResultText);
-  TOLV_FIELDS(FriendRequestProfileTemplate, FriendRequestListContent, FriendRequestNoRequestText,
-              UserFriendRequestSentResultAlphaObject);
+  TOLV_FIELDS(UserFriendRequestSentResultAlphaObject);
   TOLV_OPERATIONS(CreateNewUser, OnClickUserAuthenticate, DeletePlayerAccount, ClickMainMenuRefresh,
                   ShowUserProfilePage, ShowUserRankPage, ShowUserFriendsPage, ShowUserFriendsRequestPage,
                   HideUserFriendsPage, OpenFriendsTabPanel, OpenFriendsWorldTabPanel, OpenFriendsCountryTabPanel,
@@ -107,7 +107,9 @@ void TolvUserProfileManager::Describe(Description& d) {
       if (RankPage* ranks = Self().Get<RankPage>()) (ranks->*operation)();
     });
   }
-  TOLV_OPERATIONS(OpenRequestFriendsTabPanel);
+  d.Operation("OpenRequestFriendsTabPanel", [this] {
+    if (FriendRequestsTab* requests = Self().Get<FriendRequestsTab>()) requests->OpenRequestFriendsTabPanel();
+  });
   // The find-players tab, likewise.
   using FindOperation = void (FindPlayersTab::*)();
   const std::pair<const char*, FindOperation> findOperations[] = {

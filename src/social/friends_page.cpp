@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "services/social_requests.h"
 #include "social/find_players.h"
+#include "social/friend_requests_tab.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
 #include "social/profile_page.h"
@@ -63,7 +64,7 @@ void TolvUserProfileManager::ShowUserFriendsRequestPage() {
   IsInFriendsPage = true;
   UserFriendsPage->Show();
   UpdateUI();
-  OpenRequestFriendsTabPanel();
+  if (FriendRequestsTab* requests = Self().Get<FriendRequestsTab>()) requests->OpenRequestFriendsTabPanel();
 }
 
 void TolvUserProfileManager::HideUserFriendsPage() {
@@ -183,7 +184,8 @@ void TolvUserProfileManager::ClickFriendsPageRefresh() {
   if (FriendsPageActiveIndex == 0) GetFriendsList();
   if (FindPlayersTab* find = Self().Get<FindPlayersTab>(); find && FriendsPageActiveIndex == 1)
     find->GetAllPlayerList();
-  if (FriendsPageActiveIndex == 2) GetFriendRequestList();
+  if (FriendRequestsTab* requests = Self().Get<FriendRequestsTab>(); requests && FriendsPageActiveIndex == 2)
+    requests->GetFriendRequestList();
 }
 
 void TolvUserProfileManager::SearchOurFriendsList() {

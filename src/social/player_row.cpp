@@ -6,6 +6,7 @@
 #include "social/challenge_hub.h"
 #include "social/chat_page.h"
 #include "social/chat_store.h"
+#include "social/friend_requests_tab.h"
 #include "social/gift_panel.h"
 #include "social/pictures.h"
 #include "social/user_profile_manager.h"
@@ -164,13 +165,15 @@ void PlayerRow::GetPlayerInfo() {
 void PlayerRow::AcceptFriendRequest() {
   if (AcceptFriendRequestButton) AcceptFriendRequestButton->SetClickable(false);
   if (DeclineFriendRequestButton) DeclineFriendRequestButton->SetClickable(false);
-  if (manager_) manager_->AcceptFriendRequest(PlayerID, RequestID);
+  if (FriendRequestsTab* requests = manager_ ? manager_->Self().Get<FriendRequestsTab>() : nullptr)
+    requests->AcceptFriendRequest(PlayerID, RequestID);
 }
 
 void PlayerRow::DeclineFriendRequest() {
   if (AcceptFriendRequestButton) AcceptFriendRequestButton->SetClickable(false);
   if (DeclineFriendRequestButton) DeclineFriendRequestButton->SetClickable(false);
-  if (manager_) manager_->DeclineFriendRequest(PlayerID, RequestID);
+  if (FriendRequestsTab* requests = manager_ ? manager_->Self().Get<FriendRequestsTab>() : nullptr)
+    requests->DeclineFriendRequest(PlayerID, RequestID);
 }
 
 }  // namespace tolv::social

@@ -91,10 +91,6 @@ class TolvUserProfileManager : public Component {
   // Ends, without anything sent, offline or for a player already asked.
   engine::Operation<platform::Status> SendFriendRequest(const std::string& OtherPlayerID);
   void GetOurFriendRequest();
-  void OpenRequestFriendsTabPanel();
-  void GetFriendRequestList();
-  void AcceptFriendRequest(const std::string& OtherPlayerID, const std::string& RequestID);
-  void DeclineFriendRequest(const std::string& OtherPlayerID, const std::string& RequestID);
   void AddFriendRequestListener();
 
   // The identity, as the service knows it.
@@ -114,7 +110,7 @@ class TolvUserProfileManager : public Component {
   std::vector<std::string> OurRequestIDs;
   int FriendsPageActiveIndex = -1, FriendsTabPageIndex = -1;
   bool IsFetchingPlayerInfo = false;
-  bool IsFriendsPageRefreshing = false, IsFriendsPageRequestRefreshing = false;
+  bool IsFriendsPageRefreshing = false;
   bool IsInAddFriendIDPopUp = false, IsInFriendsPage = false;
 
   // The create-user page.
@@ -141,8 +137,8 @@ class TolvUserProfileManager : public Component {
   Ref<Object> UserAddFriendPopUp, UserAddFriendResultAlphaObject;
   Ref<InputField> UserAddFriendIDInputField;
   Ref<Label> UserAddFriendResultText;
-  Blueprint FriendRequestProfileTemplate;
-  Ref<Object> FriendRequestListContent, FriendRequestNoRequestText, UserFriendRequestSentResultAlphaObject;
+  // The requests tab is FriendRequestsTab (friend_requests_tab.h), beside this.
+  Ref<Object> UserFriendRequestSentResultAlphaObject;
 
  protected:
   void OnCreate() override;
@@ -155,6 +151,7 @@ class TolvUserProfileManager : public Component {
   friend class FindPlayersTab;
   friend class OtherProfilePage;
   friend class ProfilePage;
+  friend class FriendRequestsTab;
 
   // account.cpp
   void CheckPlayerExists();
@@ -193,9 +190,6 @@ class TolvUserProfileManager : public Component {
   void ResetSearchLevelFriendsCompletedList();
   // friend_requests.cpp
   void AddFriendRequestToDB(const std::string& FriendRequestID, const std::string& FriendID);
-  void UpdateFriendRequestInDB(const std::string& FriendRequestID, const std::string& FriendID,
-                               const std::string& RequestStatus);
-  void AnswerFriendRequest(const std::string& OtherPlayerID, const std::string& RequestID, bool accepted);
   void FriendRequestSentShowResultText();
   std::string RequestsPath() const;
 
