@@ -11,6 +11,7 @@
 #include "social/friend_requests_tab.h"
 #include "social/other_profile_page.h"
 #include "social/pictures.h"
+#include "social/player_card.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
 #include "social/profile_page.h"
@@ -41,9 +42,7 @@ TOLV_COMPONENT(TolvUserProfileManager);
 
 void TolvUserProfileManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(CreateUserPage, CreateUserNameInputField, MainMenuUserRankText, MainMenuUserNameText,
-              MainMenuUserStarCountText, MainMenuUserLevelCompletedText, MainMenuUserImage, MainMenuUserCountryImage,
-              CountObject, CountText);
+  TOLV_FIELDS(CreateUserPage, CreateUserNameInputField);
   TOLV_FIELDS(UserFriendsPage, FriendsPageLoadingAnimation, FriendsTabObjects, OpenFriendsTabButton,
               OpenFindFriendsTabButton, OpenRequestFriendsTabButton, OpenFriendsWorldTabButton,
               OpenFriendsCountryTabButton, OpenFriendsStateTabButton, OpenFriendsCityTabButton,
@@ -151,7 +150,8 @@ void TolvUserProfileManager::OnCreate() {
     Save();
   }
   PlayerUserName = User().PlayerUserName;
-  if (MainMenuUserNameText) MainMenuUserNameText->SetText(data::LocalizationManager::PlayerName(PlayerUserName));
+  if (PlayerCard* card = Self().Get<PlayerCard>())
+    card->ShowName(data::LocalizationManager::PlayerName(PlayerUserName));
 }
 
 void TolvUserProfileManager::OnStart() {
@@ -429,12 +429,12 @@ void TolvUserProfileManager::UpdateUI() {
 
   const PictureName avatar = TolvUserProfileImages::GetUserProfileImages(PlayerUserImageIndex);
   const std::string shownName = data::LocalizationManager::PlayerName(PlayerUserName);
-  for (const Ref<Label>& name : {MainMenuUserNameText, PlayerNameText}) {
-    if (name) name->SetText(shownName);
+  if (PlayerNameText) PlayerNameText->SetText(shownName);
+  if (PlayerCard* card = Self().Get<PlayerCard>()) {
+    card->ShowName(shownName);
+    card->ShowCounts(PlayerStarCount, LevelText(PlayerLevelCount));
+    card->ShowAvatar(avatar);
   }
-  if (MainMenuUserStarCountText) MainMenuUserStarCountText->SetText(std::to_string(PlayerStarCount));
-  if (MainMenuUserLevelCompletedText) MainMenuUserLevelCompletedText->SetText(LevelText(PlayerLevelCount));
-  if (MainMenuUserImage) MainMenuUserImage->SetPicture(avatar);
   if (PlayerIDText) PlayerIDText->SetText(PlayerID);
   if (ProfilePage* profile = Self().Get<ProfilePage>()) {
     profile->ShowOwn(shownName, PlayerStarCount, LevelText(PlayerLevelCount), avatar, PlayerUserImageIndex, PlayerID,
@@ -458,8 +458,7 @@ void TolvUserProfileManager::CheckCountsChanged() {
   PlayerLevelCount = User().PlayerLevelCount = levels;
   Save();
   SendPlayerUpdate();
-  if (MainMenuUserStarCountText) MainMenuUserStarCountText->SetText(std::to_string(stars));
-  if (MainMenuUserLevelCompletedText) MainMenuUserLevelCompletedText->SetText(LevelText(levels));
+  if (PlayerCard* card = Self().Get<PlayerCard>()) card->ShowCounts(stars, LevelText(levels));
   if (ProfilePage* profile = Self().Get<ProfilePage>()) profile->ShowCounts(stars, LevelText(levels));
 }
 
@@ -583,7 +582,7 @@ void TolvUserProfileManager::ClickMainMenuRefresh() {
 void TolvUserProfileManager::ShowWorldRank() {
   // The service answers -1 for a player it does not rank (yet): a dash, as the rank page shows, not "#-1".
   const std::string rank = PlayerWorldRank < 1 ? "-" : "#" + std::to_string(PlayerWorldRank);
-  if (MainMenuUserRankText) MainMenuUserRankText->SetText(rank);
+  if (PlayerCard* card = Self().Get<PlayerCard>()) card->ShowRank(rank);
   if (ProfilePage* profile = Self().Get<ProfilePage>()) profile->ShowRank(rank);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/online/documents.h"
 #include "platform/platform.h"
 #include "social/find_players.h"
+#include "social/player_card.h"
 #include "social/player_row.h"
 #include "social/user_profile_manager.h"
 
@@ -123,11 +124,7 @@ void TolvUserProfileManager::AddFriendRequestListener() {
   if (listener_) documents.StopListening(listener_);
   listener_ = documents.Listen(this, RequestsOf(player), [this](const platform::Result<platform::Snapshot>& snapshot) {
     if (!snapshot.Ok()) return;
-    const size_t count = snapshot.value.size();
-    for (size_t index = 0; index < CountObject.size(); ++index) {
-      if (CountObject[index]) CountObject[index]->SetActive(count > 0);
-      if (index < CountText.size() && CountText[index]) CountText[index]->SetText(std::to_string(count));
-    }
+    if (PlayerCard* card = Self().Get<PlayerCard>()) card->ShowRequests(snapshot.value.size());
   });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/device/device.h"
 #include "platform/platform.h"
 #include "social/pictures.h"
+#include "social/player_card.h"
 #include "social/player_row.h"
 #include "social/rank_page.h"
 #include "social/user_profile_manager.h"
@@ -163,11 +164,10 @@ void TolvUserProfileManager::UpdatePlayerCountryText() {
   const bool shown = PlayerCountryVisibility == 1;
   const PictureName flag = TolvWorldFlags::GetWorldFlag(PlayerCountry);
   if (profile) profile->ShowCountry(shown ? data::LocalizationManager::CountryName(PlayerCountry) : "-", shown, &flag);
-  const RankPage* ranks = Self().Get<RankPage>();
-  for (const Ref<Image>& image : {MainMenuUserCountryImage, ranks ? ranks->RankPagePlayerCountryImage : Ref<Image>()}) {
-    if (!image) continue;
-    image->SetPicture(flag);
-    image->Self().Show();
+  if (PlayerCard* card = Self().Get<PlayerCard>()) card->ShowFlag(flag);
+  if (const RankPage* ranks = Self().Get<RankPage>(); ranks && ranks->RankPagePlayerCountryImage) {
+    ranks->RankPagePlayerCountryImage->SetPicture(flag);
+    ranks->RankPagePlayerCountryImage->Self().Show();
   }
 }
 

@@ -116,11 +116,7 @@ class TolvUserProfileManager : public Component {
   // The create-user page.
   Ref<Object> CreateUserPage;
   Ref<InputField> CreateUserNameInputField;
-  // The player panel of the main menu and its request badges.
-  Ref<Label> MainMenuUserRankText, MainMenuUserNameText, MainMenuUserStarCountText, MainMenuUserLevelCompletedText;
-  Ref<Image> MainMenuUserImage, MainMenuUserCountryImage;
-  std::vector<Ref<Object>> CountObject;
-  std::vector<Ref<Label>> CountText;
+  // The player card of the menu is PlayerCard (player_card.h), beside this.
   // The friends page: 0 friends, 1 find players, 2 friend requests.
   Ref<Object> UserFriendsPage, FriendsPageLoadingAnimation;
   std::vector<Ref<Object>> FriendsTabObjects;

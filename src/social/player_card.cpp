@@ -1,0 +1,43 @@
+#include "social/player_card.h"
+
+namespace tolv::social {
+
+TOLV_COMPONENT(PlayerCard);
+
+void PlayerCard::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(MainMenuUserRankText, MainMenuUserNameText, MainMenuUserStarCountText, MainMenuUserLevelCompletedText,
+              MainMenuUserImage, MainMenuUserCountryImage, CountObject, CountText);
+}
+
+void PlayerCard::ShowName(const std::string& name) {
+  if (MainMenuUserNameText) MainMenuUserNameText->SetText(name);
+}
+
+void PlayerCard::ShowCounts(int stars, const std::string& levels) {
+  if (MainMenuUserStarCountText) MainMenuUserStarCountText->SetText(std::to_string(stars));
+  if (MainMenuUserLevelCompletedText) MainMenuUserLevelCompletedText->SetText(levels);
+}
+
+void PlayerCard::ShowAvatar(const PictureName& avatar) {
+  if (MainMenuUserImage) MainMenuUserImage->SetPicture(avatar);
+}
+
+void PlayerCard::ShowRank(const std::string& rank) {
+  if (MainMenuUserRankText) MainMenuUserRankText->SetText(rank);
+}
+
+void PlayerCard::ShowFlag(const PictureName& flag) {
+  if (!MainMenuUserCountryImage) return;
+  MainMenuUserCountryImage->SetPicture(flag);
+  MainMenuUserCountryImage->Self().Show();
+}
+
+void PlayerCard::ShowRequests(size_t count) {
+  for (size_t index = 0; index < CountObject.size(); ++index) {
+    if (CountObject[index]) CountObject[index]->SetActive(count > 0);
+    if (index < CountText.size() && CountText[index]) CountText[index]->SetText(std::to_string(count));
+  }
+}
+
+}  // namespace tolv::social
