@@ -10,6 +10,7 @@
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/menu_steps.h"
 #include "playtest/monkey.h"
 #include "playtest/solver.h"
@@ -144,6 +145,50 @@ TEST(Level1095, TheTransmitterIsNamedForClarasCaseOnceSheHasDeniedIt) {
   solver.Reopen();
   solver.Settle();
   EXPECT_EQ(name(), "Tolv_L1095_Obj_4");
+}
+
+// The bulb at every step of Between Floors, where the player stands once the step is done: the room's next step in the
+// level's order, or the door or close-up towards it, the close button once all in a close-up is done, and once the
+// chest, the chair and the wire are read the case book's button, cover and blanks; the written book leaves the
+// telephone's handset.
+TEST(Level1096, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "look page"},  // the porter's book,
+      {"look page", "out"},
+      {"out", "look picture"},  // the camera,
+      {"look picture", "out"},
+      {"out", "look lift.needle"},  // the floor dial,
+      {"look lift.needle", "out"},
+      {"out", "desk.drawer1"},  // the porter's drawer and its key,
+      {"desk.drawer1", "lift_key"},
+      {"lift_key", "out"},
+      {"out", "lift.buttons"},  // the key in the lift's panel,
+      {"lift.buttons", "lift_car"},
+      {"lift_car", "look sollid"},  // the car: Sollid, the hatch,
+      {"look sollid", "out"},
+      {"out", "hatch_view"},
+      {"hatch_view", "out"},
+      {"out", "bookcase.book"},  // the bookcase in the lobby,
+      {"bookcase.book", "machine_room"},
+      {"machine_room", "look selector"},  // the machine room's four records,
+      {"look selector", "out"},
+      {"out", "look prints"},
+      {"look prints", "tape"},
+      {"tape", "out"},
+      {"out", "look plan"},
+      {"look plan", "service_door"},
+      {"service_door", "floor_6a"},
+      {"floor_6a", "look rosin"},  // floor 6A: the chair, the wire, the chest,
+      {"look rosin", "out"},
+      {"out", "look aerial"},
+      {"look aerial", "maze"},
+      {"maze", "out"},
+      {"out", "#36"},  // the case book,
+      {"tap book_button", "#37"},
+      {"tap book_cover", "#38"},
+      {"flag BookSolved_1096", "telephone.handset"},  // and the telephone.
+  };
+  ExpectBulbAtEveryRow(1096, rows);
 }
 
 // Reopened with the lift open, the level stands where the player was: in the lobby before the car was entered, and

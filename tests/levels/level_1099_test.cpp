@@ -5,6 +5,7 @@
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -52,10 +53,7 @@ TEST(Level1099, TheBulbLeadsFromTheScreenToWhatTheLevelWantsNext) {
 // standing out; and at the end the case book's button, cover and blanks. A hint is named by its thing, the book's by
 // their numbers; "out" is the close-up's close button.
 TEST(Level1099, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  const struct Row {
-    const char* after;  // the hint whose step the solver plays up to, a flag, or a tap of the book
-    const char* bulb;
-  } rows[] = {
+  constexpr BulbRow rows[] = {
       {"", "machine.buttons"},            // the drinks machine: its buttons,
       {"machine.buttons", "token"},       // then the token it sells,
       {"token", "baths_door"},            // which the baths' door takes
@@ -73,69 +71,21 @@ TEST(Level1099, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"lockers.door2", "lockers.door3"},
       {"lockers.door3", "pen_drive"},
       {"pen_drive", "medical"},
-      {"medical", "out"},                    // back to the row,
-      {"out", "out"},                        // all of it done
-      {"out", "terminal.drive"},             // back to the office, the pen drive into the computer
-      {"terminal.drive", "pendrive_out"},    // the copy made, the drive standing out of its slot
-      {"pendrive_out", "telephone"},         // the telephone, once it rings
-      {"telephone", "platform"},             // down the hatch
-      {"tap screen_trigger", "cage_board"},  // also from the screen, with a word from Voss, which takes him there
-      {"platform", "cage_board"},            // the left-luggage crate
-      {"cage_board", "out"},                 // the gate, open, up close
-      {"flag AllTaskShown", "#46"},          // then the case book: its button,
-      {"tap book_button", "#47"},            // its cover,
-      {"tap book_cover", "#48"},             // and its first blank, by a picture of the answer
+      {"medical", "out"},                  // back to the row,
+      {"out", "out"},                      // all of it done
+      {"out", "terminal.drive"},           // back to the office, the pen drive into the computer
+      {"terminal.drive", "pendrive_out"},  // the copy made, the drive standing out of its slot
+      {"pendrive_out", "telephone"},       // the telephone, once it rings
+      {"telephone", "platform"},           // down the hatch
+      // Also from the screen, with a word from Voss, which takes him there.
+      {"tap screen_trigger", "cage_board", "Clara is down on the tracks"},
+      {"platform", "cage_board"},    // the left-luggage crate
+      {"cage_board", "out"},         // the gate, open, up close
+      {"flag AllTaskShown", "#46"},  // then the case book: its button,
+      {"tap book_button", "#47"},    // its cover,
+      {"tap book_cover", "#48"},     // and its first blank, by a picture of the answer
   };
-  Driver driver;
-  Solver solver(driver, kLevel);
-  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
-  const auto name = [&](const level::HintClueObjects* hint) {
-    if (!hint) return std::string("nothing");
-    return hint->Name.empty() ? fmt::format("#{}", hint->UniqueID) : hint->Name;
-  };
-  const auto named = [&](std::string_view wanted) -> level::HintClueObjects* {
-    for (level::HintClueObjects& hint : hints.hintClueObjects) {
-      if (name(&hint) == wanted) return &hint;
-    }
-    return nullptr;
-  };
-  for (const Row& row : rows) {
-    const std::string_view after = row.after;
-    SCOPED_TRACE(fmt::format("after {}", after.empty() ? "the opening" : after));
-    if (after == "out") {
-      driver.Tap("zoom_close");
-    } else if (after.starts_with("tap ")) {
-      driver.Tap(after.substr(4));
-    } else if (after.starts_with("flag ")) {
-      solver.PlayUntilFlag(std::string(after.substr(5)));
-    } else if (!after.empty()) {
-      level::HintClueObjects* done = named(after);
-      ASSERT_TRUE(done) << "no such hint";
-      solver.PlayUntil(after, [&] { return done->IsCompleted; });
-    }
-    solver.Settle();
-    solver.Run("[{wait: 1}]");
-    hints.HintIndex = level::kNoHint;
-    driver.Tap("hint_button");
-    driver.Wait(1);
-    // A blank's hint is a picture of its answer; the others are the marker, or the hand that drags an item.
-    const bool marked = hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible();
-    if (std::string_view(row.bulb) != "#48") {
-      ASSERT_TRUE(marked) << "the bulb shows nothing";
-    }
-    if (std::string_view(row.bulb) == "out") {
-      const Object* close = driver.Find("zoom_close");
-      ASSERT_TRUE(close && close->IsVisible()) << "not in a close-up";
-      EXPECT_TRUE(close->WorldBounds().Grown(20).Contains(hints.pointer->HintGameObject->WorldPosition()))
-          << "the marker is not on the way out; the bulb shows " << name(hints.GetHintClueObject(hints.HintIndex));
-    } else {
-      EXPECT_EQ(name(hints.GetHintClueObject(hints.HintIndex)), row.bulb);
-    }
-    if (after == "tap screen_trigger") {
-      EXPECT_TRUE(driver.Shows("Clara is down on the tracks"));
-    }
-  }
-  solver.Solve();
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 // What is drawn answers a tap where the player meets it: the key locker before the records are read, the coat, the desk

@@ -55,7 +55,9 @@ class LevelManager_1096 : public CaseScript {
     // The chest opens on what waited in it, and Voss says so as its close-up settles, or when the level opens again:
     // first the lock that kept it, then what it kept.
     const Effect chestRead = {Tell("wheel_lock"), Tell("transmitter"), Complete({"chest.inside", "chest.lid_open"})};
-    Handler("Puzzle1Solved", {Complete("maze"), OpenZoomShot("strongbox"), Later(1.7f, chestRead)});
+    // Its two looks are done as it opens, so that the bulb does not send the player to the lines on their way.
+    Handler("Puzzle1Solved",
+            {Complete({"maze", "chest.inside", "chest.lid_open"}), OpenZoomShot("strongbox"), Later(1.7f, chestRead)});
     ReplayIf(Flag("L1096_Puzzle1Completed") && !Heard({"transmitter", "wheel_lock"}), chestRead);
     Whenever(Heard({"porters_book", "camera", "needle"}) && !Flag("Zoom4Solved"), Show("lift_panel_trigger"));
     // The hatch's line follows its close-up a moment later, and comes again on reopening until it is heard: the shelf

@@ -1,0 +1,92 @@
+// The bulb along a level's solution, row by row: after each row's step, where the player then stands, the hint button
+// must name the row's hint.
+#pragma once
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+#include "level/core/base_level_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/hints/hint_pointer.h"
+#include "playtest/solver.h"
+
+namespace tolv::playtest {
+
+struct BulbRow {
+  // What is played before the bulb is pressed: "" (nothing), a hint whose step the solver plays up to, "flag F" (played
+  // up to that flag), "tap T" (the object T tapped), or "out" (the close-up's close button).
+  const char* after;
+  // The hint the bulb must name: by its thing's name, "#N" for a hint without one (the case book's), or "out" for the
+  // close button of the close-up the player stands in.
+  const char* bulb;
+  // Words that must be on screen once the bulb is pressed, if any.
+  const char* says = nullptr;
+};
+
+inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows) {
+  Driver driver;
+  Solver solver(driver, level);
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  const auto name = [](const level::HintClueObjects* hint) {
+    if (!hint) return std::string("nothing");
+    return hint->Name.empty() ? fmt::format("#{}", hint->UniqueID) : hint->Name;
+  };
+  const auto named = [&](std::string_view wanted) -> level::HintClueObjects* {
+    for (level::HintClueObjects& hint : hints.hintClueObjects) {
+      if (name(&hint) == wanted) return &hint;
+    }
+    return nullptr;
+  };
+  for (const BulbRow& row : rows) {
+    const std::string_view after = row.after;
+    const std::string_view bulb = row.bulb;
+    SCOPED_TRACE(fmt::format("after {}", after.empty() ? "the opening" : after));
+    // What the last press set going (a line that follows a close-up) is seen to its end first.
+    solver.Settle();
+    if (after == "out") {
+      driver.Tap("zoom_close");
+    } else if (after.starts_with("tap ")) {
+      driver.Tap(after.substr(4));
+    } else if (after.starts_with("flag ")) {
+      solver.PlayUntilFlag(std::string(after.substr(5)));
+    } else if (!after.empty()) {
+      level::HintClueObjects* done = named(after);
+      ASSERT_TRUE(done) << "no such hint";
+      solver.PlayUntil(after, [&] { return done->IsCompleted; });
+    }
+    solver.Settle();
+    solver.Run("[{wait: 1}]");
+    // A board that keeps its solved state a moment stands over the button until it closes.
+    driver.WaitFor([&] { return driver.PointOn("hint_button").has_value(); }, 10);
+    solver.Settle();
+    hints.HintIndex = level::kNoHint;
+    driver.Tap("hint_button");
+    driver.Wait(1);
+    // A blank's hint is a picture of its answer; the others are the marker, or the hand that drags an item.
+    const bool marked = hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible();
+    const level::HintClueObjects* shown = hints.GetHintClueObject(hints.HintIndex);
+    const bool picture = shown && shown->hintType == level::HintType::Solving;
+    if (!picture) {
+      ASSERT_TRUE(marked) << "the bulb shows nothing";
+    }
+    if (bulb == "out") {
+      const Object* close = driver.Find("zoom_close");
+      ASSERT_TRUE(close && close->IsVisible()) << "not in a close-up";
+      EXPECT_TRUE(close->WorldBounds().Grown(20).Contains(hints.pointer->HintGameObject->WorldPosition()))
+          << "the marker is not on the way out; the bulb shows " << name(shown);
+    } else {
+      EXPECT_EQ(name(shown), bulb);
+    }
+    if (row.says) {
+      EXPECT_TRUE(driver.Shows(row.says));
+    }
+  }
+  solver.Solve();
+}
+
+}  // namespace tolv::playtest
