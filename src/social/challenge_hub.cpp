@@ -210,8 +210,12 @@ void ChallengeFriendsMainMenu::OpenPage(int page) {
     if (OpenFriendsCountryTabText)
       OpenFriendsCountryTabText->SetText(
           CaptionOr(LocalizationManager::CountryName(User().PlayerCountry), "Tolv_C_B335"));
-    if (OpenFriendsStateTabText) OpenFriendsStateTabText->SetText(CaptionOr(User().PlayerState, "Tolv_C_B364"));
-    if (OpenFriendsCityTabText) OpenFriendsCityTabText->SetText(CaptionOr(User().PlayerCity, "Tolv_C_B365"));
+    if (OpenFriendsStateTabText) {
+      OpenFriendsStateTabText->SetText(CaptionOr(LocalizationManager::RegionName(User().PlayerState), "Tolv_C_B364"));
+    }
+    if (OpenFriendsCityTabText) {
+      OpenFriendsCityTabText->SetText(CaptionOr(LocalizationManager::RegionName(User().PlayerCity), "Tolv_C_B365"));
+    }
     FriendsTabPageIndex = -1;
     OpenFriendsWorldTabPanel();
   }

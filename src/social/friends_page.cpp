@@ -47,8 +47,12 @@ void TolvUserProfileManager::SetFriendsCaptions(const Ref<Label>& country, const
     country->SetText(CheckPlayerLocation(PlayerCountry) ? LocalizationManager::CountryName(PlayerCountry)
                                                         : LocalizationManager::Localize("Tolv_C_B335"));
   if (state)
-    state->SetText(CheckPlayerLocation(PlayerState) ? PlayerState : LocalizationManager::Localize("Tolv_C_B364"));
-  if (city) city->SetText(CheckPlayerLocation(PlayerCity) ? PlayerCity : LocalizationManager::Localize("Tolv_C_B365"));
+    state->SetText(CheckPlayerLocation(PlayerState) ? LocalizationManager::RegionName(PlayerState)
+                                                    : LocalizationManager::Localize("Tolv_C_B364"));
+  if (city) {
+    city->SetText(CheckPlayerLocation(PlayerCity) ? LocalizationManager::RegionName(PlayerCity)
+                                                  : LocalizationManager::Localize("Tolv_C_B365"));
+  }
 }
 
 void TolvUserProfileManager::ShowUserFriendsPage() {

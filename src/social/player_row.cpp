@@ -79,8 +79,8 @@ void PlayerRow::ShowLocation(int pageIndex) {
   if (!CountryText) return;
   CountryText->Self().SetActive(pageIndex != 3);
   if (pageIndex == 0) CountryText->SetText(data::LocalizationManager::CountryName(PlayerCountry));
-  if (pageIndex == 1) CountryText->SetText(PlayerState);
-  if (pageIndex == 2) CountryText->SetText(PlayerCity);
+  if (pageIndex == 1) CountryText->SetText(data::LocalizationManager::RegionName(PlayerState));
+  if (pageIndex == 2) CountryText->SetText(data::LocalizationManager::RegionName(PlayerCity));
   if (pageIndex == 0) SetCountryImage();
 }
 

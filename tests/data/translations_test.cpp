@@ -198,6 +198,21 @@ TEST(Translations, PicturesWithDigitsOrWordsKeepTheirFaceOnMirroredPages) {
   }
 }
 
+// Regions, and cities that are regions of their own, as the installed table of subdivisions names them; the host's
+// English where it has no other name.
+TEST(Translations, RegionsAreNamedInTheReadersLanguageWhereTheTableHasThem) {
+  for (const auto& [english, tag, named] : {std::tuple{"Lazio", "de", "Latium"},
+                                            {"California", "ja", "カリフォルニア"},
+                                            {"Oslo", "zh-CN", "奥斯陆"},
+                                            {"Tokyo", "ru", "Токио"},
+                                            {"California", "fr", "Californie"},
+                                            {"Lazio", "en", "Lazio"},
+                                            {"Nowhere Shire", "de", "Nowhere Shire"},
+                                            {"", "ja", ""}}) {
+    EXPECT_EQ(RegionName(english, tag), named) << english << " in " << tag;
+  }
+}
+
 // The host names a country in English; the profile and the ranks name it in the reader's language. What is not a
 // country's name, and a language that has no name for it, keep the host's.
 TEST(Translations, CountriesAreNamedInTheReadersLanguage) {

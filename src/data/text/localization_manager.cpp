@@ -105,6 +105,13 @@ std::string LocalizationManager::CountryName(const std::string& english) {
   return english;
 }
 
+std::string LocalizationManager::RegionName(const std::string& english) {
+  for (const LanguageInfo& language : kLanguages) {
+    if (language.name == Language()) return data::RegionName(english, language.tag);
+  }
+  return english;
+}
+
 bool LocalizationManager::HasKey(std::string_view key) { return State().active.contains(key); }
 
 const std::string& LocalizationManager::Language() { return State().language; }

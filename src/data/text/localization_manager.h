@@ -30,6 +30,8 @@ class LocalizationManager {
   static std::string PlayerName(const std::string& name);
   // A country's English name, as the host's location service gives it, in the reader's language (place_names.h).
   static std::string CountryName(const std::string& english);
+  // A region's or a city's English name in the reader's language, where the installed table names it.
+  static std::string RegionName(const std::string& english);
   // A common text in a language other than the active one, as the language page shows its words before the choice
   // is made. The key if no sheet has it.
   static std::string LocalizeIn(int languageCode, std::string_view key);
