@@ -179,6 +179,10 @@ void TolvUserProfileManager::GetFriendsList() {
         ShowFriendCount(UserFriendIDs.size());
         IsFriendsPageRefreshing = false;
         HideLoadingAnimation();
+        // One who became a friend while the find-players tab is open leaves its list at once, rather than keeping a
+        // row that says the request was sent.
+        FindPlayersTab* find = Self().Get<FindPlayersTab>();
+        if (find && IsInFriendsPage && FriendsPageActiveIndex == 1) find->GetAllPlayerList();
       });
 }
 

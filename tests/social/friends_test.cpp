@@ -148,6 +148,30 @@ TEST(Friends, AFriendsRowOffersTheWaysToThemAndRemovingAsksFirst) {
                 [&] { return driver.Find("other.friend_count.value")->Get<Label>()->PlainText() == "0"; });
 }
 
+// A player asked from the find-players tab who accepts while the tab is open leaves it at once, by their push: no row
+// goes on saying "Friend request sent." beside the banner of the new friend.
+TEST(Friends, AnAcceptedRequestLeavesTheFindPlayersListAtOnce) {
+  Driver driver;
+  OpenMenu(driver);
+  const std::string& own = DataManager::Get().userData.PlayerID;
+  const OtherPlayer dag('d', "Dag", 3, 1, 1, "Norway", "Oslo", "Oslo");
+  driver.Tap("player_chip.friends");
+  driver.Tap("friends.tabs.find_tab");
+  driver.Expect("Dag among the players", [&] { return driver.Find("find_page.rows.found.send") != nullptr; });
+  driver.Tap("find_page.rows.found.send");
+  driver.Expect("the request sent", [&] { return driver.Shows("Friend request sent."); });
+  driver.Wait(1);
+  // Dag accepts, as his game does: the friendship, then the push.
+  dag.Post(platform::DatabaseLink::URLAddFriendsInDBLink, {{"PlayerID", dag.id}, {"FriendPlayerID", own}});
+  const std::string token = dag.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", own}});
+  ASSERT_FALSE(token.empty());
+  dag.Post(platform::DatabaseLink::URLGetPushManagerLink,
+           {{"TokenID", token}, {"Body", "Dag has accepted your friend request."}, {"Type", "FriendAdded"}});
+  driver.Expect(
+      "the row gone", [&] { return !driver.Shows("Friend request sent."); }, 5);
+  EXPECT_FALSE(driver.Find("find_page.rows.found"));
+}
+
 // A friend's row gives or asks in one panel and removes, asking first; a friend who removes this player is gone from
 // the open list at once, by their push, with no refresh.
 TEST(Friends, AFriendsRowGivesOrAsksAndRemovesAndARemovalReachesTheOtherAtOnce) {
