@@ -136,8 +136,8 @@ std::string NameOf(const Case& walk) {
 // walk on this list must still fail, so that the list only shrinks: once a level is mended, its line goes.
 const std::map<std::string, std::string_view> kStillFailing = {
     {"962_reopened",
-     "reopened during the porter's scene the office phone takes a tap; reopened with the ledger back, the archive's "
-     "drawers are shut and their hints done"},
+     "reopened while the first task's card waits for its tap, the porter's scene plays at once and the office phone is "
+     "then ready; reopened with the ledger back, the archive's drawers are shut and their hints done"},
     {"1103_reopened", "after the list the old man, Osk and his gun stand elsewhere; the cellar's hint is done"},
     {"1104_reopened", "after the login times the terminal's lamp and screen are on"},
     {"1107_fresh", "the bulb shows nothing in the first close-up"},
