@@ -34,8 +34,8 @@ class LevelManager_980 : public level::LevelScript {
     Handler("BG1_StartingText", SayOnce("street"));
     Handler("BG1_NumberSlvingViewText", SayOnce("lock"));
 
-    Step({"BG1_LockerPowerOn", "BG1LockerPowerConcumed"}, Live{Arm("locker_on"), OpenZoomShot("locker_close")},
-         Replay(ArmUnlessDone("locker_on")));
+    // The locker springs open in the street, where the power was switched on; Juno goes up to it herself.
+    Step({"BG1_LockerPowerOn", "BG1LockerPowerConcumed"}, Live(Arm("locker_on")), Replay(ArmUnlessDone("locker_on")));
     SceneFlag("BG3GlitchOffFun", Hide(GlitchObj));
     const Effect gateOpens = If(!StepDone("gate_open"), Play("gate_open"));
     SceneStep({"BG1_BGDoorOpen", "BG1BGDoorOpen"}, Live{CloseAllZoomShots(), Later(0.5f, gateOpens)},
@@ -61,8 +61,8 @@ class LevelManager_980 : public level::LevelScript {
     Handler("BG2_SystemOnbeforText", SayOnce("hall"));
     Handler("BG2_SystemOnafterText", SayOnce("controls"));
     SceneStep({"BG2_PuzzleCompleted", "BG2PuzzleCompelted"},
-              Live{Complete("bars"), Arm("door_open"), OpenZoomShot("door_close")},
-              Replay{Complete("bars"), ArmUnlessDone("door_open")});
+              // The core door turns and opens in the hall, in view, and the way through it is Juno's to take.
+              Live{Complete("bars"), Arm("door_open")}, Replay{Complete("bars"), ArmUnlessDone("door_open")});
     Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask("task_core", "task_show"));
   }
 
