@@ -317,6 +317,24 @@ TEST(Level1103, TheClosedBookSaysWhatIsStillMissing) {
   }
 }
 
+// Osk's notes closed by the player's hand as soon as they are read, the book opens at the next tap: it does not go on
+// saying that the notes are being read.
+TEST(Level1103, TheBookOpensAsSoonAsTheNotesAreClosed) {
+  Driver driver;
+  Solver solver(driver, 1103);
+  solver.PlayUntilFlag("ShowTaskThreeCompleted");
+  driver.Wait(1);
+  driver.Tap("inner_close");
+  driver.Wait(0.5f);
+  driver.Tap("book_button");
+  driver.Wait(1);
+  const std::vector<std::string> texts = driver.Texts();
+  EXPECT_EQ(std::ranges::find(texts, "Not yet: I am reading Osk's notes. What they say goes on the page."),
+            texts.end());
+  EXPECT_TRUE(driver.PointOn("book_cover").has_value());
+  solver.Solve();
+}
+
 // The window case's key opens the case let go anywhere over it: over its glass as well as at its keyhole in the
 // cabinet below (a player who holds the right key over the right case is not told that it does not fit).
 TEST(Level1103, TheWindowCaseKeyOpensTheCaseWhereverItMeetsIt) {

@@ -137,9 +137,9 @@ TEST(Level1110, TheBulbExplainsBothLocksAndLeadsFromTheRegisterToTheWatches) {
   solver.Solve();
 }
 
-// The trophy case's lock, closed and opened again, is back on its first signs; the red sign over Morrow's lock goes
+// The trophy case's lock, closed and opened again, keeps the signs it was left on; the red sign over Morrow's lock goes
 // out with the seventh watch, and stays out when the level is opened again.
-TEST(Level1110, TheCaseLockStartsOverAndTheDoorSignGoesOutWithTheSeventhWatch) {
+TEST(Level1110, TheCaseLockKeepsItsSignsAndTheDoorSignGoesOutWithTheSeventhWatch) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntil("the case's lock", [&] { return driver.Find("case_code.board") != nullptr; });
@@ -151,7 +151,7 @@ TEST(Level1110, TheCaseLockStartsOverAndTheDoorSignGoesOutWithTheSeventhWatch) {
   driver.Wait(1);
   driver.Tap("case_zs_trigger");
   driver.Wait(1.5f);
-  EXPECT_NE(driver.Find("case_code.board.w2.star"), nullptr);
+  EXPECT_NE(driver.Find("case_code.board.w2.heart"), nullptr);
 
   solver.PlayUntilFlag("cutscene3off");
   solver.Settle();
@@ -164,6 +164,52 @@ TEST(Level1110, TheCaseLockStartsOverAndTheDoorSignGoesOutWithTheSeventhWatch) {
   ASSERT_EQ(solver.Hub().CurrentBGIndex, kCorridor);
   EXPECT_EQ(driver.Find("corridor.access_text"), nullptr);
   EXPECT_NE(driver.Find("corridor.access_panel"), nullptr);
+}
+
+// A tap on one watch in the open case takes all seven, and one watch let go in its bed on Morrow's door fills every
+// bed; the same for the five plugs in the safe and the system's five ports. What is left in the bar is nothing, also
+// once the level is opened again.
+TEST(Level1110, OneTapTakesEveryWatchOrPlugAndOneDropPutsThemAllIn) {
+  const struct {
+    const char* first;
+    std::vector<const char*> others;
+    const char* placed;
+    std::vector<const char*> alsoPlaced;
+    const char* slot;
+  } kinds[] = {
+      {"watch_spot",
+       {"watch2_spot", "watch3_spot", "watch4_spot", "watch5_spot", "watch6_spot", "watch7_spot"},
+       "object1",
+       {"object2", "object3", "object4", "object5", "object6", "object7", "objectdraging"},
+       "slot_watch"},
+      {"plug_spot",
+       {"plug2_spot", "plug3_spot", "plug4_spot", "plug5_spot"},
+       "zs1",
+       {"zs2", "zs3", "zs4", "zs5", "lastsytemon"},
+       "slot_plug"},
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.first);
+    solver.PlayUntil("the first to take", [&] { return driver.PointOn(kind.first).has_value(); });
+    driver.Wait(1);
+    driver.Tap(kind.first);
+    driver.Wait(5);
+    for (const char* other : kind.others)
+      EXPECT_FALSE(driver.PointOn(other).has_value()) << other << " is still to be taken";
+    solver.PlayUntilFlag(kind.placed);
+    solver.Settle();
+    for (const bool reopened : {false, true}) {
+      if (reopened) {
+        solver.Reopen();
+        solver.Settle();
+      }
+      for (const char* flag : kind.alsoPlaced) EXPECT_TRUE(solver.Hub().HasFlag(flag)) << flag;
+      EXPECT_EQ(driver.Find(kind.slot), nullptr) << "some are left in the bar" << (reopened ? ", reopened" : "");
+    }
+  }
+  solver.Solve();
 }
 
 // Quick taps on a reel of the last system's first stage each turn it: none is lost while the reel still shakes from

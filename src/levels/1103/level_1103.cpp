@@ -14,6 +14,9 @@ class LevelManager_1103 : public CaseScript {
   LevelManager_1103() : CaseScript(1103) { dialogueFlag = DialogueFlag::kPlayed; }
 
  private:
+  // Once the notes have closed after their first reading, the task is shown done.
+  bool notesShownDone_ = false;
+
   bool BothDropped() const { return CountFlags({"bg1object1", "bg1object2"}) == 2; }
 
   void Declare() override {
@@ -34,12 +37,13 @@ class LevelManager_1103 : public CaseScript {
          Replay{CompleteTask("task_hearts", "task_key"), Later(2, Run("letter10fun"))});
     Handler("ShowTaskTwoCompleted",
             {Record("ShowTaskTwoCompleted"), CompleteTask("task_hearts", "task_key"), Later(3.5f, Run("letter10fun"))});
-    // The notes are read as they open: they stay open a while to be read before the task is shown done, and the book
-    // waits for them meanwhile.
+    // The notes are read as they open: they stay open a while to be read, and once they close (by the player's
+    // hand or after that while) the task is shown done and the book opens at once.
     Step({"task3", "ShowTaskThreeCompleted"},
-         Live{BookSays("Tolv_L1103_Book_notes"), Later(kNotesReading, CloseInnerPanel()),
-              Later(kNotesReading + 1, Run("ShowTaskThreeCompleted"))},
+         Live{BookSays("Tolv_L1103_Book_notes"), Later(kNotesReading, CloseInnerPanel())},
          Replay(CompleteTask("task_key", kNoTask)));
+    Handler("notesClosed", If(Flag("ShowTaskThreeCompleted") && Task("task_key") && !Is(notesShownDone_),
+                              {Set(notesShownDone_), UnlockBook(), Later(0.3f, Run("ShowTaskThreeCompleted"))}));
     Handler("ShowTaskThreeCompleted", {Record("ShowTaskThreeCompleted"), CompleteTask("task_key", kNoTask)});
     Words(15);
     LevelEnd();
@@ -52,7 +56,8 @@ class LevelManager_1103 : public CaseScript {
 
     // The cut scenes, each with its skip.
     SceneStep("cutscene1off", Later(1, Run("ShowFirstTask")));
-    Handler("ChangeAnimation", If(bothDropped, {CloseZoomShot(), Later(2.5f, Run("cutscene2on"))}));
+    // Osk answers as soon as the counter's close-up has closed on the second of them.
+    Handler("ChangeAnimation", If(bothDropped, {CloseZoomShot(), Later(1, Run("cutscene2on"))}));
     Step("cutscene2on", Live{Show("bg1tobg2_trigger"), PlayCutScene(kLowers)},
          Replay{Show("bg1tobg2_trigger"), PlayCutScene(kLowers)});
     const Effect oskGoesThrough = {Hide("oldman"),

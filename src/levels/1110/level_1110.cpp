@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "level/core/base_level_manager.h"
 #include "level/script/script.h"
 
@@ -26,6 +28,27 @@ class LevelManager_1110 : public CaseScript {
   void BG3Drags(const std::string& placed) { Placed(placed, kPlugs, "lastsytemon", "ChangeAnimation222"); }
 
  private:
+  bool watchesGathered_ = false;
+  bool plugsGathered_ = false;
+
+  // The handlers `gather_watch1` to `_watch7` (and of the plugs): the one tapped brings the others.
+  void Gather(const std::string& item, int count, bool& gathered) {
+    for (int taken = 0; taken < count; ++taken) {
+      Effect others;
+      for (int other = 0; other < count; ++other) {
+        if (other != taken) others = {others, Give(item, other)};
+      }
+      Handler(fmt::format("gather_{}{}", item, taken + 1), If(!Is(gathered), {Set(gathered), others}));
+    }
+  }
+
+  // Every drop of `steps` that is not done plays, and what is left of the item in the bar goes into them.
+  Effect FillAll(const Names& steps, const char* item, level::Collectables all) {
+    Effect effect;
+    for (const std::string& step : steps) effect = {effect, Finish(step)};
+    return {effect, TakeAway(item, std::move(all))};
+  }
+
   // Each after the one before by half a second, or all at once.
   Effect TakeAwayInTurn(bool slide) {
     const std::vector<std::pair<const char*, int>> items = {{"watch", 0}, {"watch", 1}, {"watch", 2},   {"plug", 0},
@@ -92,10 +115,20 @@ class LevelManager_1110 : public CaseScript {
     SceneStep("objectcollectnextanimation", ArmUnlessDone("case_shuts"));
     Handler("caseShut", Later(1, CloseZoomShot()));
     // The safe's last plug taken, its close-up closes and the steel door to the last system swings open.
-    Handler("LASTmove", Later(2, Run("LASTobjectcollectnextanimation")));
-    SceneStep("LASTobjectcollectnextanimation",
-              Live{CloseZoomShot(), ArmUnlessDone("system_opens"), Later(1.5f, Tell("steel_door"))},
+    // The safe's plugs taken, its close-up closes; the steel door to the last system gives at Voss's push, which
+    // before the plugs it does not.
+    Handler("LASTmove", Later(2, CloseZoomShot()));
+    Handler("systemDoor", If(Done({"plug1", "plug2", "plug3", "plug4", "plug5"}), Run("LASTobjectcollectnextanimation"),
+                             Remark("Tolv_L1110_see_system_way")));
+    SceneStep("LASTobjectcollectnextanimation", Live{ArmUnlessDone("system_opens"), Later(1.5f, Tell("steel_door"))},
               Replay(ArmUnlessDone("system_opens")));
+    // One tap in the case takes all seven watches, one watch in its bed fills the rest; the same for the plugs in
+    // the safe and in the ports.
+    // (The others' arrival calls it again while they are on their way: once is enough.)
+    Gather("watch", 7, watchesGathered_);
+    Gather("plug", 5, plugsGathered_);
+    Handler("fillBeds", FillAll(kWatches, "watch", {0, 1, 2, 3, 4, 5, 6}));
+    Handler("fillPorts", FillAll(kPlugs, "plug", {0, 1, 2, 3, 4}));
     SceneStep({"dragsolvingcompleted", "dragsolvingcompleted"}, Live{Complete("safe_code"), Arm("safe_opens")},
               Replay{Complete("safe_code"), ArmUnlessDone("safe_opens")});
     // Morrow's private lift: its doors close on Voss, it rises to his office and lights its lamp there. Reopened on
@@ -160,6 +193,9 @@ class HintManager_1110 : public CaseHints {
     InZoomShot("case_zs", {{Pending("plaque_zs"), Redirect("plaque_zs")}});
     // In the lobby, once the case has shut on the watches: the door to the corridor.
     InRoom("lobby", {{StepDone("case_shuts") && !Flag("CorridorDoorTried"), Point("corridor_maze")}});
+    // In the office, once the safe's plugs are taken: the steel door, which gives at a push now.
+    InRoom("office", {{Done({"plug1", "plug2", "plug3", "plug4", "plug5"}) && !StepDone("system_opens"),
+                       PointAtObject("system_way")}});
 
     // The cursor of a close-up has led to one of the locks: where its frame is open, that lock; elsewhere what comes
     // before it.
