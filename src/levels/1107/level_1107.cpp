@@ -56,9 +56,8 @@ class LevelManager_1107 : public CaseScript {
         Live{CloseZoomShot(), Arm("frame_swings")},
         Replay(If(!StepDone("frame_swings"), Arm("frame_swings"), If(!StepDone("sluice_lever"), Arm("sluice_lever")))));
     Handler("BG3_DoorOpen", {});
-    // Pulled, the lever lets the cistern's water out, and Voss goes down to it.
-    Handler("SluiceLeverPulled",
-            {Remark("Tolv_L1107_lever_down"), Later(1.5f, {CloseAllZoomShots(), GoToRoom("cistern")})});
+    // Pulled, the lever lets the cistern's water out, and the way down to it opens: she takes it when the player does.
+    Handler("SluiceLeverPulled", Remark("Tolv_L1107_lever_down"));
 
     // The cistern: Morrow's relay burnt out.
     SceneStep("BG4_PuzzleCompleted", Complete("relay_board"));

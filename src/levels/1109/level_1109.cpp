@@ -52,9 +52,10 @@ class LevelManager_1109 : public CaseScript {
     // The machine's cabinet, once unscrewed, opens on its board.
     Handler("zm5solved", OpenZoomShot("cabinet_open", false));
 
-    // The crane truck drives round to the back yard and raises its boom to the louvre.
-    Step({"zm9solved", "VehicleOn"}, Live{GoToRoom("yard"), Record("Zoom9Solved"), Later(2, Run("anim7call"))},
-         Replay(Finish("truck_arrives")));
+    // The handbrake off, the crane truck is driven through the alley gate round to the back yard, where it arrives
+    // with Voss, and raises its boom to the louvre.
+    Step({"zm9solved", "VehicleOn"}, Live{Record("Zoom9Solved"), Remark("Tolv_L1109_brake_off")},
+         Replay(If(Done("yard"), Finish("truck_arrives"))));
     Handler("anim7call", Finish("truck_arrives"));
     Step({"zm10solved", "Zoom10Solved"}, Live{CloseAllZoomShots(), Finish("boom_up")}, Replay(Finish("boom_up")));
     // The boom at the louvre, the way up is the rope: the louvre takes Voss in.
