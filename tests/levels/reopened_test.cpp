@@ -138,13 +138,9 @@ const std::map<std::string, std::string_view> kStillFailing = {
     {"962_reopened",
      "reopened while the first task's card waits for its tap, the porter's scene plays at once and the office phone is "
      "then ready; reopened with the ledger back, the archive's drawers are shut and their hints done"},
-    {"1103_reopened", "after the list the old man, Osk and his gun stand elsewhere; the cellar's hint is done"},
     {"1104_reopened", "after the login times the terminal's lamp and screen are on"},
     {"1107_fresh", "the bulb shows nothing in the first close-up"},
     {"1107_reopened", "as fresh, and after the big wire the bar counts a step more"},
-    {"1109_reopened",
-     "after the handbrake the crane panel shows and the rope and tarp are armed early; after the "
-     "rope the lamp's step plays"},
 };
 
 class Reopened : public testing::TestWithParam<Case> {};

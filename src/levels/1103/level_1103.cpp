@@ -56,8 +56,8 @@ class LevelManager_1103 : public CaseScript {
 
     // The cut scenes, each with its skip.
     SceneStep("cutscene1off", Later(1, Run("ShowFirstTask")));
-    // Osk answers as soon as the counter's close-up has closed on the second of them.
-    Handler("ChangeAnimation", If(bothDropped, {CloseZoomShot(), Later(1, Run("cutscene2on"))}));
+    // Osk answers as soon as the second of them lies on the counter.
+    Handler("ChangeAnimation", If(bothDropped, {CloseZoomShot(), Run("cutscene2on")}));
     Step("cutscene2on", Live{Show("bg1tobg2_trigger"), PlayCutScene(kLowers)},
          Replay{Show("bg1tobg2_trigger"), PlayCutScene(kLowers)});
     const Effect oskGoesThrough = {Hide("oldman"),
@@ -72,8 +72,9 @@ class LevelManager_1103 : public CaseScript {
     const Effect downToTheCellar = {Hide("osk"), Show("osk_cellar"), Show("osk_case"), Show("cellar_trigger")};
     Step("cutscene4on", Live{CloseZoomShot(), Later(2, Run("cutscene4ing"))},
          Replay{downToTheCellar, GoToRoom("cellar"), PlayCutScene(kShield)});
-    Handler("cutscene4ing",
-            {GoToRoom("cellar"), TakeAway("brass_case", 0, true), downToTheCellar, PlayCutScene(kShield)});
+    // The cut scene takes her down: the hidden way to the cellar is no longer the bulb's to suggest.
+    Handler("cutscene4ing", {GoToRoom("cellar"), Complete("cellar"), TakeAway("brass_case", 0, true), downToTheCellar,
+                             PlayCutScene(kShield)});
     SceneStep("cutscene4off", Live{Later(0.5f, Run("task2")), BookSays("Tolv_L1103_Book_key")},
               Replay{TakeAway("brass_case", 0, true), downToTheCellar, Later(2, Run("task2")),
                      BookSays("Tolv_L1103_Book_key")});

@@ -71,9 +71,10 @@ class LevelManager_1109 : public CaseScript {
     SceneStep({"RopeDragFun", "RopeDrag1"},
               Live{GoToRoom("yard"), Record("RopeDrag"), UnlockBook(), Later(2, Run("anim12call")), Run("task1"),
                    Later(1, Run("letter5funCall"))},
-              Replay{GoToRoom("yard"), If(StepDone("boom_lowers"), Finish("lamp_off"), Finish("boom_lowers")),
+              Replay{GoToRoom("yard"), If(StepDone("boom_lowers"), ArmUnlessDone("lamp_off"), Finish("boom_lowers")),
                      Run("ShowTaskOneCompleted"), UnlockBook(), Run("letter5fun")});
-    Handler("anim12call", Finish("boom_lowers"));
+    // The truck's lamp goes on as its boom comes down, whatever else is said meanwhile.
+    Handler("anim12call", {Finish("boom_lowers"), Later(0.1f, Finish("lamp_off"))});
 
     // The machine's six stages, and the water board that fills the brake's tank. A reopened level keeps the tank
     // ready to fill.
