@@ -139,8 +139,6 @@ const std::map<std::string, std::string_view> kStillFailing = {
      "reopened while the first task's card waits for its tap, the porter's scene plays at once and the office phone is "
      "then ready; reopened with the ledger back, the archive's drawers are shut and their hints done"},
     {"1104_reopened", "after the login times the terminal's lamp and screen are on"},
-    {"1107_fresh", "the bulb shows nothing in the first close-up"},
-    {"1107_reopened", "as fresh, and after the big wire the bar counts a step more"},
 };
 
 class Reopened : public testing::TestWithParam<Case> {};
