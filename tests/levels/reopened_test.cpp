@@ -138,7 +138,6 @@ const std::map<std::string, std::string_view> kStillFailing = {
     {"962_reopened",
      "reopened while the first task's card waits for its tap, the porter's scene plays at once and the office phone is "
      "then ready; reopened with the ledger back, the archive's drawers are shut and their hints done"},
-    {"1104_reopened", "after the login times the terminal's lamp and screen are on"},
 };
 
 class Reopened : public testing::TestWithParam<Case> {};

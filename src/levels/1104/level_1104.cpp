@@ -48,7 +48,7 @@ class LevelManager_1104 : public CaseScript {
     // Voss has read the log-ins off the records terminal, and puts it to sleep.
     Step({"zm8solved", "Zoom8Solved"},
          Live{Call(fmt::format("{}:Animator.Play(switch_off)", kTerminal)), Hide(kTerminalTrigger)},
-         Replay(Hide(kTerminalTrigger)));
+         Replay{Hide(kTerminalTrigger), Hide("terminal.lamp_on"), Hide("terminal.screen_on")});
     // What a step shows, said as it happens.
     Handler("LightsOn", Remark("Tolv_L1104_lights_on"));
     Handler("SignatureRead", Remark("Tolv_L1104_signature_read"));
