@@ -166,6 +166,49 @@ TEST(Level1110, TheCaseLockKeepsItsSignsAndTheDoorSignGoesOutWithTheSeventhWatch
   EXPECT_NE(driver.Find("corridor.access_panel"), nullptr);
 }
 
+// The bulb, row by row as the level's tables give them, where each row first applies: in the case's close-up the
+// notice board, then the lock (its page of help); in the office the painting's close-up before its panels; by the
+// last system its ports before the cancel order. Each holds also once the level is opened again there.
+TEST(Level1110, TheBulbFollowsTheTablesRowByRow) {
+  const struct {
+    const char* flag;   // played up to
+    const char* opens;  // then opened, if anything
+    const char* shows;  // where the bulb's marker stands, or the page it opens
+    bool page;
+  } rows[] = {
+      {"cutscene1off", "case_zs_trigger", "plaque_zs_trigger", false},
+      {"PlaqueSeen", "case_zs_trigger", "solving_hints.case_signs", true},
+      {"cutscene4off", nullptr, "painting_zs_trigger", false},
+      {"cutscene6off", nullptr, "ports_zs_trigger", false},
+  };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto shows = [&](const auto& row) {
+    solver.Settle();
+    solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    if (row.opens) {
+      driver.Tap(row.opens);
+      driver.Wait(1.5f);
+    }
+    driver.Tap("hint_button");
+    driver.Wait(1);
+    const Object* target = driver.Find(row.shows);
+    if (row.page) return target && target->IsVisible();
+    const auto* pointer = FindByType<level::HintPointer>();
+    const Object* marker = pointer ? pointer->HintGameObject.Get() : nullptr;
+    return marker && marker->IsVisible() && target && target->WorldBounds().Contains(marker->WorldPosition());
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.flag);
+    solver.PlayUntilFlag(row.flag);
+    EXPECT_TRUE(shows(row)) << "the bulb does not show " << row.shows;
+    solver.Reopen();
+    EXPECT_TRUE(shows(row)) << "the bulb does not show " << row.shows << ", reopened";
+    solver.Run("[{if: solving_hints.close, then: [solving_hints.close]}]");
+  }
+  solver.Solve();
+}
+
 // A tap on one watch in the open case takes all seven, and one watch let go in its bed on Morrow's door fills every
 // bed; the same for the five plugs in the safe and the system's five ports. What is left in the bar is nothing, also
 // once the level is opened again.

@@ -24,8 +24,8 @@ class LevelManager_1107 : public CaseScript {
     SceneStep("BG1_PuzzleCompleted", Live{OpenZoomShot("reader_zs"), Arm("reader_on"), Complete("gate_board")},
               Replay{ArmUnlessDone("reader_on"), Complete("gate_board")});
     // The blue wire, then the red one: with the second the junction box sparks, the cable is cut off from the city's
-    // current, and the filter hall's door comes free, seen in the gallery once the box's close-up has shut.
-    const Effect doorFree = Arm("door_free");
+    // current, and the filter hall's door comes free, seen close up.
+    const Effect doorFree = {OpenZoomShot("door_zs"), Arm("door_free")};
     StepIf("BG1_WireCuttingProcess", Flags({"SmallWireCut", "BigWireCut"}),
            Live{CloseZoomShot(), Show("junction.sparks"), Later(0.6f, Run("OpenDoorAnimation"))},
            Replay{Hide("junction.sparks"), If(!StepDone("door_free"), doorFree)});

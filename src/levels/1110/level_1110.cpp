@@ -190,9 +190,14 @@ class LevelManager_1110 : public CaseScript {
 class HintManager_1110 : public CaseHints {
   void Declare() override {
     // In a close-up. At the trophy case's lock, the notice board first.
-    InZoomShot("case_zs", {{Pending("plaque_zs"), Redirect("plaque_zs")}});
+    InZoomShot("case_zs", {{Pending("plaque_zs"), Redirect("plaque_zs")}, {Pending("case_code"), Point("case_code")}});
     // In the lobby, once the case has shut on the watches: the door to the corridor.
     InRoom("lobby", {{StepDone("case_shuts") && !Flag("CorridorDoorTried"), Point("corridor_maze")}});
+    // In the office, the painting's panels are set from its close-up: until that has been opened, it first.
+    InRoom("office", /*next in order*/ "twelve_swap",
+           {{Opened("painting_zs"), Base()}, {Otherwise(), Redirect("painting_zs")}});
+    // In the last system's room, the cancel order waits for the plugs: until the last is in, the ports first.
+    InRoom("system", /*next in order*/ "cancel_path", {{Done("zs5"), Base()}, {Otherwise(), Redirect("see ports_zs")}});
     // In the office, once the safe's plugs are taken: the steel door, which gives at a push now.
     InRoom("office", {{Done({"plug1", "plug2", "plug3", "plug4", "plug5"}) && !StepDone("system_opens"),
                        PointAtObject("system_way")}});
@@ -205,6 +210,7 @@ class HintManager_1110 : public CaseHints {
     OnReachingSolving("safe_code", {{OnScreen("safe_zs.safe_code"), PointAtSubject()},
                                     {Pending("case_zs"), Redirect("case_zs")},
                                     {Pending("plaque_zs"), Redirect("plaque_zs")},
+                                    {Pending("case_code"), Point("case_code")},
                                     {Pending("register_panel"), Point("register_panel")},
                                     {Otherwise(), PointAtSubject()}});
 
