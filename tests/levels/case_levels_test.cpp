@@ -575,6 +575,48 @@ TEST(LastCases, AreOverWhenOpenedAgainAfterTheirBooks) {
 
 // The filter hall's door comes free with the second wire only, and a level opened again after it neither closes the
 // door nor opens its close-ups once more.
+// The bulb in the square, the lock-up and the truck's cab, row by row as the level's tables give them, where each
+// row first applies: the cab's ignition (its key in the bar) once its door is open, the lock-up for the spanner once
+// the engine runs, the way back to the square with the spanner, the lock-up for the gate's key once the clamp is off.
+// Each holds also once the level is opened again there.
+TEST(Level1109, TheBulbFollowsTheTablesRowByRow) {
+  const struct {
+    int done;           // a hint that the solver plays up to
+    const char* opens;  // then opened, if anything
+    const char* points;
+  } rows[] = {
+      {17, "cab_trigger", "slot_truck_key"},  // the key in the bar, to be let go on the ignition
+      {10, nullptr, "lockup_trigger"},
+      {20, nullptr, "lockup_to_square_trigger"},
+      {0, nullptr, "lockup_trigger"},
+  };
+  Driver driver;
+  Solver solver(driver, 1109);
+  const auto pointsAt = [&](const auto& row) {
+    solver.Settle();
+    solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    if (row.opens) {
+      driver.Tap(row.opens);
+      driver.Wait(1.5f);
+    }
+    driver.Tap("hint_button");
+    driver.Wait(1);
+    const auto* pointer = FindByType<level::HintPointer>();
+    const Object* marker = pointer ? pointer->HintGameObject.Get() : nullptr;
+    const Object* target = driver.Find(row.points);
+    return marker && marker->IsVisible() && target && target->WorldBounds().Contains(marker->WorldPosition());
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.points);
+    solver.PlayUntil("the hint's step",
+                     [&] { return solver.Hub().baseHintManager->GetHintClueObject(row.done)->IsCompleted; });
+    EXPECT_TRUE(pointsAt(row)) << "after " << row.done;
+    solver.Reopen();
+    EXPECT_TRUE(pointsAt(row)) << "after " << row.done << ", reopened";
+  }
+  solver.Solve();
+}
+
 TEST(Level1107, TheDoorWaitsForBothWiresAndStaysOpenOnReopening) {
   Driver driver;
   Solver solver(driver, 1107);
