@@ -31,7 +31,7 @@ class LevelManager_1101 : public CaseScript {
     Step({"PUZZLECOMPLETED2", "puzzlecompleted2"},
          Live{Arm("plinth_open"), OpenZoomShot("plinth"), Complete("plinth_board")},
          Replay{Arm("plinth_open"), Complete("plinth_board")});
-    Step({"statuepoewr", "power"}, Live{CloseZoomShot(), Play("statue_power")},
+    Step({"statuepoewr", "power"}, Live{CloseZoomShot(), Play("statue_power"), Remark("Tolv_L1101_lever_thrown")},
          Replay(If(!StepDone("statue_power"), Play("statue_power"))));
 
     // The museum's service door: its keypad goes green, and the door opens on a tap.
