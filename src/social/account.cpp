@@ -7,8 +7,11 @@
 #include "platform/device/device.h"
 #include "platform/online/sign_in.h"
 #include "platform/platform.h"
+#include "social/add_by_id.h"
 #include "social/find_players.h"
 #include "social/friend_requests_tab.h"
+#include "social/friends_search.h"
+#include "social/new_player_page.h"
 #include "social/other_profile_page.h"
 #include "social/pictures.h"
 #include "social/player_card.h"
@@ -42,20 +45,34 @@ TOLV_COMPONENT(TolvUserProfileManager);
 
 void TolvUserProfileManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(CreateUserPage, CreateUserNameInputField);
   TOLV_FIELDS(UserFriendsPage, FriendsPageLoadingAnimation, FriendsTabObjects, OpenFriendsTabButton,
               OpenFindFriendsTabButton, OpenRequestFriendsTabButton, OpenFriendsWorldTabButton,
               OpenFriendsCountryTabButton, OpenFriendsStateTabButton, OpenFriendsCityTabButton,
               OpenFriendsCountryTabText, OpenFriendsStateTabText, OpenFriendsCityTabText, UserFriendsProfileTemplate,
               UserFriendsListContent, UserFriendsNoFriendsText, UserFriendsScrollView, UserFriendsCountText,
-              PlayerIDText, PlayerNameText, SearchOurFriendsSearchInputField, SearchOurFriendsSearchClearButton,
-              UserAddFriendPopUp, UserAddFriendResultAlphaObject, UserAddFriendIDInputField, UserAddFriendResultText);
+              PlayerIDText, PlayerNameText);
   TOLV_FIELDS(UserFriendRequestSentResultAlphaObject);
   TOLV_OPERATIONS(CreateNewUser, OnClickUserAuthenticate, DeletePlayerAccount, ClickMainMenuRefresh,
                   ShowUserProfilePage, ShowUserRankPage, ShowUserFriendsPage, ShowUserFriendsRequestPage,
                   HideUserFriendsPage, OpenFriendsTabPanel, OpenFriendsWorldTabPanel, OpenFriendsCountryTabPanel,
-                  OpenFriendsStateTabPanel, OpenFriendsCityTabPanel, ClickFriendsPageRefresh, SearchOurFriendsList,
-                  RemoveSearchFriendsList, ShowAddUserFriendPopUp, HideAddUserFriendPopUp, UserAddFriendID);
+                  OpenFriendsStateTabPanel, OpenFriendsCityTabPanel, ClickFriendsPageRefresh);
+  // The friends' search, the add-by-id pop-up and the new player's page, likewise.
+  d.Operation("SearchOurFriendsList", [this] {
+    if (FriendsSearch* search = Self().Get<FriendsSearch>()) search->SearchOurFriendsList();
+  });
+  d.Operation("RemoveSearchFriendsList", [this] {
+    if (FriendsSearch* search = Self().Get<FriendsSearch>()) search->RemoveSearchFriendsList();
+  });
+  using AddOperation = void (AddByIdPopUp::*)();
+  const std::pair<const char*, AddOperation> addOperations[] = {
+      {"ShowAddUserFriendPopUp", &AddByIdPopUp::ShowAddUserFriendPopUp},
+      {"HideAddUserFriendPopUp", &AddByIdPopUp::HideAddUserFriendPopUp},
+      {"UserAddFriendID", &AddByIdPopUp::UserAddFriendID}};
+  for (const auto& [name, operation] : addOperations) {
+    d.Operation(name, [this, operation] {
+      if (AddByIdPopUp* add = Self().Get<AddByIdPopUp>()) (add->*operation)();
+    });
+  }
   // The own profile, likewise, with the operations that take a value.
   using ProfileOperation = void (ProfilePage::*)();
   const std::pair<const char*, ProfileOperation> profileOperations[] = {
@@ -250,25 +267,26 @@ void TolvUserProfileManager::CheckPlayerExists() {
       return LoadPlayer();
     }
     if (GameService().IsAuthenticated()) return AdoptSignedInIdentity();
-    if (!CreateUserPage) return;
-    CreateUserPage->Show();
+    NewPlayerPage* page = Self().Get<NewPlayerPage>();
+    if (!page || !page->CreateUserPage) return;
     PlayerUserName = GeneratedPlayerName();
-    if (CreateUserNameInputField) CreateUserNameInputField->SetTextSilently(PlayerUserName);
+    page->Open(PlayerUserName);
   });
 }
 
 void TolvUserProfileManager::CreateNewUser() {
-  const std::string typed = CreateUserNameInputField ? CreateUserNameInputField->Text() : "";
+  NewPlayerPage* page = Self().Get<NewPlayerPage>();
+  const std::string typed = page ? page->Typed() : "";
   if (!typed.empty()) PlayerUserName = typed;
   if (!SocialService::IsAcceptableName(PlayerUserName)) return;
-  if (CreateUserPage) CreateUserPage->Hide();
+  if (page) page->Close();
   KeepIdentityAndCreate();
 }
 
 void TolvUserProfileManager::OnClickUserAuthenticate() {
   Platform::Get().GetSignIn().Authenticate().Then(this, [this](const platform::Result<platform::Player>& user) {
     if (!user.Ok()) return;
-    if (CreateUserPage) CreateUserPage->Hide();
+    if (NewPlayerPage* page = Self().Get<NewPlayerPage>()) page->Close();
     AdoptSignedInIdentity();
   });
 }
@@ -574,7 +592,7 @@ void TolvUserProfileManager::ClickMainMenuRefresh() {
     if (reply == "ERROR") return;
     const auto rank = engine::ParseInt(reply);
     if (!rank) return;
-    PlayerRank = PlayerWorldRank = *rank;
+    PlayerWorldRank = *rank;  // the player's rank is the world's; it was kept twice
     ShowWorldRank();
   });
 }

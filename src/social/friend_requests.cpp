@@ -7,6 +7,7 @@
 #include "data/utility/device_tools.h"
 #include "platform/online/documents.h"
 #include "platform/platform.h"
+#include "social/add_by_id.h"
 #include "social/find_players.h"
 #include "social/player_card.h"
 #include "social/player_row.h"
@@ -73,13 +74,13 @@ void TolvUserProfileManager::AddFriendRequestToDB(const std::string& FriendReque
       .Then(this, [this](const SocialReply& reply) {
         if (!reply.Ok()) {
           SocialService::LogFailure(reply, "ADDING FRIEND REQUEST TO DB");
-          if (IsInAddFriendIDPopUp || IsInOtherUserProfilePage()) UserAddFriendShowResultText("Social_RequestFailed");
+          if (IsInAddFriendIDPopUp() || IsInOtherUserProfilePage()) UserAddFriendShowResultText("Social_RequestFailed");
           return;
         }
         if (reply.text != "Added Friend Request") return;
-        if (IsInAddFriendIDPopUp) {
+        if (IsInAddFriendIDPopUp()) {
           UserAddFriendShowResultText("Tolv_C_B287");
-          if (UserAddFriendIDInputField) UserAddFriendIDInputField->SetTextSilently("");
+          if (AddByIdPopUp* add = Self().Get<AddByIdPopUp>()) add->ClearId();
           GetFriendsList();
         } else if (IsInOtherUserProfilePage()) {
           UserAddFriendShowResultText("Tolv_C_B287");

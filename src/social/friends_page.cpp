@@ -11,8 +11,10 @@
 #include "engine/core/strings.h"
 #include "platform/platform.h"
 #include "services/social_requests.h"
+#include "social/add_by_id.h"
 #include "social/find_players.h"
 #include "social/friend_requests_tab.h"
+#include "social/friends_search.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
 #include "social/profile_page.h"
@@ -26,12 +28,6 @@ using platform::DatabaseLink;
 using platform::Platform;
 using platform::SocialReply;
 using platform::SocialService;
-
-constexpr float kResultSeconds = 5;
-
-bool ContainsIgnoringCase(const std::string& text, const std::string& part) {
-  return engine::ToLower(text).find(engine::ToLower(part)) != std::string::npos;
-}
 
 }  // namespace
 
@@ -76,8 +72,7 @@ void TolvUserProfileManager::HideUserFriendsPage() {
   if (UserFriendsPage) UserFriendsPage->Hide();
   FriendsPageActiveIndex = -1;
   for (const Ref<Object>& tab : FriendsTabObjects) tab->Hide();
-  if (SearchOurFriendsSearchInputField) SearchOurFriendsSearchInputField->SetTextSilently("");
-  if (SearchOurFriendsSearchClearButton) SearchOurFriendsSearchClearButton->Hide();
+  if (FriendsSearch* search = Self().Get<FriendsSearch>()) search->Clear();
   if (FindPlayersTab* find = Self().Get<FindPlayersTab>()) find->ClearSearch();
   if (UserFriendRequestSentResultAlphaObject) UserFriendRequestSentResultAlphaObject->Hide();
   ShowFriendRequestSentResult.Stop();
@@ -106,8 +101,7 @@ void TolvUserProfileManager::OpenFriendsScope(int scope) {
   if (IsFriendsPageRefreshing || FriendsTabPageIndex == scope) return SelectTab(tabs, FriendsTabPageIndex);
   FriendsTabPageIndex = scope;
   SetFriendsList();
-  if (SearchOurFriendsSearchInputField) SearchOurFriendsSearchInputField->SetTextSilently("");
-  if (SearchOurFriendsSearchClearButton) SearchOurFriendsSearchClearButton->Hide();
+  if (FriendsSearch* search = Self().Get<FriendsSearch>()) search->Clear();
   SelectTab(tabs, scope);
 }
 
@@ -196,82 +190,6 @@ void TolvUserProfileManager::ClickFriendsPageRefresh() {
     requests->GetFriendRequestList();
 }
 
-void TolvUserProfileManager::SearchOurFriendsList() {
-  if (IsFriendsPageRefreshing || !SearchOurFriendsSearchInputField) return;
-  After(0.01f, [this] {
-    if (SearchOurFriendsSearchInputField) SearchOurFriends(SearchOurFriendsSearchInputField->Text());
-  });
-}
-
-void TolvUserProfileManager::RemoveSearchFriendsList() {
-  if (SearchOurFriendsSearchInputField) SearchOurFriendsSearchInputField->SetTextSilently("");
-  SearchOurFriendsList();
-}
-
-// Matching rows go to the end, those whose names begin with the text last of all; the others keep their order.
-void TolvUserProfileManager::SearchOurFriends(const std::string& search) {
-  if (search.empty()) {
-    if (SearchOurFriendsSearchClearButton) SearchOurFriendsSearchClearButton->Hide();
-    return ResetSearchLevelFriendsCompletedList();
-  }
-  if (SearchOurFriendsSearchClearButton) SearchOurFriendsSearchClearButton->Show();
-  if (!UserFriendsListContent) return;
-  std::vector<PlayerRow*> matching;
-  for (Object* row : UserFriendsListContent->Children()) {
-    PlayerRow* player = row->IsActive() ? row->Get<PlayerRow>() : nullptr;
-    if (player && ContainsIgnoringCase(player->PlayerUserName, search)) matching.push_back(player);
-  }
-  const std::string lower = engine::ToLower(search);
-  std::ranges::stable_sort(matching, [&lower](const PlayerRow* a, const PlayerRow* b) {
-    const bool aStarts = engine::ToLower(a->PlayerUserName).starts_with(lower);
-    const bool bStarts = engine::ToLower(b->PlayerUserName).starts_with(lower);
-    if (aStarts != bStarts) return aStarts;
-    return a->PlayerUserName < b->PlayerUserName;
-  });
-  std::ranges::reverse(matching);
-  const int last = static_cast<int>(UserFriendsListContent->Children().size()) - 1;
-  for (PlayerRow* row : matching) row->Self().SetSiblingIndex(last);
-  if (UserFriendsScrollView) UserFriendsScrollView->SetVerticalPosition(1);
-}
-
-void TolvUserProfileManager::ResetSearchLevelFriendsCompletedList() {
-  if (!UserFriendsListContent) return;
-  std::vector<PlayerRow*> rows;
-  for (Object* row : UserFriendsListContent->Children()) {
-    if (PlayerRow* player = row->Get<PlayerRow>()) rows.push_back(player);
-  }
-  std::ranges::stable_sort(rows, {}, &PlayerRow::PlayerUserName);
-  std::ranges::reverse(rows);
-  for (int index = 0; index < std::ssize(rows); ++index) rows[index]->Self().SetSiblingIndex(index);
-}
-
-void TolvUserProfileManager::ShowAddUserFriendPopUp() {
-  if (!UserAddFriendPopUp) return;
-  UserAddFriendPopUp->Show();
-  if (UserAddFriendIDInputField) UserAddFriendIDInputField->SetTextSilently("");
-  if (UserAddFriendResultAlphaObject) UserAddFriendResultAlphaObject->Hide();
-  IsInAddFriendIDPopUp = true;
-}
-
-void TolvUserProfileManager::HideAddUserFriendPopUp() {
-  if (UserAddFriendPopUp) UserAddFriendPopUp->Hide();
-  if (UserAddFriendIDInputField) UserAddFriendIDInputField->SetTextSilently("");
-  if (UserAddFriendResultAlphaObject) UserAddFriendResultAlphaObject->Hide();
-  ShowAddFriendResult.Stop();
-  IsInAddFriendIDPopUp = false;
-}
-
-void TolvUserProfileManager::UserAddFriendID() {
-  const std::string id = UserAddFriendIDInputField ? UserAddFriendIDInputField->Text() : "";
-  if (const std::string why = WhyNotAsk(id); !why.empty()) return UserAddFriendShowResultText(why);
-  SendFriendRequest(id).Then(this, [this](const platform::Status& sent) {
-    if (sent.Ok()) return;
-    Log::Warning("Jor : {}", sent.error);
-    // Said, not only logged: a tap on Send that did nothing left the player guessing.
-    UserAddFriendShowResultText("Social_RequestFailed");
-  });
-}
-
 std::string TolvUserProfileManager::WhyNotAsk(const std::string& id) const {
   if (id == PlayerID) {
     Log::Info("Jor : YOU CAN'T ADD YOURSELF AS YOUR FRIEND");
@@ -284,14 +202,14 @@ std::string TolvUserProfileManager::WhyNotAsk(const std::string& id) const {
   return "";
 }
 
+// Named by the requests' answers and the other profile.
 void TolvUserProfileManager::UserAddFriendShowResultText(const std::string& key) {
-  ShowAddFriendResult.Stop();
-  if (!UserAddFriendResultAlphaObject || !UserAddFriendResultText) return;
-  UserAddFriendResultAlphaObject->Show();
-  UserAddFriendResultText->SetKey(TextKey(key));
-  ShowAddFriendResult = After(kResultSeconds, [this] {
-    if (UserAddFriendResultAlphaObject) UserAddFriendResultAlphaObject->Hide();
-  });
+  if (AddByIdPopUp* add = Self().Get<AddByIdPopUp>()) add->UserAddFriendShowResultText(key);
+}
+
+bool TolvUserProfileManager::IsInAddFriendIDPopUp() const {
+  const AddByIdPopUp* add = Self().Get<AddByIdPopUp>();
+  return add && add->IsOpen();
 }
 
 }  // namespace tolv::social

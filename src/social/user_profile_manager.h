@@ -78,12 +78,10 @@ class TolvUserProfileManager : public Component {
   void SetFriendsList();
   void GetFriendsList();
   void ClickFriendsPageRefresh();
-  void SearchOurFriendsList();
-  void RemoveSearchFriendsList();
-  void ShowAddUserFriendPopUp();
-  void HideAddUserFriendPopUp();
-  void UserAddFriendID();
+  // The add-by-id pop-up is AddByIdPopUp (add_by_id.h) and the friends' search FriendsSearch (friends_search.h),
+  // beside this; the note under the pop-up says what came of a request, also from another player's profile.
   void UserAddFriendShowResultText(const std::string& key);
+  bool IsInAddFriendIDPopUp() const;
 
   // ---- the find-players tab is FindPlayersTab (find_players.h), beside this.
 
@@ -100,7 +98,6 @@ class TolvUserProfileManager : public Component {
   int PlayerUserImageIndex = 0;
   int PlayerStarCount = 0;
   int PlayerLevelCount = 0;
-  int PlayerRank = 0;
   int PlayerGoldCoinCount = 0;
   std::string PlayerCountry, PlayerState, PlayerCity;
   int PlayerCountryVisibility = 1;
@@ -111,11 +108,9 @@ class TolvUserProfileManager : public Component {
   int FriendsPageActiveIndex = -1, FriendsTabPageIndex = -1;
   bool IsFetchingPlayerInfo = false;
   bool IsFriendsPageRefreshing = false;
-  bool IsInAddFriendIDPopUp = false, IsInFriendsPage = false;
+  bool IsInFriendsPage = false;
 
-  // The create-user page.
-  Ref<Object> CreateUserPage;
-  Ref<InputField> CreateUserNameInputField;
+  // The new player's page is NewPlayerPage (new_player_page.h), beside this.
   // The player card of the menu is PlayerCard (player_card.h), beside this.
   // The friends page: 0 friends, 1 find players, 2 friend requests.
   Ref<Object> UserFriendsPage, FriendsPageLoadingAnimation;
@@ -128,11 +123,6 @@ class TolvUserProfileManager : public Component {
   Ref<Object> UserFriendsListContent, UserFriendsNoFriendsText;
   Ref<ScrollView> UserFriendsScrollView;
   Ref<Label> UserFriendsCountText, PlayerIDText, PlayerNameText;
-  Ref<InputField> SearchOurFriendsSearchInputField;
-  Ref<Object> SearchOurFriendsSearchClearButton;
-  Ref<Object> UserAddFriendPopUp, UserAddFriendResultAlphaObject;
-  Ref<InputField> UserAddFriendIDInputField;
-  Ref<Label> UserAddFriendResultText;
   // The requests tab is FriendRequestsTab (friend_requests_tab.h), beside this.
   Ref<Object> UserFriendRequestSentResultAlphaObject;
 
@@ -182,14 +172,12 @@ class TolvUserProfileManager : public Component {
   bool KeepsInScope(const std::vector<std::string>& fields, int scope) const;
   PlayerRow& MakeRow(const Blueprint& blueprint, const Ref<Object>& list);
   void ShowFriendCount(size_t count);
-  void SearchOurFriends(const std::string& search);
-  void ResetSearchLevelFriendsCompletedList();
   // friend_requests.cpp
   void AddFriendRequestToDB(const std::string& FriendRequestID, const std::string& FriendID);
   void FriendRequestSentShowResultText();
   std::string RequestsPath() const;
 
-  TaskHandle ShowAddFriendResult, ShowFriendRequestSentResult;
+  TaskHandle ShowFriendRequestSentResult;
   int listener_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "playtest/menu_steps.h"
 #include "playtest/other_player.h"
 #include "playtest/tour/tour.h"
+#include "social/new_player_page.h"
 #include "social/user_profile_manager.h"
 
 namespace tolv::playtest {
@@ -62,7 +63,7 @@ TOLV_TOUR_LEG(Social) {
   driver.Tap("ranks.close");
 
   // The page that makes an account comes only to a player whom the game service has not signed in.
-  FindByType<social::TolvUserProfileManager>()->CreateUserPage->Show();
+  FindByType<social::NewPlayerPage>()->CreateUserPage->Show();
   driver.Tap("create_user.name_field");
   driver.Type("Edda");
   tour.Stop("social_create_user");
