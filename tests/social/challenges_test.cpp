@@ -257,12 +257,20 @@ TEST(Challenges, AGreyChallengeButtonSaysWhyWhenTapped) {
     driver.Tap("player_chip.challenges");
     driver.Tap("challenges.refresh");
     driver.Expect("the friend", [&] { return driver.Find("rows.Friend Cleo.send") != nullptr; });
+    // The reason stands beside the grey buttons before any tap: the note on the left, or the line over the friends.
+    const Object* line = driver.Find("send_page.pick_first");
+    EXPECT_EQ(line != nullptr && line->IsVisible(), finished);
+    EXPECT_EQ(driver.Find("send_page.no_levels") != nullptr, !finished);
     driver.Tap("rows.Friend Cleo.send");
     driver.Expect("why", [&] {
       return driver.Shows(finished ? "Choose one of your finished levels on the left first."
                                    : "Finish a story level first: a challenge is a race on a level you have finished.");
     });
     EXPECT_FALSE(driver.Shows("Sent"));
+    if (finished) {
+      driver.Tap("rows.level_1091");
+      driver.Expect("the line gone once a level is chosen", [&] { return !driver.Find("send_page.pick_first"); });
+    }
   }
 }
 
