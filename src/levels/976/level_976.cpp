@@ -209,7 +209,8 @@ class LevelManager_976 : public level::LevelScript {
               Replay{Complete("cameras"), ArmUnlessDone("rusk_seen")});
     Handler("Text_ScreenCarSeeafter", SayOnce("screen"));
     SceneStep({"BG6_PuzzleCompleted", "BG6PuzzleCompleted"},
-              Live{Complete("block_board"), Arm("main_open"), OpenZoomShot("main_view")},
+              // Juno says what the set panel did, and goes to the gas main herself.
+              Live{Complete("block_board"), Arm("main_open"), Remark("Tolv_L976_board_set")},
               Replay{Complete("block_board"), ArmUnlessDone("main_open")});
     Handler("Text_WalveSee", SayOnce("valves"));
     // Both of the main's controls, in either order, send the gas on.
