@@ -57,8 +57,13 @@ void InventoryObjectManager::SetUpInventoryObjectManager() {
     const bool isTap = event.primary && !event.cancelled && !event.dragged &&
                        Distance(event.position, event.pressPosition) < Pointer::kDragThreshold;
     if (!presenting_ || !isTap || Time::Frame() == presentedOnFrame_) return;
+    bannerTapped_ = true;
+    // A tap beside the banner's item was aimed at the room: the cover keeps it, and it is played again on what it
+    // landed on once the banner is down. One on the item itself is the player taking it, and answers nothing else.
+    const bool onItem = collectableItemFrame.collectedItemFrameCanvas->IsActive() &&
+                        collectableItemFrame.collectedItemImage->Contains(event.position);
+    if (banner_ && !onItem) return;
     tapOnBanner_ = event;
-    // The banner answers it, so it is not played again once the cover is down.
     if (KeptTaps* keeper = Hub().Self().Get<KeptTaps>()) keeper->Waive();
   });
   for (InventoryObjects& kind : InventoryObject) {
@@ -167,8 +172,10 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
   collectableItemFrame.collectedItemText->SetKey(collectable->LocalizationText);
 
   // A tap from here on, but for the one that took the item, ends the banner at once, also while the item is still
-  // being lifted out of the room. Where no banner waits for it, it goes on to what it lands on.
+  // being lifted out of the room, and goes on to what it lands on.
   presenting_ = true;
+  banner_ = CanShowCollectedItemFrame;
+  bannerTapped_ = false;
   presentedOnFrame_ = Time::Frame();
   tapOnBanner_.reset();
   const bool lifted = collectable->FromBG && collectable->TriggerButton;
@@ -187,14 +194,13 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
     if (sounds) sounds->PlayInventoryObjectClickSound();
     // A tap ends it at once, so that the player who has seen enough is not kept waiting, and is not lost.
     const float seconds = FrameSeconds(Hub().GetFolderName());
-    for (float shown = 0; shown < seconds && !tapOnBanner_; shown += Time::Delta()) {
+    for (float shown = 0; shown < seconds && !bannerTapped_; shown += Time::Delta()) {
       co_await WaitFrame();
       if (Pointer::Get().WentUp() && Time::Frame() != presentedOnFrame_) break;
     }
   }
   presenting_ = false;
-  // The tap that ends the banner does only that: what lay under it was hidden by the banner, and the player did not
-  // aim at it. So does a tap on the item itself while it is lifted, which is the player taking it.
+  // A tap on the item itself, which is the player taking it, does nothing else.
   const bool onItem = tapOnBanner_ && frame->IsActive() && picture->Contains(tapOnBanner_->position);
   if (CanShowCollectedItemFrame || onItem) tapOnBanner_.reset();
   const Vec2 size = picture->Size() * (frame->IsActive() ? 1 : kSmallScale);

@@ -97,6 +97,9 @@ class InventoryObjectManager : public LevelComponent {
   std::vector<Ref<InventoryObjectCollectable>> onTheirWay_;
   bool restored_ = false;
   bool presenting_ = false;
+  // The banner is shown for the item being presented, and a tap has ended it.
+  bool banner_ = false;
+  bool bannerTapped_ = false;
   std::int64_t presentedOnFrame_ = -1;
   std::optional<PointerEvent> tapOnBanner_;
 };
