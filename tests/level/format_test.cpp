@@ -198,7 +198,7 @@ TEST_F(LevelFormat, APickupHoldsUpNeitherTheCloseButtonNorTheTapThatSendsTheItem
   EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
 }
 
-TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndDoesNothingElse) {
+TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndReachesWhatItWasAimedAt) {
   Play(R"(
   - {take: coin, from: exit}
   - {take: key, from: desk.top}
@@ -209,12 +209,11 @@ TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndDoesNothingElse) {
   // Lifted from the room, and shown.
   Run(0.8f);
   ASSERT_TRUE(At("found_item").IsVisible());
-  // The banner dims all that lies beneath it, so the tap is the banner's alone.
+  // The player who taps the room beside the banner means the room: the banner ends, and the drawers open.
   Tap("drawers_trigger");
   Run(0.6f);
   EXPECT_FALSE(At("found_item").IsVisible());
-  EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
-  TapAndWait("drawers_trigger");
+  Run(1);
   ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
 
   // The close button stands over the banner, in plain view: a tap on it while the next item is shown closes the
@@ -230,7 +229,7 @@ TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndDoesNothingElse) {
   EXPECT_EQ(Hub().inventoryManager->SlotsInBar().size(), 2u);
 }
 
-TEST_F(LevelFormat, ATapWhileAnItemIsLiftedOutOfTheRoomEndsItsBannerOnly) {
+TEST_F(LevelFormat, ATapWhileAnItemIsLiftedOutOfTheRoomEndsItsBannerAndReachesTheRoom) {
   Play(R"(
   - {take: coin, from: exit}
   - {drop: coin, on: exit}
@@ -241,7 +240,8 @@ TEST_F(LevelFormat, ATapWhileAnItemIsLiftedOutOfTheRoomEndsItsBannerOnly) {
   Tap("drawers_trigger");
   Run(0.6f);
   EXPECT_FALSE(At("found_item").IsVisible());
-  EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
+  Run(1);
+  EXPECT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
 }
 
 TEST_F(LevelFormat, AnItemTakenAwayOnItsWayToTheBarNeverArrives) {
