@@ -13,7 +13,9 @@ class NumberLockTest : public LevelFixture {
     OpenLevel(R"(
 children:
   prize: {active: false}
-  safe: {use: kit/templates/level/number_lock, with: {code: "091", clues: 2, dim: true, flag: Open, settled: [prize.Show]}}
+  pad: {at: [0, 400], Row: {fit: true, spacing: 6}, Symbols: {code: "000", size: 28, tile: "#f4eed8"}}
+  safe: {use: kit/templates/level/number_lock, with: {code: "091", clues: 2, dim: true, flag: Open, settled: [prize.Show],
+                                                     readout: pad}}
 )");
   }
   static BaseNumberSolving& Lock() { return The<BaseNumberSolving>("safe"); }
@@ -28,16 +30,26 @@ children:
   }
 };
 
+// While it waits for a clue the lock already says its rule and offers How to play, the hint and the reset, from its
+// first opening; only the skip waits with the wheels.
 TEST_F(NumberLockTest, WheelsWaitForEveryClueAndCluesAreSaved) {
+  const auto rulesShown = [&] {
+    return At("safe.instruction.words").IsVisible() && !TextOf("safe.instruction.words").empty() &&
+           At("safe.tools.rules").IsVisible() && At("safe.tools.help").IsVisible() &&
+           At("safe.tools.reset").IsVisible();
+  };
+  EXPECT_TRUE(rulesShown());
   for (const int clue : {0, 0, 7}) Lock().ClueViewed(clue);
   Dial();
   EXPECT_FALSE(Lock().CheckShowLock());
+  EXPECT_TRUE(rulesShown());
   EXPECT_FALSE(At("safe.skip").IsVisible());
   Reopen();
   Lock().ClueViewed(1);
   Dial();
   EXPECT_TRUE(Lock().CheckShowLock());
   EXPECT_TRUE(At("safe.skip").IsVisible());
+  EXPECT_TRUE(rulesShown());
 }
 
 // A lock that is still waiting for a clue reads as locked: its wheels' buttons are faint, and come up whole with the
@@ -75,6 +87,25 @@ TEST_F(NumberLockTest, OnlyTheCodeOpensItAndQuittingAtOnceLosesNothing) {
   Reopen();
   EXPECT_TRUE(At("prize").IsActive());
   EXPECT_FALSE(At("safe.skip").IsVisible());
+}
+
+// The lock as the room draws it shows the wheels' first symbols until it opens, and its code from then on, also in a
+// reopened level.
+TEST_F(NumberLockTest, TheRoomsDrawingOfTheLockKeepsItsCodeOnceOpen) {
+  const auto drawn = [] {
+    std::string code;
+    for (const Label* digit : At("pad").FindAllBelow<Label>()) code += digit->PlainText();
+    return code;
+  };
+  EXPECT_EQ(drawn(), "000");
+  SeeClues();
+  Dial();
+  EXPECT_EQ(drawn(), "000");
+  Tap("try_code");
+  Run(1.5f);
+  EXPECT_EQ(drawn(), "091");
+  Reopen();
+  EXPECT_EQ(drawn(), "091");
 }
 
 TEST_F(NumberLockTest, ASkipCompletesOnce) {

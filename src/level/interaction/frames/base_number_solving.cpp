@@ -1,5 +1,6 @@
 #include "level/interaction/frames/base_number_solving.h"
 
+#include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/frames/solving_manager.h"
@@ -37,7 +38,7 @@ void ClickingButton::Describe(Description& d) {
 void BaseNumberSolving::Describe(Description& d) {
   LevelComponent::Describe(d);
   TOLV_FIELDS(SaveCompleteString, ObjButtons, KeyClueNotViewed, KeyLockButtonPress, LockButton, LockImage, UnlockImage,
-              AutoSolveButton, SideHint, SideSolvingManager, NumberOfClues, DimsLockedWheels, HintUniqueID,
+              AutoSolveButton, SideHint, SideSolvingManager, readout, NumberOfClues, DimsLockedWheels, HintUniqueID,
               OnClueViewed, OnSideClueViewed, OnCompleted, onRestored);
   TOLV_OPERATIONS(ClueViewed, ShowSideHintClue, SetCanClick, OnClickLockButton, AutoSolveSolving, ShowAlphaText);
 }
@@ -89,7 +90,20 @@ void BaseNumberSolving::ShowFirstSymbols() {
   for (ClickingButton* wheel : ObjButtons) wheel->thisObjects.Show(IsCompleted ? wheel->thisObjects.winIndex : 0);
 }
 
+void BaseNumberSolving::ShowReadout() {
+  Object* shown = readout.empty() ? nullptr : World::Get().Scene().Find(readout);
+  if (!shown) return;
+  const std::vector<Label*> labels = shown->FindAllBelow<Label>();
+  for (size_t wheel = 0; wheel < ObjButtons.size() && wheel < labels.size(); ++wheel) {
+    const EachNumbers& symbols = ObjButtons[wheel]->thisObjects;
+    const size_t index = IsCompleted ? static_cast<size_t>(symbols.winIndex) : 0;
+    const Object* symbol = index < symbols.objectsToChange.size() ? symbols.objectsToChange[index].Get() : nullptr;
+    if (const Label* text = symbol ? symbol->FindBelow<Label>() : nullptr) labels[wheel]->SetText(text->PlainText());
+  }
+}
+
 void BaseNumberSolving::Refresh() {
+  ShowReadout();
   SetShown(LockButton, !clearedAway_);
   SetShown(LockImage, !IsCompleted);
   SetShown(UnlockImage, IsCompleted && !clearedAway_);

@@ -66,6 +66,9 @@ class BaseNumberSolving : public LevelComponent {
   Ref<Object> SideHint;
   // By default the one at or above this object.
   Ref<SolvingManager> SideSolvingManager;
+  // The path in the scene of the lock as the room draws it (a `Symbols` row over its picture): its labels show the
+  // wheels' first symbols, and the code once the lock is open, also in a reopened level. None if empty.
+  std::string readout;
   int NumberOfClues = 0;
   // The wheels' buttons are drawn faint while clues are missing, so that the lock reads as locked.
   bool DimsLockedWheels = false;
@@ -83,6 +86,7 @@ class BaseNumberSolving : public LevelComponent {
   void OnEnable() override;
 
  private:
+  void ShowReadout();
   void Turn(size_t wheel, int by, Object& button);
   void ShowFirstSymbols();
   void Unlock();

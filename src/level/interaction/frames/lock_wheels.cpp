@@ -3,6 +3,8 @@
 //   Wheels: {code: "4711"}                               a wheel for each of its symbols
 //   Wheels: {code: [sun, moon], symbols: [...]}          the symbols to choose from; the digits if left out
 //   Symbols: {code: "4711", size: 80, color: "#3a2410"}  the code itself
+//   Symbols: {code: "0000", size: 28, tile: "#f4eed8"}   each on a tile of its own: a lock's wheels as a room draws
+//   them
 //
 // A code or a set of symbols is a word, taken letter by letter, or a list in which a name with a slash is a picture.
 
@@ -26,14 +28,24 @@ std::vector<std::string> SymbolsOf(const Value& value) {
 
 std::string SymbolName(size_t index) { return fmt::format("symbol{}", index); }
 
-Value DrawSymbols(const std::vector<std::string>& symbols, float size, const Value& color) {
+Value DrawSymbols(const std::vector<std::string>& symbols, float size, const Value& color, const Value& tile = {}) {
   Value children = Value::Map();
   for (const std::string& symbol : symbols) {
     Value child = Value::Map({{"size", Value::List({size, size})}});
+    Value drawn = Value::Map();
     if (symbol.find('/') != std::string::npos) {
-      child.Set("Image", Value::Map({{"picture", symbol}, {"keepAspect", true}}));
+      drawn.Set("Image", Value::Map({{"picture", symbol}, {"keepAspect", true}}));
     } else {
-      child.Set("Label", Value::Map({{"text", symbol}, {"size", size * 0.8f}, {"bold", true}, {"color", color}}));
+      drawn.Set("Label", Value::Map({{"text", symbol}, {"size", size * 0.8f}, {"bold", true}, {"color", color}}));
+    }
+    if (tile.IsNull()) {
+      for (const auto& [name, value] : drawn.Members()) child.Set(name, value);
+    } else {
+      // Taller than wide, as a wheel's window is, and over whatever the picture drew there.
+      child.Set("size", Value::List({size, size * 1.5f}));
+      child.Set("Image", Value::Map({{"color", tile}, {"cornerRadius", size * 0.15f}}));
+      drawn.Set("anchor", "fill");
+      child.Set("children", Value::Map({{"glyph", std::move(drawn)}}));
     }
     children.Set(SymbolName(children.Members().size()), std::move(child));
   }
@@ -42,7 +54,7 @@ Value DrawSymbols(const std::vector<std::string>& symbols, float size, const Val
 
 Value ExpandSymbols(const Value& fields, const Value&, Problems&) {
   return DrawSymbols(SymbolsOf(fields["code"]), fields["size"].AsFloat(80),
-                     fields.Has("color") ? fields["color"] : Value("#3a2410"));
+                     fields.Has("color") ? fields["color"] : Value("#3a2410"), fields["tile"]);
 }
 
 Value ExpandWheels(const Value& fields, const Value&, Problems& problems) {

@@ -11,8 +11,8 @@ TOLV_COMPONENT(SolvingManager);
 
 void SolvingManager::Describe(Description& d) {
   Frame::Describe(d);
-  TOLV_FIELDS(SolvingUniqueID, SolvingButtonPanel, SolvingSideHint, FreeHintPanelIndex, PaidHintPanelIndex, freeHint,
-              paidHint, CanShowSolvingCanvas);
+  TOLV_FIELDS(SolvingUniqueID, SolvingButtonPanel, skipButton, SolvingSideHint, FreeHintPanelIndex, PaidHintPanelIndex,
+              freeHint, paidHint, CanShowSolvingCanvas);
   TOLV_FIELDS(OnSolvingOpened, OnSolvingSkipped, OnSolvingSideHint, OnSolvingPaidHint, OnSolvingFreeHint,
               OnSolvingReset, OnSolvingCompleted, OnSolvingStop, OnSolvingContinue);
   TOLV_OPERATIONS(SetCanShowSolvingCanvas, SolvingReset, SolvingFreeHint, SolvingPaidHint, ShowSolvingPaidHint,
@@ -44,7 +44,7 @@ void SolvingManager::SetCanShowSolvingCanvas(bool value) {
 void SolvingManager::ShowSolvingCanvas() {
   shown_ = true;
   onOpened.Raise();
-  if (SolvingButtonPanel) SolvingButtonPanel->Show();
+  ShowControls(true);
   Hub().ChangeBGAudioVolume(true);
   Block(IsDecided());
   FollowEconomy(true);
@@ -52,10 +52,18 @@ void SolvingManager::ShowSolvingCanvas() {
 }
 
 void SolvingManager::HideSolvingCanvas() {
-  if (SolvingButtonPanel) SolvingButtonPanel->Hide();
+  ShowControls(false);
   if (!std::exchange(shown_, false)) return;
   Hub().ChangeBGAudioVolume(Hub().GetIsInZoomShot() || Hub().GetIsInInnerPanel());
   FollowEconomy(false);
+}
+
+// A riddle that still waits for its clues says its rule from its first opening, with How to play, the hint and the
+// reset beside it: only the skip waits with the board. Once it is won nothing of it is left.
+void SolvingManager::ShowControls(bool playable) {
+  const bool waiting = !playable && !isCompleted && !IsDecided();
+  if (SolvingButtonPanel) SolvingButtonPanel->SetActive(playable || waiting);
+  if (skipButton) skipButton->SetActive(playable);
 }
 
 void SolvingManager::Finish() {

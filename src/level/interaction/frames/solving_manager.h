@@ -14,7 +14,7 @@ class SolvingManager : public Frame {
   void Restore() override;
   void Continue() override;
 
-  // Takes effect at once if the step is on screen.
+  // Whether the riddle can be played now (it may wait for its clues). Takes effect at once if the step is on screen.
   void SetCanShowSolvingCanvas(bool value);
   void ShowSolvingCanvas();
   void HideSolvingCanvas();
@@ -30,7 +30,9 @@ class SolvingManager : public Frame {
   void ShowSolvingSideHint();
 
   int& SolvingUniqueID = id;
+  // The instruction's line and the buttons beside the board; the skip among them.
   Ref<Object> SolvingButtonPanel;
+  Ref<Object> skipButton;
   Ref<Object> SolvingSideHint;
   // Pictures in the level's solving-hint panel.
   int FreeHintPanelIndex = -1;
@@ -55,6 +57,7 @@ class SolvingManager : public Frame {
 
  private:
   void ShowPicture(int index, Object* own, const TextKey& heading);
+  void ShowControls(bool playable);
   std::string SideHintFlag() const { return flag + "_SideHint"; }
 
   bool shown_ = false;
