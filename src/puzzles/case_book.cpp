@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/ui/pointer_handlers.h"
 #include "level/core/base_level_manager.h"
@@ -22,7 +23,12 @@ constexpr char kNextPicture[] = "kit/ui/case_book";
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kReturnSeconds = 0.4f;
 constexpr float kCoverSeconds = 1;
-constexpr float kAdmireSeconds = 1.2f;
+// The written page stays open so long, marked solved, before it closes.
+constexpr float kAdmireSeconds = 2.5f;
+// A tap on the book while it only waited for the phone to show the last task done opens it once that is over, if
+// that comes so soon.
+constexpr float kAskedSeconds = 0.25f;
+const Color kSolvedTint{0.62f, 0.93f, 0.6f, 1};
 
 // One clue word. Its parent is its place on the page.
 class DraggableText : public Component, public DragHandler {
@@ -89,9 +95,27 @@ void CaseBook::OnLoad(Problems& problems) {
   rules_ = BlankRules(std::move(answers));
   for (const TextKey& word : words) {
     // Named by the key's number: "word7".
-    wordTemplate.Make(Self().At("clues"), Value::Map({{"text", std::string(word)}})).At("chip").name =
-        "word" + word.substr(word.rfind('_') + 1);
+    Object& chip = wordTemplate.Make(Self().At("clues"), Value::Map({{"text", std::string(word)}})).At("chip");
+    chip.name = "word" + word.substr(word.rfind('_') + 1);
+    chips_.emplace_back(&chip);
   }
+}
+
+// Every answer in its blank, each blank and word lit green, and the page says it is solved: what the player sees
+// before the book closes, and whenever a solved book is opened again, also in a reopened level.
+void CaseBook::ShowSolvedPage() {
+  for (size_t blank = 0; blank < blanks.size() && blank < zones_.size(); ++blank) {
+    const auto chip = std::ranges::find_if(chips_, [&](const Ref<Object>& each) {
+      const Label* label = each ? each->FindBelow<Label>() : nullptr;
+      return label && label->key == blanks[blank].answer;
+    });
+    if (Image* zone = zones_[blank]->Get<Image>()) zone->color = kSolvedTint;
+    if (chip == chips_.end()) continue;
+    tween::Kill(*chip);
+    (*chip)->SetWorldPosition(zones_[blank]->WorldBounds().Center());
+    if (Image* paper = (*chip)->Get<Image>()) paper->color = kSolvedTint;
+  }
+  if (Object* stamp = Self().Find("solved_stamp")) stamp->Show();
 }
 
 void CaseBook::OnStart() {
@@ -105,12 +129,16 @@ void CaseBook::OnStart() {
   if (!solved_) return;
   DeactivatetheGlowingObject();
   onSolved.Raise();
+  // Its words are not saved, but a solved page holds the answers.
+  After(0, [this] { ShowSolvedPage(); });
 }
 
 void CaseBook::ActivatetheGlowingObject() {
   if (std::exchange(unlocked_, true) || solved_) return;
   if (glows) GlowingObject->Show();
   BookState.SetInteractionState();
+  if (askedAt_ && Time::Now() - *askedAt_ < kAskedSeconds + 0.5) ShowOpenBook();
+  askedAt_.reset();
 }
 
 void CaseBook::DeactivatetheGlowingObject() {
@@ -120,11 +148,26 @@ void CaseBook::DeactivatetheGlowingObject() {
 }
 
 void CaseBook::OpenCloseBook() {
-  if (!CanOpenClose()) return Hub().ShowAlphaText(lockedText);
+  // A solved book opens to its page, to be read again; the words stay where they are.
+  if (!CanOpenClose() && !solved_) return Refuse();
   if (closing_.IsRunning()) return;
   GlowingObject->Hide();
   if (!isOpen_) return ShowOpenBook();
   closing_ = StartRoutine(WaitAndCloseBook(0));
+}
+
+// Where the book waits only for the phone to finish showing the tasks done, the tap that asks for it says that they
+// have been seen: the phone's completions end at once, and the book opens as soon as that unlocks it. What it waits
+// for otherwise is said.
+void CaseBook::Refuse() {
+  const Ref<level::TaskManager>& tasks = Hub().taskManager;
+  if (!tasks || !tasks->IsCompleting()) return Hub().ShowAlphaText(lockedText);
+  tasks->HurryCompletions();
+  askedAt_ = Time::Now();
+  After(kAskedSeconds, [this] {
+    if (!unlocked_ && !solved_ && askedAt_) Hub().ShowAlphaText(lockedText);
+    askedAt_.reset();
+  });
 }
 
 // The panel covers the item bar too, so no inner panel can be opened behind it. A task card that the phone is
@@ -186,6 +229,7 @@ void CaseBook::WinCheck() {
     return;
   }
   solved_ = true;
+  ShowSolvedPage();
   Audio::Get().Play("success");
   Hub().progressManager->CountBook(progressSteps, true);
   for (int i = 0; i < progressSteps; ++i) Hub().progressManager->SetProgressPercent();

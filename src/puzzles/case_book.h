@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "level/core/level_component.h"
 #include "level/interaction/interaction_state.h"
 #include "level/script/case_book_view.h"
@@ -98,11 +100,16 @@ class CaseBook : public level::LevelComponent, public level::CaseBookView {
 
  private:
   void ShowOpenBook();
+  void Refuse();
+  void ShowSolvedPage();
   Routine WaitAndCloseBook(float waitSeconds);
   void WinCheck();
 
   BlankRules rules_;
   std::vector<Ref<Object>> zones_;
+  std::vector<Ref<Object>> chips_;
+  // When a tap asked for the locked book while the phone was showing tasks done.
+  std::optional<double> askedAt_;
   Tween returning_;
   TaskHandle closing_;
   bool unlocked_ = false;

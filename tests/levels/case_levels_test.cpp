@@ -4,6 +4,7 @@
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
+#include "level/core/hud/task_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/frames/mini_game_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -555,6 +556,40 @@ TEST(CaseBook, AWrongReportChangesNothingAndARightOneEndsTheLevelEvenAfterQuitti
   put("word3", "blank3");
   solver.Reopen();
   driver.Expect("the closing scene", [&] { return driver.Find("verdict") != nullptr; });
+}
+
+// The right report is marked solved, each answer lit in its blank, and stays open a moment to be read before the
+// book closes.
+TEST(CaseBook, TheRightReportIsShownSolvedBeforeTheBookCloses) {
+  Driver driver;
+  Solver solver(driver, 1091);
+  solver.PlayUntil("the book's pages", [&] { return driver.Find("book_pages") != nullptr; });
+  driver.Wait(12);
+  for (const auto& [word, blank] : {std::pair("word6", "blank1"), {"word16", "blank2"}, {"word3", "blank3"}}) {
+    driver.Drag(driver.Reach(word), driver.Find(blank)->WorldBounds().Center());
+    driver.Wait(0.3f);
+  }
+  EXPECT_NE(driver.Find("solved_stamp"), nullptr);
+  EXPECT_TRUE(driver.Shows("Solved!"));
+  driver.Wait(1.5f);
+  EXPECT_NE(driver.Find("book_pages"), nullptr) << "still open to be read";
+  driver.Expect("the book to close", [&] { return driver.Find("book_pages") == nullptr; });
+}
+
+// A tap on the book while the phone still shows the last task done is not refused: the phone's showing ends and the
+// book opens.
+TEST(Level1103, TheBookTappedAsThePhoneShowsTheLastTaskDoneOpens) {
+  Driver driver;
+  Solver solver(driver, 1103);
+  solver.PlayUntilFlag("ShowTaskThreeCompleted");
+  const level::TaskManager& tasks = *solver.Hub().taskManager;
+  driver.Expect("the phone to show the last task done", [&] { return tasks.IsCompleting(); });
+  const puzzles::CaseBook* book = FindByType<puzzles::CaseBook>();
+  ASSERT_FALSE(book->CanOpenClose());
+  driver.Tap("book_button");
+  driver.Expect(
+      "the book to open", [&] { return book->IsOpen(); }, 2);
+  EXPECT_FALSE(driver.Shows("Not yet"));
 }
 
 // The last two cases end at once when opened again after their books were written, as the case before them does.

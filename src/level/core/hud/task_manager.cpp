@@ -120,13 +120,17 @@ Routine TaskManager::Completing(int currentTask, int nextTask) {
   PictureName picture = data::EntryAt(TaskEndSprites, currentTask);
   if (picture.empty()) picture = data::EntryAt(TaskStartSprites, currentTask);
   StartRoutine(Presenting(picture, nextTask));
-  co_await WaitSeconds(kCompletedSeconds);
+  const auto waiting = [this](float seconds) {
+    const double end = Time::Now() + seconds - Time::kTolerance;
+    return WaitUntil([this, end] { return hurried_ || Time::Now() >= end; });
+  };
+  co_await waiting(kCompletedSeconds);
   if (nextTask != kNoTask) {
     SetCurrentTaskIndex(nextTask);
-    co_await WaitSeconds(kSwitchSeconds);
+    co_await waiting(kSwitchSeconds);
   }
-  co_await WaitSeconds(kReadSeconds + kLowerSeconds);
-  --completing_;
+  co_await waiting(kReadSeconds + kLowerSeconds);
+  if (--completing_ == 0) hurried_ = false;
   OnTaskShown(currentTask);
 }
 

@@ -43,6 +43,8 @@ class TaskManager : public LevelComponent {
   void ShowCurrentTask();
   // A completion is on its way to the card, or on it, and the next task with it.
   bool IsCompleting() const { return completing_ > 0 || presenting_ > 0; }
+  // The player wants on: the completions under way count as shown at once, though the phone still shows them.
+  void HurryCompletions() { hurried_ = completing_ > 0; }
   void OpenSpotDifference();
   // Saves it, too.
   void SetCurrentTaskIndex(int index);
@@ -99,6 +101,7 @@ class TaskManager : public LevelComponent {
 
   bool showsEndText_ = false;
   int completing_ = 0;  // Completions under way.
+  bool hurried_ = false;
   int presenting_ = 0;  // Their presentations, waiting or shown.
   int raised_ = 0;      // Those that hold the phone up.
   TaskHandle flashing_;
