@@ -1,5 +1,7 @@
 #include "level/core/hud/alpha_text_manager.h"
 
+#include <algorithm>
+
 #include "engine/render/label.h"
 #include "engine/ui/pointer.h"
 #include "level/cutscenes/dialogue/dialogue_line.h"
@@ -16,7 +18,8 @@ TOLV_COMPONENT(AlphaTextManager);
 
 void AlphaTextManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(AlphaTextObject, AlphaText, ShowHideTime, Duration, padding, maxWidth, clearance, otherEdge, clearOf);
+  TOLV_FIELDS(AlphaTextObject, AlphaText, ShowHideTime, Duration, padding, maxWidth, clearance, otherEdge, clearOf,
+              keepsOff);
   TOLV_OPERATIONS(ShowAlphaText, ShowAlphaTextOnce, ShowAlphaTextHeld, HideAlphaText);
 }
 
@@ -31,6 +34,7 @@ void AlphaTextManager::OnLoad(Problems& problems) {
 
 void AlphaTextManager::ShowAlphaText(const TextKey& text) {
   SetText(text);
+  held_ = false;
   if (IsShowingText()) return HideAlphaText();
   StartRoutine(Showing(true));
 }
@@ -41,6 +45,7 @@ void AlphaTextManager::ShowAlphaTextOnce(const TextKey& text) {
 
 void AlphaTextManager::ShowAlphaTextHeld(const TextKey& text) {
   SetText(text);
+  held_ = true;
   if (IsShowingText()) return StopRoutines();
   StartRoutine(Showing(false));
 }
@@ -66,9 +71,15 @@ float AlphaTextManager::ReadingSeconds() const {
 }
 
 void AlphaTextManager::OnLateUpdate() {
-  if (!view || !IsShowingText()) return shownIn_.reset();
-  const int now = view();
+  if (!IsShowingText()) return shownIn_.reset();
   const bool fresh = Time::Now() < shownAt_ + kComesWithTheChange;
+  // One line at a time: the next tap has an answer of its own, or none, and the line of the one before would be
+  // read as that answer.
+  if (!fresh && !held_ && Pointer::Get().WentUp()) return Withdraw();
+  // What came into view after the line, such as a riddle's instruction, is not covered by it.
+  if (Covers(keepsOff)) Place();
+  if (!view) return shownIn_.reset();
+  const int now = view();
   if (!fresh && Pointer::Get().WentUp()) touchedSince_ = true;
   // The player has moved on from where it was said. A view that the game changes by itself, as a close-up that
   // shuts once it is solved, leaves the line to be read.
@@ -97,18 +108,45 @@ void AlphaTextManager::SetText(const TextKey& text) {
   Place();
 }
 
-void AlphaTextManager::Place() {
+void AlphaTextManager::PlaceAt(bool otherEdgeOfScreen) {
   Object& line = *AlphaTextObject;
   line.anchorMin = line.anchorMax = anchor_;
   line.pivot = pivot_;
   line.position = position_;
+  if (!otherEdgeOfScreen) return;
+  line.anchorMin.y = line.anchorMax.y = 1 - anchor_.y;
+  line.pivot.y = 1 - pivot_.y;
+  line.position.y = (anchor_.y < 0.5f ? -1 : 1) * otherEdge;
+}
+
+void AlphaTextManager::Place() {
+  Object& line = *AlphaTextObject;
+  PlaceAt(false);
   const Vec2 touched = line.WorldToLocal(Pointer::Get().Position());
-  if (clearance > 0 && line.LocalRect().Grown(clearance).Contains(touched)) {
-    line.anchorMin.y = line.anchorMax.y = 1 - anchor_.y;
-    line.pivot.y = 1 - pivot_.y;
-    line.position.y = (anchor_.y < 0.5f ? -1 : 1) * otherEdge;
+  const bool other = clearance > 0 && line.LocalRect().Grown(clearance).Contains(touched);
+  PlaceAt(other);
+  if (Covers(keepsOff)) {
+    PlaceAt(!other);
+    if (Covers(keepsOff)) PlaceAt(other);
   }
   KeepClear();
+}
+
+namespace {
+
+bool Named(const Object& object, const std::vector<std::string>& names) {
+  return std::ranges::any_of(names, [&](const std::string& name) { return object.name.starts_with(name); });
+}
+
+}  // namespace
+
+bool AlphaTextManager::Covers(const std::vector<std::string>& names) const {
+  if (names.empty()) return false;
+  const Rect box = AlphaTextObject->WorldBounds();
+  return std::ranges::any_of(World::Get().DrawOrder(), [&](const DrawContext& shown) {
+    return Named(*shown.object, names) && shown.object->IsUnder(World::Get().Scene()) &&
+           box.Overlaps(shown.object->WorldBounds());
+  });
 }
 
 void AlphaTextManager::KeepClear() {
@@ -119,7 +157,7 @@ void AlphaTextManager::KeepClear() {
   if (!parent) return;
   const Rect view = parent->WorldBounds();
   for (const DrawContext& shown : World::Get().DrawOrder()) {
-    if (!shown.object->name.starts_with(clearOf) || !shown.object->IsUnder(World::Get().Scene())) continue;
+    if (!Named(*shown.object, clearOf) || !shown.object->IsUnder(World::Get().Scene())) continue;
     const Rect box = line.WorldBounds();
     const Rect other = shown.object->WorldBounds();
     if (!box.Overlaps(other)) continue;

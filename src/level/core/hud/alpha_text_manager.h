@@ -45,9 +45,12 @@ class AlphaTextManager : public Component {
   // speaks of, it moves to the opposite edge of the screen, this far from it.
   float clearance = 0;
   float otherEdge = 0;
-  // The line keeps clear of what is shown and named so, such as the arrows to other rooms: it moves aside along its
-  // edge, or else off the edge past them.
-  std::string clearOf;
+  // The line keeps clear of what is shown and named so (the start of the name), such as the arrows to other rooms: it
+  // moves aside along its edge, or else off the edge past them.
+  std::vector<std::string> clearOf;
+  // Never over what is shown and named so, such as a riddle's instruction: the line takes the other edge of the
+  // screen, where that is clear of it.
+  std::vector<std::string> keepsOff;
 
  protected:
   void OnLoad(Problems& problems) override;
@@ -57,6 +60,8 @@ class AlphaTextManager : public Component {
   void SetText(const TextKey& text);
   // At its own place, or at the other edge.
   void Place();
+  void PlaceAt(bool otherEdgeOfScreen);
+  bool Covers(const std::vector<std::string>& names) const;
   void KeepClear();
   Routine Fading(float from, float to);
   Routine Showing(bool thenHide);
@@ -67,6 +72,8 @@ class AlphaTextManager : public Component {
   std::optional<int> shownIn_;
   double shownAt_ = 0;
   bool touchedSince_ = false;
+  // Shown until HideAlphaText, whatever the player taps meanwhile.
+  bool held_ = false;
   // The place that the scene gives the line.
   Vec2 anchor_;
   Vec2 pivot_;
