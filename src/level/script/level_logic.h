@@ -113,6 +113,9 @@ class LevelLogic : public LevelComponent {
   Effect Show(Objects objects);
   Effect Hide(Objects objects);
   Effect Trigger(Objects animators, std::string trigger);
+  // Draws the player's eye to what a step has opened or set free (EyeCatcher), where the level would otherwise open
+  // its close-up or walk the hero there itself. A live step's effect; a replay has no need of it.
+  Effect DrawEye(Objects objects);
   Effect Remark(std::string textKey);
   // Anything that a scene could wire: "safe:SolvingManager.ShowSolvingSideHint".
   Effect Call(std::string call);

@@ -13,6 +13,7 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "level/interaction/steps/eye_catcher.h"
 #include "level/script/level_logic.h"
 
 namespace tolv::level {
@@ -240,6 +241,17 @@ Effect LevelLogic::Trigger(Objects animators, std::string trigger) {
   });
   return Verb([=, this] {
     for (Object* object : animators.In(Scene())) object->Get<Animator>()->SetTrigger(trigger);
+  });
+}
+
+Effect LevelLogic::DrawEye(Objects objects) {
+  NeedObjects(objects);
+  return Verb([=, this] {
+    EyeCatcher* catcher = Hub().Self().Get<EyeCatcher>();
+    if (!catcher) return;
+    for (Object* object : objects.In(Scene())) {
+      if (object) catcher->Catch(*object);
+    }
   });
 }
 
