@@ -22,6 +22,7 @@
 #include "level/format/level_plan.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
+#include "level/interaction/frames/frame.h"
 #include "playtest/child.h"
 #include "playtest/solver.h"
 #include "playtest/stopwatch.h"
@@ -325,7 +326,7 @@ class Sweeper {
     if (!inRoom) return std::nullopt;
     if (object->name.starts_with("layer") && object->Parent()) object = object->Parent();
     const std::string path = object->Path();
-    for (const std::string_view part : {".spots.", ".light.", ".glint"}) {
+    for (const std::string_view part : {".spots.", ".light.", ".glint", ".eye_catch"}) {
       if (path.find(part) != std::string::npos) return std::nullopt;
     }
     if (object->name == "vignette" || (object->name == "backdrop" && hit.piece.empty())) return std::nullopt;
@@ -355,6 +356,8 @@ class Sweeper {
       if (object.Get<Label>() || !(IsInView(object, view) || IsSeenThroughLens(object, view))) continue;
       // A glint twinkles now and then, whatever is tapped.
       if (object.name == "glint" || (object.Parent() && object.Parent()->name == "glint")) continue;
+      // So does what draws the eye to a thing that has opened.
+      if (object.name == "eye_catch" || (object.Parent() && object.Parent()->name == "eye_catch")) continue;
       const Image* image = object.Get<Image>();
       Pose pose{shown.toWorld, shown.rect, shown.alpha, image ? std::string(image->picture) : std::string(),
                 image ? image->layer : 0};
@@ -385,6 +388,7 @@ class Sweeper {
   void LookAround() {
     View view = Current();
     if (view.key.empty()) return;
+    LookAtScreen(view);
     std::map<std::string, std::vector<Vec2>> points;
     const Rect screen = World::Get().Root().LocalRect();
     std::map<std::string, Hit> hits;
@@ -451,7 +455,9 @@ class Sweeper {
         }
         if (!answered) continue;
         thing.answered = true;
+        LookAtScreen(view);
         SettleAfter(view);
+        LookAtScreen(view);
         // The same line again, from the next tap, would not be told from this one.
         driver_.WaitFor([&] { return Lines() == before; }, kReadingSeconds);
         if (StateOf() == state && solver_.CanPressHint()) {
@@ -466,6 +472,51 @@ class Sweeper {
       }
     }
     if (dirty || StateOf() != state) Restore(saves, view);
+  }
+
+  // The rules that hold for what is on screen at any moment.
+  void LookAtScreen(const View& view) {
+    LookAtRemark(view);
+    LookAtFrames(view);
+  }
+
+  // The line of remarks stands over no text of the close-up, panel or riddle on screen, such as its instruction.
+  void LookAtRemark(const View& view) {
+    const Object* line = World::Get().Scene().Find("remark_line");
+    if (!line || !line->IsVisible()) return;
+    const Rect box = line->WorldBounds();
+    const Label* words = line->FindBelow<Label>();
+    for (const DrawContext& shown : World::Get().DrawOrder()) {
+      const Object& object = *shown.object;
+      const Label* label = object.Get<Label>();
+      if (!label || object.IsUnder(*line) || label->PlainText().empty() || shown.alpha < 0.3f) continue;
+      if (!IsInView(object, view) && !object.FindAbove<level::Frame>()) continue;
+      if (!box.Overlaps(shown.toWorld.Bounds(shown.rect))) continue;
+      const std::string key = view.key + "|" + object.Path();
+      if (covered_.contains(key)) continue;
+      covered_[key] = fmt::format("{}: the remark \"{}\" over `{}` (\"{}\")", view.key, words ? words->PlainText() : "",
+                                  ShortName(object.Path()), label->PlainText());
+    }
+  }
+
+  // A riddle on screen says its rule and has How to play, the hint and the reset beside it, from its first opening.
+  void LookAtFrames(const View&) {
+    for (const level::Frame* frame : World::Get().Scene().FindAllBelow<level::Frame>()) {
+      if (!frame->IsLive() || frame->IsDecided() || frame->isCompleted) continue;
+      const Object* board = frame->Self().Find("board");
+      if (!board || !board->IsVisible() || !Pointer::Get().PointOn(*board)) continue;
+      const std::string path = frame->Self().Path();
+      if (bare_.contains(path)) continue;
+      std::vector<std::string> missing;
+      if (!frame->instruction || !frame->instruction->Self().IsVisible() || frame->instruction->PlainText().empty()) {
+        missing.emplace_back("its rule");
+      }
+      for (const char* tool : {"rules", "help", "reset"}) {
+        const Object* button = frame->Self().Find(fmt::format("tools.{}", tool));
+        if (!button || !button->IsVisible()) missing.emplace_back(tool);
+      }
+      if (!missing.empty()) bare_[path] = fmt::format("`{}`: without {}", ShortName(path), Join(missing, ", "));
+    }
   }
 
   // What moves or sounds by itself is no answer.
@@ -635,7 +686,11 @@ class Sweeper {
   }
 
   SweepResult Finish() {
-    SweepResult result{.level = level_, .sights = sights_, .taps = taps_};
+    SweepResult result{.level = level_,
+                       .sights = sights_,
+                       .taps = taps_,
+                       .covered = static_cast<int>(covered_.size()),
+                       .bare = static_cast<int>(bare_.size())};
     std::map<int, std::vector<const Thing*>> bySight;
     int untried = 0;
     for (const auto& [key, thing] : things_) {
@@ -677,6 +732,14 @@ class Sweeper {
     }
     for (const auto& [sight, picture] : pictures_) {
       if (!bySight.contains(sight)) fs::remove(folder_ / picture);
+    }
+    if (!covered_.empty()) {
+      list += fmt::format("\n## Remarks over a close-up's text: {}\n\n", covered_.size());
+      for (const auto& [key, what] : covered_) list += "- " + what + "\n";
+    }
+    if (!bare_.empty()) {
+      list += fmt::format("\n## Riddles shown without their rule or buttons: {}\n\n", bare_.size());
+      for (const auto& [key, what] : bare_) list += "- " + what + "\n";
     }
     list += "\n" + SweepLine(result) + "\n";
     if (!ReplaceFile(folder_ / "silent.md", list)) throw Failure("cannot write " + (folder_ / "silent.md").string());
@@ -739,6 +802,8 @@ class Sweeper {
   std::map<std::string, Thing> things_;
   std::map<int, std::string> pictures_;
   std::set<std::string> lost_;
+  std::map<std::string, std::string> covered_;
+  std::map<std::string, std::string> bare_;
   int sights_ = 0;
   int taps_ = 0;
   int restores_ = 0;
@@ -749,7 +814,8 @@ class Sweeper {
 }  // namespace
 
 std::string SweepLine(const SweepResult& result) {
-  return fmt::format("level {}: {} silent", result.level, result.silent);
+  return fmt::format("level {}: {} silent, {} remarks over text, {} riddles without rules", result.level, result.silent,
+                     result.covered, result.bare);
 }
 
 SweepResult Sweep(Driver& driver, int level, const fs::path& folder) { return Sweeper(driver, level, folder).Run(); }
