@@ -249,7 +249,8 @@ children:
 }
 
 // One remark at a time: a tap that brings no line of its own takes the last one away, lest it be read as that tap's
-// answer. And a remark keeps off a riddle's instruction, shown before it or after: it takes the other edge.
+// answer. And a remark keeps off a riddle's instruction and a close-up's words, shown before it or after: it takes the
+// other edge.
 TEST_F(HubTest, ARemarkGoesWithTheNextTapAndKeepsOffAnInstruction) {
   OpenLevel(R"yaml(
 BaseLevelManager: {BGs: [yard]}
@@ -259,6 +260,7 @@ children:
       speaks: {size: [160, 160], at: [0, 0], Button: {onClick: BaseLevelManager.ShowAlphaText(Find)}}
       silent: {size: [160, 160], at: [400, 0], Button: {}}
   instruction: {active: false, anchor: bottom, at: [0, 60], size: [1100, 80], Image: {color: "#202840"}}
+  zoom_shots: {anchor: fill, children: {note: {active: false, anchor: bottom, at: [0, 60], size: [900, 80], Label: {text: "5 8 1", size: 60}}}}
 )yaml",
             kTexts);
   const Object& line = At("remark_line");
@@ -269,17 +271,19 @@ children:
   Run(0.1f);
   EXPECT_FALSE(line.IsVisible());
 
-  for (const bool before : {true, false}) {
-    if (before) At("instruction").Show();
-    Run(0.1f);
-    Tap("speaks");
-    Run(0.4f);
-    At("instruction").Show();
-    Run(0.1f);
-    ASSERT_TRUE(line.IsVisible()) << before;
-    EXPECT_FALSE(line.WorldBounds().Overlaps(At("instruction").WorldBounds())) << before;
-    At("instruction").Hide();
-    Run(4);
+  for (const char* text : {"instruction", "note"}) {
+    for (const bool before : {true, false}) {
+      if (before) At(text).Show();
+      Run(0.1f);
+      Tap("speaks");
+      Run(0.4f);
+      At(text).Show();
+      Run(0.1f);
+      ASSERT_TRUE(line.IsVisible()) << text << before;
+      EXPECT_FALSE(line.WorldBounds().Overlaps(At(text).WorldBounds())) << text << before;
+      At(text).Hide();
+      Run(4);
+    }
   }
 }
 

@@ -490,7 +490,9 @@ class Sweeper {
       const Object& object = *shown.object;
       const Label* label = object.Get<Label>();
       if (!label || object.IsUnder(*line) || label->PlainText().empty() || shown.alpha < 0.3f) continue;
-      if (!IsInView(object, view) && !object.FindAbove<level::Frame>()) continue;
+      // The words of a close-up, a panel or a riddle; a room's own drawn signs are the room's picture.
+      const bool closeUp = !view.zoomShots.empty() || !view.panel.empty();
+      if (!(closeUp && IsInView(object, view)) && !object.FindAbove<level::Frame>()) continue;
       if (!box.Overlaps(shown.toWorld.Bounds(shown.rect))) continue;
       const std::string key = view.key + "|" + object.Path();
       if (covered_.contains(key)) continue;

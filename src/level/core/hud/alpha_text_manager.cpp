@@ -19,7 +19,7 @@ TOLV_COMPONENT(AlphaTextManager);
 void AlphaTextManager::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(AlphaTextObject, AlphaText, ShowHideTime, Duration, padding, maxWidth, clearance, otherEdge, clearOf,
-              keepsOff);
+              keepsOff, keepsOffTextIn);
   TOLV_OPERATIONS(ShowAlphaText, ShowAlphaTextOnce, ShowAlphaTextHeld, HideAlphaText);
 }
 
@@ -77,7 +77,7 @@ void AlphaTextManager::OnLateUpdate() {
   // read as that answer.
   if (!fresh && !held_ && Pointer::Get().WentUp()) return Withdraw();
   // What came into view after the line, such as a riddle's instruction, is not covered by it.
-  if (Covers(keepsOff)) Place();
+  if (CoversWhatItKeepsOff()) Place();
   if (!view) return shownIn_.reset();
   const int now = view();
   if (!fresh && Pointer::Get().WentUp()) touchedSince_ = true;
@@ -125,9 +125,9 @@ void AlphaTextManager::Place() {
   const Vec2 touched = line.WorldToLocal(Pointer::Get().Position());
   const bool other = clearance > 0 && line.LocalRect().Grown(clearance).Contains(touched);
   PlaceAt(other);
-  if (Covers(keepsOff)) {
+  if (CoversWhatItKeepsOff()) {
     PlaceAt(!other);
-    if (Covers(keepsOff)) PlaceAt(other);
+    if (CoversWhatItKeepsOff()) PlaceAt(other);
   }
   KeepClear();
 }
@@ -140,12 +140,22 @@ bool Named(const Object& object, const std::vector<std::string>& names) {
 
 }  // namespace
 
-bool AlphaTextManager::Covers(const std::vector<std::string>& names) const {
-  if (names.empty()) return false;
-  const Rect box = AlphaTextObject->WorldBounds();
+bool AlphaTextManager::CoversWhatItKeepsOff() const {
+  if (keepsOff.empty() && keepsOffTextIn.empty()) return false;
+  const Object& line = *AlphaTextObject;
+  const Rect box = line.WorldBounds();
+  const Object& scene = World::Get().Scene();
+  const auto isText = [&](const Object& object) {
+    if (!object.Get<Label>() || object.IsUnder(line)) return false;
+    for (const Object* above = object.Parent(); above; above = above->Parent()) {
+      if (Named(*above, keepsOffTextIn)) return true;
+    }
+    return false;
+  };
   return std::ranges::any_of(World::Get().DrawOrder(), [&](const DrawContext& shown) {
-    return Named(*shown.object, names) && shown.object->IsUnder(World::Get().Scene()) &&
-           box.Overlaps(shown.object->WorldBounds());
+    const Object& object = *shown.object;
+    if (!object.IsUnder(scene) || !(Named(object, keepsOff) || isText(object))) return false;
+    return box.Overlaps(shown.toWorld.Bounds(shown.rect));
   });
 }
 

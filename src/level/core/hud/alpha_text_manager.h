@@ -51,6 +51,8 @@ class AlphaTextManager : public Component {
   // Never over what is shown and named so, such as a riddle's instruction: the line takes the other edge of the
   // screen, where that is clear of it.
   std::vector<std::string> keepsOff;
+  // Nor over any text that is shown below what is named so, such as the close-ups, whose words are theirs to show.
+  std::vector<std::string> keepsOffTextIn;
 
  protected:
   void OnLoad(Problems& problems) override;
@@ -61,7 +63,8 @@ class AlphaTextManager : public Component {
   // At its own place, or at the other edge.
   void Place();
   void PlaceAt(bool otherEdgeOfScreen);
-  bool Covers(const std::vector<std::string>& names) const;
+  // The line stands over something it keeps off.
+  bool CoversWhatItKeepsOff() const;
   void KeepClear();
   Routine Fading(float from, float to);
   Routine Showing(bool thenHide);
