@@ -513,9 +513,11 @@ class Sweeper {
       if (!frame->instruction || !frame->instruction->Self().IsVisible() || frame->instruction->PlainText().empty()) {
         missing.emplace_back("its rule");
       }
-      for (const char* tool : {"rules", "help", "reset"}) {
+      // Every kind has the hint; How to play and the reset where its kind offers them (a hidden-object game has
+      // nothing to reset, and its list is its rule).
+      for (const std::string_view tool : {"rules", "help", "reset"}) {
         const Object* button = frame->Self().Find(fmt::format("tools.{}", tool));
-        if (!button || !button->IsVisible()) missing.emplace_back(tool);
+        if (button ? !button->IsVisible() : tool == "help") missing.emplace_back(tool);
       }
       if (!missing.empty()) bare_[path] = fmt::format("`{}`: without {}", ShortName(path), Join(missing, ", "));
     }
