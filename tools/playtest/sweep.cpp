@@ -455,7 +455,8 @@ class Sweeper {
         }
         if (!answered) continue;
         thing.answered = true;
-        LookAtScreen(view);
+        // Once what the tap set going has come to rest: a line that came with a close-up is placed as the close-up's
+        // words come into view.
         SettleAfter(view);
         LookAtScreen(view);
         // The same line again, from the next tap, would not be told from this one.
