@@ -11,6 +11,8 @@ namespace {
 
 // A line comes with what changes the view as often as before it: a tap that opens a close-up and speaks of it.
 constexpr double kComesWithTheChange = 0.6;
+// How near the screen's border the line may come, where both its places cover words that it keeps off.
+constexpr float kBorder = 16;
 
 }  // namespace
 
@@ -77,7 +79,7 @@ void AlphaTextManager::OnLateUpdate() {
   // read as that answer.
   if (!fresh && !held_ && Pointer::Get().WentUp()) return Withdraw();
   // What came into view after the line, such as a riddle's instruction, is not covered by it.
-  if (CoversWhatItKeepsOff()) Place();
+  if (CoveredArea() > 0) Place();
   if (!view) return shownIn_.reset();
   const int now = view();
   if (!fresh && Pointer::Get().WentUp()) touchedSince_ = true;
@@ -108,27 +110,33 @@ void AlphaTextManager::SetText(const TextKey& text) {
   Place();
 }
 
-void AlphaTextManager::PlaceAt(bool otherEdgeOfScreen) {
+void AlphaTextManager::PlaceAt(Edge edge) {
   Object& line = *AlphaTextObject;
   line.anchorMin = line.anchorMax = anchor_;
   line.pivot = pivot_;
   line.position = position_;
-  if (!otherEdgeOfScreen) return;
+  if (edge == Edge::kOwn) return;
   line.anchorMin.y = line.anchorMax.y = 1 - anchor_.y;
   line.pivot.y = 1 - pivot_.y;
-  line.position.y = (anchor_.y < 0.5f ? -1 : 1) * otherEdge;
+  line.position.y = (anchor_.y < 0.5f ? -1 : 1) * (edge == Edge::kOther ? otherEdge : kBorder);
 }
 
 void AlphaTextManager::Place() {
   Object& line = *AlphaTextObject;
-  PlaceAt(false);
+  PlaceAt(Edge::kOwn);
   const Vec2 touched = line.WorldToLocal(Pointer::Get().Position());
   const bool other = clearance > 0 && line.LocalRect().Grown(clearance).Contains(touched);
-  PlaceAt(other);
-  if (CoversWhatItKeepsOff()) {
-    PlaceAt(!other);
-    if (CoversWhatItKeepsOff()) PlaceAt(other);
+  // Away from the finger first; then the other edge, and that edge at the screen's very border: the first place that
+  // covers nothing the line keeps off, or else the one that covers least of it.
+  const Edge first = other ? Edge::kOther : Edge::kOwn;
+  std::optional<std::pair<float, Edge>> best;
+  for (const Edge edge : {first, other ? Edge::kOwn : Edge::kOther, Edge::kBorder}) {
+    PlaceAt(edge);
+    const float covered = CoveredArea();
+    if (!best || covered < best->first) best = {covered, edge};
+    if (covered <= 0) break;
   }
+  PlaceAt(best->second);
   KeepClear();
 }
 
@@ -140,8 +148,8 @@ bool Named(const Object& object, const std::vector<std::string>& names) {
 
 }  // namespace
 
-bool AlphaTextManager::CoversWhatItKeepsOff() const {
-  if (keepsOff.empty() && keepsOffTextIn.empty()) return false;
+float AlphaTextManager::CoveredArea() const {
+  if (keepsOff.empty() && keepsOffTextIn.empty()) return 0;
   const Object& line = *AlphaTextObject;
   const Rect box = line.WorldBounds();
   const Object& scene = World::Get().Scene();
@@ -152,11 +160,16 @@ bool AlphaTextManager::CoversWhatItKeepsOff() const {
     }
     return false;
   };
-  return std::ranges::any_of(World::Get().DrawOrder(), [&](const DrawContext& shown) {
+  float area = 0;
+  for (const DrawContext& shown : World::Get().DrawOrder()) {
     const Object& object = *shown.object;
-    if (!object.IsUnder(scene) || !(Named(object, keepsOff) || isText(object))) return false;
-    return box.Overlaps(shown.toWorld.Bounds(shown.rect));
-  });
+    if (!object.IsUnder(scene) || !(Named(object, keepsOff) || isText(object))) continue;
+    const Rect other = shown.toWorld.Bounds(shown.rect);
+    const float width = std::min(box.max.x, other.max.x) - std::max(box.min.x, other.min.x);
+    const float height = std::min(box.max.y, other.max.y) - std::max(box.min.y, other.min.y);
+    if (width > 0 && height > 0) area += width * height;
+  }
+  return area;
 }
 
 void AlphaTextManager::KeepClear() {

@@ -62,9 +62,10 @@ class AlphaTextManager : public Component {
   void SetText(const TextKey& text);
   // At its own place, or at the other edge.
   void Place();
-  void PlaceAt(bool otherEdgeOfScreen);
-  // The line stands over something it keeps off.
-  bool CoversWhatItKeepsOff() const;
+  enum class Edge { kOwn, kOther, kBorder };
+  void PlaceAt(Edge edge);
+  // How much of what it keeps off the line stands over, in the world's square units.
+  float CoveredArea() const;
   void KeepClear();
   Routine Fading(float from, float to);
   Routine Showing(bool thenHide);
