@@ -102,7 +102,7 @@ void CaseBook::OnLoad(Problems& problems) {
 }
 
 // Every answer in its blank, each blank and word lit green, and the page says it is solved: what the player sees
-// before the book closes, and whenever a solved book is opened again, also in a reopened level.
+// before the book closes.
 void CaseBook::ShowSolvedPage() {
   for (size_t blank = 0; blank < blanks.size() && blank < zones_.size(); ++blank) {
     const auto chip = std::ranges::find_if(chips_, [&](const Ref<Object>& each) {
@@ -129,8 +129,6 @@ void CaseBook::OnStart() {
   if (!solved_) return;
   DeactivatetheGlowingObject();
   onSolved.Raise();
-  // Its words are not saved, but a solved page holds the answers.
-  After(0, [this] { ShowSolvedPage(); });
 }
 
 void CaseBook::ActivatetheGlowingObject() {
@@ -148,8 +146,7 @@ void CaseBook::DeactivatetheGlowingObject() {
 }
 
 void CaseBook::OpenCloseBook() {
-  // A solved book opens to its page, to be read again; the words stay where they are.
-  if (!CanOpenClose() && !solved_) return Refuse();
+  if (!CanOpenClose()) return Refuse();
   if (closing_.IsRunning()) return;
   GlowingObject->Hide();
   if (!isOpen_) return ShowOpenBook();
@@ -161,7 +158,7 @@ void CaseBook::OpenCloseBook() {
 // for otherwise is said.
 void CaseBook::Refuse() {
   const Ref<level::TaskManager>& tasks = Hub().taskManager;
-  if (!tasks || !tasks->IsCompleting()) return Hub().ShowAlphaText(lockedText);
+  if (solved_ || !tasks || !tasks->IsCompleting()) return Hub().ShowAlphaText(lockedText);
   tasks->HurryCompletions();
   askedAt_ = Time::Now();
   After(kAskedSeconds, [this] {
