@@ -578,10 +578,10 @@ TEST(CaseBook, TheRightReportIsShownSolvedBeforeTheBookCloses) {
 
 // A tap on the book while the phone still shows the last task done is not refused: the phone's showing ends and the
 // book opens.
-TEST(Level1103, TheBookTappedAsThePhoneShowsTheLastTaskDoneOpens) {
+TEST(Level1094, TheBookTappedAsThePhoneShowsTheLastTaskDoneOpens) {
   Driver driver;
-  Solver solver(driver, 1103);
-  solver.PlayUntilFlag("ShowTaskThreeCompleted");
+  Solver solver(driver, 1094);
+  solver.PlayUntilFlag("ShowTaskTwoCompleted");
   const level::TaskManager& tasks = *solver.Hub().taskManager;
   driver.Expect("the phone to show the last task done", [&] { return tasks.IsCompleting(); });
   const puzzles::CaseBook* book = FindByType<puzzles::CaseBook>();
