@@ -27,18 +27,17 @@ TEST(WhatAnswers, APersonInFrontOfADoorAnswersForHimself) {
   }
 }
 
-// Seven watches lie close together in the trophy case: the one under the finger is the one taken.
-TEST(WhatAnswers, TheWatchUnderTheFingerIsTheOneTaken) {
+// Seven watches lie close together in the trophy case, and one tap takes them all: a tap where the top row's first
+// and the lower row's first overlap is answered by the watches, not by the case behind them.
+TEST(WhatAnswers, OneTapOnTheCloseWatchesTakesThemAll) {
   Driver driver;
   Solver solver(driver, 1110);
   solver.PlayUntil("the open case", [&] { return driver.PointOn("watch5_spot").has_value(); });
   driver.Wait(3);
-  // The top row's first, whose margin the lower row's first overlaps.
   driver.Tap(Middle(driver, "watch_spot"));
   driver.Wait(3);
-  EXPECT_EQ(driver.Find("watch"), nullptr);
-  for (const char* other : {"watch2", "watch3", "watch4", "watch5", "watch6", "watch7"}) {
-    EXPECT_NE(driver.Find(other), nullptr) << other;
+  for (const char* watch : {"watch", "watch2", "watch3", "watch4", "watch5", "watch6", "watch7"}) {
+    EXPECT_EQ(driver.Find(watch), nullptr) << watch;
   }
 }
 
