@@ -17,6 +17,16 @@
 
 namespace tolv::playtest {
 
+// Presses the hint button where the player stands and answers the hint it names; the bulb must point at something.
+inline int Bulb(Driver& driver, Solver& solver) {
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  hints.HintIndex = level::kNoHint;
+  driver.Tap("hint_button");
+  driver.Wait(1);
+  EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible());
+  return hints.HintIndex;
+}
+
 struct BulbRow {
   // What is played before the bulb is pressed: "" (nothing), a hint whose step the solver plays up to, "flag F" (played
   // up to that flag), "tap T" (the object T tapped), or "out" (the close-up's close button).

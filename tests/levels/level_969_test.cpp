@@ -6,6 +6,7 @@
 #include "level/interaction/frames/frame.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 #include "puzzles/line_placement.h"
 #include "puzzles/tap_gauge.h"
@@ -236,15 +237,6 @@ TEST(Level969, TheWinchNeedleSlipsBackWhenThePullingStops) {
   EXPECT_LT(gauge.Rules().value, pulled / 2);
   EXPECT_FALSE(solver.Hub().HasFlag("PullCar"));
   solver.Solve();
-}
-
-int Bulb(Driver& driver, Solver& solver) {
-  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
-  hints.HintIndex = level::kNoHint;
-  driver.Tap("hint_button");
-  driver.Wait(1);
-  EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible());
-  return hints.HintIndex;
 }
 
 // The bulb, pressed at each stage, leads from the radio to the tool box, the cabinet's rope, the shed's battery and the

@@ -5,6 +5,7 @@
 #include "level/core/hud/progress_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -220,15 +221,6 @@ TEST(Level970, TheMagnifiersRemarkMakesWayForTheWiresInstruction) {
   EXPECT_FALSE(driver.Shows("Through the magnifier"));
   EXPECT_TRUE(driver.Shows("Set the four wire ends"));
   solver.Solve();
-}
-
-int Bulb(Driver& driver, Solver& solver) {
-  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
-  hints.HintIndex = level::kNoHint;
-  driver.Tap("hint_button");
-  driver.Wait(1);
-  EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible());
-  return hints.HintIndex;
 }
 
 // At the door's dead wires the bulb leads to the magnifier, and with it in hand to the plate it reads.

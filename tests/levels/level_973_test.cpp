@@ -5,6 +5,7 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -93,15 +94,6 @@ TEST(Level973, TheBulbExplainsTheDesksLockOnItsPage) {
   driver.Wait(1);
   EXPECT_NE(driver.Find("desk_lock.code.side_hint"), nullptr);
   solver.Solve();
-}
-
-int Bulb(Driver& driver, Solver& solver) {
-  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
-  hints.HintIndex = level::kNoHint;
-  driver.Tap("hint_button");
-  driver.Wait(1);
-  EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible());
-  return hints.HintIndex;
 }
 
 // The bulb, pressed at each stage, by the level's hint table: the workbench first; with the panel in, the desk's code,
