@@ -22,9 +22,9 @@ constexpr int kLowestPopUpOrder = 800;
 
 bool IsSignedIn() { return platform::Platform::Get().GetSignIn().IsAuthenticated(); }
 
-bool IsUncovered() {
-  return std::ranges::none_of(World::Get().DrawOrder(), [](const DrawContext& shown) {
-    return shown.order >= kLowestPopUpOrder && shown.object->Get<Blocker>();
+bool IsUncovered(int lowestOrder) {
+  return std::ranges::none_of(World::Get().DrawOrder(), [&](const DrawContext& shown) {
+    return shown.order >= lowestOrder && shown.object->Get<Blocker>();
   });
 }
 
@@ -42,8 +42,10 @@ Routine MainMenuPage::WaitForOpening() {
   if (!RunState::Get().MainMenuAnimShown) co_await WaitSeconds(kOpeningSeconds);
 }
 
-Routine MainMenuPage::WaitUntilUncovered() {
-  while (!IsUncovered()) co_await WaitFrame();
+Routine MainMenuPage::WaitUntilUncovered() { co_await WaitUntilUncovered(kLowestPopUpOrder); }
+
+Routine MainMenuPage::WaitUntilUncovered(int lowestOrder) {
+  while (!IsUncovered(lowestOrder)) co_await WaitFrame();
 }
 
 void MainMenuPage::OnCreate() {

@@ -15,6 +15,8 @@ class MainMenuPage : public Component {
   static Routine WaitForOpening();
   // Until no pop-up or page lies over the menu, so that what comes unasked interrupts nothing.
   static Routine WaitUntilUncovered();
+  // Until nothing that blocks is shown at or above `lowestOrder`: what would cover a page of that order.
+  static Routine WaitUntilUncovered(int lowestOrder);
 
   void Describe(Description& d) override;
 

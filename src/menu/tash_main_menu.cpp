@@ -22,7 +22,10 @@ Routine TashMainMenu::EndOpening() {
   co_await MainMenuPage::WaitForOpening();
   interactionState.SetInteractionState();
   RunState::Get().MainMenuAnimShown = true;
-  co_await MainMenuPage::WaitUntilUncovered();
+  // The present comes over the pages the player has opened meanwhile (the games, the friends), so that the gold is
+  // there from the start; only what would cover it, such as the loading page, holds it back.
+  const Canvas* canvas = WelcomeBonus->Self().Get<Canvas>();
+  co_await MainMenuPage::WaitUntilUncovered(canvas ? canvas->order : 0);
   WelcomeBonus->Self().SetActive(!DataManager::Get().gameData.StartingWelcomeBonusClaimed);
 }
 

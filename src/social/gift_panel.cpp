@@ -87,17 +87,20 @@ void ValuePanel::Describe(Description& d) {
 
 void ValuePanel::OnCreate() {
   SM = std::make_unique<SharingManager>(this);
+  if (Button* give = ShareButton ? ShareButton->Get<Button>() : nullptr) give->onRefused.Add(this, [this] { share(); });
   // The amount starts at 0, so what the player types after it would follow the 0: the number reads without it.
   if (valueField) {
     valueField->onChange.Add(this, [this](const std::string& text) {
       // The amount shown at the start is a suggestion: typing puts a number of the player's own in its place.
       if (const std::string start = std::exchange(startText_, {});
           !start.empty() && text.size() > start.size() && text.starts_with(start)) {
-        return valueField->SetTextSilently(text.substr(start.size()));
+        valueField->SetTextSilently(text.substr(start.size()));
+        return ShowGiveState();
       }
       const size_t digits = text.find_first_not_of('0');
       if (text.size() > 1 && digits != 0)
         valueField->SetTextSilently(digits == std::string::npos ? "0" : text.substr(digits));
+      ShowGiveState();
     });
   }
 }
@@ -149,6 +152,15 @@ void ValuePanel::ShowStepNote() {
   stepNote->arguments = {std::to_string(gold ? incrementCountForGold : incrementCountForKey),
                          std::to_string(balance ? std::max(*balance, 0) : 0)};
   stepNote->SetKey(gold ? "Gifts_StepGold" : "Gifts_StepKeys");
+  ShowGiveState();
+}
+
+// Give is grey while there is nothing to give, or less than the amount; a tap on it then says why.
+void ValuePanel::ShowGiveState() {
+  Button* give = ShareButton ? ShareButton->Get<Button>() : nullptr;
+  if (!give) return;
+  const int* balance = BalanceOf(Currency());
+  give->SetClickable(balance && *balance > 0 && Amount().value_or(0) <= *balance);
 }
 
 void ValuePanel::OpenForShareItems(const std::string& friendUserid, const std::string& username) {
@@ -238,6 +250,7 @@ void ValuePanel::incrementValue() {
     if (const int* balance = BalanceOf(Currency())) most = std::max(*balance, 0);
   }
   if (valueField) valueField->SetTextSilently(std::to_string(std::min<std::int64_t>(amount + step, most)));
+  ShowGiveState();
 }
 
 void ValuePanel::decreamentvalue() {
@@ -245,6 +258,7 @@ void ValuePanel::decreamentvalue() {
   const int step = Currency() == kGoldCoin ? incrementCountForGold : incrementCountForKey;
   const int amount = Amount().value_or(0);
   if (amount > 0 && valueField) valueField->SetTextSilently(std::to_string(std::max(amount - step, 0)));
+  ShowGiveState();
 }
 
 // Nothing is taken from the balance, and nothing said or sent, unless the gift was written.
@@ -258,13 +272,15 @@ void ValuePanel::share() {
     isProcessing = false;
     return;
   }
-  if (*amount < 1) {
+  // With none of it to give, that is the reason, whatever the amount.
+  const int* balance = BalanceOf(type);
+  const bool none = !balance || *balance <= 0;
+  if (*amount < 1 && !none) {
     if (Popup) Popup->openpopup("ZeroAmount");
     isProcessing = false;
     return;
   }
-  const int* balance = BalanceOf(type);
-  if (!balance || *amount > *balance) {
+  if (none || *amount > *balance) {
     if (Popup) Popup->openpopup(type == kGoldCoin ? "AmountHeigherGold" : type == kKey ? "AmountHeigherKey" : "");
     isProcessing = false;
     return;

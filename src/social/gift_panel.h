@@ -83,6 +83,7 @@ class ValuePanel : public Component {
   // The amount a panel opens with, or a switch of currency sets: one step, no more than the balance when giving.
   void SetStartAmount();
   void ShowStepNote();
+  void ShowGiveState();
   bool GivingOnly() const;
   void setNotInteractable(const std::string& type);
   std::string Currency() const;

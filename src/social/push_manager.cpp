@@ -14,6 +14,7 @@
 #include "platform/online/pushes.h"
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
+#include "social/chat_page.h"
 
 namespace tolv::social {
 namespace {
@@ -272,15 +273,24 @@ void TolvPushManager::ShowNextBanner() {
     InGameNotificationHeadline->Self().SetActive(!banner.headline.empty());
   }
   shownKind_ = banner.kind;
-  // While the player types, the foot of the screen is where the field and its send button are: the banner comes
-  // in at the top instead, so that a tap meant for them does not open another page and lose what was typed.
+  // Where a text field is at the foot of the screen (the chat's), or the player types, the banner comes in at the
+  // top instead: it neither hides the field nor takes a tap meant for it or its send button.
   Object& shown = *InGameNotificationObject;
   if (!homeY_) homeY_ = shown.position.y;
+  shown.position.y = *homeY_;
   const Object* parent = shown.Parent();
-  const bool typing = parent && IsTyping();
-  shown.position.y = typing ? parent->Size().y - shown.Size().y - 2 * *homeY_ : *homeY_;
+  const bool clear = !parent || (!IsTyping() && !CoversAField(shown));
+  if (!clear) shown.position.y = parent->Size().y - shown.Size().y - 2 * *homeY_;
   shown.Show();
   StartRoutine(HoldBanner(++shownSerial_));
+}
+
+bool TolvPushManager::CoversAField(const Object& banner) {
+  const Rect covered = banner.WorldBounds();
+  for (const InputField* field : World::Get().Root().FindAllBelow<InputField>(Search::kVisible)) {
+    if (field->Self().WorldBounds().Overlaps(covered)) return true;
+  }
+  return false;
 }
 
 bool TolvPushManager::IsTyping() {
@@ -315,6 +325,10 @@ void TolvPushManager::BannerTapped() {
   if (kind == "Claim" || kind == "DeclineBorrow") kind.clear();
   ++shownSerial_;
   HideBanner();
+  // The page of another kind would open under an open chat, unseen: the chat makes way for it.
+  if (!kind.empty() && kind != "Chat" && World::Get().IsSceneLoaded(CloudChatManager::kChatScene)) {
+    World::Get().UnloadScene(CloudChatManager::kChatScene);
+  }
   if (!kind.empty()) bannerTapped.Raise(kind);
 }
 

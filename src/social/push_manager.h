@@ -121,6 +121,8 @@ class TolvPushManager : public Component {
   std::string shownKind_;
   Routine HoldBanner(int serial);
   static bool IsTyping();
+  // Whether a visible text field lies under the banner where it stands.
+  static bool CoversAField(const Object& banner);
   std::optional<float> homeY_;  // The banner's place at the foot, as the scene has it.
   int shownSerial_ = 0;         // So that the delayed hiding of a banner tapped away leaves the next one alone.
 };

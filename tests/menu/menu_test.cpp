@@ -87,12 +87,12 @@ TEST_F(MenuTest, WelcomeBonusIsPaidOnceEvenIfTheGameDiesWhileItIsShown) {
   EXPECT_FALSE(driver.Find("welcome"));
 }
 
-TEST_F(MenuTest, WelcomeBonusWaitsForAnOpenPageAndItsCoinsReachTheCounter) {
+// A new player who opens a page at once finds the present over it, not minutes later when the page closes.
+TEST_F(MenuTest, WelcomeBonusComesOverAnOpenPageAndItsCoinsReachTheCounter) {
   StartAtMenu(driver);
   driver.Tap("chapter_56");
   driver.Wait(6);
-  EXPECT_FALSE(driver.Find("welcome"));
-  driver.Tap("story.close");
+  EXPECT_TRUE(driver.Find("story.close"));
   driver.Tap("welcome.collect");
   driver.Expect("the new balance", [&] { return driver.Find("top_bar.gold.amount")->Get<Label>()->text == "30"; });
 }

@@ -46,6 +46,30 @@ TEST(MiniGames, EasyMemoryLevelOnePaysTwentyStarsAndNoGoldAndShowsItsResult) {
   EXPECT_EQ(FindByType<minigames::MemoryPairs>()->Rules().CardCount(), 6);
 }
 
+// Home leads back to the list of games from a level's result page as from an endless run, and the stars won are in
+// the menu's bar and the store's, where a tap on them opens the piggy bank that they fill.
+TEST(MiniGames, EveryHomeLeadsBackToTheGamesAndTheStarsAreInTheMenuAndTheStore) {
+  Driver driver;
+  PlayMiniGame(driver, "memory", false, {});
+  driver.Tap("ways.home");
+  driver.Expect("the games", [&] { return !driver.Shows("Level 1 done") && driver.PointOn("all_games"); });
+  driver.Tap("mini_game_hub.close");
+  driver.Wait(0.5f);
+  EXPECT_EQ(driver.Find("top_bar.stars.amount")->Get<engine::Label>()->PlainText(), "20");
+  driver.Tap("top_bar.stars");
+  driver.Expect("the piggy bank", [&] { return driver.PointOn("piggy_shelf") || driver.Find("piggy_shelf"); });
+  EXPECT_EQ(driver.Find("balances.stars.amount")->Get<engine::Label>()->PlainText(), "20");
+  driver.Tap("store_page.close");
+  driver.Wait(0.5f);
+
+  // An endless run's home comes to the same place: the games, on the page of all games it was started from.
+  EnterMiniGame(driver, "hex");
+  driver.Tap("bar.home");
+  driver.Expect("the games", [&] { return !InMiniGame("hex") && driver.PointOn("grid.hex"); });
+  driver.Tap("older_hub.close");
+  driver.Expect("the games", [&] { return driver.PointOn("all_games").has_value(); });
+}
+
 TEST(MiniGames, AWrongPairInTheHardGameClosesEveryCard) {
   Driver driver;
   PlayMiniGame(driver, "memory-hard", true, {});
@@ -354,11 +378,22 @@ TEST(MiniGames, TheEndlessGamesAreReachedFromTheOlderHubAndPayAStarAGain) {
 TEST(MiniGames, TheFlapRunnerFallsSlowlyEnoughAndItsGameOverLeadsBackToTheGames) {
   Driver driver;
   PlayMiniGame(driver, "flap", true, {});
-  const minigames::FlapRun::Settings& settings = FindByType<minigames::FlapRunner>()->Run().GetSettings();
-  const float fallSeconds = std::sqrt(2 * (settings.ceilingY - settings.floorY) / -settings.gravity);
-  const float kickHeight = settings.jumpForce * settings.jumpForce / (2 * -settings.gravity);
-  EXPECT_GT(fallSeconds, 1.1f);
-  EXPECT_GT(kickHeight, 2 * settings.figureRadius);
+  const minigames::FlapRun& run = FindByType<minigames::FlapRunner>()->Run();
+  const float kickHeight = run.GetSettings().jumpForce * run.GetSettings().jumpForce / (2 * -run.GetSettings().gravity);
+  EXPECT_GT(kickHeight, 2 * run.GetSettings().figureRadius);
+  // A first player taps to a beat of their own, fast or slow: each keeps the figure in the sky for a while, and one
+  // that stops lets it fall to the end of the run.
+  for (const float beat : {0.3f, 1.25f}) {
+    driver.Tap("start.button");
+    for (float seconds = 0; seconds < 10; seconds += beat) {
+      driver.Wait(beat);
+      driver.Tap(Vec2{0, -150});
+    }
+    EXPECT_EQ(run.GetState(), minigames::FlapRun::State::kRunning) << "a tap every " << beat << " s";
+    driver.Reach("restart_panel.again");
+    driver.Tap("restart_panel.again");
+    driver.Reach("start.button");
+  }
   driver.Tap("start.button");
   driver.Reach("restart_panel.home");
   driver.Tap("restart_panel.home");

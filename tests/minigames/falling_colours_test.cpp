@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/data_manager.h"
+#include "engine/render/label.h"
 #include "level/core/save/save_manager.h"
 #include "minigames/core/bridge.h"
 #include "minigames/core/rewards.h"
@@ -125,6 +126,30 @@ FallingColours& EnterFalling(Driver& driver) {
   StartAtQuietMenu(driver);
   EnterMiniGame(driver, "falling");
   return *FindByType<FallingColours>();
+}
+
+// The round buttons do what a swipe and a tap on the board do, and each says so in a word under it, clear of the
+// others; so does the count of moves.
+TEST(FallingColours, EveryButtonSaysWhatItDoesUnderIt) {
+  Driver driver;
+  EnterFalling(driver);
+  const std::pair<const char*, const char*> buttons[] = {
+      {"turn_left", "Turn left"}, {"turn_right", "Turn right"}, {"turn_over", "Turn over"}, {"restart", "Start again"}};
+  for (const auto& [name, word] : buttons) {
+    const engine::Rect button = driver.Find(name)->WorldBounds();
+    const Object* caption = driver.Find(fmt::format("{}.word", name));
+    ASSERT_TRUE(caption) << name;
+    EXPECT_EQ(caption->At("text").Get<Label>()->PlainText(), word);
+    const engine::Rect under = caption->WorldBounds();
+    EXPECT_LT(under.Center().y, button.min.y + 0.1f * button.Size().y) << name;
+    EXPECT_NEAR(under.Center().x, button.Center().x, 0.01f) << name;
+    for (const auto& [other, unused] : buttons) {
+      if (other != name) {
+        EXPECT_FALSE(under.Overlaps(driver.Find(other)->WorldBounds())) << name << " and " << other;
+      }
+    }
+  }
+  EXPECT_TRUE(driver.Shows("Moves left"));
 }
 
 // The thirty levels as the scene has them: each is made, takes exactly its depth at best, fits its moves, and its

@@ -7,11 +7,13 @@
 #include "engine/ui/input_field.h"
 #include "host/host_process.h"
 #include "platform/online/documents.h"
+#include "platform/online/social_service.h"
 #include "platform/platform.h"
 #include "playtest/menu_steps.h"
 #include "playtest/other_player.h"
 #include "services/social_requests.h"
 #include "social/chat_store.h"
+#include "social/push_manager.h"
 #include "social/social_steps.h"
 
 namespace tolv::playtest {
@@ -181,6 +183,33 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
 // A message that cannot reach the host comes back into the input, to be sent again.
 // A long chat opens at its newest ten and shows the ten before on each tap of the arrow; delete mode slides the
 // messages aside, and a message's bin takes it off the list and out of the device's archive.
+// With the chat open its field is at the foot of the screen: a banner comes in at the top, clear of it, and a tap on
+// the banner of an ask shows the asks, not a page hidden under the chat.
+TEST(Chat, ABannerStandsClearOfTheChatsFieldAndItsPageOpensInViewOfTheChat) {
+  Driver driver;
+  StartAtMenu(driver);
+  const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
+  BefriendOnceSignedIn(driver, cleo);
+  driver.Expect("the address registered", [] { return User().IsPlayerAddedToDB; });
+  OpenChat(driver);
+  driver.Wait(1);
+  const std::string token = cleo.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", User().PlayerID}});
+  const std::string body = social::TolvPushManager::BodyOf({.SenderPlayerName = "Cleo",
+                                                            .RequestType = social::NotificationRequestType::Borrow,
+                                                            .RequestCoinKey = "Gold Coin",
+                                                            .Amount = 10});
+  cleo.Post(platform::DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", body}, {"Type", "Borrow"}});
+  driver.Expect(
+      "the banner", [&] { return driver.PointOn("push_banner").has_value(); }, 3);
+  EXPECT_FALSE(
+      driver.Find("push_banner")->WorldBounds().Overlaps(driver.Find("chat.conversation.input")->WorldBounds()));
+  driver.Tap("push_banner");
+  driver.Expect("the asks in view", [&] {
+    return !driver.Find("chat.conversation.input") && driver.PointOn("gifts_page.close") &&
+           driver.Shows("Nobody is asking you for anything.");
+  });
+}
+
 TEST(Chat, ALongChatLoadsInBatchesAndDeleteModeTakesAMessageOut) {
   Driver driver;
   StartAtMenu(driver);

@@ -4,6 +4,7 @@
 #include "engine/core/settings.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "host/host_process.h"
 #include "platform/online/documents.h"
@@ -181,6 +182,15 @@ TEST_F(Gifts, ThePanelShowsItsChoiceAndADeclinedAskIsToldToTheAsker) {
     for (int tap = 0; tap < 3; ++tap) first.Tap("value_panel.less");
     first.Tap("value_panel.give");
     first.Expect("why nothing went", [&] { return first.Shows("Choose an amount above 0 first"); });
+    // With no keys to give, Give is grey, and a tap on it says why.
+    const auto giveLit = [&] { return first.Find("value_panel.give")->Get<engine::Button>()->clickable; };
+    EXPECT_TRUE(giveLit());
+    first.Tap("value_panel.key.button");
+    EXPECT_FALSE(giveLit());
+    first.Tap("value_panel.give");
+    first.Expect("why nothing can go", [&] { return first.Shows("You do not have that many keys."); });
+    first.Tap("value_panel.gold.button");
+    EXPECT_TRUE(giveLit());
     first.Tap("value_panel.close");
     first.Tap("friends_page.rows.friend_row.ask");
     first.Tap("value_panel.key.button");
@@ -200,9 +210,15 @@ TEST_F(Gifts, ThePanelShowsItsChoiceAndADeclinedAskIsToldToTheAsker) {
     Driver second({.data = root / "bob"});
     StartAtSocialMenu(second);
     CloseWhatOpens(second);
-    second.Tap("player_chip.gifts");
-    second.Tap("gifts_page.tabs.asks_tab");
-    second.Expect("the ask", [&] { return second.Find("asks_page.rows.ask_row.decline") != nullptr; });
+    // The friend requests say where the ask is, and lead there.
+    second.Tap("player_chip.friends");
+    second.Tap("friends.tabs.requests_tab");
+    second.Expect("the ask's note", [&] {
+      return second.Shows("Asks for gold or keys are not friend requests: they wait under Gifts.") &&
+             second.Find("asks.open.badge.count")->Get<Label>()->PlainText() == "1";
+    });
+    second.Tap("asks.open");
+    second.Expect("the ask", [&] { return second.PointOn("asks_page.rows.ask_row.decline").has_value(); });
     second.Tap("asks_page.rows.ask_row.decline");
     second.Expect("no more asks", [&] { return second.Shows("Nobody is asking you for anything."); });
     second.Wait(2);

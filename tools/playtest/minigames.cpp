@@ -144,7 +144,11 @@ int PlayFlap(Driver& driver, int coins) {
     }
     // Where the figure will be by the next glance, as a player judges a falling thing.
     const float ahead = kGlanceSeconds + 4 * Driver::kFrameSeconds;
-    const float soon = run.FigureY() + run.FigureVelocity() * ahead + settings.gravity * ahead * ahead / 2;
+    float soon = run.FigureY(), velocity = run.FigureVelocity();
+    for (float t = 0; t < ahead; t += Driver::kFrameSeconds) {
+      velocity = std::max(velocity + settings.gravity * Driver::kFrameSeconds, -settings.fallSpeed);
+      soon += velocity * Driver::kFrameSeconds;
+    }
     if (soon < target && run.FigureVelocity() < 150) {
       driver.Tap(Vec2{0, -150});
       ++taps;

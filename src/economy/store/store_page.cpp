@@ -17,8 +17,8 @@ TOLV_COMPONENT(StorePage);
 
 void StorePage::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(page, freeTab, goldTab, keyTab, VideoWatchAdCountText, spinWheelButton, FreeGoldKeyWatchAdButton,
-              mysteryBoxButton);
+  TOLV_FIELDS(page, freeTab, goldTab, keyTab, piggyTab, VideoWatchAdCountText, spinWheelButton,
+              FreeGoldKeyWatchAdButton, mysteryBoxButton);
   TOLV_OPERATIONS(OpenStorePage, CloseStorePage);
 }
 
@@ -44,7 +44,11 @@ void StorePage::OpenStorePage() {
   page->Show();
   const StorePageID id = RunState::Get().storePageID;
   const bool keys = id == StorePageID::Key || id == StorePageID::SilverKey;
-  (keys ? keyTab : id == StorePageID::SilverCoin ? goldTab : freeTab)->SetOn(true);
+  const Ref<Toggle>& tab = keys                                         ? keyTab
+                           : id == StorePageID::SilverCoin              ? goldTab
+                           : id == StorePageID::EarnedCoins && piggyTab ? piggyTab
+                                                                        : freeTab;
+  tab->SetOn(true);
   UpdateUI();
 }
 

@@ -26,6 +26,7 @@ class StorePage : public Component {
   Ref<Toggle> freeTab;
   Ref<Toggle> goldTab;
   Ref<Toggle> keyTab;
+  Ref<Toggle> piggyTab;  // Where the stars go: the stars' counters open it.
   Ref<Label> VideoWatchAdCountText;
   Ref<Object> spinWheelButton;           // Shown while the player has spins.
   Ref<Object> FreeGoldKeyWatchAdButton;  // Shown while the player has no key.

@@ -25,6 +25,7 @@ constexpr Counter kCounters[] = {
     {"keys", Currency::kKey, StorePageID::Key, 1},
     {"silver", Currency::kSilver, StorePageID::SilverCoin, 1},
     {"silver_keys", Currency::kSilverKey, StorePageID::SilverKey, 10},
+    {"stars", Currency::kStar, StorePageID::EarnedCoins, 1},  // The mini games pay them; they fill the piggy bank.
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "minigames/core/refills.h"
 #include "minigames/core/rewards.h"
 #include "minigames/core/states.h"
+#include "minigames/pages/hubs.h"
 #include "platform/device/device.h"
 #include "platform/platform.h"
 #include "startup/loading_page.h"
@@ -296,7 +297,7 @@ Routine EarnCoinManager::HomeScene() {
   GoingHome_ = false;
   isLoading_ = true;
   // This object goes with the scene; the data store stays to take the overlay away.
-  World::Get().LoadScene(UtilityData::newMainMenuSceneName).Then(&store, [](bool) {
+  BackToTheGames().Then(&store, [](bool) {
     Log::Info("Scene has fully loaded!");
     DataManager::Get().scenes.DisbleMiniGameLoading();
   });

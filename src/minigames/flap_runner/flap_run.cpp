@@ -80,7 +80,7 @@ FlapRun::Events FlapRun::Step(float seconds, float random01) {
       jump_ = false;
       events.flapped = true;
     }
-    vy_ += settings_.gravity * seconds;
+    vy_ = std::max(vy_ + settings_.gravity * seconds, -settings_.fallSpeed);
     y_ += vy_ * seconds;
     if (y_ > settings_.ceilingY) y_ = settings_.ceilingY, vy_ = std::min(vy_, 0.0f);
     nextSpawn_ -= seconds;

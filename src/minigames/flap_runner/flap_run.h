@@ -13,8 +13,9 @@ class FlapRun {
   enum class State { kReady, kRunning, kOver };
 
   struct Settings {
-    float gravity = -1100;
-    float jumpForce = 520;
+    float gravity = -650;
+    float jumpForce = 400;
+    float fallSpeed = 300;  // The fastest the figure falls: a late tap still finds it in the sky.
     float figureX = -520;
     float figureRadius = 46;
     float floorY = -400;  // Touching it ends the run.

@@ -17,9 +17,9 @@ TOLV_COMPONENT(FlapRunner);
 
 void FlapRunner::Describe(Description& d) {
   MiniGame::Describe(d);
-  TOLV_FIELDS(gravity, jumpForce, coinsPerStage, obstacleSpawnRate, spawnSeconds, speedStages, Bird, coin, obstacle,
-              burst, paraBgs, paraBgs2, paraSpeeds, paraSpeeds2, parallaxSpeed, tileWidth, bgMeshs, dayMats, nightMats,
-              Moon, Sun, transitionToDay, transitionToNight, transitionDuration, tapButton, coinText);
+  TOLV_FIELDS(gravity, jumpForce, fallSpeed, coinsPerStage, obstacleSpawnRate, spawnSeconds, speedStages, Bird, coin,
+              obstacle, burst, paraBgs, paraBgs2, paraSpeeds, paraSpeeds2, parallaxSpeed, tileWidth, bgMeshs, dayMats,
+              nightMats, Moon, Sun, transitionToDay, transitionToNight, transitionDuration, tapButton, coinText);
   TOLV_OPERATIONS(StartBird, resetGame);
 }
 
@@ -41,6 +41,7 @@ void FlapRunner::OnStart() {
   FlapRun::Settings settings;
   settings.gravity = gravity;
   settings.jumpForce = jumpForce;
+  settings.fallSpeed = fallSpeed;
   settings.coinsPerStage = coinsPerStage;
   settings.obstacleSpawnRate = obstacleSpawnRate;
   settings.spawnSeconds = spawnSeconds;

@@ -28,7 +28,7 @@ class FlapRunner : public MiniGame, public PressHandler {
   void resetGame();
   const FlapRun& Run() const { return run_; }
 
-  float gravity = -2400, jumpForce = 820;
+  float gravity = -2400, jumpForce = 820, fallSpeed = 300;
   int coinsPerStage = 5, obstacleSpawnRate = 3;
   float spawnSeconds = 8;
   std::vector<float> speedStages;

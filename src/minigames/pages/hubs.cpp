@@ -50,6 +50,15 @@ void StartMiniGame(int state, std::string_view analyticsName) {
   UtilityClass::AnalyticsEarnedCoinPuzzleEntry(utility.currentPuzzleName);
 }
 
+Operation<bool> BackToTheGames() {
+  Operation<bool> load = World::Get().LoadScene(UtilityData::newMainMenuSceneName);
+  load.Then(&DataManager::Get(), [](bool loaded) {
+    if (!loaded) return;
+    if (auto* hub = FindByType<EarnedCoinsMainMenu>()) hub->Self().Show();
+  });
+  return load;
+}
+
 // ---- The menu's hub
 
 void EarnedCoinsMainMenu::Describe(Description& d) {

@@ -16,6 +16,10 @@ class MinigameLevelSelectionPage;
 // downloaded game also names its scene, and the loading page keeps its load id for a retry.
 void StartMiniGame(int state, std::string_view analyticsName);
 
+// Home from a game that replaced the menu (a level's result page, a downloaded game): the menu comes back with its
+// hub of games open, as it stands under a built-in game, so every game's home leads to the same place.
+Operation<bool> BackToTheGames();
+
 // The hub in the main menu: a list of games, a banner of the chosen one and a Continue button. The choice is kept in
 // the game record, so it stands after a restart.
 class EarnedCoinsMainMenu : public Component {

@@ -5,6 +5,7 @@
 #include "engine/render/label.h"
 #include "minigames/core/rewards.h"
 #include "minigames/core/states.h"
+#include "minigames/pages/hubs.h"
 #include "minigames/pages/level_list.h"
 #include "startup/loading_page.h"
 
@@ -64,7 +65,7 @@ Routine MiniGameCongratulationPage::ShowStars() {
   }
 }
 
-void MiniGameCongratulationPage::GoHome() { World::Get().LoadScene(UtilityData::newMainMenuSceneName); }
+void MiniGameCongratulationPage::GoHome() { BackToTheGames(); }
 
 // The game is started from the menu, as the hub does, so that home takes the player back there.
 void MiniGameCongratulationPage::PlayOn() {
