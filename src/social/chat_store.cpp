@@ -205,6 +205,11 @@ void ChatManager::Take(const std::string& partner, const platform::Snapshot& sna
     if (!SeenBy(fields["seenBy"], userId) && sender != userId && !std::ranges::count(unseen, document->id)) {
       unseen.push_back(document->id);
       ++fresh;
+      const auto index = std::ranges::find(otherUserIds, partner) - otherUserIds.begin();
+      lastArrival_ = Arrival{.partner = partner,
+                             .name = index < std::ssize(playerNames) ? playerNames[index] : std::string(),
+                             .text = message.Content,
+                             .at = engine::Clock::Now()};
     }
     if (selectedUserId == partner) MarkMessagesAsSeen(partner);
   }

@@ -106,6 +106,14 @@ class ChatManager : public Component {
   Event<const std::string&, data::DateTime> OnLastMessageTimeUpdated;
   Event<const std::string&> AddRecentFriends;
 
+  // The newest message a friend sent that came in during this run, for the banner of a chat's push, which carries
+  // no text of its own.
+  struct Arrival {
+    std::string partner, name, text;
+    double at = 0;  // engine::Clock seconds
+  };
+  const std::optional<Arrival>& LastArrival() const { return lastArrival_; }
+
  protected:
   void OnUpdate() override;
   void OnDisable() override;
@@ -121,6 +129,7 @@ class ChatManager : public Component {
   std::map<std::string, std::vector<std::string>> unseenMessageIds;
   std::map<std::string, int> unseenMessagesCount;
   size_t friendsSeen_ = 0;
+  std::optional<Arrival> lastArrival_;
 };
 
 // The count on the menu's chat button: how many partners have written what the player has not seen.

@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
 #include "engine/core/clock.h"
+#include "engine/core/strings.h"
 #include "engine/ui/input_field.h"
 #include "platform/core/digest.h"
 #include "platform/device/notices.h"
@@ -15,6 +16,7 @@
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
 #include "social/chat_page.h"
+#include "social/chat_store.h"
 
 namespace tolv::social {
 namespace {
@@ -247,9 +249,35 @@ void TolvPushManager::OnMessageReceived(const platform::PushMessage& message) {
 }
 
 void TolvPushManager::SendInGameNotification(std::string_view kind, const std::string& body) {
+  if (kind == "Chat") {
+    StartRoutine(ShowChatBanner(engine::Clock::Now()));
+    return;
+  }
   const std::optional<Sender> sender = SenderOf(kind, body);
   SendCustomInGameNotification(data::LocalizationManager::Localize(BannerKeyOf(kind)),
                                sender ? HeadlineOf(kind, *sender) : "", std::string(kind));
+}
+
+// A chat's push carries no text, and older installations read its body as it is: the banner says who wrote and what
+// from the chat's own listener, which has the message by the push's arrival or soon after; else it says what it did.
+Routine TolvPushManager::ShowChatBanner(double arrived) {
+  constexpr double kLookBackSeconds = 10;
+  constexpr float kWaitSeconds = 3;
+  const auto fresh = [arrived]() -> const ChatManager::Arrival* {
+    const ChatManager* chats = FindByType<ChatManager>();
+    if (!chats || !chats->LastArrival() || chats->LastArrival()->at < arrived - kLookBackSeconds) return nullptr;
+    return &*chats->LastArrival();
+  };
+  for (float waited = 0; waited < kWaitSeconds && !fresh(); waited += Time::Delta()) co_await WaitFrame();
+  const ChatManager::Arrival* message = fresh();
+  if (!message || message->text.empty()) {
+    SendCustomInGameNotification(data::LocalizationManager::Localize(BannerKeyOf("Chat")), "", "Chat");
+    co_return;
+  }
+  constexpr int kShownCodePoints = 70;
+  std::string text(engine::FirstCodePoints(message->text, kShownCodePoints));
+  if (engine::CountCodePoints(message->text) > kShownCodePoints) text += "\u2026";
+  SendCustomInGameNotification(text, message->name, "Chat");
 }
 
 void TolvPushManager::SendCustomInGameNotification(const std::string& text, const std::string& headline,

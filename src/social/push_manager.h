@@ -120,6 +120,7 @@ class TolvPushManager : public Component {
   bool IsShowingInGameNotifications = false;
   std::string shownKind_;
   Routine HoldBanner(int serial);
+  Routine ShowChatBanner(double arrived);
   static bool IsTyping();
   // Whether a visible text field lies under the banner where it stands.
   static bool CoversAField(const Object& banner);

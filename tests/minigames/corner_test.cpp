@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "playtest/menu_steps.h"
 #include "playtest/minigames.h"
+#include "startup/loading_page.h"
 
 namespace tolv::playtest {
 namespace {
@@ -68,6 +69,20 @@ TEST(MiniGames, EveryHomeLeadsBackToTheGamesAndTheStarsAreInTheMenuAndTheStore) 
   driver.Expect("the games", [&] { return !InMiniGame("hex") && driver.PointOn("grid.hex"); });
   driver.Tap("older_hub.close");
   driver.Expect("the games", [&] { return driver.PointOn("all_games").has_value(); });
+}
+
+// Play is answered in the frames of the tap itself: the loading page stands over the hub, not a faint shade of it.
+TEST(MiniGames, PlayIsAnsweredAtOnceByTheLoadingPage) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  driver.Tap("mini_games");
+  driver.Wait(0.5f);
+  driver.Tap("list.memory_easy");
+  driver.Wait(0.3f);
+  driver.Tap("stage.play");
+  const Object& cover = *startup::LoadingPage::Get().LoadingPageObject;
+  EXPECT_TRUE(cover.IsActive());
+  EXPECT_GE(cover.alpha, 0.8f);
 }
 
 TEST(MiniGames, AWrongPairInTheHardGameClosesEveryCard) {

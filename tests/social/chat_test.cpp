@@ -208,6 +208,19 @@ TEST(Chat, ABannerStandsClearOfTheChatsFieldAndItsPageOpensInViewOfTheChat) {
     return !driver.Find("chat.conversation.input") && driver.PointOn("gifts_page.close") &&
            driver.Shows("Nobody is asking you for anything.");
   });
+
+  // A chat's push has no text; its banner says who wrote and what, from the chat itself.
+  driver.Wait(7);
+  cleo.Say(User().PlayerID, "Are you there? The ferry leaves at nine.");
+  cleo.Post(platform::DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Type", "Chat"}});
+  driver.Expect(
+      "the message's banner",
+      [&] {
+        const Object* banner = driver.Find("push_banner");
+        return banner && banner->At("text").Get<Label>()->PlainText() == "Are you there? The ferry leaves at nine." &&
+               banner->At("headline").Get<Label>()->PlainText() == "Cleo";
+      },
+      5);
 }
 
 TEST(Chat, ALongChatLoadsInBatchesAndDeleteModeTakesAMessageOut) {
