@@ -7,6 +7,7 @@
 #include "minigames/ball_gates/ball_gates.h"
 #include "minigames/ball_gates/gate_router.h"
 #include "minigames/core/bridge.h"
+#include "minigames/core/states.h"
 #include "minigames/flap_runner/flap_runner.h"
 #include "minigames/hex_merge/hex_merge.h"
 #include "minigames/memory_pairs/memory_pairs.h"
@@ -83,6 +84,36 @@ TEST(MiniGames, PlayIsAnsweredAtOnceByTheLoadingPage) {
   const Object& cover = *startup::LoadingPage::Get().LoadingPageObject;
   EXPECT_TRUE(cover.IsActive());
   EXPECT_GE(cover.alpha, 0.8f);
+}
+
+// A game is its row in the table of states and its folder: the row alone gives it its button in each hub it is
+// placed in, under its name and with its title, and its name in the driver.
+TEST(MiniGames, EveryGameOfTheTableHasItsButtonsAndItsDriverEntry) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  driver.Tap("mini_games");
+  driver.Wait(0.5f);
+  const std::vector<std::string> names = MiniGameNames();
+  const auto titled = [&](const std::string& button, std::string_view title) {
+    const Object* name = driver.Find(button + ".name");
+    return name && name->Get<engine::Label>()->key == title;
+  };
+  for (const minigames::MiniGameState& row : minigames::AllStates()) {
+    if (row.hubPlace == 0 && row.olderHubPlace == 0) continue;
+    EXPECT_THAT(names, testing::Contains(std::string(row.name))) << row.state;
+    if (row.hubPlace == 0) continue;
+    const std::string button = fmt::format("list.{}", row.entry);
+    EXPECT_TRUE(driver.PointOn(button)) << button;
+    EXPECT_TRUE(titled(button, row.title)) << button;
+  }
+  driver.Tap("all_games");
+  driver.Wait(0.5f);
+  for (const minigames::MiniGameState& row : minigames::AllStates()) {
+    if (row.olderHubPlace == 0) continue;
+    const std::string button = fmt::format("grid.{}", row.entry);
+    EXPECT_TRUE(driver.PointOn(button)) << button;
+    EXPECT_TRUE(titled(button, row.title)) << button;
+  }
 }
 
 TEST(MiniGames, AWrongPairInTheHardGameClosesEveryCard) {

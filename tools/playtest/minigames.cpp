@@ -1,5 +1,6 @@
 #include "playtest/minigames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -29,31 +30,35 @@ namespace {
 
 using minigames::MemoryPairs;
 
-// A game, and how a player reaches it: an entry of the menu's hub, or a button of the older hub.
+// A game, and how a player reaches it: an entry of the menu's hub, or a button of the older hub. The table of states
+// says which games there are, their names and their buttons.
 struct Reach {
   std::string_view name;
   int state;
-  std::string_view hubEntry;    // In the menu's hub; empty to reach it from the older hub.
-  std::string_view olderEntry;  // In the older hub.
+  std::string hubEntry;    // In the menu's hub; empty to reach it from the older hub.
+  std::string olderEntry;  // In the older hub.
 };
 
-constexpr Reach kGames[] = {
-    {"memory", 1, "list.memory_easy", "grid.memory_easy"},
-    {"memory-hard", 5, "list.memory_hard", "grid.memory_hard"},
-    {"hex", 9, "", "grid.hex"},
-    {"flap", 6, "", "grid.flap"},
-    {"falling", 2, "list.falling", "grid.falling"},
-    {"gates", 3, "list.gates", "grid.gates"},
-    {"bubbles", 4, "list.bubbles", "grid.bubbles"},
-    {"bubbles-endless", 8, "list.bubbles_endless", "grid.bubbles_endless"},
-    {"hexa", 10, "list.hexa", ""},
-    {"slide", 11, "list.slide", ""},
-    {"boxes", 12, "list.boxes", ""},
-    {"tiles", 15, "list.tiles", ""},  // Downloaded from the host the first time.
-};
+// These two are reached from the older hub though the menu's hub has them too, so that both roads are played.
+constexpr std::string_view kByOlderHub[] = {"hex", "flap"};
+
+const std::vector<Reach>& Games() {
+  static const std::vector<Reach> games = [] {
+    std::vector<Reach> found;
+    for (const minigames::MiniGameState& row : minigames::AllStates()) {
+      if (row.name.empty() || (row.hubPlace == 0 && row.olderHubPlace == 0)) continue;
+      const std::string older = row.olderHubPlace > 0 ? fmt::format("grid.{}", row.entry) : "";
+      const bool byOlder = !older.empty() && std::ranges::count(kByOlderHub, row.name) > 0;
+      found.push_back(
+          {row.name, row.state, row.hubPlace > 0 && !byOlder ? fmt::format("list.{}", row.entry) : "", older});
+    }
+    return found;
+  }();
+  return games;
+}
 
 const Reach& Find(std::string_view name) {
-  for (const Reach& game : kGames) {
+  for (const Reach& game : Games()) {
     if (game.name == name) return game;
   }
   throw Failure(fmt::format("there is no mini game '{}'", name));
@@ -369,7 +374,7 @@ int WinSlide(Driver& driver) {
 
 std::vector<std::string> MiniGameNames() {
   std::vector<std::string> names;
-  for (const Reach& game : kGames) names.emplace_back(game.name);
+  for (const Reach& game : Games()) names.emplace_back(game.name);
   return names;
 }
 

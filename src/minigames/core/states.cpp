@@ -16,6 +16,13 @@ constexpr std::string_view kScenePrefix = "Tolv_EarnedCoins_P";
 constexpr std::array kStates{
     MiniGameState{.state = 1,
                   .hubIndex = 1,
+                  .name = "memory",
+                  .entry = "memory_easy",
+                  .picture = "pages/minigames/art/banner_memory",
+                  .title = "Mini_Name_MemoryEasy",
+                  .about = "Mini_About_Levels",
+                  .hubPlace = 1,
+                  .olderHubPlace = 1,
                   .hubName = "EasyMemoryGame",
                   .olderHubName = "EasyMemoryGame",
                   .record = "EasyMemoryGame",
@@ -23,6 +30,13 @@ constexpr std::array kStates{
                   .levelList = data::MiniGameName::CardFlipEasy},
     MiniGameState{.state = 2,
                   .hubIndex = 2,
+                  .name = "falling",
+                  .entry = "falling",
+                  .picture = "pages/minigames/art/banner_falling",
+                  .title = "Mini_Name_Falling",
+                  .about = "Mini_About_Levels",
+                  .hubPlace = 2,
+                  .olderHubPlace = 2,
                   .hubName = "FruitGame",
                   .olderHubName = "FruitGame",
                   .inMinigame = true,
@@ -32,6 +46,13 @@ constexpr std::array kStates{
                   .endsOnResultPage = true},
     MiniGameState{.state = 3,
                   .hubIndex = 3,
+                  .name = "gates",
+                  .entry = "gates",
+                  .picture = "pages/minigames/art/banner_gates",
+                  .title = "Mini_Name_Gates",
+                  .about = "Mini_About_Levels",
+                  .hubPlace = 3,
+                  .olderHubPlace = 3,
                   .hubName = "GearGame",
                   .olderHubName = "GearGame",
                   .backdrop = "pages/minigames/art/gates_board",
@@ -40,6 +61,13 @@ constexpr std::array kStates{
                   .levelList = data::MiniGameName::BallGear},
     MiniGameState{.state = 4,
                   .hubIndex = 16,
+                  .name = "bubbles",
+                  .entry = "bubbles",
+                  .picture = "pages/minigames/art/banner_bubbles",
+                  .title = "Mini_Name_BubbleLevels",
+                  .about = "Mini_About_Levels",
+                  .hubPlace = 10,
+                  .olderHubPlace = 7,
                   .hubName = "BallShooterGame",
                   .olderHubName = "BallShooterGame",
                   .backdrop = "pages/minigames/art/bubble_tent",
@@ -48,6 +76,13 @@ constexpr std::array kStates{
                   .endsOnResultPage = true},
     MiniGameState{.state = 5,
                   .hubIndex = 4,
+                  .name = "memory-hard",
+                  .entry = "memory_hard",
+                  .picture = "pages/minigames/art/banner_memory",
+                  .title = "Mini_Name_MemoryHard",
+                  .about = "Mini_About_Levels",
+                  .hubPlace = 4,
+                  .olderHubPlace = 4,
                   .hubName = "HardMemoryGame",
                   .olderHubName = "HardMemoryGame",
                   .record = "HardMemoryGame",
@@ -55,6 +90,13 @@ constexpr std::array kStates{
                   .levelList = data::MiniGameName::CardFlipHard},
     MiniGameState{.state = 6,
                   .hubIndex = 14,
+                  .name = "flap",
+                  .entry = "flap",
+                  .picture = "pages/minigames/art/banner_flap",
+                  .title = "Mini_Name_Flap",
+                  .about = "Mini_About_Flap",
+                  .hubPlace = 8,
+                  .olderHubPlace = 5,
                   .hubName = "Flap Runner",
                   .olderHubName = "Flap Runner",
                   .backdrop = "pages/minigames/art/flap_sky",
@@ -63,6 +105,13 @@ constexpr std::array kStates{
                   .paysAsPlayed = true},
     MiniGameState{.state = 8,
                   .hubIndex = 17,
+                  .name = "bubbles-endless",
+                  .entry = "bubbles_endless",
+                  .picture = "pages/minigames/art/banner_bubbles_endless",
+                  .title = "Mini_Name_BubbleEndless",
+                  .about = "Mini_About_Bubbles",
+                  .hubPlace = 11,
+                  .olderHubPlace = 8,
                   .hubName = "Ball Shooter",
                   .olderHubName = "Ball Shooter",
                   .backdrop = "pages/minigames/art/bubble_night",
@@ -71,6 +120,13 @@ constexpr std::array kStates{
                   .paysAsPlayed = true},
     MiniGameState{.state = 9,
                   .hubIndex = 15,
+                  .name = "hex",
+                  .entry = "hex",
+                  .picture = "pages/minigames/art/banner_hex",
+                  .title = "Mini_Name_Hex",
+                  .about = "Mini_About_Hex",
+                  .hubPlace = 9,
+                  .olderHubPlace = 6,
                   .hubName = "8TH",
                   .olderHubName = "8TH",
                   .backdrop = "pages/minigames/art/hex_workshop",
@@ -79,6 +135,13 @@ constexpr std::array kStates{
                   .paysAsPlayed = true},
     MiniGameState{.state = 10,
                   .hubIndex = 5,
+                  .name = "hexa",
+                  .entry = "hexa",
+                  .picture = "pages/minigames/art/banner_hexa",
+                  .title = "Mini_Name_Hexa",
+                  .about = "Mini_About_Levels",
+                  .hubPlace = 5,
+                  .olderHubPlace = 9,
                   .hubName = "Hexa_Puzzle",
                   .olderHubName = "Hexa Puzzle",
                   .inMinigame = true,
@@ -87,6 +150,13 @@ constexpr std::array kStates{
                   .answers = Answer::kContinue | Answer::kHints},
     MiniGameState{.state = 11,
                   .hubIndex = 6,
+                  .name = "slide",
+                  .entry = "slide",
+                  .picture = "pages/minigames/art/banner_slide",
+                  .title = "Mini_Name_Slide",
+                  .about = "Mini_About_Levels",
+                  .hubPlace = 6,
+                  .olderHubPlace = 10,
                   .hubName = "Box_Slide",
                   .olderHubName = "Box Slide",
                   .inMinigame = true,
@@ -97,6 +167,13 @@ constexpr std::array kStates{
                   .paysAsPlayed = true},
     MiniGameState{.state = 12,
                   .hubIndex = 7,
+                  .name = "boxes",
+                  .entry = "boxes",
+                  .picture = "pages/minigames/art/banner_boxes",
+                  .title = "Mini_Name_Boxes",
+                  .about = "Mini_About_Levels",
+                  .hubPlace = 7,
+                  .olderHubPlace = 11,
                   .hubName = "Monster_Plaster",
                   .olderHubName = "Monster Plaster",
                   .backdrop = "pages/minigames/art/box_warehouse",
@@ -112,12 +189,20 @@ constexpr std::array kStates{
         .state = 14, .hubIndex = 9, .hubName = "Dot_Game", .downloadScene = "Tolv_EarnedCoins_P14", .inMinigame = true},
     MiniGameState{.state = 15,
                   .hubIndex = 11,
+                  .name = "tiles",
+                  .entry = "tiles",
+                  .picture = "pages/minigames/art/banner_tiles",
+                  .title = "Mini_Name_Tiles",
+                  .about = "Mini_About_Levels",
+                  .hubPlace = 12,
+                  .olderHubPlace = 12,
                   .hubName = "Tile_Match_Game",
                   .olderHubName = "Tile_Match_Game",
                   .downloadScene = "Tolv_EarnedCoins_P15_Init",
                   .inMinigame = true,
                   .record = "TileMatch",
-                  .answers = Answer::kContinue},
+                  .answers = Answer::kContinue,
+                  .packMegabytes = 0.1f},
     MiniGameState{.state = 16,
                   .hubIndex = 10,
                   .hubName = "Bubble_Shooter",
@@ -136,6 +221,8 @@ constexpr std::array kStates{
 };
 
 }  // namespace
+
+std::span<const MiniGameState> AllStates() { return kStates; }
 
 const MiniGameState* FindState(int state) {
   const auto* found = std::ranges::find(kStates, state, &MiniGameState::state);
@@ -171,6 +258,23 @@ int StateOfDownloadScene(std::string_view scene) {
   const auto* found = std::ranges::find(kStates, scene, &MiniGameState::downloadScene);
   return found == kStates.end() ? 0 : found->state;
 }
+
+namespace {
+
+std::vector<const MiniGameState*> Placed(int MiniGameState::*place) {
+  std::vector<const MiniGameState*> rows;
+  for (const MiniGameState& row : kStates) {
+    if (row.*place > 0) rows.push_back(&row);
+  }
+  std::ranges::sort(rows, {}, [place](const MiniGameState* row) { return row->*place; });
+  return rows;
+}
+
+}  // namespace
+
+std::vector<const MiniGameState*> HubGames() { return Placed(&MiniGameState::hubPlace); }
+
+std::vector<const MiniGameState*> OlderHubGames() { return Placed(&MiniGameState::olderHubPlace); }
 
 bool IsInGiveCoinsRuntime(int state) {
   const MiniGameState* row = FindState(state);

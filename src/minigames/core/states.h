@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/records/game_records.h"
 #include "minigames/core/mini_game.h"
@@ -14,7 +16,16 @@ namespace tolv::minigames {
 // the hubs, the result page, the level list and the checks of its scene read it from here.
 struct MiniGameState {
   int state = 0;
-  int hubIndex = 0;                // Its place in the menu's hub.
+  int hubIndex = 0;  // Its id in the menu's hub, which the game record keeps as the hub's choice.
+  // How it is listed: the short name that names it in words (the playtest driver's commands), the name of its button
+  // in both hubs, its banner and name, and what kind of game it is, said under the name when it is chosen.
+  std::string_view name;
+  std::string_view entry;
+  std::string_view picture;
+  std::string_view title;
+  std::string_view about;
+  int hubPlace = 0;                // Its place in the menu's hub, from 1; 0 for a game the hub does not offer.
+  int olderHubPlace = 0;           // The same in the older hub.
   std::string_view hubName;        // For analytics, from the menu's hub.
   std::string_view olderHubName;   // The same, from the older hub.
   std::string_view downloadScene;  // The scene in its pack, for a game that is downloaded; empty for one built in.
@@ -28,7 +39,14 @@ struct MiniGameState {
   // are collected, so that every game with levels ends alike.
   bool endsOnResultPage = false;
   bool paysAsPlayed = false;  // Stars come during play, a star at a time, rather than for a win.
+  float packMegabytes = 0;    // A downloaded game's pack, as the question before its download says.
 };
+
+// Every row, in the order of their states.
+std::span<const MiniGameState> AllStates();
+// The rows of the games a hub offers, in its order.
+std::vector<const MiniGameState*> HubGames();
+std::vector<const MiniGameState*> OlderHubGames();
 
 // Null for a state that is no game.
 const MiniGameState* FindState(int state);

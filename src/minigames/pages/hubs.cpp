@@ -8,6 +8,7 @@
 #include "minigames/core/refills.h"
 #include "minigames/core/states.h"
 #include "minigames/pages/level_list.h"
+#include "minigames/pages/offline_games.h"
 #include "startup/loading_page.h"
 
 namespace tolv::minigames {
@@ -19,6 +20,13 @@ using data::UtilityData;
 namespace UtilityClass = data::UtilityClass;
 
 constexpr float kThrobberSeconds = 3;
+
+// A hub's button for a game of the table, under `parent` and by the name the table gives it.
+Object& MakeButton(const Blueprint& blueprint, Object& parent, const MiniGameState& row) {
+  Value made = MergeObjects(blueprint.description,
+                            Value::Map({{"with", Value::Map({{"picture", row.picture}, {"key", row.title}})}}));
+  return InstantiateFrom(std::move(made), parent, std::string(row.entry));
+}
 
 // The games whose results the level list shows, by hub index: the table of states says.
 std::optional<data::MiniGameName> LevelsOf(int hubIndex) {
@@ -63,10 +71,35 @@ Operation<bool> BackToTheGames() {
 
 void EarnedCoinsMainMenu::Describe(Description& d) {
   Component::Describe(d);
-  d.Fields("MiniGameButtons", MiniGameButtonsList);
-  TOLV_FIELDS(ObjectsToHide, ObjectsToShow, GameBanner, GameTitle, GameAbout, MiniGameContinueButton, levelListButton,
-              levelList);
+  TOLV_FIELDS(list, entry, downloadEntry, ObjectsToHide, ObjectsToShow, GameBanner, GameTitle, GameAbout,
+              MiniGameContinueButton, levelListButton, levelList);
   TOLV_OPERATIONS(MiniGameContinue, OpenLevelList);
+}
+
+void EarnedCoinsMainMenu::OnLoad(Problems& problems) {
+  if (!list || entry.IsEmpty() || downloadEntry.IsEmpty())
+    return problems.Add(Self().where, "the hub of games needs its list and both kinds of button");
+  OfflineMiniGames* downloads = Self().Get<OfflineMiniGames>();
+  for (const MiniGameState* row : HubGames()) {
+    const bool downloaded = IsDownloadable(row->state);
+    Object& made = MakeButton(downloaded ? downloadEntry : entry, *list, *row);
+    MiniGameButtonsList.push_back({.MiniGameID = row->hubIndex,
+                                   .MiniGameSprite = PictureName(std::string(row->picture)),
+                                   .MiniGameButton = made.Get<Button>(),
+                                   .title = TextKey(std::string(row->title)),
+                                   .about = TextKey(std::string(row->about))});
+    if (!downloaded) continue;
+    if (!downloads)
+      return problems.Add(Self().where, "a downloaded game's button needs OfflineMiniGames beside the hub");
+    downloads->offlineGameStatuses.push_back(
+        {.offlineObj = made.Find("offline"),
+         .gameIndex = row->state,
+         .bundleName = PackOfState(row->state),
+         .DownloadBtn = made.Find("download") ? made.Find("download")->Get<Button>() : nullptr,
+         .DeleteBtn = made.Find("delete") ? made.Find("delete")->Get<Button>() : nullptr,
+         .downloadUpdater = made.Get<EarnedCoinsDownloadProgressUpdater>(),
+         .Size = row->packMegabytes});
+  }
 }
 
 void EarnedCoinsMainMenu::OnStart() {
@@ -121,8 +154,15 @@ void EarnedCoinsMainMenu::OpenLevelList() {
 
 void EarnedCoins::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(EarnedCoinsBtns, StorePageObj, LoadingThrobber, LifeTexts, lifeTextTimer1, timerTextTimer1);
+  TOLV_FIELDS(grid, game, StorePageObj, LoadingThrobber, LifeTexts, lifeTextTimer1, timerTextTimer1);
   TOLV_OPERATIONS(LoadScene, UiUpdate, ShowLoadingThrobber, HideLoadingThrobber);
+}
+
+void EarnedCoins::OnLoad(Problems& problems) {
+  if (!grid || game.IsEmpty()) return problems.Add(Self().where, "the hub of all games needs its grid and its button");
+  for (const MiniGameState* row : OlderHubGames()) {
+    EarnedCoinsBtns.push_back({.state = row->state, .button = MakeButton(game, *grid, *row).Get<Button>()});
+  }
 }
 
 void EarnedCoins::OnStart() {

@@ -21,7 +21,8 @@ void StartMiniGame(int state, std::string_view analyticsName);
 Operation<bool> BackToTheGames();
 
 // The hub in the main menu: a list of games, a banner of the chosen one and a Continue button. The choice is kept in
-// the game record, so it stands after a restart.
+// the game record, so it stands after a restart. Its list is made at load from the table of states: a button a game
+// that the table places in the hub, named as the table says, a downloaded game's with its download's buttons.
 class EarnedCoinsMainMenu : public Component {
  public:
   struct MiniGameButtons {
@@ -39,8 +40,10 @@ class EarnedCoinsMainMenu : public Component {
   // The chosen game's level list, for the games that have levels.
   void OpenLevelList();
 
-  std::vector<MiniGameButtons> MiniGameButtonsList;
+  std::vector<MiniGameButtons> MiniGameButtonsList;  // Made at load, in the hub's order.
   int MiniGameIndex = -1;
+  Ref<Object> list;                // where the buttons go
+  Blueprint entry, downloadEntry;  // a button, given `picture` and `key`
   std::vector<Ref<Object>> ObjectsToHide;
   std::vector<Ref<Object>> ObjectsToShow;  // Shown once a game is chosen.
   Ref<Image> GameBanner;
@@ -51,13 +54,15 @@ class EarnedCoinsMainMenu : public Component {
   Ref<MinigameLevelSelectionPage> levelList;
 
  protected:
+  void OnLoad(Problems& problems) override;
   void OnStart() override;
 
  private:
   void ShowChoice(const MiniGameButtons& miniGame);
 };
 
-// The older hub: a button for every built-in game, and the countdowns to the daily refills.
+// The older hub: a button for every built-in game, and the countdowns to the daily refills. Its buttons are made at
+// load from the table of states, as the menu's hub's are.
 class EarnedCoins : public Component {
  public:
   struct GameButton {
@@ -72,13 +77,16 @@ class EarnedCoins : public Component {
   void ShowLoadingThrobber();
   void HideLoadingThrobber();
 
-  std::vector<GameButton> EarnedCoinsBtns;
+  std::vector<GameButton> EarnedCoinsBtns;  // Made at load, in the hub's order.
+  Ref<Object> grid;                         // where the buttons go
+  Blueprint game;                           // a button, given `picture` and `key`
   Ref<Object> StorePageObj;
   Ref<Object> LoadingThrobber;
   std::vector<Ref<Label>> LifeTexts;
   Ref<Label> lifeTextTimer1, timerTextTimer1;
 
  protected:
+  void OnLoad(Problems& problems) override;
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
