@@ -183,8 +183,7 @@ TEST(Level1096, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"look rosin", "out"},
       {"out", "look aerial"},
       {"look aerial", "maze"},
-      {"maze", "out"},
-      {"out", "#36"},  // the case book,
+      {"maze", "#36"},  // the chest opens in the room; then the case book,
       {"tap book_button", "#37"},
       {"tap book_cover", "#38"},
       {"flag BookSolved_1096", "telephone.handset"},  // and the telephone.

@@ -86,9 +86,9 @@ TEST(KeptTaps, APulleyDraggedAsTheCloseUpOpensIsFittedAndTheWinchTappedAsItWinds
   solver.Solve();
 }
 
-// The solved wheel lock opens the chest in its close-up; a tap on the chest as the close-up comes up is answered by
-// what lies in the open chest.
-TEST(KeptTaps, TheChestTappedAsItsCloseUpOpensAnswersOnceOpen) {
+// The solved wheel lock opens the chest in the room; a tap on the chest while its lid comes up is kept, and opens the
+// chest's close-up once it stands open, where what lies in it answers.
+TEST(KeptTaps, TheChestTappedAsItOpensOpensItsCloseUpOnceOpen) {
   Driver driver;
   Solver solver(driver, 1096);
   solver.PlayUntil("the maze", [&] { return driver.Find("wheel.ball") != nullptr; });
@@ -96,12 +96,13 @@ TEST(KeptTaps, TheChestTappedAsItsCloseUpOpensAnswersOnceOpen) {
       "[{wait: 1}, {if: rules_card.dim, then: [rules_card.dim, {wait: 1}]}, {do: [{tap: left, pause: 1.6}], times: 4}, "
       "{tap: right, pause: 1.6},"
       " {do: [{tap: left, pause: 1.6}], times: 2}, left]");
-  driver.Expect("the chest's close-up to open", [&] { return OpenCloseUp(solver) == "strongbox"; });
+  driver.Expect("the chest to open in the room", [&] { return Moving(solver); });
+  EXPECT_TRUE(OpenCloseUp(solver).empty()) << "the game opened the close-up by itself";
   ASSERT_TRUE(solver.Hub().IsBlocked());
-  driver.Tap(Vec2{0, 0});
-  ASSERT_FALSE(solver.Hub().HasFlag("Text10Played"));
+  driver.Tap(Middle(driver, "strongbox_trigger"));
   WaitForStillness(driver, solver);
-  EXPECT_TRUE(solver.Hub().HasFlag("Text10Played")) << "the open chest's inside answers";
+  EXPECT_EQ(OpenCloseUp(solver), "strongbox");
+  EXPECT_TRUE(solver.Hub().HasFlag("Text10Played")) << "the open chest's lines are said";
   solver.Solve();
 }
 

@@ -27,7 +27,7 @@ class LevelManager_1096 : public CaseScript {
         {"plan", 9, kEveryTime, "voss", {"floor"}, "Letter8"},
         // Floor 6A.
         {"transmitter", 10, kEveryTime, "voss", {"transmitter"}, "Letter10"},
-        {"wheel_lock", 11, kEveryTime, "voss"},
+        {"wheel_lock", 11, kOnce, "voss"},
         {"rosin", 12, kOnce, "voss", {"rosin"}, "Letter9"},
         {"wire", 13, kOnce, "voss"},
         {"handset", 14, kOnce, "voss surprised"},
@@ -37,7 +37,8 @@ class LevelManager_1096 : public CaseScript {
     Tasks({.next = {"task_stop", kNoTask}});
 
     // The lift's panel once the lobby has told who went up, and the car once the porter's key is in it.
-    Step({"Zm4Solved", "Zoom4Solved"}, Live{CloseAllZoomShots(), Play("lift"), Hide("lift_panel_trigger")},
+    Step({"Zm4Solved", "Zoom4Solved"},
+         Live{CloseAllZoomShots(), Play("lift"), Hide("lift_panel_trigger"), Remark("Tolv_L1096_lift_opens")},
          Replay(Finish("lift")));
     // Reopened in the car before its first remarks, the level goes back into the car; one who had not yet stepped in
     // finds the open lift from the lobby, as they left it.
@@ -48,16 +49,21 @@ class LevelManager_1096 : public CaseScript {
             {If(Heard("sollid") && !Flag("Zoom7Solved"), Show("shelf_trigger")), Later(1.7f, Tell("hatch"))});
     ReplayIf(Flag("Zoom6Solved") && !Flag("Text5Played"), Tell("hatch"));
     // The bookcase once the car has shown that nobody came in, and the stair behind it.
-    Step({"Zm7Solved", "Zoom7Solved"}, Live{CloseAllZoomShots(), Play("bookcase"), Hide("shelf_trigger")},
+    Step({"Zm7Solved", "Zoom7Solved"},
+         Live{CloseAllZoomShots(), Play("bookcase"), Hide("shelf_trigger"), Remark("Tolv_L1096_stair_found")},
          Replay(Finish("bookcase")));
     Handler("Zm10Solved", Later(1.7f, Tell("tape")));
     ReplayIf(Flag("Zoom10Solved") && !Flag("Text8Played"), Tell("tape"));
-    // The chest opens on what waited in it, and Voss says so as its close-up settles, or when the level opens again:
-    // first the lock that kept it, then what it kept.
+    // The chest opens in the room on what waited in it, and Voss says so as its lid comes up, or when the level opens
+    // again: first the lock that kept it, then what it kept. Its close-up is the player's to open.
     const Effect chestRead = {Tell("wheel_lock"), Tell("transmitter"), Complete({"chest.inside", "chest.lid_open"})};
-    // Its two looks are done as it opens, so that the bulb does not send the player to the lines on their way.
-    Handler("Puzzle1Solved",
-            {Complete({"maze", "chest.inside", "chest.lid_open"}), OpenZoomShot("strongbox"), Later(1.7f, chestRead)});
+    // Its two looks are done as it is solved, so that the bulb does not send the player to the lines on their way.
+    // The lid comes up in the room as the board closes (and at once in a level reopened before it did).
+    Handler("Puzzle1Solved", {Complete({"maze", "chest.inside", "chest.lid_open"}), Later(0.3f, Finish("chest"))});
+    ReplayIf(Flag("L1096_Puzzle1Completed"), Finish("chest"));
+    Handler("ChestOpened", Later(0.8f, chestRead));
+    // The porter's book is read as it is opened.
+    Handler("LogbookOpened", If(!Heard("porters_book"), {Tell("porters_book"), Complete("page")}));
     ReplayIf(Flag("L1096_Puzzle1Completed") && !Heard({"transmitter", "wheel_lock"}), chestRead);
     Whenever(Heard({"porters_book", "camera", "needle"}) && !Flag("Zoom4Solved"), Show("lift_panel_trigger"));
     // The hatch's line follows its close-up a moment later, and comes again on reopening until it is heard: the shelf
@@ -79,7 +85,10 @@ class LevelManager_1096 : public CaseScript {
     Whenever(Heard({"transmitter", "wheel_lock", "rosin", "wire"}) && !Flag("BookSolved_1096") &&
                  !Flag("ShowTaskTwoCompleted") && Is(bookOpen_, false),
              {Set(bookOpen_), UnlockBook()});
+    // Once the chest is read, what the book still waits for: the chair and the wire, or the one of them not yet seen.
     BookWaits("Tolv_L1096_Book", {{Heard({"transmitter", "wheel_lock"}), "Tolv_L1096_Book_waited"},
+                                  {Heard({"transmitter", "wheel_lock", "rosin"}), "Tolv_L1096_Book_wire"},
+                                  {Heard({"transmitter", "wheel_lock", "wire"}), "Tolv_L1096_Book_chair"},
                                   {Flag("BookSolved_1096"), "Tolv_L1096_Book_phone"}});
     // The service door, once the machine room has told all it holds, opens with a word of why.
     Handler("DoorDrawn", Remark("Tolv_L1096_door_drawn"));
