@@ -6,6 +6,7 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/inventory/inventory_slot.h"
 #include "level/interaction/steps/animation_manager.h"
 #include "playtest/solutions.h"
 #include "playtest/solver.h"
@@ -219,17 +220,31 @@ TEST(Level1110, OneTapTakesEveryWatchOrPlugAndOneDropPutsThemAllIn) {
     const char* placed;
     std::vector<const char*> alsoPlaced;
     const char* slot;
+    int count;
+    // Once the player stands in this room, the item is let go from the bar on this trigger, at a bed or port further
+    // along than the first (as a share of the trigger's size, from its middle).
+    const char* room;
+    const char* trigger;
+    Vec2 along;
   } kinds[] = {
       {"watch_spot",
        {"watch2_spot", "watch3_spot", "watch4_spot", "watch5_spot", "watch6_spot", "watch7_spot"},
        "object1",
        {"object2", "object3", "object4", "object5", "object6", "object7", "objectdraging"},
-       "slot_watch"},
+       "slot_watch",
+       7,
+       "cutscene3off",
+       "door_panel_trigger",
+       {0.25f, 0.2f}},
       {"plug_spot",
        {"plug2_spot", "plug3_spot", "plug4_spot", "plug5_spot"},
        "zs1",
        {"zs2", "zs3", "zs4", "zs5", "lastsytemon"},
-       "slot_plug"},
+       "slot_plug",
+       5,
+       "lastone",
+       "ports_zs_trigger",
+       {0.16f, -0.05f}},
   };
   Driver driver;
   Solver solver(driver, kLevel);
@@ -237,10 +252,24 @@ TEST(Level1110, OneTapTakesEveryWatchOrPlugAndOneDropPutsThemAllIn) {
     SCOPED_TRACE(kind.first);
     solver.PlayUntil("the first to take", [&] { return driver.PointOn(kind.first).has_value(); });
     driver.Wait(1);
+    // A second one tapped while the first flies to the bar is not taken again.
+    const Vec2 second = *driver.PointOn(kind.others.front());
     driver.Tap(kind.first);
+    driver.Wait(0.5f);
+    driver.Tap(second);
     driver.Wait(5);
     for (const char* other : kind.others)
       EXPECT_FALSE(driver.PointOn(other).has_value()) << other << " is still to be taken";
+    ASSERT_NE(driver.Find(kind.slot), nullptr);
+    EXPECT_EQ(driver.Find(kind.slot)->Get<level::InventorySlot>()->CurrentCount(), kind.count);
+    // Let go from the room on the door or the ports, right of the first bed or port, it goes in.
+    solver.PlayUntilFlag(kind.room);
+    solver.Settle();
+    driver.Wait(1);
+    const Vec2 there = driver.Find(kind.trigger)->WorldBounds().At(Vec2{0.5f, 0.5f} + kind.along);
+    driver.Drag(driver.Reach(kind.slot), there);
+    driver.Wait(4);
+    EXPECT_TRUE(solver.Hub().HasFlag(kind.placed)) << "the drop from the room was refused";
     solver.PlayUntilFlag(kind.placed);
     solver.Settle();
     for (const bool reopened : {false, true}) {

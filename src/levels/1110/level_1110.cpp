@@ -36,7 +36,9 @@ class LevelManager_1110 : public CaseScript {
     for (int taken = 0; taken < count; ++taken) {
       Effect others;
       for (int other = 0; other < count; ++other) {
-        if (other != taken) others = {others, Give(item, other)};
+        // Those given go from the cushion at once, so that none can be picked up a second time: one watch is not two.
+        const std::string picture = other == 0 ? item : fmt::format("{}{}", item, other + 1);
+        if (other != taken) others = {others, Give(item, other), Hide(picture)};
       }
       Handler(fmt::format("gather_{}{}", item, taken + 1), If(!Is(gathered), {Set(gathered), others}));
     }
@@ -173,7 +175,8 @@ class LevelManager_1110 : public CaseScript {
     SceneStep("cutscene1off", Later(0.7f, Run("ShowFirstTask")));
     // The doors that the cut scenes take her through are no longer the bulb's to suggest.
     Handler("cutscene3on", {GoToRoom("corridor", false), Complete("corridor")});
-    Handler("cutscene3off", {GoToRoom("corridor", false), Later(0.7f, Run("SwitchDia0"))});
+    // What the corridor says comes as it shows, before a watch can be carried to the door.
+    Handler("cutscene3off", {GoToRoom("corridor", false), Run("SwitchDia0")});
     SceneStep({"cutscene4oN", "cutscene4on"}, {GoToRoom("office", false), Complete("office")});
     Handler("cutscene4off", {});
     SceneStep("cutscene6on", {GoToRoom("system", false), Complete("system")});
