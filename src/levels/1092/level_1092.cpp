@@ -42,9 +42,14 @@ class LevelManager_1092 : public CaseScript {
     });
 
     Handler("TalkToDag", If(Heard("dag"), Remark("Tolv_L1092_Int_12"), Tell("dag")));
-    Step("Zoom3Solved", {});
+    Step("Zoom3Solved", Live(Remark("Tolv_L1092_van_open")), Replay());
     Handler("Zoom4Solved", Tell("cut_tread"));
-    Handler("Puzzle1Solved", OpenZoomShot("takings"));
+    // The toolbox's lid comes up in the garage; what it holds is the player's to look at.
+    Handler("Puzzle1Solved", {Remark("Tolv_L1092_lock_given"), Later(0.3f, Finish("cashbox"))});
+    ReplayIf(Flag("L1092_Puzzle1Completed"), Finish("cashbox"));
+    // The tyre washed, and the shed opened by the key from Brenner's car: each says what it showed.
+    Handler("MudOff", Remark("Tolv_L1092_mud_off"));
+    Handler("ShedOpened", Remark("Tolv_L1092_shed_opens"));
     // The garage door, unlike the shed's, is not locked: it says so as it rolls up.
     Handler("GarageOpen", Remark("Tolv_L1092_garage_unlocked"));
     Step({"BookSolved", "BookSolved_1096"}, Live{Record("ShowTaskTwoCompleted"), Complete("book_button")}, Replay());
