@@ -243,6 +243,34 @@ TEST(Level1094, TheBooksButtonComesBackWithTheBook) {
   EXPECT_TRUE(driver.PointOn("book_button"));
 }
 
+// The bulb at every step of The Weeping Statue, where the player stands once the step is done: the yard's steps in
+// order; the service door's keypad only once the cab and the notice have both been looked into (the cab first, and
+// from the cab on to the notice); after the van's lock the note in its load space; the workshop's steps; and once
+// the book is unlocked its button, its cover and its blanks.
+TEST(Level1101, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "van_side"},  // the yard: the van's side,
+      {"van_side", "van_lock"},
+      {"van_lock", "note"},  // the lock opens the load space, where the note lies,
+      {"note", "out"},
+      {"out", "cab"},  // the keypad waits for the cab,
+      {"cab", "notice_zs"},  // and, from the cab, for the notice;
+      {"notice_zs", "out"},
+      {"out", "door_lock"},  // both seen, the keypad,
+      {"door_lock", "service_door"},
+      {"service_door", "workshop"},
+      {"workshop", "where_he_fell"},  // the workshop: where Finn fell,
+      {"where_he_fell", "plinth_board"},  // the plinth's board,
+      {"plinth_board", "lever"},  // its switch,
+      {"lever", "eye"},  // the statue's eye,
+      {"eye", "out"},
+      {"out", "#37"},  // and once the diamond is seen, the book's button,
+      {"tap book_button", "#38"},  // its cover and its first blank.
+      {"tap book_cover", "#39"},
+  };
+  ExpectBulbAtEveryRow(1101, rows);
+}
+
 // The book takes its words once the diamond has been seen, and still does when the level opens again, with the place
 // where Finn Rook fell still marked.
 TEST(Level1101, TheBookIsOpenAfterTheDiamondAlsoOnReopening) {

@@ -34,10 +34,12 @@ class LevelManager_1101 : public CaseScript {
     Step({"statuepoewr", "power"}, Live{CloseZoomShot(), Play("statue_power"), Remark("Tolv_L1101_lever_thrown")},
          Replay(If(!StepDone("statue_power"), Play("statue_power"))));
 
-    // The museum's service door: its keypad goes green, and the door opens on a tap.
+    // The museum's service door: its keypad goes green in the yard, with a word, and the door opens on a tap.
     Step("bg2door", {});
-    SceneStep("solvingcompleted", Live{Complete("door_pad_zs"), Arm("door_pad"), OpenZoomShot("pad_open", false)},
-              Replay{Arm("door_pad"), Complete("door_pad_zs")});
+    SceneStep("solvingcompleted",
+              Live{Complete("door_pad_zs"), Arm("door_pad"),
+                   Later(1.2f, {CloseZoomShot(), Finish("door_pad"), Remark("Tolv_L1101_pad_green")})},
+              Replay{Arm("door_pad"), Finish("door_pad"), Complete("door_pad_zs")});
 
     // The diamond's sequence ends with the book taking its words.
     Step("diamondoff", UnlockBook());
