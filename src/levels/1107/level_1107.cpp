@@ -24,15 +24,18 @@ class LevelManager_1107 : public CaseScript {
     SceneStep("BG1_PuzzleCompleted", Live{OpenZoomShot("reader_zs"), Arm("reader_on"), Complete("gate_board")},
               Replay{ArmUnlessDone("reader_on"), Complete("gate_board")});
     // The blue wire, then the red one: with the second the junction box sparks, the cable is cut off from the city's
-    // current, and the filter hall's door comes free, seen close up.
-    const Effect doorFree = {OpenZoomShot("door_zs"), Arm("door_free")};
+    // current, and the filter hall's door comes free and swings open in the gallery, where the player stands.
+    const Effect doorFree = {Arm("door_free"), Finish("door_free")};
     StepIf("BG1_WireCuttingProcess", Flags({"SmallWireCut", "BigWireCut"}),
            Live{CloseZoomShot(), Show("junction.sparks"), Later(0.6f, Run("OpenDoorAnimation"))},
            Replay{Hide("junction.sparks"), If(!StepDone("door_free"), doorFree)});
     Handler("OpenDoorAnimation", {Hide("junction.sparks"), doorFree});
-    // Beyond the door someone walks away down the passage.
-    Handler("ShowShadow", {OpenZoomShot("shadow_zs"), Arm("stranger"), Later(1.5f, Remark("Tolv_L1107_passage"))});
-    SceneFlag("ManShadowAppears", If(!StepDone("stranger"), {OpenZoomShot("shadow_zs"), Arm("stranger")}));
+    // Beyond the door, once it is seen open, someone walks away down the passage; a level left before that moment
+    // shows it as it opens again.
+    const Effect shadow = {OpenZoomShot("shadow_zs"), Arm("stranger")};
+    Handler("ShowShadow", Later(1.4f, {shadow, Later(1.5f, Remark("Tolv_L1107_passage"))}));
+    SceneFlag("ManShadowAppears", If(!StepDone("stranger"), shadow));
+    ReplayIf(StepDone("door_free") && !Flag("ManShadowAppears"), shadow);
 
     // The pump hall. The dial opens the console, whose mimic board opens its drawer.
     SceneStep("BG2_RotateSolvingCompleted",
