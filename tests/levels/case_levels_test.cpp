@@ -253,18 +253,18 @@ TEST(Level1101, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"van_side", "van_lock"},
       {"van_lock", "note"},  // the lock opens the load space, where the note lies,
       {"note", "out"},
-      {"out", "cab"},  // the keypad waits for the cab,
+      {"out", "cab"},        // the keypad waits for the cab,
       {"cab", "notice_zs"},  // and, from the cab, for the notice;
       {"notice_zs", "out"},
       {"out", "door_lock"},  // both seen, the keypad,
       {"door_lock", "service_door"},
       {"service_door", "workshop"},
-      {"workshop", "where_he_fell"},  // the workshop: where Finn fell,
+      {"workshop", "where_he_fell"},      // the workshop: where Finn fell,
       {"where_he_fell", "plinth_board"},  // the plinth's board,
-      {"plinth_board", "lever"},  // its switch,
-      {"lever", "eye"},  // the statue's eye,
+      {"plinth_board", "lever"},          // its switch,
+      {"lever", "eye"},                   // the statue's eye,
       {"eye", "out"},
-      {"out", "#37"},  // and once the diamond is seen, the book's button,
+      {"out", "#37"},              // and once the diamond is seen, the book's button,
       {"tap book_button", "#38"},  // its cover and its first blank.
       {"tap book_cover", "#39"},
   };
