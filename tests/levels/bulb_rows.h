@@ -27,12 +27,18 @@ inline int Bulb(Driver& driver, Solver& solver) {
   return hints.HintIndex;
 }
 
+// The close button of what the player stands in: an item's panel over a close-up, or the close-up.
+inline const char* OpenPanelsClose(Driver& driver) {
+  const Object* panel = driver.Find("inner_close");
+  return panel && panel->IsVisible() ? "inner_close" : "zoom_close";
+}
+
 struct BulbRow {
   // What is played before the bulb is pressed: "" (nothing), a hint whose step the solver plays up to, "flag F" (played
-  // up to that flag), "tap T" (the object T tapped), or "out" (the close-up's close button).
+  // up to that flag), "tap T" (the object T tapped), or "out" (the close button of the item's panel or close-up).
   const char* after;
   // The hint the bulb must name: by its thing's name, "#N" for a hint without one (the case book's), or "out" for the
-  // close button of the close-up the player stands in.
+  // close button of the item's panel or close-up the player stands in.
   const char* bulb;
   // Words that must be on screen once the bulb is pressed, if any.
   const char* says = nullptr;
@@ -59,7 +65,7 @@ inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows) {
     // What the last press set going (a line that follows a close-up) is seen to its end first.
     solver.Settle();
     if (after == "out") {
-      driver.Tap("zoom_close");
+      driver.Tap(OpenPanelsClose(driver));
     } else if (after.starts_with("tap ")) {
       driver.Tap(after.substr(4));
     } else if (after.starts_with("flag ")) {
@@ -85,7 +91,7 @@ inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows) {
       ASSERT_TRUE(marked) << "the bulb shows nothing";
     }
     if (bulb == "out") {
-      const Object* close = driver.Find("zoom_close");
+      const Object* close = driver.Find(OpenPanelsClose(driver));
       ASSERT_TRUE(close && close->IsVisible()) << "not in a close-up";
       EXPECT_TRUE(close->WorldBounds().Grown(20).Contains(hints.pointer->HintGameObject->WorldPosition()))
           << "the marker is not on the way out; the bulb shows " << name(shown);

@@ -521,6 +521,59 @@ TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
   EXPECT_TRUE(glints("desk_top_trigger"));
 }
 
+// The bulb at every step of Tread Marks, where the player stands once the step is done: in the ground's close-up the
+// hat and then the track, at the constable the track first if it is not yet read; at the wheel the washing and then
+// the measuring; on the road the glove and the track, in the car its door and the key; what was picked up from the
+// toolbox is looked at next (the wallet's notes, the telephone's message); and the case book's button, cover and
+// blanks.
+TEST(Level1092, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "look hat"},  // the forecourt: the hat on the ground, then the track beside it,
+      {"look hat", "look tread"},
+      {"look tread", "out"},
+      {"out", "look man1"},  // the constable,
+      {"look man1", "out"},
+      {"out", "garage_door"},  // the garage and Dag,
+      {"garage_door", "garage"},
+      {"garage", "look dag"},
+      {"look dag", "arch.tread"},  // the van's wheel: washed, then measured,
+      {"arch.tread", "measure"},
+      {"measure", "out"},
+      {"out", "moor_road"},  // the moor road: the glove and the track,
+      {"moor_road", "look glove"},
+      {"look glove", "look print"},
+      {"look print", "out"},
+      {"out", "car.door"},  // the car's door and the key on its seat,
+      {"car.door", "shed_key"},
+      {"shed_key", "out"},
+      {"out", "case"},  // his briefcase,
+      {"case", "out"},
+      {"out", "shed_door"},  // the key in the shed's door,
+      {"shed_door", "shed"},
+      {"shed", "lockers.door2"},  // the locker and the van's key,
+      {"lockers.door2", "van_key"},
+      {"van_key", "out"},
+      {"out", "unlock_van"},  // the van, and the toolbox's lock,
+      {"unlock_van", "tread_lock"},
+      {"tread_lock", "wallet"},
+      {"wallet", "phone"},
+      {"phone", "out"},
+      {"out", "pay"},  // what was picked up, looked at: the notes, then the message,
+      {"pay", "out"},
+      {"out", "message"},
+      {"message", "out"},
+      {"out", "look man2"},        // Finn, heard in the shed,
+      {"look man2", "look face"},  // the body,
+      {"look face", "look stopped_watch"},
+      {"look stopped_watch", "look shoes"},
+      {"look shoes", "out"},
+      {"out", "#34"},  // and the book.
+      {"tap book_button", "#35"},
+      {"tap book_cover", "#36"},
+  };
+  ExpectBulbAtEveryRow(1092, rows);
+}
+
 // Once Finn has owned up the tarpaulin is off him, in the shed and in its close-up alike, also after quitting.
 TEST(Level1092, TheBodyLiesInItsCloseUpAsItDoesInTheShed) {
   Driver driver;
