@@ -732,6 +732,67 @@ TEST(Level1109, TheBulbFollowsTheTablesRowByRow) {
   solver.Solve();
 }
 
+// The bulb at every step of Under the City, where the player stands once the step is done: the gallery's locker,
+// reader and gate; in the pump hall the bench's handle, the chart before the dial, the console's mimic board and its
+// key, the tool locker; back in the gallery the junction box's two wires, and the filter hall; there the notice before
+// the gauges, the sump's spanner and the window's panes, the lever; the relay below; and the book.
+TEST(Level1107, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "locker_zs"},  // the gallery: the watchman's locker and his card,
+      {"tap locker_zs_trigger", "locker.door"},
+      {"locker.door", "card"},
+      {"card", "out"},
+      {"out", "reader_zs"},  // the gate's reader,
+      {"tap reader_zs_trigger", "card_in"},
+      {"card_in", "gate_board"},
+      {"gate_board", "bench_zs"},  // the pump hall: the handle on the bench,
+      {"pump_hall", "bench_zs"},
+      {"tap bench_zs_trigger", "handle"},
+      {"handle", "out"},
+      {"out", "console_zs"},  // the handle on the console,
+      {"tap console_zs_trigger", "handle_in"},
+      {"handle_in", "out"},
+      {"out", "chart_zs"},  // the chart that its dial wants,
+      {"the_chart", "out"},
+      {"out", "console_zs"},  // the dial, the mimic board and the key,
+      {"tap console_zs_trigger", "dial_zs"},
+      {"dial_lock", "mimic_board"},
+      {"mimic_board", "key"},
+      {"key", "out"},
+      {"out", "tools_zs"},  // the tool locker,
+      {"tap tools_zs_trigger", "locker_open"},
+      {"locker_open", "pliers"},
+      {"pliers", "bolt_cutters"},
+      {"bolt_cutters", "look wiring_note"},
+      {"look wiring_note", "out"},
+      {"out", "junction_zs"},  // back in the gallery, the junction box's wires,
+      {"tap junction_zs_trigger", "junction.door"},
+      {"junction.door", "small_wire"},
+      {"small_wire", "big_wire"},
+      {"big_wire", "out"},     // the passage seen beyond the open door,
+      {"out", "filter_hall"},  // the filter hall: the notice, the gauges,
+      {"filter_hall", "notice_zs"},
+      {"the_levels", "out"},
+      {"out", "gauges_zs"},
+      {"tap gauges_zs_trigger", "drain_lock"},
+      {"drain_lock", "spanner"},  // the drained sump's spanner, the window's panes,
+      {"spanner", "out"},
+      {"out", "window_zs"},
+      {"tap window_zs_trigger", "small_pane"},
+      {"small_pane", "red_pane"},
+      {"red_pane", "four_pane"},
+      {"four_pane", "window_zs"},  // the lever behind them, the way down,
+      {"tap window_zs_trigger", "sluice_lever"},
+      {"sluice_lever", "out"},
+      {"out", "cistern"},
+      {"cistern", "the_relay"},      // the relay,
+      {"flag AllTaskShown", "#53"},  // and the book.
+      {"tap book_button", "#54"},
+      {"tap book_cover", "#55"},
+  };
+  ExpectBulbAtEveryRow(1107, rows);
+}
+
 TEST(Level1107, TheDoorWaitsForBothWiresAndStaysOpenOnReopening) {
   Driver driver;
   Solver solver(driver, 1107);
