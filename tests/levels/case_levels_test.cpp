@@ -521,6 +521,33 @@ TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
   EXPECT_TRUE(glints("desk_top_trigger"));
 }
 
+// The bulb along A Watch Stopped at Twelve, at the router's turns: on the body and on the desk the next thing in the
+// close-up, and its close button once all in it is done; what has been picked up (the photograph, the note, the card,
+// the ledger, the attache case) is looked at next; and the case book's button, cover and first blank.
+TEST(Level1091, TheBulbAtTheRoutersTurnsShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"look chest", "look watch"},  // the body,
+      {"look watch", "look spectacles"},
+      {"look spectacles", "dropped_book"},
+      {"dropped_book", "house_key"},
+      {"house_key", "out"},
+      {"look pills", "look brandy"},  // the desk,
+      {"look brandy", "look diary"},
+      {"look diary", "out"},
+      {"photo", "out"},  // what was picked up, once its close-up is left,
+      {"out", "group_photo"},
+      {"note", "threat"},
+      {"surgeon_card", "visiting_card"},
+      {"ledger", "names"},
+      {"attache_case", "out"},
+      {"out", "confession"},
+      {"confession", "#51"},  // and the book.
+      {"tap book_button", "#52"},
+      {"tap book_cover", "#53"},
+  };
+  ExpectBulbAtEveryRow(1091, rows);
+}
+
 // The bulb at every step of Tread Marks, where the player stands once the step is done: in the ground's close-up the
 // hat and then the track, at the constable the track first if it is not yet read; at the wheel the washing and then
 // the measuring; on the road the glove and the track, in the car its door and the key; what was picked up from the
