@@ -521,6 +521,27 @@ TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
   EXPECT_TRUE(glints("desk_top_trigger"));
 }
 
+// Once Clara's case book takes its words, the bulb shows its button, then its cover, then the first blank (the
+// router's only turns; the rooms' order is the frame's).
+TEST(Level1095, TheBulbLeadsThroughTheBookOnceItIsOpen) {
+  constexpr BulbRow rows[] = {
+      {"flag ShowTaskFourComplete", "#39"},
+      {"tap book_button", "#40"},
+      {"tap book_cover", "#41"},
+  };
+  ExpectBulbAtEveryRow(1095, rows);
+}
+
+// The same for The Wrong Poison's book, which takes its words once both tasks are shown done.
+TEST(Level1097, TheBulbLeadsThroughTheBookOnceItIsOpen) {
+  constexpr BulbRow rows[] = {
+      {"flag AllTaskShown", "#41"},
+      {"tap book_button", "#42"},
+      {"tap book_cover", "#43"},
+  };
+  ExpectBulbAtEveryRow(1097, rows);
+}
+
 // The bulb along A Watch Stopped at Twelve, at the router's turns: on the body and on the desk the next thing in the
 // close-up, and its close button once all in it is done; what has been picked up (the photograph, the note, the card,
 // the ledger, the attache case) is looked at next; and the case book's button, cover and first blank.
