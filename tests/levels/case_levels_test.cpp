@@ -521,6 +521,22 @@ TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
   EXPECT_TRUE(glints("desk_top_trigger"));
 }
 
+// The bulb along The Halcyon at its router's turns: the manifest read before the log on the captain's desk,
+// the hatch on deck only once the first task is done, and in the hold what the torch shows.
+TEST(Level1093, TheBulbAtTheRoutersTurnsShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"manifest", "out"},
+      {"out", "manifest_page"},
+      {"manifest_page", "out"},
+      {"out", "look log_book"},
+      {"flag ShowTaskOneCompleted", "out"},
+      {"out", "look hatch"},
+      {"look hatch", "fall"},
+      {"look voss_torch", "lights"},
+  };
+  ExpectBulbAtEveryRow(1093, rows);
+}
+
 // Once Clara's case book takes its words, the bulb shows its button, then its cover, then the first blank (the
 // router's only turns; the rooms' order is the frame's).
 TEST(Level1095, TheBulbLeadsThroughTheBookOnceItIsOpen) {
