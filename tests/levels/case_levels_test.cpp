@@ -221,6 +221,20 @@ TEST(Level1096, TheHatchSpeaksAfterAQuitInTheMomentBeforeIt) {
   EXPECT_TRUE(solver.Hub().HasFlag("Letter5"));
 }
 
+// The porter's book is read as its close-up opens, with no tap on its page: the line, its word and the look are done.
+TEST(Level1096, ThePortersBookIsReadAsItOpens) {
+  Driver driver;
+  Solver solver(driver, 1096);
+  solver.PlayUntilFlag("firsttaskshown");
+  solver.Settle();
+  ASSERT_FALSE(solver.Hub().HasFlag("Text1Played"));
+  driver.Tap("logbook_page_trigger");
+  driver.WaitFor([&] { return solver.Hub().HasFlag("Text1Played"); }, 5);
+  EXPECT_TRUE(solver.Hub().HasFlag("Text1Played"));
+  EXPECT_TRUE(solver.Hub().HasFlag("Letter1"));
+  solver.Solve();
+}
+
 // After the book and the telephone call the bar is full.
 TEST(Level1096, FillsTheProgressBarByTheLastRemark) {
   Driver driver;
@@ -269,6 +283,20 @@ TEST(Level1101, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"tap book_cover", "#39"},
   };
   ExpectBulbAtEveryRow(1101, rows);
+}
+
+// The right code shows a moment, then the keypad's close-up closes and its lamp goes green in the yard, with a word:
+// no close-up opens by itself, and the door is the player's to open.
+TEST(Level1101, TheKeypadGoesGreenInTheYard) {
+  Driver driver;
+  Solver solver(driver, 1101);
+  solver.PlayUntilFlag("solvingcompleted");
+  driver.Wait(3);
+  EXPECT_EQ(solver.Hub().zoomShotManager->OpenedZoomShot, nullptr);
+  EXPECT_TRUE(solver.Hub().animationManager->FindAnimationTypes(9, 0)->IsDone) << "the keypad's lamp is not lit";
+  EXPECT_TRUE(driver.Shows("its lamp turns green"));
+  EXPECT_FALSE(solver.Hub().animationManager->FindAnimationTypes(16, 0)->IsDone) << "the door opened by itself";
+  solver.Solve();
 }
 
 // The book takes its words once the diamond has been seen, and still does when the level opens again, with the place
