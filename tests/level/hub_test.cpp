@@ -22,7 +22,9 @@ using testing::IsEmpty;
 constexpr char kLevelFile[] = "Tolv56/Tolv56_TestLevel_Data.json";
 constexpr char kTimerFile[] = "Tolv56/Tolv56_LevelTimerData.json";
 constexpr char kChapterFile[] = "Tolv56/Tolv56_GameData.json";
-constexpr char kTexts[] = "Find,Find the key\nLeave,Leave\n";
+constexpr char kTexts[] =
+    "Find,Find the key\nLeave,Leave\nLong,The key is not in the drawer: it hangs on the hook by the back door under a "
+    "long coat\n";
 constexpr char kTwoRooms[] = R"yaml(
 with: {steps: 7}
 BaseLevelManager: {BGs: [hall, cellar]}
@@ -270,6 +272,17 @@ children:
   Tap("silent");
   Run(0.1f);
   EXPECT_FALSE(line.IsVisible());
+  // A long line stands against a quick second tap until it could be read in part, then goes with the next.
+  Hub().ShowAlphaText("Long");
+  Run(1);
+  Tap("silent");
+  Run(0.1f);
+  EXPECT_TRUE(line.IsVisible());
+  Run(1.5f);
+  Tap("silent");
+  Run(0.1f);
+  EXPECT_FALSE(line.IsVisible());
+  Run(2);
 
   for (const char* text : {"instruction", "note"}) {
     for (const bool before : {true, false}) {

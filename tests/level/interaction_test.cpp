@@ -139,6 +139,18 @@ TEST_F(InteractionTest, AnItemIsSavedWhenTappedAndTheBarComesBackInOrder) {
   EXPECT_FALSE(Hub().IsBlocked());
 }
 
+// A piece that is given while its spot still shows, and then tapped there too, is in the bar once: the bar counts
+// what the level has.
+TEST_F(InteractionTest, AnItemGivenTwiceOrGivenAndTakenIsInTheBarOnce) {
+  Give(kNote);
+  Give(kNote);
+  EXPECT_THAT(InHand(), ElementsAre(kNote));
+  Press("note");
+  EXPECT_THAT(InHand(), ElementsAre(kNote));
+  Reopen();
+  EXPECT_THAT(InHand(), ElementsAre(kNote));
+}
+
 TEST_F(InteractionTest, AWrongItemIsBackInAQuarterOfASecond) {
   Give(kCoin);
   int refusals = 0;

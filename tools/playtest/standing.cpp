@@ -27,8 +27,10 @@ namespace {
 std::string OnOff(bool on) { return on ? "yes" : "no"; }
 
 // A thing and all below it. The place of a room or close-up itself, open or shut, is the player's and not the level's;
-// a person's face and pose are the moment's (it blinks, and looks as its last line was spoken).
+// a person's face and pose are the moment's (it blinks, and looks as its last line was spoken), and so is the glow that
+// draws the eye to what a step opened, which a reopened level does not draw again.
 void AddThings(const Object& root, bool isPlace, Standing& standing) {
+  if (root.name == "eye_catch") return;
   const std::string path = root.Path();
   if (!isPlace) standing[path] = root.IsActive() ? "shown" : "hidden";
   if (root.Get<level::Person>()) return;

@@ -11,6 +11,9 @@ namespace {
 
 // A line comes with what changes the view as often as before it: a tap that opens a close-up and speaks of it.
 constexpr double kComesWithTheChange = 0.6;
+// The share of its reading time in which a line stands against a tap with no answer of its own, so that a quick
+// second tap does not take it away before it could be read.
+constexpr double kStandsAgainstTaps = 0.4;
 // How near the screen's border the line may come, where both its places cover words that it keeps off.
 constexpr float kBorder = 16;
 
@@ -75,9 +78,10 @@ float AlphaTextManager::ReadingSeconds() const {
 void AlphaTextManager::OnLateUpdate() {
   if (!IsShowingText()) return shownIn_.reset();
   const bool fresh = Time::Now() < shownAt_ + kComesWithTheChange;
+  const bool unread = Time::Now() < shownAt_ + std::max(kComesWithTheChange, kStandsAgainstTaps * ReadingSeconds());
   // One line at a time: the next tap has an answer of its own, or none, and the line of the one before would be
-  // read as that answer.
-  if (!fresh && !held_ && Pointer::Get().WentUp()) return Withdraw();
+  // read as that answer; but not before it could be read.
+  if (!unread && !held_ && Pointer::Get().WentUp()) return Withdraw();
   // What came into view after the line, such as a riddle's instruction, is not covered by it.
   if (CoveredArea() > 0) Place();
   if (!view) return shownIn_.reset();

@@ -1,5 +1,7 @@
 #include "level/interaction/inventory/inventory_object_manager.h"
 
+#include <algorithm>
+
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
@@ -108,6 +110,13 @@ void InventoryObjectManager::CollectInventoryObject(int inventoryID, int collect
   AddInventoryObjectToSaveData(inventoryID, collectableID);
   // Asked for by a step that is being replayed: the restore, which comes next, finds it in the record.
   if (!restored_) return;
+  // Given again, or given and then tapped where it lay: the bar holds each piece once.
+  const auto same = [&](const Ref<InventoryObjectCollectable>& each) { return each.Get() == collectable; };
+  if (std::ranges::any_of(queue_, same) || std::ranges::any_of(onTheirWay_, same)) return;
+  if (collectable->inventoryItem && KindOf(*collectable).inventorySlot &&
+      KindOf(*collectable).inventorySlot->Holds(*collectable->inventoryItem)) {
+    return;
+  }
   queue_.emplace_back(collectable);
   CollectNext();
 }

@@ -1,5 +1,7 @@
 #include "level/interaction/inventory/inventory_slot.h"
 
+#include <algorithm>
+
 #include "engine/render/label.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
@@ -39,6 +41,11 @@ void InventorySlot::Refresh() {
   InventoryCountText->SetText(std::to_string(CurrentCount()));
   InnerPanelIcon->SetActive(InventoryObject->HasInnerPanel && InventoryObject->ShowInnerPanelIcon);
   highlight->SetActive(pressed_ || itemIsOut);
+}
+
+bool InventorySlot::Holds(const InventoryItem& item) const {
+  const auto same = [&](const Ref<InventoryItem>& each) { return each.Get() == &item; };
+  return std::ranges::any_of(items_, same) || std::ranges::any_of(incoming_, same);
 }
 
 void InventorySlot::AddInventoryItemToQueue(InventoryItem& item) {

@@ -28,6 +28,8 @@ class InventorySlot : public LevelComponent, public PressHandler, public DragHan
   void SetUp(InventoryManager& bar, InventoryObjects& kind);
 
   int CurrentCount() const { return static_cast<int>(items_.size()); }
+  // In hand, or on its way in.
+  bool Holds(const InventoryItem& item) const;
   // An item is out of the slot and follows the pointer.
   bool IsCarrying() const { return carrying_; }
   void AddInventoryItemToQueue(InventoryItem& item);
