@@ -86,6 +86,9 @@ class LevelManager_976 : public level::LevelScript {
     Handler("DiskCopying", Remark("Tolv_L976_copying"));
     Handler("LockerOpened", Remark("Tolv_L976_locker_opened"));
     Handler("WorkLockerOpened", Remark("Tolv_L976_work_locker_opened"));
+    Handler("GateRising", Remark("Tolv_L976_gate_rising"));
+    Handler("HatchFree", Remark("Tolv_L976_hatch_free"));
+    Handler("ScreenBlinded", Remark("Tolv_L976_screen_blinded"));
   }
 
   void DeclareWorkshop() {
@@ -200,7 +203,7 @@ class LevelManager_976 : public level::LevelScript {
     SceneStep({"BG5_ScuritySleepAnim", "BG5SecuritySleepAnim"},
               Live{Hide(audioManager), CloseAllZoomShots(), GoToRoom("security"), Later(1, Play("asleep"))},
               Replay(If(!StepDone("asleep"), {Hide(audioManager), Play("asleep")})));
-    Handler("BG5_SecuritySleepedAfter", Show(audioManager));
+    Handler("BG5_SecuritySleepedAfter", {Show(audioManager), Remark("Tolv_L976_guard_dropped")});
     Step({"BG5_BG5toBG6TunelOn", "BG5toBG6TunelOn"}, Live(PlayCutScene("cutscenes.crawlway")),
          Replay(If(!Flag("BG5toBG6TunelEnd"), PlayCutScene("cutscenes.crawlway"))));
     Step({"BG5_BG5toBG6TunelEnd", "BG5toBG6TunelEnd"}, Live(GoToRoom("gas_works")), Replay());
