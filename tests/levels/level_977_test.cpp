@@ -44,6 +44,9 @@ TEST(Level977, TheSeaDoorsButtonUpCloseOpensIt) {
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("PuzzleCompleted");
   solver.Settle();
+  // The board set, the game leaves the player where they were: they go to the button themselves.
+  EXPECT_EQ(driver.Find("gate_control.spots.gate_button_button_spot"), nullptr);
+  solver.Run("[{do: [{if: zoom_close, then: [zoom_close, {wait: 1}]}], times: 2}, gate_control_trigger, {wait: 1}]");
   driver.Tap("gate_control.spots.gate_button_button_spot");
   driver.Expect("the sea door to open", [&] { return solver.Hub().HasFlag("BG2BGDoorOpend"); });
   solver.Solve();

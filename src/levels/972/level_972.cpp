@@ -57,7 +57,8 @@ class LevelManager_972 : public level::LevelScript {
     const Effect hallLit = If(!StepDone("hall_lights"), Play("hall_lights"));
     SceneStep({"bg2LightOn", "bg2lighton"}, hallLit);
     Step("Bg3SolvingClue_viewed", Call("call_panel.signals.board:ImageCycler.ClueViewed"));
-    SceneStep({"Bg3SolvingCompleted", "bg3solvingCompleted"}, Live{Arm("lift_open"), OpenZoomShot("lift_car", false)},
+    // The lift's doors open in the hall, in view, and the lift is the player's to step into.
+    SceneStep({"Bg3SolvingCompleted", "bg3solvingCompleted"}, Live{Arm("lift_open"), CloseZoomShot(), DrawEye("lift")},
               Replay(ArmUnlessDone("lift_open")));
     Handler("SignalsRefused", Remark("Tolv_L972_Alpha_8"));
 

@@ -63,7 +63,8 @@ class LevelManager_973 : public level::LevelScript {
     SceneStep("StartCutsceneCompleted", Live{ShowTask(), SayOnce("hall")}, Replay());
     Step("wearGoggles", AllowDrop("goggles_on"));
     Handler("checkIfGogglesCollected", If(!Collected("goggles"), SayOnce("blank")));
-    Step("afterPanelPlaced", Live{Arm("desk_awake"), OpenZoomShot("desk_lock", false), Remark("Tolv_L973_panel_fits")},
+    // The screen wakes where the card went in, and the player taps it for the code.
+    Step("afterPanelPlaced", Live{Arm("desk_awake"), DrawEye("desk.screen"), Remark("Tolv_L973_panel_fits")},
          Replay(ArmUnlessDone("desk_awake")));
     OnceStep("zoom2False", {Complete("control_desk"), Hide(knobZoom)});
     Handler("deskCheck",

@@ -26,8 +26,8 @@ class LevelManager_977 : public level::LevelScript {
     Handler("Text_BG3FishText", SayOnce("reef"));
     Handler("Text_BG3TabViewText", {Complete("tablet_talk"), SayOnce("tablet")});
     Handler("Text_BG1FishTankText", SayOnce("tank"));
-    // The discharge lights the tank; the pumps come on two seconds later and the tank's close-up stays open.
-    Handler("FishDischarged", Later(2, {Run("BG1_FishPowerConsume"), OpenZoomShot("fish_close", false)}));
+    // The discharge lights the tank; the pumps come on two seconds later, and the eye is drawn to them.
+    Handler("FishDischarged", Later(2, {Run("BG1_FishPowerConsume"), DrawEye("pump")}));
     // Spent, the fish no longer asks to be teased.
     Step({"BG1_FishPowerConsume", "BG1FishPowerConsumeCompleted"},
          Live{Complete("teased"), Arm("powered"), Hide("fish.say"), Run("Task1Completed")},
@@ -36,7 +36,8 @@ class LevelManager_977 : public level::LevelScript {
 
   void DeclareCoinHall() {
     SceneStep({"BG2_PuzzleCompleted", "PuzzleCompleted"},
-              Live{Complete("valves"), Arm("board_set"), OpenZoomShot("gate_control")},
+              // The board set, the sea door's button is the player's to find and press.
+              Live{Complete("valves"), Arm("board_set"), DrawEye("gate_button")},
               Replay{Complete("valves"), ArmUnlessDone("board_set")});
     // Four coins in the slot start the machine.
     const Effect machineRuns =

@@ -59,9 +59,10 @@ class LevelManager_978 : public level::LevelScript {
     Step({"BG1_BG4DoorOpenAnim", "BG1BG4DoorOpenCompleted"},
          Live{Arm("control_open"), LeadKeepsAUse(), OpenZoomShot("control_door_close")},
          Replay{ArmUnlessDone("control_open"), LeadKeepsAUse()});
-    Step({"BG1_CarFrontWireRemove", "BG1CarFrontWireRemove"}, Live{Arm("clamp_off"), OpenZoomShot("terminal_close")},
+    // The clamp loosened, the terminal is the player's to look into; so is the road, once the new lead is on.
+    Step({"BG1_CarFrontWireRemove", "BG1CarFrontWireRemove"}, Live{Arm("clamp_off"), DrawEye("car.engine")},
          Replay(ArmUnlessDone("clamp_off")));
-    Step({"BG1_CarFrontWireAttach", "BG1CarFrontsideWireAttach"}, Live{Arm("lead_on"), OpenZoomShot("bonnet")},
+    Step({"BG1_CarFrontWireAttach", "BG1CarFrontsideWireAttach"}, Live(Arm("lead_on")),
          Replay(ArmUnlessDone("lead_on")));
     Step({"BG4_SystemViewed", "BG4SystemAfterViewed"},
          Live{Hide(BG4FolderSideHintPanel), Complete("folders"), Show(AfterSystemFolderViewed),
@@ -83,8 +84,7 @@ class LevelManager_978 : public level::LevelScript {
     Step("StartCutsceneCompleted", Live{ShowTask(), Run("BG1_RadationCallText"), Later(0.1f, Run("BG1_EnterText"))},
          Replay());
     Step({"BG1_RadationCallText", "BG1RadationTextzoom"},
-         If(!StepDone("counter.button"),
-            {OpenZoomShot("counter_close"), Complete("counter_close"), Select("counter_close")}));
+         If(!StepDone("counter.button"), {DrawEye("counter"), Complete("counter_close"), Select("counter_close")}));
     // The suit on: the video plays, even if the level was left before it began.
     ReplayIf(Flags(suitParts) && !Flag("MidVideoCutsceneCalled") && !Flag("MidVideoCutsceneCompleted"),
              Run("MidVideoCutsceneCall"));
