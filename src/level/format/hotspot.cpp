@@ -24,10 +24,12 @@ constexpr float kSeenAlpha = 0.5f;
 bool IsPicture(const engine::Image& image) { return image.GetPicture() || image.texture; }
 
 // The pictures of one stage in drawing order, as they stand in this frame, and the place of every shown object in
-// that order. Made once a frame, since a tap, and the search for where a thing can be tapped, ask it often.
+// that order. Made once a frame, since a tap, and the search for where a thing can be tapped, ask it often. A layer
+// holds its object by a checked handle: a thing destroyed after the drawing was made in the frame (a glow that drew
+// the eye, gone with the tap) is passed over.
 struct StageDrawing {
   struct Layer {
-    const Object* object;
+    Ref<Object> object;
     const engine::Image* image;
     Affine toLocal;
   };
@@ -42,7 +44,9 @@ struct StageDrawing {
     if (alpha >= kSeenAlpha && toWorld.Determinant() != 0) {
       for (const auto& component : object.Components()) {
         const auto* image = dynamic_cast<const engine::Image*>(component.get());
-        if (image && image->IsEnabled() && IsPicture(*image)) layers.push_back({&object, image, toWorld.Inverse()});
+        if (image && image->IsEnabled() && IsPicture(*image)) {
+          layers.push_back({const_cast<Object*>(&object), image, toWorld.Inverse()});
+        }
       }
     }
     for (const Object* child : object.Children()) Visit(*child, toWorld, alpha);
@@ -81,10 +85,11 @@ Drawn DrawnAt(const Object& stage, Vec2 point, const Object* subject, const std:
   const StageDrawing& drawing = DrawingOf(stage);
   Drawn drawn;
   for (const StageDrawing::Layer& layer : drawing.layers | std::views::reverse) {
+    if (!layer.object) continue;
     if (!answering.contains(ThingOn(stage, *layer.object))) continue;
     if (!layer.image->DrawsAt(layer.toLocal.Apply(point))) continue;
-    drawn.top = layer.object;
-    drawn.topOrder = drawing.order.at(layer.object);
+    drawn.top = layer.object.Get();
+    drawn.topOrder = drawing.order.at(layer.object.Get());
     break;
   }
   if (!subject) return drawn;
