@@ -3,6 +3,7 @@
 #include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -93,6 +94,65 @@ TEST(Level971, SendsTheCarOnWhenReopenedInTheMiddleOfItsJourney) {
   solver.Reopen();
   EXPECT_EQ(solver.Hub().CurrentBGIndex, 3);
   solver.Solve();
+}
+
+// The bulb at every step of the solution, where the player then stands: the gate's crate, can and screwdriver first,
+// then the boot, the box and the boom; the yard's ladder and camera; the depot's reader seen before the forklift's
+// fuse; in the office the desk, the strongbox, whose dials send the player to the chart until it is read and the chart
+// back to the strongbox, the wallet's key, the locker, the waybill read in the bar, the printer; the depot's fuses and
+// reader; the car park's camera and post.
+TEST(Level971, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "step_crate"},
+      {"step_crate", "spray_can"},
+      {"spray_can", "screwdriver"},
+      {"screwdriver", "car.boot"},
+      {"pliers", "out"},
+      {"out", "crank"},
+      {"crank", "wiring.door"},
+      {"wiring.door", "cut"},
+      {"cut", "raised"},
+      {"raised", "yard"},
+      {"yard", "container.door"},
+      {"ladder", "out"},
+      {"out", "stack_foot"},
+      {"stack_foot", "yard_blind"},
+      {"yard_blind", "depot"},  // the fuse's use is seen at the depot's reader first
+      {"depot", "swipe"},
+      {"tap swipe_trigger", "fuse"},
+      {"fuse", "office"},
+      {"office", "prised"},
+      {"prised", "desk.drawer1"},
+      {"desk.drawer1", "power_cell"},
+      {"power_cell", "out"},
+      {"out", "code"},
+      {"tap strongbox_trigger", "dials"},
+      {"tap dials_trigger", "chart"},  // the lock's clue not yet seen
+      {"chart", "strongbox"},
+      {"code", "blank_card"},
+      {"blank_card", "wallet"},
+      {"wallet", "out"},
+      {"out", "open_wallet.flap"},
+      {"open_wallet.flap", "locker_key"},
+      {"locker_key", "lockers.door3"},
+      {"lockers.door3", "waybill"},
+      {"waybill", "cap"},
+      {"cap", "out"},
+      {"out", "docket"},  // the waybill in the bar, read before the printer
+      {"docket", "out"},
+      {"out", "fed"},
+      {"fed", "scanned"},
+      {"scanned", "printer.button"},
+      {"printer.button", "pass"},
+      {"pass", "out"},
+      {"out", "fuses"},
+      {"fuses", "reader"},
+      {"reader", "parking"},
+      {"parking", "deck_camera"},
+      {"deck_camera", "post.socket"},
+      {"post.socket", "post.button"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 }  // namespace
