@@ -2,6 +2,7 @@
 
 #include "level/core/base_level_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -54,6 +55,46 @@ TEST(Level972, TheClosingScenePlaysWhenReopenedAfterTheTaskIsDone) {
   driver.Wait(10);
   EXPECT_TRUE(solver.Hub().HasFlag("EndCutsceneHasStarted")) << "the done task is shown again, and then the ending";
   solver.Solve();
+}
+
+// The bulb at every step of the solution, where the player then stands: the junk's crowbar, the slate and the stair
+// door's release on the landing; the plant's three drawers bottom up, the relay, both breakers' doors and fuses and the
+// lever; the hall's switch, Dad's arrows and the signals; then the lift, open in the hall, and aboard.
+TEST(Level972, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "search"},
+      {"search", "out"},
+      {"out", "prised"},
+      {"prised", "slate_close"},
+      {"slate_close", "out"},
+      {"out", "order"},
+      {"order", "out"},
+      {"out", "plant"},
+      {"plant", "tools.drawer3"},
+      {"tools.drawer3", "jumper"},
+      {"jumper", "tools.drawer2"},
+      {"tools.drawer2", "fuse"},
+      {"fuse", "tools.drawer1"},
+      {"tools.drawer1", "second_fuse"},
+      {"second_fuse", "out"},
+      {"out", "relay.door"},
+      {"relay.door", "handle"},
+      {"handle", "bridged"},
+      {"bridged", "out"},
+      {"out", "mains_a.door"},
+      {"mains_a.door", "mains_b.door"},
+      {"mains_b.door", "fuse_a"},
+      {"fuse_a", "fuse_b"},
+      {"fuse_b", "lever"},
+      {"lever", "hall"},
+      {"hall", "hall_switch"},
+      {"hall_switch", "chalk_close"},
+      {"chalk_close", "out"},
+      {"out", "signals"},
+      {"signals", "lift_open"},  // the call panel shut, the lift is the player's to open
+      {"lift_open", "aboard"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -67,6 +68,45 @@ TEST(Level977, ASearchLeftBeforeItsPrizeStillGivesTheFigure) {
   solver.Settle();
   EXPECT_TRUE(solver.Hub().HasFlag("BG3HiddenGameCompleted"));
   solver.Solve();
+}
+
+// The bulb at every step of the solution, where the player then stands: the cupboard's food and coin, the tank and its
+// fish; the machine's slot before its flap pays out, the other coins, the valves and then the sea door's button, which
+// the player opens; the reef's chest, the panda, the winch, the console, Rusk and his tablet, and the sea gate.
+TEST(Level977, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "fish_food"},
+      {"fish_food", "coin_old"},
+      {"coin_old", "out"},
+      {"out", "tank_close"},
+      {"tap tank_close_trigger", "fed"},
+      {"fed", "teased"},
+      {"teased", "out"},
+      {"out", "coin_hall"},
+      {"coin_hall", "machine_close"},
+      {"tap machine_close_trigger", "slot_close"},
+      {"tap slot_close_trigger", "slot_panel.slot"},
+      {"pay_out", "slot_panel.slot"},
+      {"machine_runs", "valves"},
+      {"valves", "out"},
+      {"out", "gate_button.button"},  // the board set, the button is the player's to find
+      {"door_open", "gate_room"},
+      {"gate_room", "reef_close"},
+      {"tap reef_close_trigger", "chest_close"},
+      {"tap chest_close_trigger", "reef_search"},
+      {"reef_search", "out"},
+      {"out", "panda_in"},
+      {"panda_in", "crank"},
+      {"crank", "cranked"},
+      {"cranked", "out"},
+      {"out", "console_on"},
+      {"console_on", "out"},
+      {"out", "rusk_awake"},
+      {"rusk_awake", "look tablet"},
+      {"look tablet", "out"},
+      {"out", "gate_open"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 }  // namespace
