@@ -46,13 +46,13 @@ class LevelManager_1096 : public CaseScript {
              GoToRoom("lift_car"));
     // What the hatch and the tape say comes once their close-ups have settled, or when the level opens again.
     Handler("Zm6Solved",
-            {If(Heard("sollid") && !Flag("Zoom7Solved"), Show("shelf_trigger")), Later(1.7f, Tell("hatch"))});
+            {If(Heard("sollid") && !Flag("Zoom7Solved"), Show("shelf_trigger")), Later(0.8f, Tell("hatch"))});
     ReplayIf(Flag("Zoom6Solved") && !Flag("Text5Played"), Tell("hatch"));
     // The bookcase once the car has shown that nobody came in, and the stair behind it.
     Step({"Zm7Solved", "Zoom7Solved"},
          Live{CloseAllZoomShots(), Play("bookcase"), Hide("shelf_trigger"), Remark("Tolv_L1096_stair_found")},
          Replay(Finish("bookcase")));
-    Handler("Zm10Solved", Later(1.7f, Tell("tape")));
+    Handler("Zm10Solved", Later(0.8f, Tell("tape")));
     ReplayIf(Flag("Zoom10Solved") && !Flag("Text8Played"), Tell("tape"));
     // The chest opens in the room on what waited in it, and Voss says so as its lid comes up, or when the level opens
     // again: first the lock that kept it, then what it kept. Its close-up is the player's to open.
