@@ -34,7 +34,8 @@ class LevelManager_1096 : public CaseScript {
         {"dial", 15, kOnce, "voss"},
         {"watched", 16, kEveryTime, "voss surprised"},
     });
-    Tasks({.next = {"task_stop", kNoTask}});
+    // Both tasks shown done (the call's last), the telephone's close-up closes on the closing scene.
+    Tasks({.next = {"task_stop", kNoTask}, .allShown = CloseAllZoomShots()});
 
     // The lift's panel once the lobby has told who went up, and the car once the porter's key is in it.
     Step({"Zm4Solved", "Zoom4Solved"},
