@@ -3,6 +3,7 @@
 #include "engine/render/window.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/menu_steps.h"
 #include "playtest/solver.h"
 
@@ -161,6 +162,52 @@ TEST(Level978, OpensFromTheMapOnceLiveWaterIsFinished) {
   Driver driver;
   FinishThenOpen(driver, kLevel - 1, kLevel);
   EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, fmt::format("Tolv_{}", kLevel));
+}
+
+// The bulb at every step of the solution up to the control room's terminal, where the player then stands: the
+// radiation counter first (no longer opened by itself), the glovebox's key and spanner, the truck's doors, the hold's
+// wire and cutters, the bonnet and the clamp, then the terminal (the player's to open), the store's chain, the suit
+// from three lockers, the control door's box, and the terminal.
+TEST(Level978, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "counter.button"},
+      {"counter.button", "out"},
+      {"out", "truck_key"},
+      {"tap car_inside_trigger", "glovebox"},
+      {"tap glovebox_trigger", "truck_key"},
+      {"truck_key", "spanner"},
+      {"spanner", "truck_close"},
+      {"tap truck_close_trigger", "truck.doors"},
+      {"truck.doors", "out"},
+      {"out", "hold"},
+      {"hold", "wire"},
+      {"wire", "out"},
+      {"out", "cutters"},
+      {"cutters", "out"},
+      {"out", "car.bonnet"},
+      {"car.bonnet", "car.engine"},
+      {"car.engine", "clamp_off"},  // the clamp loosened, the terminal is the player's to open
+      {"clamp_off", "battery.terminal"},
+      {"battery.terminal", "out"},
+      {"out", "out"},
+      {"out", "out"},
+      {"out", "store_door.lock"},
+      {"store_door.lock", "out"},
+      {"out", "store"},
+      {"store", "lockers_a.door1"},
+      {"lockers_a.door1", "suit"},
+      {"tap suit_spot", "lockers_a.door3"},
+      {"lockers_a.door3", "suit"},
+      {"tap boots_spot", "lockers_b.door2"},
+      {"lockers_b.door2", "suit"},
+      {"tap gloves_spot", "suit"},
+      {"tap helmet_spot", "control_box"},
+      {"control_box", "out"},
+      {"out", "control"},
+      {"control", "system_on"},
+      {"system_on", "system.folder0"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 }  // namespace
