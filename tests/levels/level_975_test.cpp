@@ -2,6 +2,7 @@
 
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -54,6 +55,38 @@ TEST(Level975, TheBonnetWaitsForALiveChargerBeforeTheEngine) {
   solver.Run("[{if: zoom_close, then: [zoom_close]}, charge_bay_to_depot_trigger, {wait: 2}, hint_button, {wait: 1}]");
   EXPECT_EQ(hints.HintIndex, 23) << "the lead into the engine, under the open bonnet";
   solver.Solve();
+}
+
+// The bulb at every step of the solution up to the charging lead, where the player then stands: the lane's switch box,
+// the toolbox's fuse and the switch, the reader seen before the bin's card, the depot's strongbox and its two fuses,
+// the charging bay's socket seen, the car's flap lock, the lead and the bonnet.
+TEST(Level975, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "switch_view"},
+      {"tap switch_view_trigger", "switch_box.door"},
+      {"switch_box.door", "fuse"},
+      {"fuse", "switch_box.socket"},
+      {"switch_box.socket", "box_on"},
+      {"box_on", "out"},
+      {"out", "reader_view"},
+      {"tap reader_view_trigger", "out"},  // the reader seen, its card is in the bin
+      {"out", "key_card"},
+      {"key_card", "card_in"},
+      {"card_in", "depot"},
+      {"depot", "grid"},
+      {"grid", "fuses"},
+      {"tap fuses_spot", "fuses"},
+      {"tap fuses2_spot", "out"},
+      {"out", "charge_bay"},
+      {"charge_bay", "socket_view"},
+      {"tap socket_view_trigger", "out"},
+      {"out", "charge_bay_to_depot"},
+      {"tap charge_bay_to_depot_trigger", "flap_lock"},
+      {"flap_lock", "lead"},
+      {"lead", "car.bonnet"},
+      {"car.bonnet", "lead_in"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 }  // namespace
