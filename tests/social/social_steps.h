@@ -47,7 +47,7 @@ inline void AskToBefriend(Driver& driver, const std::string& id) {
   driver.Tap("add_by_id.id_field");
   driver.Type(id);
   driver.Tap("add_by_id.send");
-  driver.Expect("the request confirmed", [&] { return driver.Shows("has your request"); });
+  driver.Expect("the request confirmed", [&] { return driver.Shows("Friend request sent"); });
 }
 
 // The one friend request that waits, accepted on the page that it opens at the menu's start, and the friend it makes.

@@ -53,7 +53,7 @@ TEST(Typing, EveryTextFieldTakesWhatThePlayerTypesInAnyScript) {
   std::ranges::transform(lower, lower.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
   Commands(driver, {"type " + lower + "!", "tap add_by_id.send"});
   EXPECT_EQ(FieldText(driver, "add_by_id.id_field"), stranger.id);
-  driver.Expect("the request sent", [&] { return driver.Shows("has your request"); });
+  driver.Expect("the request sent", [&] { return driver.Shows("Friend request sent"); });
   Commands(driver, {"tap add_by_id.close"});
 
   Commands(driver, {"tap friends.close"});
