@@ -76,8 +76,8 @@ bool StagePathRules::Knight::IsSolved() const {
 
 void StagePath::Describe(Description& d) {
   Puzzle::Describe(d);
-  TOLV_FIELDS(figure, points, stops, walkSeconds, stageViews, reels, reelWins, spinSeconds, wrongSeconds, covers,
-              places, lights);
+  TOLV_FIELDS(figure, points, stops, walkSeconds, stageViews, reels, reelWins, spinSeconds, wrongSeconds, peekSeconds,
+              covers, places, lights);
   TOLV_FIELDS(lightLinks, lights2, lightLinks2, squares, boardColumns, knightStart, knight, knightSeconds);
   TOLV_OPERATIONS(TurnReel, Uncover, Light, Light2, Square);
 }
@@ -208,6 +208,11 @@ void StagePath::Arrived() {
   stage_ = stops[point_];
   ShowStage();
   if (stage_ == kEnd) WinCheck();
+  // The covered symbols are shown a moment first, so that where each lies can be remembered rather than guessed.
+  if (stage_ == 2 && peekSeconds > 0) {
+    for (const Ref<Object>& cover : covers) cover->SetActive(false);
+    Busy(peekSeconds, [this] { ShowPieces(); });
+  }
 }
 
 void StagePath::ShowStage() {

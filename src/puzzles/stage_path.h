@@ -90,6 +90,8 @@ class StagePath : public Puzzle {
   float spinSeconds = 0.4f;
   // How long a wrong symbol stays uncovered.
   float wrongSeconds = 1.6f;
+  // How long the hidden symbols show as their station comes up, before they are covered (0: they start covered).
+  float peekSeconds = 0;
   std::vector<Ref<Object>> covers;
   std::vector<Ref<Object>> places;
   std::vector<Ref<Object>> lights;

@@ -14,17 +14,39 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
+#include "puzzles/case_book.h"
 
 namespace tolv::playtest {
+
+// Presses the hint button where the player stands, as a tap, and lets what it shows come up.
+inline void PressBulb(Driver& driver, Solver& solver) {
+  solver.Hub().baseHintManager->HintIndex = level::kNoHint;
+  driver.Tap("hint_button");
+  driver.Wait(1);
+}
 
 // Presses the hint button where the player stands and answers the hint it names; the bulb must point at something.
 inline int Bulb(Driver& driver, Solver& solver) {
   level::BaseHintManager& hints = *solver.Hub().baseHintManager;
-  hints.HintIndex = level::kNoHint;
-  driver.Tap("hint_button");
-  driver.Wait(1);
+  PressBulb(driver, solver);
   EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible());
   return hints.HintIndex;
+}
+
+// Out of any close-up, into `opens` if it names one, the bulb pressed: its marker stands on `target`, or with `page`
+// the page `target` of the level's help is open.
+inline bool BulbShows(Driver& driver, Solver& solver, const char* opens, const char* target, bool page = false) {
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+  if (opens) {
+    driver.Tap(opens);
+    driver.Wait(1.5f);
+  }
+  PressBulb(driver, solver);
+  const Object* shown = driver.Find(target);
+  if (page) return shown && shown->IsVisible();
+  const Object* marker = solver.Hub().baseHintManager->pointer->HintGameObject.Get();
+  return marker && marker->IsVisible() && shown && shown->WorldBounds().Contains(marker->WorldPosition());
 }
 
 // The close button of what the player stands in: an item's panel over a close-up, or the close-up.
@@ -80,9 +102,7 @@ inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows) {
     // A board that keeps its solved state a moment stands over the button until it closes.
     driver.WaitFor([&] { return driver.PointOn("hint_button").has_value(); }, 10);
     solver.Settle();
-    hints.HintIndex = level::kNoHint;
-    driver.Tap("hint_button");
-    driver.Wait(1);
+    PressBulb(driver, solver);
     // A blank's hint is a picture of its answer; the others are the marker, or the hand that drags an item.
     const bool marked = hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible();
     const level::HintClueObjects* shown = hints.GetHintClueObject(hints.HintIndex);
@@ -101,6 +121,44 @@ inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows) {
     if (row.says) {
       EXPECT_TRUE(driver.Shows(row.says));
     }
+  }
+  solver.Solve();
+}
+
+// A stage of the level where the bulb is pressed: after the step of a hint, after a flag, or once the book opens.
+struct BulbStage {
+  // A hint that the solver plays up to; below 0 (and no flag) until the case book can be opened, out of any close-up.
+  int done;
+  // The hint the bulb must name.
+  int hint;
+  // Played up to instead of `done`.
+  const char* flag = nullptr;
+  // Out of the close-up that the step leaves open, before the bulb is pressed.
+  bool out = false;
+};
+
+inline void ExpectBulbAtStages(int level, std::span<const BulbStage> stages) {
+  Driver driver;
+  Solver solver(driver, level);
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  for (const BulbStage& stage : stages) {
+    SCOPED_TRACE(fmt::format("after {}", stage.flag ? stage.flag : std::to_string(stage.done)));
+    if (stage.flag) {
+      solver.PlayUntilFlag(stage.flag);
+      solver.Settle();
+    } else if (stage.done < 0) {
+      solver.PlayUntil("the book", [] { return FindByType<puzzles::CaseBook>()->CanOpenClose(); });
+      solver.Settle();
+      solver.Run("[{if: zoom_close, then: [zoom_close]}]");
+    } else {
+      solver.PlayUntil("the hint's step", [&] { return hints.GetHintClueObject(stage.done)->IsCompleted; });
+      if (stage.out) {
+        solver.Settle();
+        solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+      }
+    }
+    solver.Run("[{wait: 1}]");
+    EXPECT_EQ(Bulb(driver, solver), stage.hint);
   }
   solver.Solve();
 }

@@ -72,8 +72,7 @@ TEST_P(CaseLevel, AHintButtonWithNothingLeftToShowShowsNothing) {
   level::BaseHintManager& hints = *solver.Hub().baseHintManager;
   for (level::HintClueObjects& hint : hints.hintClueObjects) hint.IsCompleted = true;
   ASSERT_EQ(hints.GetCurrentHintInOrder(), nullptr);
-  driver.Tap("hint_button");
-  driver.Wait(1);
+  PressBulb(driver, solver);
   EXPECT_FALSE(hints.pointer->HintGameObject->IsVisible());
 }
 
@@ -799,27 +798,13 @@ TEST(Level1109, TheBulbFollowsTheTablesRowByRow) {
   };
   Driver driver;
   Solver solver(driver, 1109);
-  const auto pointsAt = [&](const auto& row) {
-    solver.Settle();
-    solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
-    if (row.opens) {
-      driver.Tap(row.opens);
-      driver.Wait(1.5f);
-    }
-    driver.Tap("hint_button");
-    driver.Wait(1);
-    const auto* pointer = FindByType<level::HintPointer>();
-    const Object* marker = pointer ? pointer->HintGameObject.Get() : nullptr;
-    const Object* target = driver.Find(row.points);
-    return marker && marker->IsVisible() && target && target->WorldBounds().Contains(marker->WorldPosition());
-  };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.points);
     solver.PlayUntil("the hint's step",
                      [&] { return solver.Hub().baseHintManager->GetHintClueObject(row.done)->IsCompleted; });
-    EXPECT_TRUE(pointsAt(row)) << "after " << row.done;
+    EXPECT_TRUE(BulbShows(driver, solver, row.opens, row.points)) << "after " << row.done;
     solver.Reopen();
-    EXPECT_TRUE(pointsAt(row)) << "after " << row.done << ", reopened";
+    EXPECT_TRUE(BulbShows(driver, solver, row.opens, row.points)) << "after " << row.done << ", reopened";
   }
   solver.Solve();
 }

@@ -16,37 +16,14 @@ constexpr int kLevel = 1098;
 // ward to the bedside monitor before the bed, from the monitor to the bed, and once the book takes words
 // to its button.
 TEST(Level1098, TheBulbLeadsFromEachClueToWhatTheWardDoorStillWants) {
-  struct Stage {
-    int done;  // a hint that the solver plays up to, or a flag
-    const char* flag;
-    int hint;
+  const BulbStage stages[] = {
+      {580982, 25},              // the rota read, to Amir
+      {473928, 25},              // the screen read too, still to Amir
+      {213327, 841217},          // in the ward, the bedside monitor first
+      {53, 332620},              // the monitor read, to the bed
+      {-1, 69, "AllTaskShown"},  // the book's button
   };
-  const Stage stages[] = {
-      {580982, nullptr, 25},      // the rota read, to Amir
-      {473928, nullptr, 25},      // the screen read too, still to Amir
-      {213327, nullptr, 841217},  // in the ward, the bedside monitor first
-      {53, nullptr, 332620},      // the monitor read, to the bed
-      {-1, "AllTaskShown", 69},   // the book's button
-  };
-  Driver driver;
-  Solver solver(driver, kLevel);
-  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
-  for (const Stage& stage : stages) {
-    if (stage.flag) {
-      solver.PlayUntilFlag(stage.flag);
-      solver.Settle();
-    } else {
-      solver.PlayUntil("the hint's step", [&] { return hints.GetHintClueObject(stage.done)->IsCompleted; });
-    }
-    solver.Run("[{wait: 1}]");
-    hints.HintIndex = level::kNoHint;
-    driver.Tap("hint_button");
-    driver.Wait(1);
-    EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible())
-        << "after " << stage.done;
-    EXPECT_EQ(hints.HintIndex, stage.hint) << "after " << stage.done;
-  }
-  solver.Solve();
+  ExpectBulbAtStages(kLevel, stages);
 }
 
 // The bulb at every step of the level, where the player stands once the step is done: the gate in the order that

@@ -6,6 +6,7 @@
 #include "level/core/hud/task_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
 
@@ -23,36 +24,11 @@ void PlayToTheCell(Solver& solver) {
 // The bulb, pressed where the solver stands at each stage, leads on: once the wires have sparked and the two have
 // talked it over, to the cell door's close-up, and once the book takes words to its button.
 TEST(Level1100, TheBulbLeadsFromTheJunctionBoxToTheLockAndTheBook) {
-  struct Stage {
-    int done;  // a hint that the solver plays up to, or none for the book
-    int hint;
+  const BulbStage stages[] = {
+      {9, 956037, nullptr, true},  // the talk over, into the cell door's close-up
+      {-1, 28},                    // the book open to its words, to its button
   };
-  const Stage stages[] = {
-      {9, 956037},  // the talk over, into the cell door's close-up
-      {-1, 28},     // the book open to its words, to its button
-  };
-  Driver driver;
-  Solver solver(driver, kLevel);
-  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
-  for (const Stage& stage : stages) {
-    if (stage.done < 0) {
-      solver.PlayUntil("the book", [] { return FindByType<puzzles::CaseBook>()->CanOpenClose(); });
-      solver.Settle();
-      solver.Run("[{if: zoom_close, then: [zoom_close]}]");
-    } else {
-      solver.PlayUntil("the hint's step", [&] { return hints.GetHintClueObject(stage.done)->IsCompleted; });
-      solver.Settle();
-      solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
-    }
-    solver.Run("[{wait: 1}]");
-    hints.HintIndex = level::kNoHint;
-    driver.Tap("hint_button");
-    driver.Wait(1);
-    EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible())
-        << "after " << stage.done;
-    EXPECT_EQ(hints.HintIndex, stage.hint) << "after " << stage.done;
-  }
-  solver.Solve();
+  ExpectBulbAtStages(kLevel, stages);
 }
 
 // The cell door is what a player tries first, and every part of it answers: its bolt is out of reach, and Amir, drawn

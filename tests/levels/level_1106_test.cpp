@@ -8,6 +8,7 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
 
@@ -220,35 +221,12 @@ TEST(Level1106, ASaveFromWhenTheCassettesWereTheAnalysersTrayHasThemIn) {
 // read out to Dr Lin, in the office once both cassettes are in to the server's changer, and once the book takes words
 // to its button.
 TEST(Level1106, TheBulbLeadsFromTheAnalysersScreenToDrLinAndFromTheCassettesToTheChanger) {
-  struct Stage {
-    int done;  // a hint that the solver plays up to, or none for the book
-    int hint;
-  };
-  const Stage stages[] = {
+  const BulbStage stages[] = {
       {13, 14},  // the analyser's screen read, to Dr Lin
       {26, 12},  // both cassettes in Morrow's server, to the board of its changer
       {-1, 43},  // the book open to its words, to its button
   };
-  Driver driver;
-  Solver solver(driver, kLevel);
-  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
-  for (const Stage& stage : stages) {
-    if (stage.done < 0) {
-      solver.PlayUntil("the book", [] { return FindByType<puzzles::CaseBook>()->CanOpenClose(); });
-      solver.Settle();
-      solver.Run("[{if: zoom_close, then: [zoom_close]}]");
-    } else {
-      solver.PlayUntil("the hint's step", [&] { return hints.GetHintClueObject(stage.done)->IsCompleted; });
-    }
-    solver.Run("[{wait: 1}]");
-    hints.HintIndex = level::kNoHint;
-    driver.Tap("hint_button");
-    driver.Wait(1);
-    EXPECT_TRUE(hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible())
-        << "after " << stage.done;
-    EXPECT_EQ(hints.HintIndex, stage.hint) << "after " << stage.done;
-  }
-  solver.Solve();
+  ExpectBulbAtStages(kLevel, stages);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/inventory/inventory_slot.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solutions.h"
 #include "playtest/solver.h"
 #include "puzzles/stage_path.h"
@@ -100,8 +101,7 @@ TEST(Level1110, TheBulbExplainsBothLocksAndLeadsFromTheRegisterToTheWatches) {
   const auto askInside = [&](std::string_view board) {
     solver.PlayUntil("the lock's frame", [&] { return driver.Find(board) != nullptr; });
     driver.Wait(1.5f);
-    driver.Tap("hint_button");
-    driver.Wait(1);
+    PressBulb(driver, solver);
   };
 
   askInside("case_code.board");
@@ -119,8 +119,7 @@ TEST(Level1110, TheBulbExplainsBothLocksAndLeadsFromTheRegisterToTheWatches) {
   solver.PlayUntil("the register read", [&] { return hints().GetHintClueObject(kRegisterRead)->IsCompleted; });
   solver.Settle();
   ASSERT_TRUE(solver.Hub().innerPanelManager->OpenedInnerPanel);
-  driver.Tap("hint_button");
-  driver.Wait(1);
+  PressBulb(driver, solver);
   const auto* pointer = FindByType<level::HintPointer>();
   const Object* marker = pointer ? pointer->HintGameObject.Get() : nullptr;
   ASSERT_TRUE(marker && marker->IsVisible()) << "the bulb shows nothing";
@@ -184,27 +183,13 @@ TEST(Level1110, TheBulbFollowsTheTablesRowByRow) {
   };
   Driver driver;
   Solver solver(driver, kLevel);
-  const auto shows = [&](const auto& row) {
-    solver.Settle();
-    solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
-    if (row.opens) {
-      driver.Tap(row.opens);
-      driver.Wait(1.5f);
-    }
-    driver.Tap("hint_button");
-    driver.Wait(1);
-    const Object* target = driver.Find(row.shows);
-    if (row.page) return target && target->IsVisible();
-    const auto* pointer = FindByType<level::HintPointer>();
-    const Object* marker = pointer ? pointer->HintGameObject.Get() : nullptr;
-    return marker && marker->IsVisible() && target && target->WorldBounds().Contains(marker->WorldPosition());
-  };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.flag);
     solver.PlayUntilFlag(row.flag);
-    EXPECT_TRUE(shows(row)) << "the bulb does not show " << row.shows;
+    EXPECT_TRUE(BulbShows(driver, solver, row.opens, row.shows, row.page)) << "the bulb does not show " << row.shows;
     solver.Reopen();
-    EXPECT_TRUE(shows(row)) << "the bulb does not show " << row.shows << ", reopened";
+    EXPECT_TRUE(BulbShows(driver, solver, row.opens, row.shows, row.page))
+        << "the bulb does not show " << row.shows << ", reopened";
     solver.Run("[{if: solving_hints.close, then: [solving_hints.close]}]");
   }
   solver.Solve();
@@ -304,6 +289,41 @@ TEST(Level1110, QuickTapsOnAReelAllTurnIt) {
     driver.Wait(0.05f);
   }
   EXPECT_EQ(path.ReelsNow().at, expected.at);
+}
+
+// The last system's second stage shows where each sign lies before it covers them, so that the order is found by
+// memory rather than by trial.
+TEST(Level1110, TheHiddenSignsShowBeforeTheyAreCovered) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the reels", [] {
+    const puzzles::StagePath* path = FindByType<puzzles::StagePath>(Search::kVisible);
+    return path && path->Stage() == 1 && !path->IsWalking();
+  });
+  driver.Wait(1);
+  puzzles::StagePath& path = Mechanic<puzzles::StagePath>(driver, nullptr);
+  ASSERT_GT(path.peekSeconds, 1);
+  for (size_t reel = 0; reel < path.reels.size(); ++reel) {
+    for (int turns = 0; path.ReelsNow().at[reel] != path.ReelsNow().wins[reel] && turns < 8; ++turns) {
+      driver.Tap(Reach(driver, *path.reels[reel]));
+      driver.Wait(path.spinSeconds + 0.2f);
+    }
+  }
+  for (int waits = 0; (path.Stage() != 2 || path.IsWalking()) && waits < 40; ++waits) driver.Wait(0.05f);
+  ASSERT_EQ(path.Stage(), 2);
+  const auto& order = path.OrderNow().order;
+  for (size_t place = 0; place < path.covers.size(); ++place) {
+    EXPECT_FALSE(path.covers[place]->IsVisible()) << "a sign is covered at once";
+    const std::vector<Object*> signs = path.places[place]->Children();
+    EXPECT_TRUE(signs.at(order[place])->IsVisible()) << "the sign of place " << place << " does not show";
+  }
+  driver.Wait(path.peekSeconds);
+  for (const Ref<Object>& cover : path.covers) EXPECT_TRUE(cover->IsVisible()) << "the signs were never covered";
+  const Ref<Object> first = path.covers[std::ranges::find(order, 0) - order.begin()];
+  TapOn(driver, *first);
+  driver.Wait(0.1f);
+  EXPECT_EQ(path.OrderNow().next, 1);
+  EXPECT_FALSE(first->IsVisible());
 }
 
 }  // namespace

@@ -116,13 +116,13 @@ class LevelManager_1110 : public CaseScript {
     // cushion, its close-up closes.
     SceneStep("objectcollectnextanimation", ArmUnlessDone("case_shuts"));
     Handler("caseShut", Later(1, CloseZoomShot()));
-    // The safe's last plug taken, its close-up closes and the steel door to the last system swings open.
     // The safe's plugs taken, its close-up closes; the steel door to the last system gives at Voss's push, which
     // before the plugs it does not.
     Handler("LASTmove", Later(2, CloseZoomShot()));
+    // Her line comes as the door swings, with the tap that opened it.
     Handler("systemDoor", If(Done({"plug1", "plug2", "plug3", "plug4", "plug5"}), Run("LASTobjectcollectnextanimation"),
                              Remark("Tolv_L1110_see_system_way")));
-    SceneStep("LASTobjectcollectnextanimation", Live{ArmUnlessDone("system_opens"), Later(1.5f, Tell("steel_door"))},
+    SceneStep("LASTobjectcollectnextanimation", Live{ArmUnlessDone("system_opens"), Later(0.3f, Tell("steel_door"))},
               Replay(ArmUnlessDone("system_opens")));
     // One tap in the case takes all seven watches, one watch in its bed fills the rest; the same for the plugs in
     // the safe and in the ports.

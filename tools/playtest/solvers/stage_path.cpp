@@ -72,6 +72,8 @@ void PlayStagePath(Driver& driver, Object* board, const Value& /*argument*/) {
         }
         break;
       case 2:
+        // They show a moment before they are covered, and no tap counts meanwhile.
+        driver.Wait(path->peekSeconds + 0.1f);
         for (int next = 0; next < static_cast<int>(path->places.size()); ++next) {
           const auto& order = path->OrderNow().order;
           const size_t place = std::ranges::find(order, next) - order.begin();
