@@ -17,7 +17,7 @@ class Keypad : public Puzzle {
     TOLV_FIELDS(Answer, DisplayPosition, CharacterSprites, displayText, blinker, highlights, waitSecond);
     TOLV_FIELDS(hasAuto_Solv, rejectsAtOnce, extraKeyClears, wrongSeconds, blankSeconds, InvalidDisplay,
                 CanPlaySolving);
-    TOLV_FIELDS(onRefused);
+    TOLV_FIELDS(onRefused, onWrong);
     TOLV_OPERATIONS(Press, Back, Clear, Enter, SetCanPlaySolving);
   }
 
@@ -51,6 +51,7 @@ class Keypad : public Puzzle {
     if (!IsFull()) return Play("key_press");
     if (WinCheck()) return;
     Play("wrong");
+    onWrong.Raise();
     if (blankSeconds > 0) {
       // The keys stay live: what is typed meanwhile starts a new code, and the old one goes from the display.
       entered_.clear();
@@ -94,6 +95,8 @@ class Keypad : public Puzzle {
   bool CanPlaySolving = true;
   // A key was pressed before the pad was opened up.
   Event<> onRefused;
+  // A full code that is not the answer, as it is refused: the level's words for it, say.
+  Event<> onWrong;
 
  private:
   void OnLoad(Problems& problems) override {

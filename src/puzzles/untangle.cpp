@@ -86,11 +86,15 @@ class Untangle : public Puzzle {
     return (rules_.PlaceOf(cell) - middle) * pitch;
   }
 
+  // A swipe made while another point still moves is kept, and made in its turn once the board is still.
   void Swipe(size_t point, const PointerEvent& event) {
-    if (!CanPlay()) return;
-    Play("slide");
     const Object& board = Self();
     const Vec2 swipe = (board.WorldToLocal(event.position) - board.WorldToLocal(event.pressPosition)) / pitch;
+    WhenStill([this, point, swipe] { Move(point, swipe); });
+  }
+
+  void Move(size_t point, Vec2 swipe) {
+    Play("slide");
     if (!rules_.Move(point, swipe)) return Refuse(point, swipe);
     MovePiece(*pieces[point], PlaceOf(rules_.points[point]), moveSeconds, [this] {
       Play("latch");

@@ -28,6 +28,20 @@ TEST(Level963, IsSolvedThoughTheGameIsDroppedAfterEveryAction) {
   solver.Solve();
 }
 
+// A quick hand's swipes on the fuse box's wires are all played: one made while a post still moves is made once it
+// stands, so the wires come straight with no pause between the swipes.
+TEST(Level963, QuickSwipesOnTheFuseWiresAreAllPlayed) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the wires", [&] { return driver.PointOn("p1").has_value(); });
+  solver.Run(
+      "[{wait: 1}, {drag: p1, by: [-200, 200], pause: 0.15}, {drag: p2, by: [0, 200], pause: 0.15},"
+      " {drag: p4, by: [-200, -200], pause: 0.15}, {drag: p4, by: [0, -200], pause: 0.15},"
+      " {drag: p5, by: [200, 200], pause: 0.15}, {drag: p5, by: [200, 0], pause: 0.15}, {wait: 4}]");
+  EXPECT_TRUE(solver.Hub().HasFlag("BG3PuzzleCompleted"));
+  solver.Solve();
+}
+
 TEST(Level963, TheLiftComesDownOnlyAfterTheThirdUpgrade) {
   Driver driver;
   Solver solver(driver, kLevel);

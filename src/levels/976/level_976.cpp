@@ -97,7 +97,8 @@ class LevelManager_976 : public level::LevelScript {
     Handler("BG3_PaperOffView", {});
     Handler("Text_BluePrintSee", SayOnce("blueprint"));
     SceneStep({"BG3_SecretDoorSolvingCompleted", "BG3SecretDoorSolvingCompleted"},
-              Live{Complete("door_order"), CloseZoomShot(), Play("bookcase_open"), Remark("Tolv_L976_bookcase_rolls")},
+              Live{Complete("door_order"), CloseZoomShot(), Play("bookcase_open"), Remark("Tolv_L976_bookcase_rolls"),
+                   Later(1.5f, DrawEye("aerial"))},
               Replay{Complete("door_order"), ArmUnlessDone("bookcase_open")});
     Step({"BG3_PropsDragUnFllow", "BG3UnfollowOrderEnabled"}, Live(FollowOrder(false)),
          Replay(If(!Flag("BG3AllPropsDragedEnabled"), FollowOrder(false))));
@@ -203,7 +204,8 @@ class LevelManager_976 : public level::LevelScript {
     SceneStep({"BG5_ScuritySleepAnim", "BG5SecuritySleepAnim"},
               Live{Hide(audioManager), CloseAllZoomShots(), GoToRoom("security"), Later(1, Play("asleep"))},
               Replay(If(!StepDone("asleep"), {Hide(audioManager), Play("asleep")})));
-    Handler("BG5_SecuritySleepedAfter", {Show(audioManager), Remark("Tolv_L976_guard_dropped")});
+    // The guard and his card are seen falling first; the line, short, comes after.
+    Handler("BG5_SecuritySleepedAfter", {Show(audioManager), Later(1.2f, Remark("Tolv_L976_guard_dropped"))});
     Step({"BG5_BG5toBG6TunelOn", "BG5toBG6TunelOn"}, Live(PlayCutScene("cutscenes.crawlway")),
          Replay(If(!Flag("BG5toBG6TunelEnd"), PlayCutScene("cutscenes.crawlway"))));
     Step({"BG5_BG5toBG6TunelEnd", "BG5toBG6TunelEnd"}, Live(GoToRoom("gas_works")), Replay());
@@ -211,13 +213,20 @@ class LevelManager_976 : public level::LevelScript {
               Live{Complete("cameras"), CloseZoomShot(), Play("rusk_seen")},
               Replay{Complete("cameras"), ArmUnlessDone("rusk_seen")});
     Handler("Text_ScreenCarSeeafter", SayOnce("screen"));
+    // The set board's switches stand flipped, their lamps lit, on the panel in the room.
+    const Effect panelLit = {Show("gas_board.lamp1"), Show("gas_board.lamp2"), Show("gas_board.lamp3"),
+                             Show("gas_board.lamp4"), Show("gas_board.lamp5")};
+    const Effect panelSet = {Trigger("gas_board", "flip_1"), Trigger("gas_board", "flip_2"),
+                             Trigger("gas_board", "flip_3"), Trigger("gas_board", "flip_4"),
+                             Trigger("gas_board", "flip_5"), panelLit};
     SceneStep({"BG6_PuzzleCompleted", "BG6PuzzleCompleted"},
               // Juno says what the set panel did, and goes to the gas main herself.
-              Live{Complete("block_board"), Arm("main_open"), Remark("Tolv_L976_board_set")},
-              Replay{Complete("block_board"), ArmUnlessDone("main_open")});
+              Live{Complete("block_board"), panelSet, Arm("main_open"), Remark("Tolv_L976_board_set")},
+              Replay{Complete("block_board"), panelLit, ArmUnlessDone("main_open")});
     Handler("Text_WalveSee", SayOnce("valves"));
     // Both of the main's controls, in either order, send the gas on.
     Handler("BG6_ValveTurned", Later(0.3f, Run("BG6_GasCheck")));
+    Handler("BG6_CrankFitted", {Remark("Tolv_L976_crank_fitted"), Run("BG6_ValveTurned")});
     Handler("BG6_GasCheck", If(Done({"wheel_on", "needle_set"}), {Complete("main_view"), Run("BG6_SleepingGasOn")}));
     Handler("BG6_SleepingGasOn", {CloseAllZoomShots(), Remark("Tolv_L976_gas_turned"),
                                   Later(0.5f, If(!StepDone("gas_sent"), Play("gas_sent")))});
