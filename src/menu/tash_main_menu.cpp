@@ -18,12 +18,18 @@ void TashMainMenu::Describe(Description& d) {
   TOLV_OPERATIONS(CollectCoin, HideWelcomeBonus);
 }
 
+// A new player's present is the first thing on the menu, before any page can be opened over it (a player who had
+// opened the games in the opening's seconds found it over them, its coins flying across the list); only what would
+// cover it, such as the start's questions or the loading page, holds it back. The opening ends after its wait.
 Routine TashMainMenu::EndOpening() {
+  StartRoutine(ShowWelcomeBonus());
   co_await MainMenuPage::WaitForOpening();
   interactionState.SetInteractionState();
   RunState::Get().MainMenuAnimShown = true;
-  // The present comes over the pages the player has opened meanwhile (the games, the friends), so that the gold is
-  // there from the start; only what would cover it, such as the loading page, holds it back.
+}
+
+Routine TashMainMenu::ShowWelcomeBonus() {
+  if (DataManager::Get().gameData.StartingWelcomeBonusClaimed) co_return;
   const Canvas* canvas = WelcomeBonus->Self().Get<Canvas>();
   co_await MainMenuPage::WaitUntilUncovered(canvas ? canvas->order : 0);
   WelcomeBonus->Self().SetActive(!DataManager::Get().gameData.StartingWelcomeBonusClaimed);

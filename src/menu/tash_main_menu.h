@@ -24,6 +24,7 @@ class TashMainMenu : public Component {
 
  private:
   Routine EndOpening();
+  Routine ShowWelcomeBonus();
   void HideWelcomeBonus();
 };
 

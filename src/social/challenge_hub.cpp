@@ -393,6 +393,12 @@ void ChallengeFriendsMainMenu::SettleWithoutPlaying(ChallengeRow& row, const std
 
 // ---- Levels and friends to challenge.
 
+bool ChallengeFriendsMainMenu::HasALevelToChallengeOn() {
+  const auto& completed = Game().AllCompletedLevels;
+  if (std::ranges::any_of(completed, [](const auto& entry) { return entry.LevelNo >= 1; })) return true;
+  return std::ranges::any_of(Game().bestTimeCompletions, [](const auto& best) { return best.initialCheck; });
+}
+
 void ChallengeFriendsMainMenu::FetchLevelCompletedList() {
   if (!ChallengeLevelListContent) return;
   ChallengeLevelListContent->DestroyChildren();

@@ -72,6 +72,8 @@ class ChallengeFriendsMainMenu : public menu::StartUpPages {
   void ShowFriendsListForLevelChallenge(ChallengeRow& level);
   // A friend's Challenge button was tapped while no level is chosen: says what to do first.
   void SayWhyNoChallenge();
+  // A challenge is a race on a story level the player has finished (mini games do not count).
+  static bool HasALevelToChallengeOn();
   bool IsChallenged(const std::string& UserID) const;
   void AddNewChallenge(ChallengeRow& friendRow);
   void SendChallengeToAllButton();

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
 #include "economy/rewards/collect_effect.h"
@@ -19,6 +21,7 @@ using data::DataManager;
 const std::string& OwnId() { return DataManager::Get().userData.PlayerID; }
 
 // Gold and keys fly to their counters; silver is only added.
+// The counter reads the new balance at once; the coins' flight only shows where it went.
 void Credit(const std::string& type, int value) {
   DataManager& store = DataManager::Get();
   if (type == kGoldCoin) {
@@ -30,6 +33,7 @@ void Credit(const std::string& type, int value) {
   } else if (type == kSilverCoin) {
     store.wallet.AddSilverCoinCount(value, data::Wallet::kNoRefresh);
   }
+  store.InvokeUIUpdate();
 }
 
 void ShowCurrency(const std::string& type, const Ref<Object>& gold, const Ref<Object>& key) {
@@ -156,6 +160,15 @@ void SharedItem::Claim() {
   if (isClaimed) return;
   isClaimed = true;
   Self().Hide();
+  // The last gift claimed leaves the list saying that it is empty, not a blank panel.
+  for (Object* up = Self().Parent(); up; up = up->Parent()) {
+    SharingList* list = up->Get<SharingList>();
+    if (!list) continue;
+    const Object* rows = list->itemParent;
+    if (rows && std::ranges::none_of(rows->Children(), [](const Object* row) { return row->IsVisible(); }))
+      list->setLoadingStatus();
+    break;
+  }
   const SharingData record = sharingData;
   auto manager = std::make_shared<SharingManager>(&DataManager::Get());
   manager->RemoveShare(OwnId(), record.SharingId)

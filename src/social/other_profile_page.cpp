@@ -176,6 +176,7 @@ void OtherProfilePage::OtherUserChat() {
 }
 
 void OtherProfilePage::OtherUserChallenge() {
+  if (!ChallengeFriendsMainMenu::HasALevelToChallengeOn()) return PlayerRow::SayWhyNoChallenge(&Self());
   HideOtherUserProfilePage();
   Hub().HideUserFriendsPage();
   if (auto* challenges = FindByType<ChallengeFriendsMainMenu>()) challenges->OpenChallengeLevels();

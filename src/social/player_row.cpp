@@ -56,6 +56,20 @@ void PlayerRow::InitFromFriendRecord(TolvUserProfileManager& manager, const std:
                                      int pageIndex) {
   InitFriendUserProfile(manager, WholeNumber(fields[2]), fields[1], fields[0], fields[3], WholeNumber(fields[4]),
                         WholeNumber(fields[5]), fields[6], fields[7], fields[8], pageIndex);
+  // With no finished story level there is nothing to race on: the row's Challenge is grey, and a tap says why here
+  // rather than leading to a page that can only say the same.
+  Object* way = Self().Find("challenge");
+  if (Button* challenge = way ? way->Get<Button>() : nullptr) {
+    challenge->SetClickable(ChallengeFriendsMainMenu::HasALevelToChallengeOn());
+    challenge->onRefused.Set(this, [this] { SayWhyNoChallenge(manager_ ? &manager_->Self() : nullptr); });
+  }
+}
+
+void PlayerRow::SayWhyNoChallenge(Object* page) {
+  Object* toast = page ? page->Find("why_challenge") : nullptr;
+  if (!toast) return;
+  toast->Hide();
+  toast->Show();
 }
 
 void PlayerRow::InitRankProfile(TolvUserProfileManager& manager, const std::vector<std::string>& fields,
@@ -114,6 +128,8 @@ void PlayerRow::ChatWithFriend() {
 // The challenges' page of levels to challenge on, over which this friend can be picked.
 void PlayerRow::ChallengeFriend() {
   if (PlayerID.empty()) return;
+  if (!ChallengeFriendsMainMenu::HasALevelToChallengeOn())
+    return SayWhyNoChallenge(manager_ ? &manager_->Self() : nullptr);
   if (manager_) manager_->HideUserFriendsPage();
   if (auto* challenges = FindByType<ChallengeFriendsMainMenu>()) challenges->OpenChallengeLevels();
 }

@@ -35,6 +35,8 @@ class PlayerRow : public Component {
   void GiveToFriend();
   void ChatWithFriend();
   void ChallengeFriend();
+  // Shows the page's note that a challenge needs a finished story level.
+  static void SayWhyNoChallenge(Object* page);
   void RemoveFriend();
 
   Ref<Image> ProfileImage, CupImage, CountryImage;

@@ -254,8 +254,18 @@ void TolvPushManager::SendInGameNotification(std::string_view kind, const std::s
     return;
   }
   const std::optional<Sender> sender = SenderOf(kind, body);
-  SendCustomInGameNotification(data::LocalizationManager::Localize(BannerKeyOf(kind)),
+  SendCustomInGameNotification(data::LocalizationManager::Localize(BannerTextKeyOf(kind, sender)),
                                sender ? HeadlineOf(kind, *sender) : "", std::string(kind));
+}
+
+// Once the headline names the friend and the amount, the line under it says what that amount is to the player and
+// what a tap does; without them, the kind's own line.
+std::string TolvPushManager::BannerTextKeyOf(std::string_view kind, const std::optional<Sender>& sender) {
+  if (sender && sender->amount > 0) {
+    if (kind == "Borrow") return "Gifts_BannerAsk";
+    if (kind == "Donate") return "Gifts_BannerGift";
+  }
+  return BannerKeyOf(kind);
 }
 
 // A chat's push carries no text, and older installations read its body as it is: the banner says who wrote and what

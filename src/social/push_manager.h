@@ -94,6 +94,7 @@ class TolvPushManager : public Component {
   static std::string BodyOf(const NotificationData& data);
   // The text key of the banner of a kind's name; "Tolv_C_B363" for any other name.
   static std::string BannerKeyOf(std::string_view kind);
+  static std::string BannerTextKeyOf(std::string_view kind, const std::optional<Sender>& sender);
 
   Ref<Object> InGameNotificationObject;
   Ref<Label> InGameNotificationText;

@@ -52,6 +52,8 @@ class MenuTest : public testing::Test {
 
 TEST_F(MenuTest, ContinueOpensTheFirstCaseForANewPlayer) {
   StartAtMenu(driver);
+  driver.Tap(driver.Reach("welcome.collect"));
+  driver.Wait(1);
   EXPECT_TRUE(driver.Shows("A Watch Stopped at Twelve"));
   EXPECT_TRUE(driver.Find("first_step"));
   driver.Tap("continue");
@@ -87,14 +89,16 @@ TEST_F(MenuTest, WelcomeBonusIsPaidOnceEvenIfTheGameDiesWhileItIsShown) {
   EXPECT_FALSE(driver.Find("welcome"));
 }
 
-// A new player who opens a page at once finds the present over it, not minutes later when the page closes.
-TEST_F(MenuTest, WelcomeBonusComesOverAnOpenPageAndItsCoinsReachTheCounter) {
+// A new player finds the present as soon as the menu is there, before a page can be opened under it, and the counter
+// reads the coins as they reach it.
+TEST_F(MenuTest, WelcomeBonusIsTheFirstThingOnTheMenuAndItsCoinsReachTheCounter) {
   StartAtMenu(driver);
-  driver.Tap("chapter_56");
-  driver.Wait(6);
-  EXPECT_TRUE(driver.Find("story.close"));
+  driver.Wait(0.3f);
+  EXPECT_TRUE(driver.PointOn("welcome.collect"));
+  EXPECT_FALSE(driver.PointOn("chapter_56"));
   driver.Tap("welcome.collect");
-  driver.Expect("the new balance", [&] { return driver.Find("top_bar.gold.amount")->Get<Label>()->text == "30"; });
+  driver.Wait(2.6f);
+  EXPECT_EQ(driver.Find("top_bar.gold.amount")->Get<Label>()->text, "30");
 }
 
 TEST_F(MenuTest, AchievementsAndTheLeaderBoardNeedASignIn) {

@@ -65,9 +65,11 @@ TEST(MiniGames, EveryHomeLeadsBackToTheGamesAndTheStarsAreInTheMenuAndTheStore) 
   driver.Wait(0.5f);
 
   // An endless run's home comes to the same place: the games, on the page of all games it was started from.
+  // Left midway, it says what the run paid.
   EnterMiniGame(driver, "hex");
   driver.Tap("bar.home");
   driver.Expect("the games", [&] { return !InMiniGame("hex") && driver.PointOn("grid.hex"); });
+  driver.Expect("what the run paid", [&] { return driver.Shows("You left Hex merge: the run paid no stars."); });
   driver.Tap("older_hub.close");
   driver.Expect("the games", [&] { return driver.PointOn("all_games").has_value(); });
 }
@@ -294,7 +296,13 @@ TEST(MiniGames, QuickTapsAreKeptAndEveryResultPageLooksAlikeInItsGamesRoom) {
     }
     driver.Reach("win.collect");
     driver.Tap("win.collect");
+    // Collect leads on at once: no wait on the win's panel while its stars fly, and the bar counts them.
+    driver.Wait(0.1f);
+    EXPECT_FALSE(driver.Find("win.collect"));
     driver.ExpectScene(minigames::EarnedCoinsPuzzleManager::kResultScene);
+    const Object* stars = driver.Find("stars_held.amount");
+    ASSERT_TRUE(stars);
+    EXPECT_EQ(stars->Get<Label>()->PlainText(), "20");
     driver.Wait(0.4f);
     for (int star = 1; star <= 3; ++star)
       EXPECT_TRUE(driver.Find(fmt::format("star{}.earned", star))->IsActive()) << star;

@@ -254,7 +254,20 @@ TEST(Challenges, AGreyChallengeButtonSaysWhyWhenTapped) {
     OpenMenu(driver);
     const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
     cleo.BefriendWith(User().PlayerID);
-    driver.Tap("player_chip.challenges");
+    // Where the player first meets a challenge, the friend's row: with no finished level its button is grey and says
+    // why there; with one, it leads to the challenges.
+    driver.Tap("player_chip.friends");
+    driver.Tap("friends_page.refresh");
+    driver.Expect("the friend", [&] { return driver.Find("friends_page.rows.friend.challenge") != nullptr; });
+    EXPECT_EQ(driver.Find("friends_page.rows.friend.challenge")->Get<Button>()->clickable, finished);
+    driver.Tap("friends_page.rows.friend.challenge");
+    if (!finished) {
+      driver.Expect("why, on the friends' page", [&] { return driver.Shows("Mini games do not count."); });
+      EXPECT_TRUE(driver.Find("social.friends.close"));
+      EXPECT_FALSE(driver.Find("challenges.send_page"));
+      driver.Tap("social.friends.close");
+    }
+    if (!driver.Find("challenges.refresh")) driver.Tap("player_chip.challenges");
     driver.Tap("challenges.refresh");
     driver.Expect("the friend", [&] { return driver.Find("rows.Friend Cleo.send") != nullptr; });
     // The reason stands beside the grey buttons before any tap: the note on the left, or the line over the friends.

@@ -90,7 +90,7 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
   std::string anna, annaName, annaCode, bob, bobName;
   {
     Driver first({.data = root / "anna"});
-    StartAtMenu(first);
+    StartAtQuietMenu(first);
     first.Expect("an account", [] { return !User().PlayerID.empty(); });
     anna = User().PlayerID;
     annaName = User().PlayerUserName;
@@ -98,7 +98,7 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
   }
   {
     Driver second({.data = root / "bob"});
-    StartAtMenu(second);
+    StartAtQuietMenu(second);
     second.Expect("an account", [] { return !User().PlayerID.empty(); });
     bob = User().PlayerID;
     bobName = User().PlayerUserName;
@@ -187,7 +187,7 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
 // the banner of an ask shows the asks, not a page hidden under the chat.
 TEST(Chat, ABannerStandsClearOfTheChatsFieldAndItsPageOpensInViewOfTheChat) {
   Driver driver;
-  StartAtMenu(driver);
+  StartAtQuietMenu(driver);
   const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
   BefriendOnceSignedIn(driver, cleo);
   driver.Expect("the address registered", [] { return User().IsPlayerAddedToDB; });
@@ -225,7 +225,7 @@ TEST(Chat, ABannerStandsClearOfTheChatsFieldAndItsPageOpensInViewOfTheChat) {
 
 TEST(Chat, ALongChatLoadsInBatchesAndDeleteModeTakesAMessageOut) {
   Driver driver;
-  StartAtMenu(driver);
+  StartAtQuietMenu(driver);
   const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
   BefriendOnceSignedIn(driver, cleo);
   for (int line = 1; line <= 25; ++line) cleo.Say(User().PlayerID, fmt::format("Line {:02}", line));
@@ -275,7 +275,7 @@ TEST(Chat, AMessageThatCannotBeWrittenComesBack) {
   Settings::Override("host", host->Address());
   {
     Driver driver({.data = root / "game"});
-    StartAtMenu(driver);
+    StartAtQuietMenu(driver);
     const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
     BefriendOnceSignedIn(driver, cleo);
     OpenChat(driver);

@@ -99,7 +99,7 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
     // The gift and the ask came as pushes while the game was away: the page of the last one opens, and then the
     // gifts that wait, one page after the other.
     second.Expect("the ask's banner, the last to come",
-                  [&] { return BannerSays(second, "A friend asks you for coins or keys."); });
+                  [&] { return BannerSays(second, "Asks you for them. Tap to give or say no."); });
     second.Expect("the ask", [&] { return second.Find("asks_page.rows.ask_row.give") != nullptr; });
     second.Tap("asks_page.rows.ask_row.give");
     second.Tap("value_panel.give");
@@ -111,6 +111,10 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
     second.Expect("the gifts next", [&] { return second.Find("claim_page.rows.gift_row.claim") != nullptr; });
     second.Tap("claim_page.rows.gift_row.claim");
     second.Expect("the gold", [&] { return Game().GoldCoinCount == 40; });
+    // The counter reads it at once, not once the coins have flown, and the list says that it is empty now.
+    second.Wait(0.1f);
+    EXPECT_EQ(second.Find("top_bar.gold.amount")->Get<Label>()->PlainText(), "40");
+    EXPECT_TRUE(second.Shows("No gifts are waiting."));
     second.Tap("gifts_page.close");
   }
   {

@@ -97,7 +97,7 @@ TEST(Pushes, ABannerNamesTheFriendAndTheGiftAndATapOpensItsPage) {
                                                             .Amount = 10});
   anna.Post(DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", body}, {"Type", "Donate"}});
   driver.Expect(
-      "the banner", [&] { return Banner(driver) == "A friend has sent you a gift."; }, 3);
+      "the banner", [&] { return Banner(driver) == "A gift for you. Tap to claim it."; }, 3);
   EXPECT_EQ(driver.Find("push_banner.headline")->Get<Label>()->PlainText(), "Anna \u00b7 10 Gold coins");
   EXPECT_LT(driver.Find("push_banner")->WorldBounds().max.y, -300);
   driver.Tap("push_banner");

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kPanelSeconds = 1;
 constexpr float kIconGapSeconds = 0.1f;
+constexpr float kFirstArrivalSeconds = 1.5f;
 constexpr Vec2 kIconPlaces[] = {{0, 30}, {-110, -10}, {110, -10}, {-55, -100}, {55, -100}};
 // Where pages keep their balances.
 constexpr Vec2 kCorner{520, 474};
@@ -30,6 +31,16 @@ TOLV_COMPONENT(CollectEffect);
 void CollectEffect::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(frame, spent);
+}
+
+// Icons bound for a counter of the page before would land on whatever the next page has in that place.
+void CollectEffect::OnCreate() {
+  World::Get().sceneLoaded.Add(this, [this](const std::string&, World::Mode mode) {
+    if (mode != World::Mode::kSingle) return;
+    for (Object* child : Self().Children()) {
+      if (child->name == "flying") child->SetActive(false);  // its run still ends as it would have
+    }
+  });
 }
 
 Operation<> CollectEffect::Pay(Currency currency, int amount) {
@@ -72,6 +83,8 @@ Routine CollectEffect::Collecting(Currency currency, std::optional<int> amount, 
     panel->Destroy();
   }
   After(0.5f, [] { Audio::Get().Play("coins"); });
+  // The counter reads the new balance as the first icon reaches it, not once the last has faded.
+  After(kFirstArrivalSeconds, [] { data::DataManager::Get().InvokeUIUpdate(); });
   const Vec2 target = CounterPlace(currency);
   TaskHandle last;
   float delay = 0;

@@ -16,6 +16,7 @@ class CollectEffect : public Component {
   static void Pay(const std::vector<Prize>& prizes);
 
   void Describe(Description& d) override;
+  void OnCreate() override;
 
   Operation<> ScaleAndMove(Currency currency, int collectValue);
   // Without the panel.

@@ -112,13 +112,17 @@ void EarnCoinManager::OnDisable() {
 
 // A built-in game lies over the menu, so home is only taking it away; a downloaded one replaced the menu.
 void EarnCoinManager::OpenHomePage() {
+  // An endless run left midway ends without its game-over panel: the hub says what it paid.
+  const bool overAlready = RestartPanelObj && RestartPanelObj->IsVisible();
+  if (IsInGiveCoinsRuntime(State()) && !overAlready) LastLeftRun() = {.state = State(), .stars = runStars_};
   RunState::Get().InMinigame = false;
   HideBannerAd();
   DataManager& store = DataManager::Get();
   store.InvokeUIUpdate();
   store.SaveGameData();
   UtilityClass::AnalyticsEarnedCoinPuzzleEntry(RunState::Get().currentPuzzleName);
-  if (!startup::LoadingPage::ReleaseloadedScene()) GoHome();
+  if (!startup::LoadingPage::ReleaseloadedScene()) return GoHome();
+  if (auto* hub = FindByType<EarnedCoinsMainMenu>()) hub->SayWhatTheLeftRunPaid();
 }
 
 void EarnCoinManager::ShowWinPanel() {
@@ -152,7 +156,8 @@ void EarnCoinManager::AddCoinAndAnimate(int coinValue, int PuzzleID, float) {
   FinishWinPanel();
 }
 
-// Pay first, show afterwards: the stars are saved before the panel lets them fly.
+// Pay first, show afterwards: the stars are saved before they fly. The panel goes at once and the counter shows the
+// new balance as they leave, so that the player does not wait on a panel whose news is told already.
 void EarnCoinManager::CollectValue() {
   if (collect) {
     if (!collect->clickable) return;
@@ -161,9 +166,10 @@ void EarnCoinManager::CollectValue() {
   const int amount = CreditedStars(collectValue);
   LastWinStars() = amount;
   DataManager::Get().wallet.AddStarEarnedCoinCount(amount, data::Wallet::kNoRefresh);
-  economy::CollectEffect::Get().ScaleAndMove(economy::Currency::kStar, amount).Then(this, [this](Done) { OffPanel(); });
+  economy::CollectEffect::Get().ScaleAndMove(economy::Currency::kStar);
   const int state = State();
   if (state == 6 || state == 8 || state == 9) OnPuzzleReset.Raise();
+  OffPanel();
 }
 
 void EarnCoinManager::OffPanel() {

@@ -12,6 +12,11 @@ int& LastWinStars() {
   static int stars = 0;
   return stars;
 }
+
+LeftRun& LastLeftRun() {
+  static LeftRun run;
+  return run;
+}
 namespace {
 
 constexpr std::array kMemoryEasy{5, 5, 10, 10, 15, 15, 15, 20, 20, 20};

@@ -23,6 +23,13 @@ int GetLastDigit(int number);
 inline int CreditedStars(int award) { return 4 * award; }
 // The stars that the last win's collect credited, for the result page that follows it: 0 until a win is collected.
 int& LastWinStars();
+// The endless run the player last left by the home button: its game's state and the stars it paid; the hub says it,
+// then sets the state back to 0.
+struct LeftRun {
+  int state = 0;
+  int stars = 0;
+};
+LeftRun& LastLeftRun();
 
 // A finished level's result: score and stars by its time in seconds.
 data::MiniGamesData MakeResult(int levelNumber, int seconds, data::MiniGameName game);

@@ -2,10 +2,12 @@
 
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
+#include "data/text/localization_manager.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "minigames/core/refills.h"
+#include "minigames/core/rewards.h"
 #include "minigames/core/states.h"
 #include "minigames/pages/level_list.h"
 #include "minigames/pages/offline_games.h"
@@ -58,11 +60,26 @@ void StartMiniGame(int state, std::string_view analyticsName) {
   UtilityClass::AnalyticsEarnedCoinPuzzleEntry(utility.currentPuzzleName);
 }
 
+void EarnedCoinsMainMenu::SayWhatTheLeftRunPaid() {
+  const LeftRun run = std::exchange(LastLeftRun(), {});
+  const MiniGameState* game = FindState(run.state);
+  Object* label = leftRunNote ? leftRunNote->Find("label") : nullptr;
+  if (!game || !label || !label->Get<Label>()) return;
+  Label& text = *label->Get<Label>();
+  text.arguments = {data::LocalizationManager::Localize(std::string(game->title)), std::to_string(run.stars)};
+  text.SetKey(run.stars > 1 ? "Mini_LeftRunPaid" : run.stars == 1 ? "Mini_LeftRunPaidOne" : "Mini_LeftRunPaidNone");
+  leftRunNote->Hide();
+  leftRunNote->Show();
+}
+
 Operation<bool> BackToTheGames() {
   Operation<bool> load = World::Get().LoadScene(UtilityData::newMainMenuSceneName);
   load.Then(&DataManager::Get(), [](bool loaded) {
     if (!loaded) return;
-    if (auto* hub = FindByType<EarnedCoinsMainMenu>()) hub->Self().Show();
+    if (auto* hub = FindByType<EarnedCoinsMainMenu>()) {
+      hub->Self().Show();
+      hub->SayWhatTheLeftRunPaid();
+    }
   });
   return load;
 }
@@ -71,7 +88,7 @@ Operation<bool> BackToTheGames() {
 
 void EarnedCoinsMainMenu::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(list, entry, downloadEntry, ObjectsToHide, ObjectsToShow, GameBanner, GameTitle, GameAbout,
+  TOLV_FIELDS(list, leftRunNote, entry, downloadEntry, ObjectsToHide, ObjectsToShow, GameBanner, GameTitle, GameAbout,
               MiniGameContinueButton, levelListButton, levelList);
   TOLV_OPERATIONS(MiniGameContinue, OpenLevelList);
 }

@@ -39,6 +39,8 @@ class EarnedCoinsMainMenu : public Component {
   void MiniGameContinue();
   // The chosen game's level list, for the games that have levels.
   void OpenLevelList();
+  // The note of what an endless run the player has just left paid, once.
+  void SayWhatTheLeftRunPaid();
 
   std::vector<MiniGameButtons> MiniGameButtonsList;  // Made at load, in the hub's order.
   int MiniGameIndex = -1;
@@ -52,6 +54,7 @@ class EarnedCoinsMainMenu : public Component {
   Ref<Button> MiniGameContinueButton;
   Ref<Object> levelListButton;  // Shown for a game with levels.
   Ref<MinigameLevelSelectionPage> levelList;
+  Ref<Object> leftRunNote;  // a toast with a `label`
 
  protected:
   void OnLoad(Problems& problems) override;
