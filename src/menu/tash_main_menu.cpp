@@ -1,6 +1,7 @@
 #include "menu/tash_main_menu.h"
 
 #include "data/data_manager.h"
+#include "economy/ads/gdpr_script.h"
 #include "economy/rewards/collect_effect.h"
 #include "menu/main_menu_page.h"
 
@@ -30,6 +31,8 @@ Routine TashMainMenu::EndOpening() {
 
 Routine TashMainMenu::ShowWelcomeBonus() {
   if (DataManager::Get().gameData.StartingWelcomeBonusClaimed) co_return;
+  // The consent question, which the menu's opening asks, comes first rather than stacked over the present.
+  co_await WaitUntil([] { return !InstanceOf<economy::GDPRScript>() || !economy::GDPRScript::Get().IsAsking(); });
   const Canvas* canvas = WelcomeBonus->Self().Get<Canvas>();
   co_await MainMenuPage::WaitUntilUncovered(canvas ? canvas->order : 0);
   WelcomeBonus->Self().SetActive(!DataManager::Get().gameData.StartingWelcomeBonusClaimed);

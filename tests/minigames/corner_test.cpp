@@ -507,6 +507,12 @@ TEST(BallGates, AStageIsLostByAWrongWayAndPaysLessForEachFailedTry) {
     }
     driver.Wait(0.1f);
   }
+  // The balls that landed show in their bucket in its colour, not white.
+  for (const char* name : {"bucket1", "bucket2"}) {
+    const Object& bucket = driver.Find(name)->At("fill");
+    EXPECT_GT(bucket.scale.y, 0) << name;
+    EXPECT_EQ(bucket.Get<engine::Image>()->color, driver.Find(name)->At("paint").Get<engine::Image>()->color) << name;
+  }
   driver.Tap("win.collect");
   driver.ExpectScene(minigames::EarnedCoinsPuzzleManager::kResultScene);
   EXPECT_EQ(DataManager::Get().gameData.TotalStarCount, 4 * 2);

@@ -150,6 +150,12 @@ TEST(FallingColours, EveryButtonSaysWhatItDoesUnderIt) {
     }
   }
   EXPECT_TRUE(driver.Shows("Moves left"));
+  // The bought walkthrough says what it is beside its price.
+  const Object* solution = driver.Find("walkthrough.word");
+  ASSERT_TRUE(solution);
+  EXPECT_EQ(solution->At("text").Get<Label>()->PlainText(), "Solution");
+  for (const auto& [other, unused] : buttons)
+    EXPECT_FALSE(solution->WorldBounds().Overlaps(driver.Find(other)->WorldBounds())) << other;
 }
 
 // The thirty levels as the scene has them: each is made, takes exactly its depth at best, fits its moves, and its

@@ -16,6 +16,8 @@ class GDPRScript : public Component {
   TaskHandle AskIfRequired() { return Ask(false); }
   // Whether or not it has been answered before.
   void ShowForm() { Ask(true); }
+  // While the form is being loaded or shown.
+  bool IsAsking() const { return flow_.IsRunning(); }
 
  protected:
   void OnCreate() override;

@@ -119,7 +119,10 @@ void BallGates::Build() {
     Object& made = bucket.Make(*board_);
     made.name = fmt::format("bucket{}", index + 1);
     made.position = BucketPlace(index);
-    if (Object* paint = made.Find("paint")) paint->Get<Image>()->SetColor(colors[stage.buckets[index].colorCode]);
+    const Color colour = colors[stage.buckets[index].colorCode];
+    if (Object* paint = made.Find("paint")) paint->Get<Image>()->SetColor(colour);
+    // The balls that landed, in their own colour, so that a right landing reads as one.
+    if (Object* fill = made.Find("fill")) fill->Get<Image>()->SetColor(colour);
     buckets_.emplace_back(&made);
   }
   for (int index = 0; index < std::ssize(stage.wheels); ++index) {

@@ -344,6 +344,7 @@ void HexaBlocks::OnComplete(int tiles) {
   if (prefs.GetInt(unlocked, 1) == level) prefs.SetInt(unlocked, level + 1);
   const int award = CoinCalculationBasedOnTime(currentTime, seconds[world - 1]);
   Bridge().ShowCoinCollectEffect(award, 2.0f);
+  advancing_ = true;
   After(static_cast<float>(tiles) * kFadeStep + 1, [this] { OnNextClick(); });
 }
 
@@ -357,6 +358,8 @@ void HexaBlocks::OnNextClick() {
   currentTime = 0;
   moveCount = 0;
   startCalls();
+  advancing_ = false;
+  if (std::exchange(giftAfterNext_, false)) ProcessLevelGift();
 }
 
 void HexaBlocks::ShowHint() {
@@ -455,7 +458,13 @@ void HexaBlocks::EndPieceDrag(int piece, Object&, const PointerEvent& event) { E
 
 unsigned HexaBlocks::Answers() const { return Answer::kContinue | Answer::kHints; }
 
-void HexaBlocks::OnContinue() { ProcessLevelGift(); }
+// The win may be collected before the board has gone on to its next level: the gift is that level's, so it waits.
+void HexaBlocks::OnContinue() {
+  if (advancing_)
+    giftAfterNext_ = true;
+  else
+    ProcessLevelGift();
+}
 
 void HexaBlocks::OnHintsWatched() { addCoin(kHintsPerAd); }
 

@@ -110,6 +110,8 @@ class HexaBlocks : public MiniGame, public HexPieceGame {
   bool paused_ = true;
   bool held_ = false;  // By the menu.
   bool canPlay_ = false;
+  bool advancing_ = false;      // A level won, the next not yet begun.
+  bool giftAfterNext_ = false;  // The next level's gift, once it begins.
   TileRegion region_;
   std::vector<PieceView> pieces_;
   std::vector<int> ghosts_;

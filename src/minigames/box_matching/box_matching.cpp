@@ -98,6 +98,14 @@ void BoxMatching::LoadLevel() {
   StopRoutines();
   isWin = false;
   resetCount = 0;
+  GoOnToTheLevel();
+  if (levelText) levelText->arguments = {std::to_string(levelIndex + 1)};
+  if (hintCountText) hintCountText->SetText(fmt::format("X{}", levelIndex <= 1 ? 0 : coinPerWalk));
+  AddPlay();
+  draw();
+}
+
+void BoxMatching::GoOnToTheLevel() {
   if (levelIndex < 0) levelIndex = 0;
   if (levelIndex >= std::ssize(boxMatrixDatas)) {
     levelIndex = 0;
@@ -111,10 +119,6 @@ void BoxMatching::LoadLevel() {
   } else {
     setLevel(levelIndex);
   }
-  if (levelText) levelText->arguments = {std::to_string(levelIndex + 1)};
-  if (hintCountText) hintCountText->SetText(fmt::format("X{}", levelIndex <= 1 ? 0 : coinPerWalk));
-  AddPlay();
-  draw();
 }
 
 void BoxMatching::draw() {
@@ -388,7 +392,10 @@ Routine BoxMatching::Win() {
   }
   const int stars = resetCount == 0 ? 3 : resetCount == 1 ? 2 : 1;
   Bridge().ShowCoinCollectEffect(stars, 2.0f);
+  // The next level is saved at once: a quick collect leads to the result page, which takes this scene away before
+  // the next level is drawn, and its "Next level" starts the saved one.
   ++levelIndex;
+  GoOnToTheLevel();
   After(kNextLevelSeconds, [this] { LoadLevel(); });
 }
 

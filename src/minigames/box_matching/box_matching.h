@@ -32,6 +32,8 @@ class BoxMatching : public MiniGame {
   void canplay(bool can);
   void resetGame();
   void LoadLevel();
+  // Saves the level to play, starting over after the last one.
+  void GoOnToTheLevel();
   // The level's walkthrough video, bought first with gold unless it was bought before; the first two are free.
   void showWalk();
 

@@ -41,12 +41,10 @@ void MiniGameCongratulationPage::OnStart() {
   if (timerText) timerText->SetText(TimeOfDayText(currrentData.Timing));
   if (scoreText) scoreText->SetText(std::to_string(currrentData.score));
   if (levelText) levelText->arguments = {std::to_string(currrentData.LevelNumber)};
-  // What the win gave is its stars; the score is the board's, and the line says so.
+  // What the win gave is its stars. The line says how the big stars and the board's score both come from the time,
+  // so that the same score for two quick levels reads as the rule it is.
   if (wonText) wonText->SetText("+" + std::to_string(LastWinStars()));
-  if (ruleText) {
-    ruleText->arguments = {std::to_string(currrentData.score)};
-    ruleText->SetKey("Mini_ResultRuleScore");
-  }
+  if (ruleText) ruleText->SetKey("Mini_ResultRule");
   // Its level list, for a game that has one.
   if (levelListButton) levelListButton->SetActive(HasLevelList(currrentData.minigameName));
   updateStars();
