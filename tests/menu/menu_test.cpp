@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "data/data_manager.h"
+#include "economy/rewards/collect_effect.h"
 #include "engine/core/settings.h"
 #include "engine/render/label.h"
 #include "engine/temporary_content.h"
@@ -99,6 +100,28 @@ TEST_F(MenuTest, WelcomeBonusIsTheFirstThingOnTheMenuAndItsCoinsReachTheCounter)
   driver.Tap("welcome.collect");
   driver.Wait(2.6f);
   EXPECT_EQ(driver.Find("top_bar.gold.amount")->Get<Label>()->text, "30");
+}
+
+// Coins on their way to the counter of a page that is left do not land on whatever the next page has in that place,
+// and their run still ends.
+TEST_F(MenuTest, CoinsInFlightVanishWithThePageTheyWereBoundFor) {
+  StartAtQuietMenu(driver);
+  bool done = false;
+  economy::CollectEffect::Get().ScaleAndMove(economy::Currency::kGold).Then(&DataManager::Get(), [&](Done) {
+    done = true;
+  });
+  driver.Wait(0.6f);
+  const auto flying = [] {
+    const auto children = economy::CollectEffect::Get().Self().Children();
+    return std::ranges::count_if(children,
+                                 [](const Object* icon) { return icon->name == "flying" && icon->IsActive(); });
+  };
+  EXPECT_GT(flying(), 0);
+  bool loaded = false;
+  World::Get().LoadScene(UtilityData::newMainMenuSceneName).Then(&DataManager::Get(), [&](bool) { loaded = true; });
+  driver.Expect("the page again", [&] { return loaded; });
+  EXPECT_EQ(flying(), 0);
+  driver.Expect("the run's end", [&] { return done; });
 }
 
 TEST_F(MenuTest, AchievementsAndTheLeaderBoardNeedASignIn) {
