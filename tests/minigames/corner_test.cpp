@@ -286,12 +286,17 @@ TEST(MiniGames, QuickTapsAreKeptAndEveryResultPageLooksAlikeInItsGamesRoom) {
     driver.Wait(1);
     const minigames::PairsRules& rules = FindByType<minigames::MemoryPairs>()->Rules();
     for (int id = 1; 2 * (id - 1) < rules.CardCount(); ++id) {
+      std::string second;
       for (int card = 0; card < rules.CardCount(); ++card) {
         if (rules.PairOf(card) != id) continue;
-        driver.Tap(fmt::format("card{}", card + 1));
+        second = fmt::format("card{}", card + 1);
+        driver.Tap(second);
         driver.Wait(0.1f);
       }
-      driver.Wait(0.6f);
+      // The second card turns beside the first, not after it.
+      driver.Wait(0.1f);
+      EXPECT_TRUE(driver.Find(second)->At("face").IsActive()) << "pair " << id;
+      driver.Wait(0.5f);
       EXPECT_EQ(rules.OpenCount(), 2 * id) << "pair " << id;
     }
     driver.Reach("win.collect");

@@ -73,6 +73,7 @@ const std::vector<CardFace>& MemoryPairs::SetOf(RandomCatagory category) const {
 // Deals the current level: its stage's layout, shuffled, with faces drawn from its set.
 void MemoryPairs::SetGame() {
   pendingTaps_.clear();
+  turning_ = 0;
   const int stage = PairsRules::StageOfLevel(LevelId);
   const int pairs = rules_.PairsOfStage(stage);
   std::vector<int> ids;
@@ -137,7 +138,9 @@ void MemoryPairs::ShowFace(int index) {
 
 void MemoryPairs::Tap(int index) {
   if (index < 0 || index >= rules_.CardCount() || rules_.IsOpen(index)) return;
-  if (isRotating_ || isReseting_) {
+  // The second card of a pair turns at once, beside the first still turning: waiting for it read as a lost tap.
+  const bool besideTheFirst = !faceUp && !isReseting_ && turning_ == 1 && rules_.First().has_value();
+  if ((isRotating_ || isReseting_) && !besideTheFirst) {
     // A player's second card often comes before the first has finished turning; it waits its turn.
     if (std::ranges::find(pendingTaps_, index) == pendingTaps_.end() && pendingTaps_.size() < 4)
       pendingTaps_.push_back(index);
@@ -184,6 +187,7 @@ Routine MemoryPairs::Picking(int index) {
 
 Routine MemoryPairs::Turning(int index) {
   isRotating_ = true;
+  ++turning_;
   const std::optional<int> first = rules_.First();
   const PairsRules::Outcome outcome = rules_.Turn(index);
   Audio::Get().Play("card_flip");
@@ -195,11 +199,13 @@ Routine MemoryPairs::Turning(int index) {
     for (const int card : {*first, index}) tween::Punch(this, cards_[card].Get(), 0.12f, 0.3f);
   }
   co_await WaitSeconds(kCheckSeconds);
-  if (rules_.IsWon()) {
+  // Only the card that made the last pair ends the game, not the first of that pair turning beside it.
+  if (outcome == PairsRules::Outcome::kPair && rules_.IsWon()) {
     Log::Info("win");
     award > 0 ? Bridge().ShowCoinCollectEffect(award, 2.0f) : Bridge().ShowCoinCollectEffect(2.0f);
   }
   co_await WaitSeconds(kCheckSeconds);
+  if (turning_ > 0 && --turning_ > 0) co_return;
   isRotating_ = false;
   PlayPendingTap();
 }

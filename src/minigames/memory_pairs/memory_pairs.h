@@ -74,6 +74,7 @@ class MemoryPairs : public MiniGame {
   std::vector<Ref<Object>> cards_;
   std::vector<CardFace> faces_;  // By pair id, from 0.
   bool isRotating_ = false;
+  int turning_ = 0;  // Cards in their turn: two when the second of a pair comes while the first turns.
   bool isReseting_ = false;
   // Taps that came while a card was still turning: played in turn as soon as the board is still, not dropped.
   std::deque<int> pendingTaps_;
