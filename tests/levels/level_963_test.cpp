@@ -28,16 +28,21 @@ TEST(Level963, IsSolvedThoughTheGameIsDroppedAfterEveryAction) {
   solver.Solve();
 }
 
-// A quick hand's swipes on the fuse box's wires are all played: one made while a post still moves is made once it
-// stands, so the wires come straight with no pause between the swipes.
+// A quick hand's swipes on the fuse box's wires are all played: one made while a post still moves (a move takes
+// 0.25 s) is made once it stands, so the solution's six swipes, each a tenth of a second, bring the wires straight.
 TEST(Level963, QuickSwipesOnTheFuseWiresAreAllPlayed) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntil("the wires", [&] { return driver.PointOn("p1").has_value(); });
-  solver.Run(
-      "[{wait: 1}, {drag: p1, by: [-200, 200], pause: 0.15}, {drag: p2, by: [0, 200], pause: 0.15},"
-      " {drag: p4, by: [-200, -200], pause: 0.15}, {drag: p4, by: [0, -200], pause: 0.15},"
-      " {drag: p5, by: [200, 200], pause: 0.15}, {drag: p5, by: [200, 0], pause: 0.15}, {wait: 4}]");
+  solver.Run("[{wait: 1}]");
+  // The solution's swipes, a post a swipe (a place is 200 units from the next).
+  const std::pair<const char*, Vec2> swipes[] = {{"p1", {-200, 200}}, {"p2", {0, 200}},   {"p4", {-200, -200}},
+                                                 {"p4", {0, -200}},   {"p5", {200, 200}}, {"p5", {200, 0}}};
+  for (const auto& [post, by] : swipes) {
+    const Vec2 from = *driver.PointOn(post);
+    driver.Drag(from, from + by, 0.1f);
+  }
+  driver.Wait(4);
   EXPECT_TRUE(solver.Hub().HasFlag("BG3PuzzleCompleted"));
   solver.Solve();
 }
