@@ -120,6 +120,20 @@ TEST(Level979, TheRobotsPatrolWaitsForJunoInEachRoom) {
   solver.Solve();
 }
 
+// Once the robot has the tank in tow before Juno's eyes, the tank is parked in the depot with no walk after it: the
+// quay is clear while she stays at the gun, and the task that asked for something to signal with is done.
+TEST(Level979, TheTowedTankIsParkedWhileJunoStaysOnTheQuay) {
+  constexpr int kYard = 3;
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("SecondTaskCompleted");
+  driver.Wait(3);
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, kYard);
+  EXPECT_TRUE(solver.Hub().animationManager->FindAnimationTypes(21, 1)->IsDone) << "the tank waits to be parked";
+  EXPECT_TRUE(solver.Hub().HasFlag("RoboReadyToFight"));
+  solver.Solve();
+}
+
 // The Hot Road finished, the map offers The Shortest Way.
 TEST(Level979, OpensFromTheMapOnceTheHotRoadIsFinished) {
   Driver driver;

@@ -124,10 +124,12 @@ class LevelManager_979 : public level::LevelScript {
                    If(!StepDone("robot_tows"), {Arm("robot_tows"), say("Tolv_L979_robot_to_yard")},
                       If(!StepDone("robot_back"), {Arm("robot_back"), say("Tolv_L979_robot_towing")}))));
     };
+    // The tank, towed off the quay, is parked in the depot at once: the gate is clear while Juno stands at the gun,
+    // with nothing left to walk after.
+    Handler("BG2_RoboReturnAnim", {Run("BG2_RoboGoAnim"), Later(0.5f, Finish("robot_back"))});
     Handler("BG2_RoboGoAnim", nextLeg(true));
     SceneFlag("BG3RoboatGoAnim", nextLeg(false));
     Handler("BG3_RoboatGoAnim", {CloseAllZoomShots(), Run("BG2_RoboGoAnim")});
-    Handler("BG2_RoboReturnAnim", Run("BG2_RoboGoAnim"));
     Handler("BG4_RoboatGoAnim", Run("BG2_RoboGoAnim"));
 
     Step({"Task2Completed", "SecondTaskCompleted"}, CompleteTask("task_tank", "task_signal"));
@@ -146,6 +148,8 @@ class LevelManager_979 : public level::LevelScript {
     Handler("ShowTask", ShowTask());
 
     Handler("BG1_EnterTextCall", SayOnce("enter"));
+    // The voice heard, the teleport wakes in the hall itself, its beam seen from the room.
+    Handler("BG1_VoiceHeard", Later(0.5f, Finish("teleport_on")));
     // The teleport's and the gun's first remarks are for a player who has not yet fed it the voice, or found flares.
     Handler("Text_BG1TeleportSeeText", If(!StepDone("voice_panel"), SayOnce("teleport")));
     Handler("Text_BG2WaltSeeText", SayOnce("depot"));
