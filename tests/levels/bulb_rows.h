@@ -56,8 +56,9 @@ inline const char* OpenPanelsClose(Driver& driver) {
 }
 
 struct BulbRow {
-  // What is played before the bulb is pressed: "" (nothing), a hint whose step the solver plays up to, "flag F" (played
-  // up to that flag), "tap T" (the object T tapped), or "out" (the close button of the item's panel or close-up).
+  // What is played before the bulb is pressed: "" (nothing), a hint whose step the solver plays up to (by its name, or
+  // "#N" by its id), "flag F" (played up to that flag), "tap T" (the object T tapped), or "out" (the close button of
+  // the item's panel or close-up).
   const char* after;
   // The hint the bulb must name: by its thing's name, "#N" for a hint without one (the case book's), or "out" for the
   // close button of the item's panel or close-up the player stands in.
@@ -74,9 +75,11 @@ inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows) {
     if (!hint) return std::string("nothing");
     return hint->Name.empty() ? fmt::format("#{}", hint->UniqueID) : hint->Name;
   };
+  // By its name, or "#N" by its id: several hints of a level may share a name (five chips taken, four paid in).
   const auto named = [&](std::string_view wanted) -> level::HintClueObjects* {
     for (level::HintClueObjects& hint : hints.hintClueObjects) {
-      if (name(&hint) == wanted) return &hint;
+      if (name(&hint) == wanted || (wanted.starts_with('#') && fmt::format("#{}", hint.UniqueID) == wanted))
+        return &hint;
     }
     return nullptr;
   };

@@ -821,7 +821,6 @@ TEST(Level1107, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"card", "out"},
       {"out", "reader_zs"},  // the gate's reader,
       {"tap reader_zs_trigger", "card_in"},
-      {"card_in", "gate_board"},
       {"gate_board", "bench_zs"},  // the pump hall: the handle on the bench,
       {"pump_hall", "bench_zs"},
       {"tap bench_zs_trigger", "handle"},

@@ -20,6 +20,8 @@ class LevelManager_1107 : public CaseScript {
     Handler("BookClosing",
             If(!Flag("Level_1107_Book_Completed"), {Record("Level_1107_Book_Completed"), AddProgress(4)}));
 
+    // The gate, until it opens: it waits for a card, and once the card is in, for the reader's test.
+    Handler("GateLook", If(StepDone("card_in"), Remark("Tolv_L1107_gate_test"), Remark("Tolv_L1107_gate_shut")));
     // The gallery. The sluice board lights the gate's reader.
     SceneStep("BG1_PuzzleCompleted", Live{OpenZoomShot("reader_zs"), Arm("reader_on"), Complete("gate_board")},
               Replay{ArmUnlessDone("reader_on"), Complete("gate_board")});
@@ -33,7 +35,7 @@ class LevelManager_1107 : public CaseScript {
     // Beyond the door, once it is seen open, someone walks away down the passage; a level left before that moment
     // shows it as it opens again.
     const Effect shadow = {OpenZoomShot("shadow_zs"), Arm("stranger")};
-    Handler("ShowShadow", Later(1.4f, {shadow, Later(1.5f, Remark("Tolv_L1107_passage"))}));
+    Handler("ShowShadow", Later(1.4f, {shadow, Later(0.3f, Remark("Tolv_L1107_passage"))}));
     SceneFlag("ManShadowAppears", If(!StepDone("stranger"), shadow));
     ReplayIf(StepDone("door_free") && !Flag("ManShadowAppears"), shadow);
 
