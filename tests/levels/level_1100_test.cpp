@@ -31,6 +31,36 @@ TEST(Level1100, TheBulbLeadsFromTheJunctionBoxToTheLockAndTheBook) {
   ExpectBulbAtStages(kLevel, stages);
 }
 
+// The bulb at every step of Two Doors, where the player stands once the step is done: in the cell the grating and
+// the door, the junction box and its wires, then the door's lock, which waits for the talk through the grating; the
+// corridor's two doors; the press room's press, radio and screen; and once the book is unlocked its button, its cover
+// and its first blank.
+TEST(Level1100, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "look grating"},
+      {"tap grating_spot", "look cell_door"},
+      {"tap cell_door_spot", "box_zs"},
+      {"tap box_zs_trigger", "wires"},
+      {"wires", "out"},
+      {"out", "lock_zs"},
+      {"tap lock_zs_trigger", "emblem_lock"},
+      {"emblem_lock", "out"},
+      {"out", "corridor"},
+      {"tap corridor_trigger", "amir_door_look"},
+      {"tap amir_door_spot", "stairs_look"},
+      {"tap stairs_door_spot", "pressroom"},
+      {"tap pressroom_trigger", "press_look"},
+      {"tap press_spot", "radio_look"},
+      {"tap radio_spot", "screen_zs"},
+      {"tap screen_zs_trigger", "look screen"},
+      {"tap screen_spot", "out"},
+      {"out", "#28"},
+      {"tap book_button", "#29"},
+      {"tap book_cover", "#30"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
+}
+
 // The cell door is what a player tries first, and every part of it answers: its bolt is out of reach, and Amir, drawn
 // behind the grating, calls through it as soon as that line is read.
 TEST(Level1100, EveryPartOfTheDoorAnswersFirstAndAmirCallsThroughTheGrating) {

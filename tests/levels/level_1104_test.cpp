@@ -3,6 +3,7 @@
 #include "data/chapters.h"
 #include "data/data_manager.h"
 #include "level/core/base_level_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/menu_steps.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
@@ -15,6 +16,81 @@ constexpr int kLevel = 1104;
 bool Shows(Driver& driver, const char* name) {
   const Object* object = driver.Find(name);
   return object && object->IsVisible();
+}
+
+// The bulb at every step of the evidence room, where the player stands once the step is done: the lights and the
+// clerk's desk, the cage, the crate and the lockers; the lab's table, photographs and lamp; the records office's
+// ledger, stamp and terminal, the roster, the chess set's drawer and the seals; and the book.
+TEST(Level1104, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"tap fuse_box_switch_spot", "desk_zs"},
+      {"tap desk_zs_trigger", "clerk_drawer"},
+      {"tap clerk_desk_drawer1_spot", "cage_key"},
+      {"tap cage_key_spot", "uv_torch"},
+      {"tap uv_torch_spot", "sheet_read"},
+      {"tap sign_sheet_spot", "gloves"},
+      {"tap gloves_spot", "out"},
+      {"out", "cage_open"},
+      {"tap padlock_zs_trigger", "cage_open"},
+      {"cage_open", "crate_open"},
+      {"tap rack_zs_trigger", "crate_open"},
+      {"crate_open", "planted_bag"},
+      {"tap planted_bag_spot", "out"},
+      {"out", "clara_locker"},
+      {"tap lockers_zs_trigger", "clara_locker"},
+      {"tap lockers_door2_spot", "clara_bag"},
+      {"tap clara_bag_spot", "out"},
+      {"out", "lab"},
+      {"tap lab_trigger", "lay_planted"},
+      {"lay_planted", "lay_own"},
+      {"lay_own", "man_a"},
+      {"tap photo_concert_spot", "man_b"},
+      {"tap photo_station_spot", "face_a_seen"},
+      {"tap photo_a_zs_trigger", "face_a_seen"},
+      {"tap face_a_spot", "out"},
+      {"out", "face_b_seen"},
+      {"tap photo_b_zs_trigger", "face_b_seen"},
+      {"tap face_b_spot", "out"},
+      {"out", "uv_planted"},
+      {"uv_planted", "uv_own"},
+      {"uv_own", "pairs"},
+      {"tap table_zs_trigger", "pairs"},
+      {"pairs", "records"},
+      {"tap lab_to_evidence_trigger", "records"},
+      {"tap records_trigger", "office"},
+      {"tap office_trigger", "ledger"},
+      {"tap ledger_spot", "magnifier"},
+      {"tap stamp_zs_trigger", "magnifier"},
+      {"tap magnifier_spot", "ink_pad"},
+      {"tap ink_pad_spot", "out"},
+      {"out", "ledger_page"},
+      {"tap slot_ledger", "signature_read"},
+      {"signature_read", "stamp_inked"},
+      {"stamp_inked", "rosin_line_read"},
+      {"tap line_rosin_spot", "ticket_line_read"},
+      {"tap line_ticket_spot", "out"},
+      {"out", "office_to_records"},
+      {"tap office_to_records_trigger", "badge_search"},
+      {"tap terminal_zs_trigger", "badge_search"},
+      {"tap terminal_keyboard_spot", "roster_drawer"},
+      {"tap filing_cabinet_drawer2_spot", "roster"},
+      {"tap roster_spot", "roster_page"},
+      {"tap slot_roster", "amir_line_read"},
+      {"tap roster_line_a_spot", "brandt_line_read"},
+      {"tap roster_line_b_spot", "out"},
+      {"out", "login_times"},
+      {"tap terminal_zs_trigger", "login_times"},
+      {"tap terminal_screen_on_spot", "chess_note"},
+      {"tap office_trigger", "chess_note"},
+      {"tap chess_zs_trigger", "chess_note"},
+      {"tap chess_board_spot", "chess_note"},
+      {"chess", "seals"},
+      {"tap seal_roll_spot", "out"},
+      {"out", "#49"},
+      {"tap book_button", "#50"},
+      {"tap book_cover", "#51"},
+  };
+  ExpectBulbAtEveryRow(1104, rows);
 }
 
 // The same photograph looked at twice is one spot: the close-ups of the two come only with the other, also when that

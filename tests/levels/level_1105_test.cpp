@@ -26,6 +26,45 @@ TEST(Level1105, TheBulbLeadsToTheFirstThingEachRoomStillWants) {
   ExpectBulbAtStages(kLevel, stages);
 }
 
+// The bulb at every step of the Lindqvist house, where the player stands once the step is done: the front door's
+// tap and window; the hall's key, cabinet, jewel box and portrait; Clara's room and its dresser; the study's safe and
+// ledger; and, once the phone has shown the last task done, the book.
+TEST(Level1105, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"tap front_door_spot", "tap"},
+      {"tap handset", "tap"},
+      {"tap tap_spot", "window_zs"},
+      {"tap window_zs_trigger", "latch_seen"},
+      {"tap house_window_spot", "out"},
+      {"out", "hall"},
+      {"tap hall_trigger", "hall_key"},
+      {"tap hall_key_spot", "cabinet_zs"},
+      {"tap cabinet_zs_trigger", "cabinet.lock"},
+      {"cabinet.lock", "cabinet_lock"},
+      {"cabinet_lock", "jewel_box"},
+      {"jewel_box", "pendant"},
+      {"tap pendant_spot", "out"},
+      {"out", "portrait_zs"},
+      {"tap portrait_zs_trigger", "out"},
+      {"out", "clara_room"},
+      {"tap clara_room_trigger", "music_box_look"},
+      {"tap dresser_zs_trigger", "music_box_look"},
+      {"tap music_box_spot", "watch_board"},
+      {"watch_board", "diary_open"},
+      {"diary_open", "diary_read"},
+      {"tap open_diary_spot", "out"},
+      {"out", "study"},
+      {"tap study_trigger", "safe_zs"},
+      {"tap safe_zs_trigger", "ledger_open"},
+      {"ledger_open", "ledger_read"},
+      {"tap ledger_spot", "out"},
+      {"flag AllTaskShown", "#46"},
+      {"tap book_button", "#47"},
+      {"tap book_cover", "#48"},
+  };
+  ExpectBulbAtEveryRow(1105, rows);
+}
+
 // The music box's red posts stand down while a watch holds either red pad, and rise as the last one leaves; the
 // green ones stand until a watch reaches the green pad.
 TEST(Level1105, TheMusicBoxPostsDropWhileAWatchHoldsAPadOfTheirColour) {

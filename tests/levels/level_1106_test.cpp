@@ -217,6 +217,39 @@ TEST(Level1106, ASaveFromWhenTheCassettesWereTheAnalysersTrayHasThemIn) {
   }
 }
 
+// The bulb at every step of the laboratory, where the player stands once the step is done: the lights and the
+// bell, Dr Lin, the reagents and the analyser; the office's board, drawers and cassettes, the changer, the lock and
+// the plan; and, once the phone has shown the last task done, the book.
+TEST(Level1106, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"tap lab_door_spot", "lights"},
+      {"tap lights_spot", "bell"},
+      {"tap bell_spot", "lab"},
+      {"tap lab_trigger", "lin_talk"},
+      {"tap lin_spot", "reagent_rack"},
+      {"reagent_rack", "sample_in"},
+      {"sample_in", "result"},
+      {"tap analyser_spot", "lin_after"},
+      {"tap lin_spot", "office"},
+      {"tap office_trigger", "board_zs"},
+      {"tap board_zs_trigger", "out"},
+      {"out", "cabinet_drawer"},
+      {"tap cabinet_drawer2_spot", "green_cassette"},
+      {"tap green_cassette_spot", "green_in"},
+      {"green_in", "desk_drawer"},
+      {"tap desk_drawer2_spot", "red_cassette"},
+      {"tap red_cassette_spot", "red_in"},
+      {"red_in", "analyser_tray"},
+      {"tap changer_trigger", "analyser_tray"},
+      {"analyser_tray", "office_lock"},
+      {"office_lock", "plan"},
+      {"flag AllTaskShown", "#43"},
+      {"tap book_button", "#44"},
+      {"tap book_cover", "#45"},
+  };
+  ExpectBulbAtEveryRow(1106, rows);
+}
+
 // The bulb, pressed where the solver stands at each stage, leads on: up close at the analyser once its screen has been
 // read out to Dr Lin, in the office once both cassettes are in to the server's changer, and once the book takes words
 // to its button.
