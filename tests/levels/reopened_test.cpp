@@ -137,7 +137,7 @@ std::string NameOf(const Case& walk) {
 const std::map<std::string, std::string_view> kStillFailing = {
     {"962_reopened",
      "reopened while the first task's card waits for its tap, the porter's scene plays at once and the office phone is "
-     "then ready; reopened with the ledger back, the archive's drawers are shut and their hints done"},
+     "then ready"},
 };
 
 class Reopened : public testing::TestWithParam<Case> {};
