@@ -73,6 +73,8 @@ class LevelManager_963 : public level::LevelScript {
     const Condition paintOwed = !Collected("paint");
     // The fuse box's wires are no step of their own; straightened, they count on the bar.
     Handler("BG3WiresStraight", AddProgress());
+    // The started mixer says so, in place of the line that asked for its wheel.
+    Handler("BG3MixerStarted", Remark("Tolv_L963_mixer_started"));
     // A level left before the wires counted, or in the moment between their win and their count, has them on the bar.
     ReplayIf([this] { return Counted() < CountedByTheRecord(); }, Verb([this] {
                Hub().progressManager->RewindTo(CountedByTheRecord());
