@@ -6,6 +6,7 @@
 
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
+#include "data/run_state.h"
 #include "data/text/localization_manager.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
@@ -21,6 +22,9 @@ namespace {
 
 using data::DataManager;
 using platform::SocialService;
+
+// Where the note stands while the store's button is beside it.
+constexpr float kNoteBesideStoreX = -130;
 
 const data::UserData& User() { return DataManager::Get().userData; }
 
@@ -81,12 +85,20 @@ void ValuePanel::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(panel, valueField, RequestButton, ShareButton, SharingType, sendTousernameText, GoldSelectButton,
               KeySelectButton, IncrementButton, DecrementButton, GoldButtonGlow, keyButtonGlow, requestItemList, Popup,
-              incrementCountForGold, incrementCountForKey, stepNote);
-  TOLV_OPERATIONS(SelectGold, SelectKey, incrementValue, decreamentvalue, share, request, deActivateObject);
+              incrementCountForGold, incrementCountForKey, stepNote, storeButton);
+  TOLV_OPERATIONS(SelectGold, SelectKey, incrementValue, decreamentvalue, share, request, deActivateObject, OpenStore);
 }
 
 void ValuePanel::OnCreate() {
   SM = std::make_unique<SharingManager>(this);
+  // What the store sold while it stood over the panel.
+  const auto bought = [this] {
+    if (!panel || !panel->IsActive()) return;
+    if (Amount().value_or(0) == 0) SetStartAmount();
+    ShowGiveState();
+  };
+  DataManager::Get().OnUIUpdate.Add(this, bought);
+  DataManager::Get().OnStorePageClosed.Add(this, bought);
   if (Button* give = ShareButton ? ShareButton->Get<Button>() : nullptr) give->onRefused.Add(this, [this] { share(); });
   // The amount starts at 0, so what the player types after it would follow the 0: the number reads without it.
   if (valueField) {
@@ -128,7 +140,7 @@ void ValuePanel::Open(const std::string& friendUserid, const std::string& userna
     RequestButton->position.x = both ? 230 : 0;
   }
   if (!RequestedItemObjet) SetStartAmount();
-  ShowStepNote();
+  ShowGiveState();
   if (panel) panel->Show();
 }
 
@@ -144,23 +156,32 @@ void ValuePanel::SetStartAmount() {
   valueField->SetTextSilently(startText_);
 }
 
-// Says why the number is what it is: the step of a tap, and what there is to give.
-void ValuePanel::ShowStepNote() {
-  if (!stepNote) return;
+// Says why the number is what it is: the step of a tap, and what there is to give. Give is grey while there is nothing
+// to give, or less than the amount; the note then says where more comes from, and the store's button leads there.
+void ValuePanel::ShowGiveState() {
   const bool gold = Currency() == kGoldCoin;
   const int* balance = BalanceOf(Currency());
-  stepNote->arguments = {std::to_string(gold ? incrementCountForGold : incrementCountForKey),
-                         std::to_string(balance ? std::max(*balance, 0) : 0)};
-  stepNote->SetKey(gold ? "Gifts_StepGold" : "Gifts_StepKeys");
-  ShowGiveState();
+  const int have = balance ? std::max(*balance, 0) : 0;
+  const bool giving = ShareButton && ShareButton->IsActive();
+  const bool isShort = giving && (have == 0 || Amount().value_or(0) > have);
+  if (Button* give = ShareButton ? ShareButton->Get<Button>() : nullptr) give->SetClickable(balance && !isShort);
+  if (storeButton) storeButton->SetActive(isShort && balance);
+  if (!stepNote) return;
+  // The note keeps the middle, unless the store's button stands beside it.
+  stepNote->Self().position.x = storeButton && storeButton->IsActive() ? kNoteBesideStoreX : 0;
+  if (isShort) {
+    stepNote->arguments = {std::to_string(have)};
+    stepNote->SetKey(gold ? "Gifts_ShortGold" : "Gifts_ShortKeys");
+  } else {
+    stepNote->arguments = {std::to_string(gold ? incrementCountForGold : incrementCountForKey), std::to_string(have)};
+    stepNote->SetKey(gold ? "Gifts_StepGold" : "Gifts_StepKeys");
+  }
 }
 
-// Give is grey while there is nothing to give, or less than the amount; a tap on it then says why.
-void ValuePanel::ShowGiveState() {
-  Button* give = ShareButton ? ShareButton->Get<Button>() : nullptr;
-  if (!give) return;
-  const int* balance = BalanceOf(Currency());
-  give->SetClickable(balance && *balance > 0 && Amount().value_or(0) <= *balance);
+// The store opens over the panel at what is short; the panel reads the new balance once something is bought.
+void ValuePanel::OpenStore() {
+  data::RunState::Get().storePageID = Currency() == kKey ? data::StorePageID::Key : data::StorePageID::Coin;
+  DataManager::Get().OpenStorePage.Raise();
 }
 
 void ValuePanel::OpenForShareItems(const std::string& friendUserid, const std::string& username) {
@@ -219,7 +240,7 @@ void ValuePanel::setsharingType(const std::string& type) {
   // under it says so.
   if (valueField) valueField->SetTextSilently("0");
   if (panel && panel->IsActive()) SetStartAmount();
-  ShowStepNote();
+  ShowGiveState();
 }
 
 // The chosen currency is plain to see: its glow, a ring and a tick beside it, and the ask button shows it too.

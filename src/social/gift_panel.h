@@ -54,6 +54,7 @@ class ValuePanel : public Component {
   void share();
   void request();
   void deActivateObject();
+  void OpenStore();
   void resetValuePanel();
 
   Ref<Object> panel;
@@ -69,6 +70,8 @@ class ValuePanel : public Component {
   int incrementCountForKey = 2;
   // Optional: what a tap on + or - does and how much the player has of the chosen currency.
   Ref<Label> stepNote;
+  // Optional: leads to the store while there is too little to give.
+  Ref<Object> storeButton;
 
   std::string selectedFriend;
 
@@ -82,7 +85,6 @@ class ValuePanel : public Component {
   void buttonGlow(const std::string& type);
   // The amount a panel opens with, or a switch of currency sets: one step, no more than the balance when giving.
   void SetStartAmount();
-  void ShowStepNote();
   void ShowGiveState();
   bool GivingOnly() const;
   void setNotInteractable(const std::string& type);

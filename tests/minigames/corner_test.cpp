@@ -499,7 +499,12 @@ TEST(BallGates, AStageIsLostByAWrongWayAndPaysLessForEachFailedTry) {
   EnterMiniGame(driver, "gates");
   auto* game = FindByType<minigames::BallGates>();
   driver.WaitFor([&] { return game->Field().Balls()[0].where == GateField::Ball::Where::kCup; });
+  // A side button with no wheel picked swings nothing, and says so; a pick takes the words away.
+  driver.Tap("right");
+  EXPECT_FALSE(game->Field().IsOpen(0, 1));
+  EXPECT_TRUE(driver.Shows("Tap a wheel first, then a side button."));
   driver.Tap("wheel1");
+  EXPECT_FALSE(driver.Shows("Tap a wheel first"));
   driver.Tap("right");  // The first ball is red, and the red bucket is on the left.
   driver.Reach("reset_panel.again");
   driver.Wait(20);  // a long look at the failure, which the level's time keeps

@@ -193,8 +193,19 @@ TEST_F(Gifts, ThePanelShowsItsChoiceAndADeclinedAskIsToldToTheAsker) {
     EXPECT_FALSE(giveLit());
     first.Tap("value_panel.give");
     first.Expect("why nothing can go", [&] { return first.Shows("You do not have that many keys."); });
+    // The note says where keys come from, and the store's button leads there; what is bought there lights Give.
+    EXPECT_TRUE(first.Shows("You have 0 keys, too few to give this. Keys come from the Store."));
+    first.Tap("value_panel.store");
+    first.Expect("the store's keys", [&] { return first.PointOn("key_shelf.gold_20_for_key.buy").has_value(); });
+    first.Tap("key_shelf.gold_20_for_key.buy");
+    first.Expect("two keys bought", [&] { return Game().KeyCount == 2; });
+    first.Tap("store_page.close");
+    EXPECT_TRUE(giveLit());
+    EXPECT_TRUE(first.Shows("+ and − change it by 1. You have 2 keys."));
+    EXPECT_FALSE(first.PointOn("value_panel.store"));
     first.Tap("value_panel.gold.button");
     EXPECT_TRUE(giveLit());
+    EXPECT_TRUE(first.Shows("+ and − change it by 10. You have 5 gold coins."));
     first.Tap("value_panel.close");
     first.Tap("friends_page.rows.friend_row.ask");
     first.Tap("value_panel.key.button");
@@ -202,8 +213,8 @@ TEST_F(Gifts, ThePanelShowsItsChoiceAndADeclinedAskIsToldToTheAsker) {
     EXPECT_FALSE(Marked(first, "gold"));
     EXPECT_EQ(first.Find("value_panel.ask.icon")->Get<Image>()->picture, PictureName("kit/ui/icons/key"));
     // The switch to keys starts at a step of keys, and the note says so.
-    EXPECT_EQ(amount(), "2");
-    EXPECT_TRUE(first.Shows("+ and − change it by 2. You have 0 keys."));
+    EXPECT_EQ(amount(), "1");
+    EXPECT_TRUE(first.Shows("+ and − change it by 1. You have 2 keys."));
     first.Tap("value_panel.amount");
     first.Type("2");
     first.Tap("value_panel.ask");

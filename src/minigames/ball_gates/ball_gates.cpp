@@ -15,6 +15,7 @@ constexpr int kStages = 20;
 constexpr float kGateDegrees = 45;
 constexpr float kCupDepth = 10;
 constexpr float kGateReach = 70;  // From the wheel's middle to where a ball leaves it.
+constexpr float kPickFirstSeconds = 2.5f;
 
 }  // namespace
 
@@ -23,7 +24,8 @@ TOLV_COMPONENT(GateWheel);
 
 void BallGates::Describe(Description& d) {
   MiniGame::Describe(d);
-  TOLV_FIELDS(stages, timerText, levelText, wheel, bucket, ball, spikes, colors, columnWidth, rowHeight, topY, bucketY);
+  TOLV_FIELDS(stages, timerText, levelText, wheel, bucket, ball, spikes, colors, columnWidth, rowHeight, topY, bucketY,
+              pickFirst);
   TOLV_OPERATIONS(SelectWheel, PressLeft, PressRight, StageReset, LevelDone, ChangeStage);
 }
 
@@ -154,15 +156,28 @@ void BallGates::Build() {
 void BallGates::SelectWheel(int index) {
   if (!field_.CanPlay()) return;
   selected_ = index;
+  if (pickFirst) pickFirst->Hide();
   Audio::Get().Play("tap");
   Show();
 }
 
 void BallGates::Press(int side) {
-  if (!selected_ || !field_.CanPlay() || field_.IsMoving()) return;
+  if (!field_.CanPlay() || field_.IsMoving()) return;
+  if (!selected_) return AskForAWheel();
   const int index = *std::exchange(selected_, std::nullopt);
   Audio::Get().Play(field_.Open(index, side) ? "lever" : "locked");
   Show();
+}
+
+// A side button swings the gate of the wheel picked before it, and the pick goes with the swing: a press with none
+// picked shakes the wheels and says to tap one first, rather than doing nothing.
+void BallGates::AskForAWheel() {
+  Audio::Get().Play("locked");
+  for (const Ref<Object>& made : wheels_) tween::Punch(this, made.Get(), 0.12f, 0.3f);
+  if (!pickFirst) return;
+  pickFirst->SetActive(true);
+  pickFirstHide_.Stop();
+  pickFirstHide_ = After(kPickFirstSeconds, [this] { pickFirst->Hide(); });
 }
 
 void BallGates::OnUpdate() {

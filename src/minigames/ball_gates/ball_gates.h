@@ -42,6 +42,8 @@ class BallGates : public MiniGame {
 
   std::vector<GateStage> stages;
   Ref<Label> timerText, levelText;
+  // Optional: the note that a side button needs a wheel picked first.
+  Ref<Object> pickFirst;
   Blueprint wheel, bucket, ball, spikes;
   std::vector<Color> colors;  // By colour code.
   float columnWidth = 260, rowHeight = 190, topY = 250, bucketY = -330;
@@ -53,6 +55,7 @@ class BallGates : public MiniGame {
 
  private:
   void Press(int side);
+  void AskForAWheel();
   void Build();
   void Show();
   Vec2 TargetPlace(const GateTarget& to) const;
@@ -64,6 +67,7 @@ class BallGates : public MiniGame {
   std::vector<Ref<Object>> wheels_, buckets_, balls_;
   Ref<Object> board_;
   double started_ = 0;
+  TaskHandle pickFirstHide_;
 };
 
 // A wheel: a tap selects it.
