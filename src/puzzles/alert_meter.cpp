@@ -9,7 +9,7 @@ namespace tolv::puzzles {
 void AlertMeter::Describe(Description& d) {
   LevelComponent::Describe(d);
   TOLV_FIELDS(meter, shown, blackScreen, fillSeconds, caughtAt, darkSeconds, caughtSound, onCaught);
-  TOLV_OPERATIONS(StartAlert, StopAlert);
+  TOLV_OPERATIONS(StartAlert, StopAlert, Clear);
 }
 
 void AlertMeter::OnLoad(Problems& problems) {
@@ -27,6 +27,12 @@ void AlertMeter::StartAlert() {
 
 void AlertMeter::StopAlert() {
   rules_.watched = false;
+  Show();
+}
+
+void AlertMeter::Clear() {
+  if (rules_.caught) return;
+  rules_.Reset();
   Show();
 }
 

@@ -38,6 +38,8 @@ class AlertMeter : public level::LevelComponent {
   void Describe(Description& d) override;
   void StartAlert();
   void StopAlert();
+  // Empties the meter and hides it, for a watcher that is gone for good.
+  void Clear();
   const AlertRules& Rules() const { return rules_; }
 
   Ref<engine::Image> meter;

@@ -74,7 +74,7 @@ void DanceSneak::ResetBoard() {
   if (dancer) dancer->Stop();
   if (shade) shade->color.a = 0;
   if (caughtMark) caughtMark->Hide();
-  if (dancer) PointTorch(dancer->Self().position);
+  if (dancer) PointTorch(dancer->Self());
   ShowArrow();
 }
 
@@ -100,9 +100,11 @@ void DanceSneak::ShowArrow() {
   }
 }
 
-void DanceSneak::PointTorch(Vec2 at) {
+void DanceSneak::PointTorch(const Object& at) {
   if (!torch) return;
-  const Vec2 way = at - torch->position;
+  // Measured where the torch hangs, which may be inside a lamp of its own rather than on the board beside the figures.
+  const Object* hanger = torch->Parent();
+  const Vec2 way = (hanger ? hanger->WorldToLocal(at.WorldPosition()) : at.position) - torch->position;
   // The beam is drawn pointing down.
   torch->angle = std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float> + 90;
 }
@@ -144,7 +146,7 @@ void DanceSneak::GetCaught() {
   if (dancer) dancer->Stop();
   if (auto* walk = hero->Get<engine::Animator>()) walk->Stop();
   if (caughtMark) caughtMark->Show();
-  PointTorch(hero->position);
+  PointTorch(*hero);
   shadeElapsed_ = 0;
   Lose(caughtSeconds);
 }

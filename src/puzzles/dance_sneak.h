@@ -79,7 +79,7 @@ class DanceSneak : public Puzzle {
 
  private:
   void ShowArrow();
-  void PointTorch(Vec2 at);
+  void PointTorch(const Object& at);
   void GetCaught();
   static BeatRules::Direction Draw();
 

@@ -72,13 +72,27 @@ void PairedMazeRules::TakeKeys() {
   }
 }
 
-void PairedMazeRules::WalkOn(GuardState& guard) {
-  const int row = guard.at / width_;
-  const int column = guard.at % width_;
-  const int toRow = guard.heading / width_;
-  const int toColumn = guard.heading % width_;
-  const int next = (row + (toRow > row) - (toRow < row)) * width_ + column + (toColumn > column) - (toColumn < column);
-  guard.at = next;
+int PairedMazeRules::NextFrom(int at, int heading) const {
+  const int row = at / width_;
+  const int column = at % width_;
+  const int toRow = heading / width_;
+  const int toColumn = heading % width_;
+  return (row + (toRow > row) - (toRow < row)) * width_ + column + (toColumn > column) - (toColumn < column);
+}
+
+void PairedMazeRules::WalkOn(GuardState& guard) { guard.at = NextFrom(guard.at, guard.heading); }
+
+int PairedMazeRules::GuardNext(size_t index) const {
+  const GuardState& guard = guards_.at(index);
+  if (guard.from == guard.to || width_ == 0) return -1;
+  if (guard.at != guard.heading) return NextFrom(guard.at, guard.heading);
+  return NextFrom(guard.at, guard.heading == guard.to ? guard.from : guard.to);
+}
+
+float PairedMazeRules::GuardReadiness(size_t index) const {
+  const GuardState& guard = guards_.at(index);
+  const float length = guard.at == guard.heading ? guard.waitSeconds : guard.stepSeconds;
+  return length > 0 ? std::clamp(guard.clock / length, 0.f, 1.f) : 1;
 }
 
 bool PairedMazeRules::Advance(float seconds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ class PairedMazeRules {
   bool HasArrived(size_t figure) const { return figures_.at(figure).at == figures_.at(figure).goal; }
   int CellOf(size_t figure) const { return figures_.at(figure).at; }
   int GuardCell(size_t guard) const { return guards_.at(guard).at; }
+  // The place the guard steps into next: on along his beat, or back from its end once his wait there is over.
+  int GuardNext(size_t guard) const;
+  // How far the guard is through his step or his wait, from 0 to 1: at 1 he steps.
+  float GuardReadiness(size_t guard) const;
   bool IsLocked(int cell) const;
   bool IsKeyTaken(size_t key) const { return keys_.at(key).taken; }
   bool IsPlace(int cell) const;
@@ -83,6 +88,7 @@ class PairedMazeRules {
   };
   bool Step(FigureState& figure, Way way);
   void TakeKeys();
+  int NextFrom(int at, int heading) const;
   void WalkOn(GuardState& guard);
 
   std::vector<std::string> rows_;
@@ -105,8 +111,8 @@ class PairedMaze : public Puzzle {
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(rows, figures, starts, goals, partners, goalMarks, keys, keyCells, locks, lockCells, guards, beats);
-    TOLV_FIELDS(guardSeconds, waitSeconds, arrows, arrowDistance, pitch, floor, wall, caughtSound, caughtMark,
-                caughtLine, caughtSeconds, howLine);
+    TOLV_FIELDS(guardSeconds, waitSeconds, guardMarks, arrows, arrowDistance, pitch, floor, wall, caughtSound,
+                caughtMark, caughtLine, caughtSeconds, howLine);
     TOLV_OPERATIONS(Left, Right, Up, Down);
   }
 
@@ -135,6 +141,9 @@ class PairedMaze : public Puzzle {
   std::vector<std::vector<int>> beats;
   float guardSeconds = 0.8f;
   float waitSeconds = 1;
+  // Optional, one for each guard: stands on the place he steps into next, turned the way he goes (drawn pointing
+  // right), and grows from faint to full as his step or his wait at an end runs out, so that a pause reads as one.
+  std::vector<Ref<Object>> guardMarks;
   std::vector<Ref<Object>> arrows;
   float arrowDistance = 90;
   float pitch = 120;
@@ -214,7 +223,12 @@ class PairedMaze : public Puzzle {
 
   void OnUpdate() override {
     // The guards walk on through pauses too; only a finished maze stops them.
-    if (IsGameWin()) return;
+    if (IsGameWin()) {
+      for (Ref<Object>& mark : guardMarks) {
+        if (mark) mark->SetActive(false);
+      }
+      return;
+    }
     if (rules_.Advance(Time::Delta())) return Caught();
     PlaceGuards();
     if (queued_ && CanPlay()) Lead(*std::exchange(queued_, std::nullopt));
@@ -242,6 +256,15 @@ class PairedMaze : public Puzzle {
       const Vec2 way = target - at;
       const float most = pitch / std::max(0.05f, guardSeconds / 3) * Time::Delta();
       at = way.Length() <= most || way.Length() > pitch * 1.5f ? target : at + way * (most / way.Length());
+      if (i >= guardMarks.size() || !guardMarks[i]) continue;
+      Object& mark = *guardMarks[i];
+      const int next = rules_.GuardNext(i);
+      mark.SetActive(next >= 0);
+      if (next < 0) continue;
+      const Vec2 step = PlaceOf(next) - PlaceOf(rules_.GuardCell(i));
+      mark.position = PlaceOf(next);
+      mark.angle = std::atan2(step.y, step.x) * 180 / std::numbers::pi_v<float>;
+      mark.alpha = 0.3f + 0.7f * rules_.GuardReadiness(i);
     }
   }
 

@@ -110,6 +110,7 @@ TEST(LevelTexts, ACellKeepsItsPlacesAndLinesAndIsWrittenInItsLanguage) {
   const int russian = LanguageCode(Languages::RUSSIAN);
   const int chinese = LanguageCode(Languages::CHINESE_SIMPLIFIED);
   const int arabic = LanguageCode(Languages::ARABIC);
+  const int danish = LanguageCode(Languages::DANISH);
   const struct {
     int language;
     const char* english;
@@ -131,6 +132,9 @@ TEST(LevelTexts, ACellKeepsItsPlacesAndLinesAndIsWrittenInItsLanguage) {
       {kJapanese, "Press {0} twice.", "{0}を二回押して。", {}},
       {arabic, "Code A-7", "الرمز A-7", {}},
       {russian, "Dad's notebook", "Папин блокнот", {}},
+      // A word that is English and also a word of the language itself.
+      {danish, "I have the key.", "Jeg har nøglen, og du kan have den.", {}},
+      {danish, "A duck in the garden.", "En and i haven.", {}},
   };
   for (const auto& [language, english, translation, faults] : cases) {
     EXPECT_EQ(TranslationFaults(english, translation, language), faults) << translation;

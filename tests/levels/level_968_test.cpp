@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/anim/animator.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
 #include "level/core/hud/timer_manager.h"
@@ -150,6 +151,79 @@ TEST(Level968, TheCarRowsGuardIsDrawnOnTheCellWhereItCatches) {
   }
   EXPECT_GE(steps, 2);
   EXPECT_EQ(astray, 0);
+  solver.Solve();
+}
+
+// The square the guard steps into next is marked, also while he waits at an end of his row (then it is the square back
+// the way he came), and the mark grows brighter as his step or his wait runs out: every step he takes lands on the
+// square marked just before it, and the mark is at its brightest then.
+TEST(Level968, TheCarRowsGuardsNextSquareIsMarkedAndBrightensBeforeHeGoes) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the crossing", [] { return FindByType<puzzles::PairedMaze>(Search::kVisible) != nullptr; });
+  const auto& maze = *FindByType<puzzles::PairedMaze>();
+  ASSERT_EQ(maze.guardMarks.size(), 1u);
+  const Object& mark = *maze.guardMarks[0];
+  const auto drawnAt = [&](int cell) {
+    const int width = maze.Rules().Width();
+    const int height = maze.Rules().Height();
+    return Vec2(cell % width - (width - 1) / 2.0f, (height - 1) / 2.0f - cell / width) * maze.pitch;
+  };
+  int cell = maze.Rules().GuardCell(0);
+  Vec2 markedBefore = mark.position;
+  float alphaBefore = mark.alpha;
+  int steps = 0;
+  int turns = 0;
+  int previous = cell;
+  for (int frame = 0; frame < 600; ++frame) {
+    driver.Wait(1 / 60.0f);
+    const int now = maze.Rules().GuardCell(0);
+    if (now != cell) {
+      ++steps;
+      EXPECT_LT((drawnAt(now) - markedBefore).Length(), 1) << "step " << steps << " into a square not marked";
+      EXPECT_GT(alphaBefore, 0.9f) << "step " << steps << " with the mark still faint";
+      if (now == previous) ++turns;
+      previous = cell;
+      cell = now;
+    } else {
+      EXPECT_TRUE(mark.IsVisible());
+    }
+    markedBefore = mark.position;
+    alphaBefore = mark.alpha;
+  }
+  EXPECT_GE(steps, 4);
+  EXPECT_GE(turns, 1);  // one turn back at an end of the row, marked through the wait there
+  solver.Solve();
+}
+
+// The gate lamp's beam shines down on Teo as he dances, though the lamp hangs on a post of its own above the board.
+TEST(Level968, TheGateLampShinesOnTeo) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the dance", [&] { return driver.PointOn("left_key").has_value(); });
+  const auto& dance = *FindByType<puzzles::DanceSneak>();
+  const Object& cone = *dance.torch->Find("cone");
+  const Vec2 teo = dance.dancer->Self().WorldPosition();
+  const Vec2 lamp = dance.torch->WorldPosition();
+  // The middle of the beam lies on the line from the lamp down to Teo.
+  const Vec2 down = (teo - lamp) / (teo - lamp).Length();
+  const Vec2 middle = cone.WorldPosition() - lamp;
+  EXPECT_LT(std::abs(middle.x * down.y - middle.y * down.x), 10);
+  solver.Solve();
+}
+
+// Once the drone is grounded, its meter at the shutter's reader is gone, however far it had filled before.
+TEST(Level968, TheReadersMeterIsGoneOnceTheDroneIsGrounded) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1PuzzleCompleted");
+  solver.Run("[{wait: 3}, shutter_panel_trigger, {wait: 2}, zoom_close, {wait: 1}]");
+  const auto& alert = *FindByType<puzzles::AlertMeter>(Search::kAll);
+  EXPECT_GT(alert.Rules().Fill(), 0.2f);
+  solver.PlayUntilFlag("BG1DroneOffAnimViewEnd");
+  solver.Run("[{wait: 2}, shutter_panel_trigger, {wait: 1}]");
+  EXPECT_EQ(alert.Rules().Fill(), 0);
+  EXPECT_FALSE(alert.shown->IsVisible());
   solver.Solve();
 }
 

@@ -125,12 +125,13 @@ bool IsUpper(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0
 bool IsLower(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7); }
 
 // English words that no Latin-script language of the game uses as its own, and that a translation therefore must not
-// keep. Two-letter ones and those that mean something elsewhere ("die", "also", "will") are not among them.
+// keep. Two-letter ones and those that mean something elsewhere ("die", "also", "will"; "have", a garden or to have,
+// and "and", a duck, in Danish and Swedish) are not among them.
 const std::set<std::u32string>& EnglishWords() {
   static const std::set<std::u32string> words{
-      U"the",   U"and",   U"you",   U"your",  U"with",   U"this",  U"that",  U"what",  U"there",
-      U"they",  U"have",  U"would", U"could", U"should", U"where", U"which", U"isn't", U"don't",
-      U"can't", U"won't", U"it's",  U"i'm",   U"you're", U"their", U"these", U"those", U"something",
+      U"the",   U"you",   U"your",   U"with",  U"this",  U"that",  U"what",      U"there", U"they",
+      U"would", U"could", U"should", U"where", U"which", U"isn't", U"don't",     U"can't", U"won't",
+      U"it's",  U"i'm",   U"you're", U"their", U"these", U"those", U"something",
   };
   return words;
 }

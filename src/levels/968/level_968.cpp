@@ -8,7 +8,7 @@ namespace {
 // Between the duel's wrong shot and the level opening again.
 constexpr float kLossSeconds = 7;
 // From the stone hitting the bins to Juno slipping through the side door.
-constexpr float kSlipSeconds = 2.5f;
+constexpr float kSlipSeconds = 0.8f;
 
 // The Staff Party. The dance at the gate and the crossing of the car rows open it, one after the other; the stone
 // turns the guards away from the side door; a lost duel at the tin-can stand brings the yard back to the moment before
@@ -37,7 +37,7 @@ class LevelManager_968 : public level::LevelScript {
 
   void DeclareYard() {
     const Effect lookAway = {Call("door_guard.Play(look_away)"), Call("masked_guard.Play(look_away)"),
-                             Call("drone.Play(look_away)")};
+                             Call("drone.Play(look_away)"), Call("drone_beam.Play(look_away)")};
     Step({"BG1_StoneThrowAfterGurds", "BG1StoneThrowAfterGurds"},
          Live{Remark("Tolv_L968_bins_clang"), lookAway, Later(kSlipSeconds, Play("side_door"))},
          Replay(If(!StepDone("side_door"), {lookAway, Later(kSlipSeconds, Play("side_door"))})));
@@ -46,18 +46,19 @@ class LevelManager_968 : public level::LevelScript {
 
     // Back in uniform, the guards and the drone are at their posts again.
     const Effect atTheirPosts = {Call("door_guard.Play(back)"), Call("masked_guard.Play(back)"),
-                                 Call("drone.Play(back)")};
+                                 Call("drone.Play(back)"), Call("drone_beam.Play(back)")};
     SceneStep({"BG2_BG2toBG1SeneEnd", "BG2toBG1EnterSceneEnd"}, Live{GoToRoom("yard", false), atTheirPosts},
               Replay(atTheirPosts));
 
     // The security office searched; a game of its own, so the bar counts it here.
     Handler("BG1_HiddenGameCompleted", AddProgress());
     // The drone's eye is on the shutter's reader until it is grounded; Juno says so as it is seen close, and whether
-    // she already holds the drone's remote.
+    // she already holds the drone's remote. Grounded, its meter is gone with it.
     Handler("BG1_ShutterWatched",
             If(!Flag("BG1DroneOffAnimViewEnd"),
                {Call("alert.StartAlert"),
-                If(InBar("remote"), Remark("Tolv_L968_reader_watched_remote"), Remark("Tolv_L968_reader_watched"))}));
+                If(InBar("remote"), Remark("Tolv_L968_reader_watched_remote"), Remark("Tolv_L968_reader_watched"))},
+               Call("alert.Clear")));
   }
 
   void DeclareDuel() {
