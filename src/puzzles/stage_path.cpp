@@ -77,7 +77,7 @@ bool StagePathRules::Knight::IsSolved() const {
 void StagePath::Describe(Description& d) {
   Puzzle::Describe(d);
   TOLV_FIELDS(figure, points, stops, walkSeconds, stageViews, reels, reelWins, spinSeconds, wrongSeconds, peekSeconds,
-              covers, places, lights);
+              solvedSeconds, covers, places, lights);
   TOLV_FIELDS(lightLinks, lights2, lightLinks2, squares, boardColumns, knightStart, knight, knightSeconds);
   TOLV_OPERATIONS(TurnReel, Uncover, Light, Light2, Square);
 }
@@ -114,6 +114,7 @@ void StagePath::ResetBoard() {
   lights2_ = {.links = lightLinks2, .on = std::vector<bool>(lights2.size(), false)};
   knight_ = {.columns = boardColumns, .squares = static_cast<int>(squares.size()), .start = knightStart};
   knight_.Start();
+  hold_.Stop();
   walking_ = spinning_ = false;
   point_ = 0;
   figure->position = points[0]->position;
@@ -124,6 +125,7 @@ void StagePath::ResetBoard() {
 }
 
 void StagePath::ShowSolution() {
+  hold_.Stop();
   point_ = points.size() - 1;
   figure->position = points[point_]->position;
   stage_ = kEnd;
@@ -189,7 +191,9 @@ void StagePath::Square(int square) {
 
 void StagePath::StageSolved() {
   Play("success");
-  WalkOn();
+  if (solvedSeconds <= 0) return WalkOn();
+  walking_ = true;
+  hold_ = After(solvedSeconds, [this] { WalkOn(); });
 }
 
 void StagePath::WalkOn() {

@@ -92,6 +92,8 @@ class StagePath : public Puzzle {
   float wrongSeconds = 1.6f;
   // How long the hidden symbols show as their station comes up, before they are covered (0: they start covered).
   float peekSeconds = 0;
+  // How long a station shows itself solved before the order walks on (0: at once); no tap counts meanwhile.
+  float solvedSeconds = 0;
   std::vector<Ref<Object>> covers;
   std::vector<Ref<Object>> places;
   std::vector<Ref<Object>> lights;
@@ -113,6 +115,7 @@ class StagePath : public Puzzle {
 
  private:
   static constexpr int kEnd = 6;
+  TaskHandle hold_;
 
   bool Accepts(int stage) const { return stage_ == stage && !walking_ && CanPlay(); }
   void Switch(int board, int light);

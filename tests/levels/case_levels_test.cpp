@@ -1089,6 +1089,26 @@ TEST(Level1107, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   ExpectBulbAtEveryRow(1107, rows);
 }
 
+// The spanner held over the tall panes while the small and the red one still stand hears that the tall panes wait for
+// those two, not that it does not fit: another part of the window takes it now, but the part under the finger says why
+// it does not yet. On the small pane it breaks it.
+TEST(Level1107, TheTallPanesSayTheyWaitWhileTheOthersTakeTheSpanner) {
+  Driver driver;
+  Solver solver(driver, 1107);
+  solver.PlayUntilFlag("BG3_SmallGlassBreak");
+  driver.Wait(3);
+  // The tall panes stand right of the red one, in the window's close-up.
+  const std::optional<Vec2> red = driver.PointOn("window_pane_red_spot");
+  ASSERT_TRUE(red.has_value());
+  driver.Drag(driver.Reach("slot_spanner"), *red + Vec2{214, 0});
+  driver.Wait(0.5f);
+  const std::vector<std::string> texts = driver.Texts();
+  EXPECT_NE(std::ranges::find(texts, "The frame holds on the other two panes: break those first."), texts.end());
+  EXPECT_EQ(std::ranges::find(texts, "That doesn't fit here."), texts.end());
+  EXPECT_FALSE(solver.Hub().HasFlag("BG3_RedGlassBreak"));
+  solver.Solve();
+}
+
 TEST(Level1107, TheDoorWaitsForBothWiresAndStaysOpenOnReopening) {
   Driver driver;
   Solver solver(driver, 1107);

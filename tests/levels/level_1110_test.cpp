@@ -269,6 +269,26 @@ TEST(Level1110, OneTapTakesEveryWatchOrPlugAndOneDropPutsThemAllIn) {
   solver.Solve();
 }
 
+// The steel door gives once the safe's plugs are taken: its lock's lamp turns from red to green then, and stays green
+// in a reopened level.
+TEST(Level1110, TheSteelDoorsLampTurnsGreenOnceThePlugsAreTaken) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto green = [&] {
+    const Object* lamp = driver.Find("door_lamp");
+    return lamp && lamp->Find("free")->IsVisible() && !lamp->Find("held")->IsVisible();
+  };
+  solver.PlayUntilFlag("dragsolvingcompleted");
+  solver.Settle();
+  EXPECT_FALSE(green()) << "the door shows itself free before the plugs are taken";
+  solver.PlayUntilFlag("Letter6");
+  driver.Wait(3);
+  EXPECT_TRUE(green()) << "nothing on the door changed as the plugs were taken";
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(green()) << "reopened";
+}
+
 // Quick taps on a reel of the last system's first stage each turn it: none is lost while the reel still shakes from
 // the tap before.
 TEST(Level1110, QuickTapsOnAReelAllTurnIt) {
@@ -293,7 +313,7 @@ TEST(Level1110, QuickTapsOnAReelAllTurnIt) {
 
 // The last system's second stage shows where each sign lies before it covers them, so that the order is found by
 // memory rather than by trial.
-TEST(Level1110, TheHiddenSignsShowBeforeTheyAreCovered) {
+TEST(Level1110, EachStationShowsItselfSolvedAndTheHiddenSignsShowBeforeTheyAreCovered) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntil("the reels", [] {
@@ -309,7 +329,12 @@ TEST(Level1110, TheHiddenSignsShowBeforeTheyAreCovered) {
       driver.Wait(path.spinSeconds + 0.2f);
     }
   }
-  for (int waits = 0; (path.Stage() != 2 || path.IsWalking()) && waits < 40; ++waits) driver.Wait(0.05f);
+  // The solved station stays on the screen a moment before the order walks on to the next.
+  ASSERT_GT(path.solvedSeconds, 0.5f);
+  driver.Wait(0.2f);
+  EXPECT_EQ(path.Stage(), 1);
+  EXPECT_TRUE(path.stageViews[0]->IsVisible()) << "the solved reels went at once";
+  for (int waits = 0; (path.Stage() != 2 || path.IsWalking()) && waits < 100; ++waits) driver.Wait(0.05f);
   ASSERT_EQ(path.Stage(), 2);
   const auto& order = path.OrderNow().order;
   for (size_t place = 0; place < path.covers.size(); ++place) {

@@ -482,7 +482,11 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
            (beat.spot.Get() == &spot || ThingUnder(*beat.spot) == ThingUnder(spot) ||
             OpensFrom(beat.place, ThingUnder(spot)));
   };
-  if (const Beat* waiting = wanted ? nullptr : DropFor(item, tooEarlyHere)) {
+  // Where another part of the thing takes it now, the part under the finger may still wait for it: that part says so.
+  const auto tooEarlyUnder = [&](const Beat& beat) {
+    return beat.spot && (!IsArmed(beat) || IsShut(beat.place)) && ThingUnder(*beat.spot) == ThingUnder(spot);
+  };
+  if (const Beat* waiting = wanted ? DropUnder(item, spot, tooEarlyUnder) : DropFor(item, tooEarlyHere)) {
     const TextKey early = EarlyOf(*waiting);
     return Hub().ShowAlphaText(early.empty() ? TextKey(kNotYet) : early);
   }

@@ -116,9 +116,11 @@ class LevelManager_1110 : public CaseScript {
     // cushion, its close-up closes.
     SceneStep("objectcollectnextanimation", ArmUnlessDone("case_shuts"));
     Handler("caseShut", Later(1, CloseZoomShot()));
-    // The safe's plugs taken, its close-up closes; the steel door to the last system gives at Voss's push, which
-    // before the plugs it does not.
-    Handler("LASTmove", Later(2, CloseZoomShot()));
+    // The safe's plugs taken, its close-up closes, and the lamp on the steel door to the last system turns green:
+    // the door gives at Voss's push now, which before the plugs it does not.
+    const Effect doorFree = {Hide("door_lamp.held"), Show("door_lamp.free")};
+    Handler("LASTmove", Later(2, {CloseZoomShot(), doorFree, Remark("Tolv_L1110_door_click")}));
+    ReplayIf(Done({"plug1", "plug2", "plug3", "plug4", "plug5"}), doorFree);
     // Her line comes as the door swings, with the tap that opened it.
     Handler("systemDoor", If(Done({"plug1", "plug2", "plug3", "plug4", "plug5"}), Run("LASTobjectcollectnextanimation"),
                              Remark("Tolv_L1110_see_system_way")));
@@ -154,9 +156,9 @@ class LevelManager_1110 : public CaseScript {
     const Effect systemUp = {Show("last_system"), Hide("dead_console")};
     Handler("ChangeAnimation222", {systemUp, Later(1.5f, ShowTask())});
     Whenever(Flag("lastsytemon"), systemUp);
-    // The order cancelled, what is left of the watches, the plugs and the register goes from the bar, one by one; a
-    // reopened level has them gone at once.
-    Handler("removeinventory", TakeAwayInTurn(true));
+    // The order cancelled, what is left of the watches, the plugs and the register goes from the bar, one by one,
+    // into Voss's evidence bag, as she says; a reopened level has them gone at once.
+    Handler("removeinventory", {TakeAwayInTurn(true), Later(1.5f, Remark("Tolv_L1110_bagged"))});
     SceneFlag("removeobject", TakeAwayInTurn(false));
     // Morrow's first words, once, as the scene ends; once heard, a reopened level does not start them again.
     Handler("cutscene6off", Run("chartecter1bg1"));
