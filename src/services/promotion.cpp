@@ -388,11 +388,17 @@ Routine AllPromotionManager::Loading(Ref<engine::Image> image, Record record, Sl
   }
   int index = GetCurrentIndex(type, Game().*record);
   if (index < 0 || index >= count) SetCurrentIndex(type, index = 0, Game().*record);
-  // A slot never shows this game itself.
-  if (games[index].Name + ".png" == Settings::Get("promotion_game_name")) {
-    index = (index + 1) % count;
-    SetCurrentIndex(type, index, Game().*record);
-  }
+  // A slot never shows this game itself, nor a game that another slot of the same page shows.
+  const auto unfit = [&](int at) {
+    if (games[at].Name + ".png" == Settings::Get("promotion_game_name")) return true;
+    return std::ranges::any_of(taken_, [&](const auto& other) {
+      return other.first != slot && other.second.picture.IsAlive() && other.second.name == games[at].Name;
+    });
+  };
+  const int first = index;
+  for (int tries = 1; tries < count && unfit(index); ++tries) index = (index + 1) % count;
+  if (index != first) SetCurrentIndex(type, index, Game().*record);
+  taken_[slot] = {games[index].Name, image};
   const std::string name = games[index].Name + ".png";
   Log::Info("Sprite : {}", name);
   DataManager::Get().SaveGameData();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -115,6 +117,13 @@ class AllPromotionManager : public Component {
   // Its own, so that which game a slot shows next never changes what happens in a level.
   engine::Random random_{0x70726f6d6f};
   bool bundleOpen_ = false;
+  // The game each slot has taken and the picture that shows it, so that two slots on screen together never show the
+  // same game; a slot's claim ends with its picture.
+  struct Taken {
+    std::string name;
+    Ref<engine::Image> picture;
+  };
+  std::map<Slot, Taken> taken_;
 };
 
 }  // namespace tolv::services

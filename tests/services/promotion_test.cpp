@@ -109,8 +109,10 @@ TEST_F(PromotionSlots, TheLevelEndShowsTheLatestGameAndATapOpensItsPage) {
   EXPECT_EQ(opened, "https://games.tolv.example/lantern_keep");
   EXPECT_TRUE(fs::exists(AllPromotionManager::Instance()->Folder() / "fullpromotionImages"));
   // Beside it, the other games run latest, recommended and trending, and the newest release has a slot of its own.
+  // The other games' slot passes over the game beside it and this game itself, to the next latest game.
   driver.Tap("other_card");
-  EXPECT_EQ(opened, "https://games.tolv.example/lantern_keep");
+  EXPECT_EQ(opened, "https://games.tolv.example/copper_orchard");
+  EXPECT_TRUE(driver.Shows("Copper Orchard"));
   driver.Tap("new_card");
   EXPECT_EQ(opened, "https://games.tolv.example/night_ferry");
   EXPECT_EQ(DataManager::Get().gameData.newAdvancedGamePromotionDailyGift.currentType,
