@@ -11,6 +11,7 @@
 
 #include "engine/core/geometry.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/task_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "playtest/solver.h"
@@ -55,6 +56,19 @@ inline const char* OpenPanelsClose(Driver& driver) {
   return panel && panel->IsVisible() ? "inner_close" : "zoom_close";
 }
 
+// In a level opened again, what was to be tapped next: once the phone's task card, which the level shows as it opens,
+// is put away; else, in a close-up that the opening shut, reached by the bulb as the player would.
+inline void ReachAgain(Driver& driver, Solver& solver, const std::string& target) {
+  const auto reachable = [&] { return driver.PointOn(target).has_value(); };
+  driver.WaitFor(reachable, 3);
+  if (!reachable() && driver.PointOn("handset")) {
+    driver.Tap("handset");
+    solver.Settle();
+    driver.WaitFor(reachable, 3);
+  }
+  if (!reachable()) solver.PlayUntil(target, reachable);
+}
+
 struct BulbRow {
   // What is played before the bulb is pressed: "" (nothing), a hint whose step the solver plays up to (by its name, or
   // "#N" by its id), "flag F" (played up to that flag), "tap T" (the object T tapped), or "out" (the close button of
@@ -65,19 +79,26 @@ struct BulbRow {
   const char* bulb;
   // Words that must be on screen once the bulb is pressed, if any.
   const char* says = nullptr;
+  // The hint the bulb must name in a level that was dropped after the row's step and opened again, where that is
+  // another: the close-up the player stood in is shut then, so the bulb leads back into it, or on to what is next.
+  const char* reopened = nullptr;
 };
 
-inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows) {
+// Fresh: the level is played through in one go. Reopened: after each row's step the level is dropped and opened
+// again from its files, and the bulb is pressed there.
+enum class BulbWalk { kFresh, kReopened };
+
+inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows, BulbWalk walk = BulbWalk::kFresh) {
   Driver driver;
   Solver solver(driver, level);
-  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  const auto hintsNow = [&]() -> level::BaseHintManager& { return *solver.Hub().baseHintManager; };
   const auto name = [](const level::HintClueObjects* hint) {
     if (!hint) return std::string("nothing");
     return hint->Name.empty() ? fmt::format("#{}", hint->UniqueID) : hint->Name;
   };
   // By its name, or "#N" by its id: several hints of a level may share a name (five chips taken, four paid in).
   const auto named = [&](std::string_view wanted) -> level::HintClueObjects* {
-    for (level::HintClueObjects& hint : hints.hintClueObjects) {
+    for (level::HintClueObjects& hint : hintsNow().hintClueObjects) {
       if (name(&hint) == wanted || (wanted.starts_with('#') && fmt::format("#{}", hint.UniqueID) == wanted))
         return &hint;
     }
@@ -85,14 +106,20 @@ inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows) {
   };
   for (const BulbRow& row : rows) {
     const std::string_view after = row.after;
-    const std::string_view bulb = row.bulb;
+    const std::string_view bulb = walk == BulbWalk::kReopened && row.reopened ? row.reopened : row.bulb;
     SCOPED_TRACE(fmt::format("after {}", after.empty() ? "the opening" : after));
     // What the last press set going (a line that follows a close-up) is seen to its end first.
     solver.Settle();
+    // A reopened level has shut the close-up the player stood in: there is nothing to leave, and what is to be tapped
+    // in it is reached again as the player would, by the bulb.
+    const bool reopened = walk == BulbWalk::kReopened;
     if (after == "out") {
-      driver.Tap(OpenPanelsClose(driver));
+      const Object* close = driver.Find(OpenPanelsClose(driver));
+      if (!reopened || (close && close->IsVisible())) driver.Tap(OpenPanelsClose(driver));
     } else if (after.starts_with("tap ")) {
-      driver.Tap(after.substr(4));
+      const std::string target(after.substr(4));
+      if (reopened) ReachAgain(driver, solver, target);
+      driver.Tap(target);
     } else if (after.starts_with("flag ")) {
       solver.PlayUntilFlag(std::string(after.substr(5)));
     } else if (!after.empty()) {
@@ -105,6 +132,15 @@ inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows) {
     // A board that keeps its solved state a moment stands over the button until it closes.
     driver.WaitFor([&] { return driver.PointOn("hint_button").has_value(); }, 10);
     solver.Settle();
+    if (reopened) {
+      // A task done is shown so on the phone first: the reopened level shows it at once.
+      driver.WaitFor([&] { return !solver.Hub().taskManager->IsCompleting(); }, 15);
+      solver.Reopen();
+      solver.Settle();
+      solver.Run("[{wait: 1}]");
+      driver.WaitFor([&] { return driver.PointOn("hint_button").has_value(); }, 10);
+    }
+    level::BaseHintManager& hints = hintsNow();
     PressBulb(driver, solver);
     // A blank's hint is a picture of its answer; the others are the marker, or the hand that drags an item.
     const bool marked = hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible();

@@ -768,20 +768,64 @@ TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
   EXPECT_TRUE(glints("desk_top_trigger"));
 }
 
-// The bulb along The Halcyon at its router's turns: the manifest read before the log on the captain's desk,
-// the hatch on deck only once the first task is done, and in the hold what the torch shows.
-TEST(Level1093, TheBulbAtTheRoutersTurnsShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"manifest", "out"},
-      {"out", "manifest_page"},
-      {"manifest_page", "out"},
-      {"out", "look log_book"},
-      {"flag ShowTaskOneCompleted", "out"},
-      {"out", "look hatch"},
-      {"look hatch", "fall"},
-      {"look voss_torch", "lights"},
-  };
-  ExpectBulbAtEveryRow(1093, rows);
+// The bulb at every step of The Halcyon, where the player stands once the step is done: on the quay and the deck the
+// next thing to look at, on the bridge the console and then the keypad's close-up from the plaque, in the cabin the
+// manifest read before the log, on deck the hatch only once the first task is done, in the hold what the torch shows,
+// and the case book's button, cover and first blank.
+constexpr BulbRow kHalcyon[] = {
+    {"", "look name_board"},
+    {"tap board_trigger", "look name_board"},
+    {"tap name_board_spot", "out", nullptr, "look amir"},
+    {"out", "look amir"},
+    {"tap amir_spot", "gangway"},
+    {"tap gangway_spot", "deck"},
+    {"tap deck_trigger", "sunde"},
+    {"tap sunde_trigger", "look captain"},
+    {"tap captain_spot", "out", nullptr, "bridge_door"},
+    {"out", "bridge_door"},
+    {"tap bridge_door_spot", "bridge"},
+    {"tap bridge_trigger", "look terminal"},
+    {"tap screens_trigger", "look terminal"},
+    {"tap terminal_spot", "out", nullptr, "look radio"},
+    {"out", "look radio"},
+    {"tap radio_spot", "plaque_close"},
+    {"tap plaque_close_trigger", "pad", nullptr, "cabin_lock"},
+    {"out", "cabin_lock"},
+    {"cabin_lock", "cabin"},
+    {"tap cabin_trigger", "desk.drawer1"},
+    {"tap desk_top_trigger", "desk.drawer1"},
+    {"tap desk_drawer1_spot", "manifest"},
+    {"tap manifest_spot", "out", nullptr, "manifest_page"},
+    {"out", "manifest_page"},
+    {"tap slot_manifest", "out", nullptr, "look log_book"},
+    {"out", "look log_book"},
+    {"tap desk_top_trigger", "look log_book"},
+    {"tap log_book_spot", "telephone"},
+    {"tap telephone_spot", "out", nullptr, "look hatch"},
+    {"out", "look hatch"},
+    {"tap cabin_to_bridge_trigger", "look hatch"},
+    {"tap bridge_to_deck_trigger", "look hatch"},
+    {"tap hatch_spot", "fall"},
+    {"fall", "look voss_torch"},
+    {"tap voss_torch_spot", "lights"},
+    {"tap fuse_box_spot", "look hold_crate"},
+    {"tap hearts_trigger", "look hold_crate"},
+    {"tap hold_crate_spot", "out", nullptr, "look sacks"},
+    {"out", "look sacks"},
+    {"tap sacks_spot", "look recorder"},
+    {"tap recorder_spot", "cable_trays"},
+    {"cable_trays", "look recorder_screen"},
+    {"tap restored_trigger", "look recorder_screen"},
+    {"tap recorder_screen_spot", "out", nullptr, "#60"},
+    {"out", "#60"},
+    {"tap book_button", "#61", nullptr, "#60"},
+    {"tap book_cover", "#62", nullptr, "#60"},
+};
+
+TEST(Level1093, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1093, kHalcyon); }
+
+TEST(Level1093, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(1093, kHalcyon, BulbWalk::kReopened);
 }
 
 // Once Clara's case book takes its words, the bulb shows its button, then its cover, then the first blank (the
@@ -795,14 +839,66 @@ TEST(Level1095, TheBulbLeadsThroughTheBookOnceItIsOpen) {
   ExpectBulbAtEveryRow(1095, rows);
 }
 
-// The same for The Wrong Poison's book, which takes its words once both tasks are shown done.
-TEST(Level1097, TheBulbLeadsThroughTheBookOnceItIsOpen) {
-  constexpr BulbRow rows[] = {
-      {"flag AllTaskShown", "#41"},
-      {"tap book_button", "#42"},
-      {"tap book_cover", "#43"},
-  };
-  ExpectBulbAtEveryRow(1097, rows);
+// The bulb at every step of The Wrong Poison: in each room the next thing to look at in the rooms' order, the key on
+// the bedroom door's lock, the heart log on the tablet, the staff door once the poison is found, the suitcase and the
+// vent's bolts, the roof's binoculars and controller; once both tasks are shown done, the case book's button, cover
+// and first blank.
+constexpr BulbRow kWrongPoison[] = {
+    {"", "look map"},
+    {"tap map_view_trigger", "look map"},
+    {"tap map_spot", "out", nullptr, "look glass"},
+    {"out", "look glass"},
+    {"tap glass_view_trigger", "look glass"},
+    {"tap glass_spot", "out", nullptr, "look socket"},
+    {"out", "look socket"},
+    {"tap socket_view_trigger", "look socket"},
+    {"tap socket_spot", "out", nullptr, "bedroom_door.lock"},
+    {"out", "bedroom_door.lock"},
+    {"tap door_lock_trigger", "bedroom_door.lock"},
+    {"bedroom_door.lock", "out", nullptr, "bedroom"},
+    {"out", "bedroom"},
+    {"tap bedroom_trigger", "look cup"},
+    {"tap cup_view_trigger", "look cup"},
+    {"tap cup_spot", "out", nullptr, "heart_tablet"},
+    {"out", "heart_tablet"},
+    {"tap tablet_spot", "look screen"},
+    {"tap slot_heart_tablet", "look screen"},
+    {"tap screen_spot", "out", nullptr, "look poison_bottle"},
+    {"out", "look poison_bottle"},
+    {"tap curtain_view_trigger", "look poison_bottle"},
+    {"tap poison_bottle_spot", "out", nullptr, "service_door"},
+    {"out", "service_door"},
+    {"tap service_door_spot", "staff_room"},
+    {"tap staff_room_trigger", "look note"},
+    {"tap letter_view_trigger", "look note"},
+    {"tap note_spot", "out", nullptr, "look violin_box"},
+    {"out", "look violin_box"},
+    {"tap violin_view_trigger", "look violin_box"},
+    {"tap violin_box_spot", "out", nullptr, "look wipes"},
+    {"out", "look wipes"},
+    {"tap bin_view_trigger", "look wipes"},
+    {"tap wipes_spot", "out", nullptr, "suitcase.lid"},
+    {"out", "suitcase.lid"},
+    {"tap suitcase_view_trigger", "suitcase.lid"},
+    {"tap suitcase_lid_spot", "look jacket"},
+    {"tap jacket_spot", "bolts"},
+    {"bolts", "look picture"},
+    {"tap picture_spot", "out", nullptr, "roof"},
+    {"out", "roof"},
+    {"tap roof_trigger", "look binoculars"},
+    {"tap binoculars_view_trigger", "look binoculars"},
+    {"tap binoculars_spot", "out", nullptr, "look controller"},
+    {"out", "look controller"},
+    {"tap controller_view_trigger", "look controller"},
+    {"flag AllTaskShown", "#41"},
+    {"tap book_button", "#42", nullptr, "#41"},
+    {"tap book_cover", "#43", nullptr, "#41"},
+};
+
+TEST(Level1097, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1097, kWrongPoison); }
+
+TEST(Level1097, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(1097, kWrongPoison, BulbWalk::kReopened);
 }
 
 // The bulb along A Watch Stopped at Twelve, at the router's turns: on the body and on the desk the next thing in the

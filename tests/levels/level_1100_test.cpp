@@ -35,30 +35,35 @@ TEST(Level1100, TheBulbLeadsFromTheJunctionBoxToTheLockAndTheBook) {
 // the door, the junction box and its wires, then the door's lock, which waits for the talk through the grating; the
 // corridor's two doors; the press room's press, radio and screen; and once the book is unlocked its button, its cover
 // and its first blank.
-TEST(Level1100, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"", "look grating"},
-      {"tap grating_spot", "look cell_door"},
-      {"tap cell_door_spot", "box_zs"},
-      {"tap box_zs_trigger", "wires"},
-      {"wires", "out"},
-      {"out", "lock_zs"},
-      {"tap lock_zs_trigger", "emblem_lock"},
-      {"emblem_lock", "out"},
-      {"out", "corridor"},
-      {"tap corridor_trigger", "amir_door_look"},
-      {"tap amir_door_spot", "stairs_look"},
-      {"tap stairs_door_spot", "pressroom"},
-      {"tap pressroom_trigger", "press_look"},
-      {"tap press_spot", "radio_look"},
-      {"tap radio_spot", "screen_zs"},
-      {"tap screen_zs_trigger", "look screen"},
-      {"tap screen_spot", "out"},
-      {"out", "#28"},
-      {"tap book_button", "#29"},
-      {"tap book_cover", "#30"},
-  };
-  ExpectBulbAtEveryRow(kLevel, rows);
+constexpr BulbRow kEveryStep[] = {
+    {"", "look grating"},
+    {"tap grating_spot", "look cell_door"},
+    {"tap cell_door_spot", "box_zs"},
+    {"tap box_zs_trigger", "wires"},
+    {"wires", "out", nullptr, "lock_zs"},
+    {"out", "lock_zs"},
+    {"tap lock_zs_trigger", "emblem_lock"},
+    {"emblem_lock", "out", nullptr, "corridor"},
+    {"out", "corridor"},
+    {"tap corridor_trigger", "amir_door_look"},
+    {"tap amir_door_spot", "stairs_look"},
+    {"tap stairs_door_spot", "pressroom"},
+    {"tap pressroom_trigger", "press_look"},
+    {"tap press_spot", "radio_look"},
+    {"tap radio_spot", "screen_zs"},
+    {"tap screen_zs_trigger", "look screen"},
+    {"tap screen_spot", "out", nullptr, "#28"},
+    {"out", "#28"},
+    {"tap book_button", "#29", nullptr, "#28"},
+    {"tap book_cover", "#30", nullptr, "#28"},
+};
+
+TEST(Level1100, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(kLevel, kEveryStep); }
+
+// The same in a level dropped after each step and opened again: it opens in the room, so where a close-up's work was
+// done the bulb names what comes next there, and the case book, shut again, is pressed for from its button.
+TEST(Level1100, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(kLevel, kEveryStep, BulbWalk::kReopened);
 }
 
 // The cell door is what a player tries first, and every part of it answers: its bolt is out of reach, and Amir, drawn
