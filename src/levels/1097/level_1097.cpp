@@ -41,7 +41,10 @@ class LevelManager_1097 : public CaseScript {
             If(Flags({"BG3_letterMatchInner", "BG3_ViolinBoxZSSeen", "BG3_DustBinZSSeen", "BG3_SuitCaseInnerSeen"}) &&
                    !Flag("BG3_PlayVentAnimation"),
                Run("BG3_PlayVentAnimation")));
-    Step("BG3_PlayVentAnimation", Live{CloseInnerPanel(), CloseAllZoomShots(), Play("vent")}, Replay(Finish("vent")));
+    // The screws come out of the vent as the staff room's last finding is read, and Voss says what that means.
+    Step("BG3_PlayVentAnimation",
+         Live{CloseInnerPanel(), CloseAllZoomShots(), Play("vent"), Later(0.6f, Remark("Tolv_L1097_vent_loose"))},
+         Replay(Finish("vent")));
     Handler("BG3_PuzzleCompleted", {Complete("bolts"), Arm("vent_open"), OpenInnerPanel("found_in_vent")});
     SceneFlag("BG3_PuzzleCompleted", {Complete("bolts"), ArmUnlessDone("vent_open")});
 
