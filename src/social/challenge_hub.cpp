@@ -367,6 +367,15 @@ void ChallengeFriendsMainMenu::DeclineChallenge(ChallengeRow& row) {
   challengeFriendsManager->RemoveChallenge(User().PlayerID, challenge.ChallengeID).Then(this, [this, challenge](bool) {
     FetchChallengesList();
     SendChallengeNotification(challenge.ChallengerID, "DeclineChallengeFriends", challenge.TargetName);
+    // The row goes with no other trace: say what came of the tap, and that the friend hears of it.
+    if (Object* toast = Self().Find("challenges.incoming_page.declined")) {
+      if (Object* label = toast->Find("label"); label && label->Get<Label>()) {
+        label->Get<Label>()->arguments = {challenge.ChallengerName};
+        label->Get<Label>()->SetKey("Challenge_Declined");
+      }
+      toast->Hide();
+      toast->Show();
+    }
   });
 }
 

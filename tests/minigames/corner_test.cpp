@@ -35,6 +35,8 @@ TEST(MiniGames, EasyMemoryLevelOnePaysTwentyStarsAndNoGoldAndShowsItsResult) {
   EXPECT_EQ(game.LastCompletedMinigame.LevelNumber, 1);
   EXPECT_EQ(game.LastCompletedMinigame.minigameName, data::MiniGameName::CardFlipEasy);
   EXPECT_TRUE(driver.Shows("Level 1 done"));
+  // The big stars rate the time, and say that they are not the stars paid.
+  EXPECT_TRUE(driver.Shows("Rating of your time: 3 of 3. Only the stars won are yours to spend."));
 
   // The level list marks it, and the next level comes with six cards over the menu.
   driver.Tap("ways.levels");
@@ -55,6 +57,11 @@ TEST(MiniGames, EveryHomeLeadsBackToTheGamesAndTheStarsAreInTheMenuAndTheStore) 
   PlayMiniGame(driver, "memory", false, {});
   driver.Tap("ways.home");
   driver.Expect("the games", [&] { return !driver.Shows("Level 1 done") && driver.PointOn("all_games"); });
+  // The games' own count of stars leads to the piggy bank too, and back to the games.
+  driver.Tap("mini_game_hub.content.stars");
+  driver.Expect("the piggy bank", [&] { return driver.PointOn("piggy_shelf.tier1").has_value(); });
+  driver.Tap("store_page.close");
+  driver.Expect("the games again", [&] { return driver.PointOn("all_games").has_value(); });
   driver.Tap("mini_game_hub.close");
   driver.Wait(0.5f);
   EXPECT_EQ(driver.Find("top_bar.stars.amount")->Get<engine::Label>()->PlainText(), "20");

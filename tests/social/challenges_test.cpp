@@ -8,6 +8,8 @@
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "host/host_process.h"
+#include "level/core/base_level_manager.h"
+#include "level/core/hud/timer_manager.h"
 #include "level/core/meta_game.h"
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
@@ -92,6 +94,44 @@ TEST(Challenges, AChallengeNamesItsLevelInTheReadersLanguage) {
   AcceptChallengeUntilVersus(driver, "Anna");
   EXPECT_EQ(LabelText(driver, "versus.level"), title);
   EXPECT_THAT(level::MetaGame::Get().CurrentChallenge.TargetName, testing::HasSubstr("Level"));
+}
+
+// A race's time is the whole time the level was played: leaving it and coming back goes on from where its clock
+// stood, and the level's end hands on the sum.
+TEST(Challenges, ARacesTimeIsTheWholeTimeOfEveryVisit) {
+  Driver driver;
+  OpenMenu(driver);
+  const auto clock = [] { return World::Get().Scene().Get<level::BaseLevelManager>()->timerManager->Timer; };
+  {
+    Solver solver(driver, 974, {.skip = true});
+    solver.Settle();
+  }
+  driver.Wait(20);
+  driver.Key("Escape");
+  driver.Tap("quit_level.yes");
+  driver.ExpectScene(data::UtilityData::newMainMenuSceneName);
+  driver.Wait(5);  // the menu's time is not the level's
+  Solver solver(driver, 974, {.skip = true});
+  EXPECT_GE(clock(), 20);
+  EXPECT_LT(clock(), 25);
+  driver.Wait(10);
+  const float played = clock();
+  solver.Solve();
+  EXPECT_GE(Game().lastLevelCompletedTime, static_cast<int>(played));
+}
+
+// A decline takes the challenge off the list and says so, and that the friend is told.
+TEST(Challenges, ADeclineSaysWhatCameOfIt) {
+  Driver driver;
+  OpenMenu(driver);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(User().PlayerID);
+  anna.Challenge(User().PlayerID, "Anna", 1091, 300);
+  driver.Tap("player_chip.challenges");
+  driver.Expect("the challenge", [&] { return driver.Find("rows.Challenge Anna") != nullptr; });
+  driver.Tap("rows.Challenge Anna.decline");
+  driver.Expect("the words", [&] { return driver.Shows("You turned down the challenge of Anna, who is told so."); });
+  driver.Expect("the row gone", [&] { return !driver.Find("rows.Challenge Anna"); });
 }
 
 // Before the clock starts the player reads how the time is taken, and the question on leaving a challenged level says

@@ -223,6 +223,21 @@ TEST(Chat, ABannerStandsClearOfTheChatsFieldAndItsPageOpensInViewOfTheChat) {
       5);
 }
 
+// A friend's answer shows in the conversation that is open with them, as it comes, with no banner over it.
+TEST(Chat, AnAnswerShowsInTheOpenConversationAsItComes) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
+  BefriendOnceSignedIn(driver, cleo);
+  OpenChat(driver);
+  driver.Tap("rows.Partner Cleo");
+  Say(driver, "Hello Cleo");
+  cleo.Say(User().PlayerID, "Hello, I am on the ferry.");
+  driver.Expect(
+      "the answer in the open conversation", [&] { return driver.Shows("Hello, I am on the ferry."); }, 5);
+  EXPECT_FALSE(driver.PointOn("push_banner"));
+}
+
 TEST(Chat, ALongChatLoadsInBatchesAndDeleteModeTakesAMessageOut) {
   Driver driver;
   StartAtQuietMenu(driver);

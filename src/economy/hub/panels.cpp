@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "economy/ads/rewarded_ad_manager.h"
 #include "economy/rewards/reward_claims.h"
+#include "level/core/economy/tolv_game_manager.h"
 #include "level/core/meta_game.h"
 #include "platform/online/app_store.h"
 #include "platform/platform.h"
@@ -51,6 +52,12 @@ Panel::Price SkipPrice() { return {Currency::kSkip, 1}; }
 
 void LeaveLevel() {
   RunState::Get().mainMenuId = 1;
+  // Leaving by the question saves as the home button does: the level's record, and its clock to the second, so that
+  // the next visit goes on from there rather than from the last save a minute before. A challenge left is given up,
+  // and its level's own save is not touched.
+  if (const Ref<level::TolvGameManager> controller = InstanceOf<level::TolvGameManager>();
+      controller && !level::MetaGame::Get().IsInChallenge)
+    controller->GoHome();
   if (Game().newPromotionScenarioCompleted == 5 || Game().newPromotionScenarioCompleted == 6) ++Game().appExit;
   Store::Get().SaveGameData();
   UtilityClass::AnalyticsLevelExitToLevelQuitEvent(level::CurrentChapter(), level::CurrentLevelNumber(),

@@ -2,6 +2,7 @@
 
 #include "data/analytics/analytics.h"
 #include "data/data_manager.h"
+#include "data/run_state.h"
 #include "data/text/localization_manager.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
@@ -90,7 +91,7 @@ void EarnedCoinsMainMenu::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(list, leftRunNote, entry, downloadEntry, ObjectsToHide, ObjectsToShow, GameBanner, GameTitle, GameAbout,
               MiniGameContinueButton, levelListButton, levelList);
-  TOLV_OPERATIONS(MiniGameContinue, OpenLevelList);
+  TOLV_OPERATIONS(MiniGameContinue, OpenLevelList, OpenPiggyBank);
 }
 
 void EarnedCoinsMainMenu::OnLoad(Problems& problems) {
@@ -165,6 +166,12 @@ void EarnedCoinsMainMenu::MiniGameContinue() {
 void EarnedCoinsMainMenu::OpenLevelList() {
   const auto name = LevelsOf(MiniGameIndex);
   if (levelList && name) levelList->Open(*name);
+}
+
+// The stars the games pay fill the piggy bank: a tap on them opens it, in the store over the games.
+void EarnedCoinsMainMenu::OpenPiggyBank() {
+  data::RunState::Get().storePageID = data::StorePageID::EarnedCoins;
+  data::DataManager::Get().OpenStorePage.Raise();
 }
 
 // ---- The older hub

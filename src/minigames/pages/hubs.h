@@ -39,6 +39,7 @@ class EarnedCoinsMainMenu : public Component {
   void MiniGameContinue();
   // The chosen game's level list, for the games that have levels.
   void OpenLevelList();
+  void OpenPiggyBank();
   // The note of what an endless run the player has just left paid, once.
   void SayWhatTheLeftRunPaid();
 

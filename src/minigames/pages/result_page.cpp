@@ -20,7 +20,7 @@ TOLV_COMPONENT(MiniGameCongratulationPage);
 void MiniGameCongratulationPage::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(timerText, scoreText, goldCoinCountText, starCountText, KeyCountText, levelText, stars, levelList,
-              wonText, ruleText, levelListButton, backdrop);
+              wonText, ruleText, ratingText, levelListButton, backdrop);
   TOLV_OPERATIONS(GoHome, updateStars, PlayOn, OpenLevelList);
 }
 
@@ -45,6 +45,8 @@ void MiniGameCongratulationPage::OnStart() {
   // so that the same score for two quick levels reads as the rule it is.
   if (wonText) wonText->SetText("+" + std::to_string(LastWinStars()));
   if (ruleText) ruleText->SetKey("Mini_ResultRule");
+  // The big stars are a rating, drawn as the stars that are paid are: the words under them tell the two apart.
+  if (ratingText) ratingText->arguments = {std::to_string(currrentData.star)};
   // Its level list, for a game that has one.
   if (levelListButton) levelListButton->SetActive(HasLevelList(currrentData.minigameName));
   updateStars();

@@ -25,6 +25,8 @@ class MiniGameCongratulationPage : public Component {
   Ref<Label> timerText, scoreText, goldCoinCountText, starCountText, KeyCountText, levelText;
   // Optional: the stars that the win paid, and the line that says how the rating and the score follow from the time.
   Ref<Label> wonText, ruleText;
+  // Optional: says that the big stars rate the time and are not paid.
+  Ref<Label> ratingText;
   // Optional: shown only for the games that have a level list.
   Ref<Object> levelListButton;
   // Optional: the room behind the page, the played game's own (from the table of states).
