@@ -125,6 +125,7 @@ std::optional<int> ValuePanel::Amount() const {
 
 void ValuePanel::Open(const std::string& friendUserid, const std::string& username, Way way) {
   selectedFriend = friendUserid;
+  selectedName_ = username;
   if (sendTousernameText) {
     const char* key = way == Way::kGive ? "Gifts_GiveTo" : way == Way::kAsk ? "Gifts_AskOf" : "Gifts_GiveToOrAsk";
     sendTousernameText->SetText(data::LocalizationManager::Localize(key, username));
@@ -363,14 +364,16 @@ void ValuePanel::request() {
   const std::string receiver = selectedFriend;
   const SharingData record{
       .value = *amount, .senderId = User().PlayerID, .senderName = User().PlayerUserName, .type = type};
-  SM->CreateRequest(receiver, record).Then(this, [this, receiver, record](const platform::Status& written) {
-    isProcessing = false;
-    if (!written.Ok()) return DataManager::Get().NoInternetPopUp.Raise();
-    if (Popup) Popup->openpopup("Success");
-    deActivateObject();
-    data::analytics::AnalyticsBorrow();
-    SendSharingNotification(receiver, static_cast<int>(NotificationRequestType::Borrow), record.type, record.value);
-  });
+  SM->CreateRequest(receiver, record)
+      .Then(this, [this, receiver, record, name = selectedName_](const platform::Status& written) {
+        isProcessing = false;
+        if (!written.Ok()) return DataManager::Get().NoInternetPopUp.Raise();
+        if (Popup) Popup->openpopup("Success");
+        deActivateObject();
+        data::analytics::AnalyticsBorrow();
+        SendSharingNotification(receiver, static_cast<int>(NotificationRequestType::Borrow), record.type, record.value);
+        if (TolvPushManager::Exists()) TolvPushManager::Get().NoteAskSent({name, record.value, record.type});
+      });
 }
 
 void ValuePanel::deActivateObject() {

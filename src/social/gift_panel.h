@@ -94,7 +94,8 @@ class ValuePanel : public Component {
 
   std::unique_ptr<SharingManager> SM;
   Ref<RequestItem> RequestedItemObjet;
-  std::string startText_;  // The amount the panel opened with, which the first digit typed replaces.
+  std::string startText_;     // The amount the panel opened with, which the first digit typed replaces.
+  std::string selectedName_;  // The friend's name, as a gift of theirs that answers an ask will name them.
   bool isProcessing = false;
 };
 

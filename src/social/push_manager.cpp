@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <regex>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "platform/core/digest.h"
 #include "platform/device/notices.h"
+#include "platform/device/preferences.h"
 #include "platform/online/pushes.h"
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
@@ -53,6 +55,7 @@ constexpr std::array<std::string_view, 15> kBannerKeys = {
 constexpr const char* kChannel = "channel_id";
 constexpr float kTextBelowHeadline = -20;
 constexpr double kNoticeDelaySeconds = 1;
+constexpr char kAsksSentPreference[] = "AsksSentToFriends";  // The asks of this game that wait for an answer.
 
 data::UserData& User() { return DataManager::Get().userData; }
 
@@ -254,8 +257,52 @@ void TolvPushManager::SendInGameNotification(std::string_view kind, const std::s
     return;
   }
   const std::optional<Sender> sender = SenderOf(kind, body);
-  SendCustomInGameNotification(data::LocalizationManager::Localize(BannerTextKeyOf(kind, sender)),
-                               sender ? HeadlineOf(kind, *sender) : "", std::string(kind));
+  std::string key = BannerTextKeyOf(kind, sender);
+  // A gift of just what this game asked that friend for is the ask's answer.
+  if (kind == "Donate" && sender && TakeAnsweredAsk(*sender)) key = "Gifts_BannerAnswered";
+  SendCustomInGameNotification(data::LocalizationManager::Localize(key), sender ? HeadlineOf(kind, *sender) : "",
+                               std::string(kind));
+}
+
+// The asks sent and not yet answered outlive the run, as a line each of the friend's name, the amount and the
+// currency; the oldest give way past a few dozen.
+std::vector<TolvPushManager::Sender> TolvPushManager::AsksSent() {
+  std::vector<Sender> asks;
+  for (const std::string& line : engine::Split(Platform::Get().GetPreferences().GetString(kAsksSentPreference), "\n")) {
+    const std::vector<std::string> fields = engine::Split(line, "\t");
+    if (fields.size() != 3) continue;
+    if (const std::optional<int> amount = engine::ParseInt(fields[1])) asks.push_back({fields[0], *amount, fields[2]});
+  }
+  return asks;
+}
+
+void TolvPushManager::KeepAsks(std::vector<Sender> asks) {
+  constexpr size_t kMostKept = 40;
+  if (asks.size() > kMostKept) asks.erase(asks.begin(), asks.end() - kMostKept);
+  std::string text;
+  for (const Sender& ask : asks)
+    text += fmt::format("{}{}\t{}\t{}", text.empty() ? "" : "\n", ask.name, ask.amount, ask.currency);
+  Platform::Get().GetPreferences().SetString(kAsksSentPreference, text);
+}
+
+void TolvPushManager::NoteAskSent(Sender ask) {
+  // A name is the player's own text: it keeps to one line and one field.
+  std::ranges::replace_if(
+      ask.name, [](char c) { return c == '\n' || c == '\t'; }, ' ');
+  std::vector<Sender> asks = AsksSent();
+  asks.push_back(std::move(ask));
+  KeepAsks(std::move(asks));
+}
+
+bool TolvPushManager::TakeAnsweredAsk(const Sender& gift) {
+  std::vector<Sender> asks = AsksSent();
+  const auto answered = std::ranges::find_if(asks, [&](const Sender& ask) {
+    return ask.name == gift.name && ask.amount == gift.amount && ask.currency == gift.currency;
+  });
+  if (answered == asks.end()) return false;
+  asks.erase(answered);
+  KeepAsks(std::move(asks));
+  return true;
 }
 
 // Once the headline names the friend and the amount, the line under it says what that amount is to the player and

@@ -86,6 +86,9 @@ class TolvPushManager : public Component {
   static std::string HeadlineOf(std::string_view kind, const Sender& sender);
   // The banner shown now was tapped: it goes, and the page of its kind opens where a page can.
   void BannerTapped();
+  // An ask this game sent, so that the gift that answers it reads as that answer when its push comes. The push of a
+  // gift has one form for both, which older installations read; only the asker's own game can tell them apart.
+  void NoteAskSent(Sender ask);
   // Raised with the push kind whose page a tapped banner asks for.
   Event<const std::string&> bannerTapped;
   // Raised with the kind of every push that arrives, before its banner, so that an open page can follow it.
@@ -127,6 +130,10 @@ class TolvPushManager : public Component {
   static bool CoversAField(const Object& banner);
   std::optional<float> homeY_;  // The banner's place at the foot, as the scene has it.
   int shownSerial_ = 0;         // So that the delayed hiding of a banner tapped away leaves the next one alone.
+  static std::vector<Sender> AsksSent();
+  static void KeepAsks(std::vector<Sender> asks);
+  // Whether the gift answers an ask noted here; the ask is then done.
+  static bool TakeAnsweredAsk(const Sender& gift);
 };
 
 }  // namespace tolv::social

@@ -8,9 +8,11 @@
 #include "engine/ui/input_field.h"
 #include "host/host_process.h"
 #include "platform/online/documents.h"
+#include "platform/online/social_service.h"
 #include "platform/platform.h"
 #include "playtest/menu_steps.h"
 #include "playtest/other_player.h"
+#include "social/push_manager.h"
 #include "social/sharing_manager.h"
 #include "social/social_steps.h"
 
@@ -278,6 +280,36 @@ TEST_F(Gifts, TheFriendPickersSearchPutsTheMatchesOnTop) {
   driver.Wait(0.5f);
   EXPECT_EQ(order(), (std::vector<std::string>{"Anna", "Bob Marten", "Mara"}));
   EXPECT_FALSE(driver.PointOn("friends_page.clear"));
+}
+
+// The gift that answers an ask of this game's comes as that answer, though its push is an ordinary gift's (which
+// older installations read); the ask is remembered over a restart, and answered once; another gift stays a gift.
+TEST_F(Gifts, AGiftThatAnswersOurAskSaysSo) {
+  Driver driver;
+  StartAtSocialMenu(driver);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(OwnId());
+  CloseWhatOpens(driver);
+  driver.Tap("player_chip.gifts");
+  driver.Tap("gifts_page.tabs.friends_tab");
+  driver.Expect("Anna", [&] { return driver.Find("friends_page.rows.friend_row.ask") != nullptr; });
+  Give(driver, "ask", "key", "2");
+  driver.Restart();
+  StartAtSocialMenu(driver);
+  driver.Expect("the address registered", [] { return DataManager::Get().userData.IsPlayerAddedToDB; });
+  driver.Wait(2);
+  const std::string token = anna.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", OwnId()}});
+  const std::string body = social::TolvPushManager::BodyOf({.SenderPlayerName = "Anna",
+                                                            .RequestType = social::NotificationRequestType::Donate,
+                                                            .RequestCoinKey = "Key",
+                                                            .Amount = 2});
+  for (const char* banner :
+       {"Your ask is answered: a gift for you. Tap to claim it.", "A gift for you. Tap to claim it."}) {
+    anna.Post(platform::DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", body}, {"Type", "Donate"}});
+    driver.Expect(
+        "the banner", [&] { return BannerSays(driver, banner); }, 4);
+    driver.Wait(7);
+  }
 }
 
 TEST_F(Gifts, AClaimCutOffAtAnyMomentPaysOnceOrNotAtAll) {
