@@ -142,6 +142,9 @@ inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows, BulbW
     }
     level::BaseHintManager& hints = hintsNow();
     PressBulb(driver, solver);
+    // A marker that waits for close-ups the press shuts comes up once they are gone.
+    driver.WaitFor(
+        [&] { return hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible(); }, 3);
     // A blank's hint is a picture of its answer; the others are the marker, or the hand that drags an item.
     const bool marked = hints.pointer->HintGameObject->IsVisible() || hints.pointer->HandGameObject->IsVisible();
     const level::HintClueObjects* shown = hints.GetHintClueObject(hints.HintIndex);

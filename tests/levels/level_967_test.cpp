@@ -9,6 +9,7 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -150,6 +151,35 @@ TEST(Level967, TheBulbLeadsFromTheVanToTheDogAndLightsTheHalfThatIsWanted) {
     }
   }
   solver.Solve();
+}
+
+// The bulb at every step of the solution names the step that comes next, and its marker leads there: the yard's van
+// door, the van, the tin and its lid, the biscuits, the dog (the van's close-ups shut first, and the marker stands on
+// the dog once they have); in the store the bolt gear, out of its close-up, the switch while the plan's half is dark,
+// the plan, out, the vault door; in the vault the safe, its lock (by the dial), the chip, out, and the release.
+TEST(Level967, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  const BulbRow rows[] = {
+      {"", "van.door"},
+      {"van.door", "van_back"},
+      {"tap van_back_trigger", "tin_top"},
+      {"tap tin_top_trigger", "tin.lid"},
+      {"tin.lid", "biscuits"},
+      {"biscuits", "fed"},
+      {"fed", "store"},
+      {"store", "bolts"},
+      {"bolts", "out"},
+      {"out", "switch.switch1"},
+      {"flag Switch1_On", "plan"},
+      {"plan", "out"},
+      {"out", "vault_in"},
+      {"vault_in", "safe_front"},
+      {"tap safe_front_trigger", "safe_code"},
+      {"tap keypad_trigger", "safe_code"},
+      {"safe_code", "chip"},
+      {"chip", "out"},
+      {"out", "release"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 // The store's switch stays where it was left: its flag says which half is lit, and a reopened store is lit so. A save

@@ -6,6 +6,8 @@
 namespace tolv::levels {
 namespace {
 
+// The van's close-ups closing, with a little to spare.
+constexpr float kClosingSeconds = 0.6f;
 // What the progress bar counts up to the sealing of the vault.
 constexpr int kStepsBeforeTheVault = 5;
 // What it shows once the vault's time has run out: so many steps, and as many percent.
@@ -59,9 +61,11 @@ class HintManager_967 : public level::HintRouter {
                           {!Opened("van_back"), Point("van_back")},
                           {Done("biscuits") && Pending("fed"), Point("fed")},
                           {Otherwise(), Base()}});
-    // In the van with the biscuits in hand: the close-ups shut, and the bulb points at the dog.
+    // In the van with the biscuits in hand: the close-ups shut, and once they have, the bulb points at the dog (a
+    // marker shown while they close would go with them).
     InZoomShot({"van_back", "tin_top", "van.door", "tin.lid", "biscuits"},
-               {{Done("biscuits") && Pending("fed"), {CloseAllZoomShots(), Select("van_back"), Point("fed")}}});
+               {{Done("biscuits") && Pending("fed"),
+                 {CloseAllZoomShots(), Select("van_back"), Later(kClosingSeconds, Point("fed"))}}});
     // The van: the tin, its lid, the biscuits.
     InZoomShot("van_back", {{!Opened("tin_top"), Point("tin_top")},
                             {Pending("tin.lid"), Point("tin.lid")},
