@@ -7,6 +7,7 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -109,6 +110,56 @@ TEST(Level966, TheBulbTakesTheWheelsOffAndPutsEachGravelWheelOnABareHub) {
         << "after " << stage.after;
   }
   solver.Solve();
+}
+
+// The bulb at every step of the solution names the step that comes next, or leads out of the close-up where the step
+// was made: the fuse board and the office's fuse, Greta's board and the program card, the lift's fuse and controls, the
+// street wheels off both sides, the store's lock, the rally tyres into the machine and its program, the four swaps,
+// and each gravel wheel onto a bare hub by way of its side's close-up, then the car down.
+TEST(Level966, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  const BulbRow rows[] = {
+      {"", "fuses.door"},
+      {"fuses.door", "out"},
+      {"out", "office"},
+      {"office", "desk.drawer1"},
+      {"desk.drawer1", "fuse"},
+      {"fuse", "out"},
+      {"out", "chalk_board"},
+      {"chalk_board", "out"},
+      {"out", "program_card"},
+      {"program_card", "out"},
+      {"out", "fuse_in"},
+      {"fuse_in", "out"},
+      {"out", "car_up"},
+      {"car_up", "out"},
+      {"out", "near_front"},
+      {"near_front", "near_rear"},
+      {"near_rear", "out"},
+      {"out", "lift_back"},
+      {"lift_back", "far_front"},
+      {"far_front", "far_rear"},
+      {"far_rear", "out"},
+      {"out", "symbols"},
+      {"symbols", "store"},
+      {"store", "rally_tyres"},
+      {"rally_tyres", "loaded"},
+      {"loaded", "program"},
+      {"program", "swap1"},
+      {"swap1", "swap2"},
+      {"swap2", "swap3"},
+      {"swap3", "swap4"},
+      {"swap4", "out"},
+      {"out", "far_wheels"},
+      {"tap far_wheels_trigger", "fit_far_front"},
+      {"fit_far_front", "fit_far_rear"},
+      {"fit_far_rear", "out"},
+      {"out", "near_wheels"},
+      {"tap near_wheels_trigger", "fit_near_front"},
+      {"fit_near_front", "fit_near_rear"},
+      {"fit_near_rear", "out"},
+      {"out", "car_down"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 }  // namespace
