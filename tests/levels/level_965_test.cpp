@@ -5,6 +5,7 @@
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -116,6 +117,36 @@ TEST(Level965, TheBulbLeadsThroughTheYardTheBarnAndTheKitchen) {
         << "after " << stage.after;
   }
   solver.Solve();
+}
+
+// The bulb at every step of the solution names the step that comes next, or leads out of the close-up where the step
+// was made.
+TEST(Level965, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  const BulbRow rows[] = {
+      {"", "bonnet_open"},
+      {"bonnet_open", "out"},
+      {"out", "box_front"},
+      {"tap box_front_trigger", "out"},
+      {"out", "plates"},
+      {"plates", "out"},
+      {"out", "wheels"},
+      {"wheels", "wiring"},
+      {"wiring", "out"},
+      {"out", "barn"},
+      {"barn", "locker_front"},
+      {"tap locker_front_trigger", "keypad"},
+      {"tap keypad_trigger", "photograph"},
+      {"photograph", "locker_front"},
+      {"locker_code", "hose"},
+      {"hose", "out"},
+      {"out", "kitchen"},
+      {"kitchen", "rally_book"},
+      {"rally_book", "leads"},
+      {"leads", "coil"},
+      {"coil", "kitchen_to_barn"},
+      {"car.engine", "coil_in"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 }  // namespace
