@@ -120,33 +120,34 @@ TEST(Level965, TheBulbLeadsThroughTheYardTheBarnAndTheKitchen) {
 }
 
 // The bulb at every step of the solution names the step that comes next, or leads out of the close-up where the step
-// was made.
+// was made; in a level dropped after the step and opened again, where the close-up is shut, it leads back into it.
 TEST(Level965, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   const BulbRow rows[] = {
       {"", "bonnet_open"},
-      {"bonnet_open", "out"},
+      {"bonnet_open", "out", nullptr, "box_front"},
       {"out", "box_front"},
-      {"tap box_front_trigger", "out"},
+      {"tap box_front_trigger", "out", nullptr, "plates"},
       {"out", "plates"},
-      {"plates", "out"},
+      {"plates", "out", nullptr, "wheels"},
       {"out", "wheels"},
       {"wheels", "wiring"},
-      {"wiring", "out"},
+      {"wiring", "out", nullptr, "barn"},
       {"out", "barn"},
       {"barn", "locker_front"},
-      {"tap locker_front_trigger", "keypad"},
+      {"tap locker_front_trigger", "keypad", nullptr, "locker_front"},
       {"tap keypad_trigger", "photograph"},
       {"photograph", "locker_front"},
-      {"locker_code", "hose"},
-      {"hose", "out"},
+      {"locker_code", "hose", nullptr, "locker_front"},
+      {"hose", "out", nullptr, "kitchen"},
       {"out", "kitchen"},
       {"kitchen", "rally_book"},
       {"rally_book", "leads"},
       {"leads", "coil"},
       {"coil", "kitchen_to_barn"},
-      {"car.engine", "coil_in"},
+      {"car.engine", "coil_in", nullptr, "engine_bay"},
   };
   ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace

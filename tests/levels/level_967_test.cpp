@@ -156,30 +156,32 @@ TEST(Level967, TheBulbLeadsFromTheVanToTheDogAndLightsTheHalfThatIsWanted) {
 // The bulb at every step of the solution names the step that comes next, and its marker leads there: the yard's van
 // door, the van, the tin and its lid, the biscuits, the dog (the van's close-ups shut first, and the marker stands on
 // the dog once they have); in the store the bolt gear, out of its close-up, the switch while the plan's half is dark,
-// the plan, out, the vault door; in the vault the safe, its lock (by the dial), the chip, out, and the release.
+// the plan, out, the vault door; in the vault the safe, its lock (by the dial), the chip, out, and the release. In a
+// level dropped after each step and opened again, where the close-up is shut, it leads back into it.
 TEST(Level967, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   const BulbRow rows[] = {
       {"", "van.door"},
       {"van.door", "van_back"},
-      {"tap van_back_trigger", "tin_top"},
+      {"tap van_back_trigger", "tin_top", nullptr, "tin.lid"},
       {"tap tin_top_trigger", "tin.lid"},
       {"tin.lid", "biscuits"},
       {"biscuits", "fed"},
       {"fed", "store"},
       {"store", "bolts"},
-      {"bolts", "out"},
+      {"bolts", "out", nullptr, "switch.switch1"},
       {"out", "switch.switch1"},
       {"flag Switch1_On", "plan"},
-      {"plan", "out"},
+      {"plan", "out", nullptr, "vault_in"},
       {"out", "vault_in"},
       {"vault_in", "safe_front"},
-      {"tap safe_front_trigger", "safe_code"},
+      {"tap safe_front_trigger", "safe_code", nullptr, "keypad"},
       {"tap keypad_trigger", "safe_code"},
       {"safe_code", "chip"},
-      {"chip", "out"},
+      {"chip", "out", nullptr, "release"},
       {"out", "release"},
   };
   ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 // The store's switch stays where it was left: its flag says which half is lit, and a reopened store is lit so. A save
