@@ -475,6 +475,18 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   // A close-up that enlarges the room shows its things as they are: one seen there takes what its step wants.
   if (wanted && spot.lens && IsWithin(CurrentPlace(), wanted->place) && IsQuiet()) return PlayDrop(*wanted, slot);
   if (!wanted) wanted = DropFor(item, wantedOnThing);
+  // From the room, the close-up that shows the thing takes it there, as a drop on the close-up's trigger does.
+  if (wanted && wanted->place != kNone && places[wanted->place].zoomShot != kNone &&
+      places[wanted->place].parent == CurrentPlace()) {
+    const Hotspot* trigger = places[wanted->place].trigger.Get();
+    const Button* button = trigger ? trigger->Self().Get<Button>() : nullptr;
+    if (button && button->clickable && trigger->IsOffered()) {
+      if (!IsQuiet()) return;
+      button->onClick.Raise();
+      StartRoutine(CarryingInto(wanted->place, static_cast<int>(wanted - beats.data()), slot));
+      return;
+    }
+  }
   // A drop in a close-up that cannot be opened yet comes as early as one that waits itself, and so does one in a
   // close-up of its own that opens, however deep, from this thing.
   const auto tooEarlyHere = [&](const Beat& beat) {
