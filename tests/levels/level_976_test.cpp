@@ -56,6 +56,28 @@ TEST(Level976, WhenTheCountRunsOutTheGateDropsAndTheTunnelStartsOver) {
   Solve(driver, kLevel);
 }
 
+bool Wedged(Solver& solver) {
+  const level::AnimationType* wedge = solver.Hub().animationManager->FindAnimationTypes(16, 0);
+  return wedge && wedge->IsDone;
+}
+
+// Wedged, the gate can no longer drop: its count stops, and the tunnel does not start over however long the torch
+// takes, in play or once the level is opened again.
+TEST(Level976, AWedgedGateStaysUpWhileTheTorchIsFetched) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the gate is wedged", [&] { return Wedged(solver); });
+  driver.Wait(40);
+  solver.Settle();
+  EXPECT_FALSE(solver.Hub().HasFlag("BG1ResetProcessCalled"));
+  solver.Reopen();
+  driver.Wait(40);
+  solver.Settle();
+  EXPECT_FALSE(solver.Hub().HasFlag("BG1ResetProcessCalled"));
+  EXPECT_TRUE(LeverPulled(solver) && Wedged(solver));
+  solver.Solve();
+}
+
 // Leaving under the gate ends the countdown: a reopened level does not start the tunnel over.
 TEST(Level976, AWalkUnderTheGateIsKeptThoughTheGameIsDropped) {
   Driver driver;
@@ -103,6 +125,24 @@ TEST(Level976, TheBulbLeadsBackToTheBatteryLeftInTheToolbox) {
   const Object* way = driver.Find("Tolv_976.rooms.workshop.spots.workshop_to_lay_by_trigger");
   ASSERT_TRUE(way);
   EXPECT_TRUE(way->WorldBounds().Contains(marker->WorldPosition())) << "the bulb does not lead out to the lay-by";
+}
+
+// A part dropped on the parts board as the workshop shows it is laid on its outline in the bench's close-up, which
+// opens for it, as it would for a drop on the bench.
+TEST(Level976, APartDroppedOnTheBoardInTheRoomGoesOnItsOutline) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG3SecretDoorSolvingCompleted");
+  solver.Run(R"([
+    {until: Tolv_976.rooms.workshop.spots.aerial_spot},
+    {tap: Tolv_976.rooms.workshop.spots.aerial_spot, pause: 4},
+    {drag: Tolv_976.interaction.item_bar.item_bar_view.item_bar_column.slot_aerial,
+     to: Tolv_976.rooms.workshop.spots.parts_board_remark, pause: 3}
+  ])");
+  const level::AnimationType* aerial = solver.Hub().animationManager->FindAnimationTypes(7, 5);
+  ASSERT_TRUE(aerial);
+  EXPECT_TRUE(aerial->IsDone) << "the aerial was refused";
+  solver.Solve();
 }
 
 // Running on Empty, finished from the chapter's map, opens the tunnel there by a tap.

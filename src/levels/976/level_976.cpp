@@ -81,7 +81,8 @@ class LevelManager_976 : public level::LevelScript {
   void DeclareSaying() {
     // What Juno says as a step is done.
     Handler("PadlockCut", Remark("Tolv_L976_padlock_cut"));
-    Handler("GateWedged", Remark("Tolv_L976_gate_wedged"));
+    // Wedged, the gate can no longer drop: its count stops, and the room is not started over.
+    Handler("GateWedged", {Call("countdown:Countdown.ProcessCompleted"), Remark("Tolv_L976_gate_wedged")});
     Handler("JammerOnScanner", Remark("Tolv_L976_jammer_on_scanner"));
     Handler("DiskCopying", Remark("Tolv_L976_copying"));
     Handler("LockerOpened", Remark("Tolv_L976_locker_opened"));
@@ -187,8 +188,8 @@ class LevelManager_976 : public level::LevelScript {
                                                       Record("BG1ResetProcessEnd"), reload})}));
     // Left while the gate was dropping: it drops again.
     ReplayIf(Flag("BG1ResetProcessCalled") && !Flag("BG1ResetProcessEnd") && !Is(NotReset_), Run("resetBG1"));
-    // The gate is up for as long as the count runs, counted afresh each time the level opens.
-    Whenever(StepDone("pulled") && !StepDone("walked"), Call("countdown:Countdown.StartCountdown"));
+    // The gate is up for as long as the count runs, counted afresh each time the level opens, until it is wedged.
+    Whenever(StepDone("pulled") && !StepDone("wedged") && !StepDone("walked"), Call("countdown:Countdown.StartCountdown"));
     SceneFlag("BG1ResetProcessEnd", Show(BG1ResetPropsOn));
     Step({"BG1_TunelSceneOn", "BG1TunelCusceneEnabled"}, Live(PlayCutScene("cutscenes.tunnel_walk")),
          Replay(If(!Flag("BG1TunelCusceneEnd"), PlayCutScene("cutscenes.tunnel_walk"))));
