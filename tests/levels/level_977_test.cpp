@@ -87,7 +87,8 @@ TEST(Level977, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"tap machine_close_trigger", "slot_close"},
       {"tap slot_close_trigger", "slot_panel.slot"},
       {"pay_out", "slot_panel.slot"},
-      {"machine_runs", "valves"},
+      {"#23", "out"},     // all four coins in the slot: back out to the machine,
+      {"out", "valves"},  // which starts up there, and its buttons come next
       {"valves", "out"},
       {"out", "gate_button.button"},  // the board set, the button is the player's to find
       {"door_open", "gate_room"},
