@@ -75,7 +75,8 @@ struct BulbRow {
   // the item's panel or close-up).
   const char* after;
   // The hint the bulb must name: by its thing's name, "#N" for a hint without one (the case book's), or "out" for the
-  // close button of the item's panel or close-up the player stands in.
+  // close button of the item's panel or close-up the player stands in. Or "at T": the marker stands on the object T (a
+  // close-up's way in, where a table leads the player without naming a hint).
   const char* bulb;
   // Words that must be on screen once the bulb is pressed, if any.
   const char* says = nullptr;
@@ -152,7 +153,12 @@ inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows, BulbW
     if (!picture) {
       ASSERT_TRUE(marked) << "the bulb shows nothing";
     }
-    if (bulb == "out") {
+    if (bulb.starts_with("at ")) {
+      const Object* spot = driver.Find(bulb.substr(3));
+      ASSERT_TRUE(spot && spot->IsVisible()) << bulb << " is not on screen";
+      EXPECT_TRUE(spot->WorldBounds().Grown(20).Contains(hints.pointer->HintGameObject->WorldPosition()))
+          << "the marker is not " << bulb << "; the bulb shows " << name(shown);
+    } else if (bulb == "out") {
       const Object* close = driver.Find(OpenPanelsClose(driver));
       ASSERT_TRUE(close && close->IsVisible()) << "not in a close-up";
       EXPECT_TRUE(close->WorldBounds().Grown(20).Contains(hints.pointer->HintGameObject->WorldPosition()))

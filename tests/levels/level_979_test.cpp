@@ -9,6 +9,7 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/menu_steps.h"
 #include "playtest/solver.h"
 
@@ -132,6 +133,49 @@ TEST(Level979, TheTowedTankIsParkedWhileJunoStaysOnTheQuay) {
   EXPECT_TRUE(solver.Hub().animationManager->FindAnimationTypes(21, 1)->IsDone) << "the tank waits to be parked";
   EXPECT_TRUE(solver.Hub().HasFlag("RoboReadyToFight"));
   solver.Solve();
+}
+
+// The bulb at every step of the solution: the hall's voice for the teleport, the depot's tablet before the locker,
+// the trainer, the bay's charger and robot, the two plates, the card, and the flare once the tank is parked.
+TEST(Level979, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "toolbox.lid"},
+            {"tap toolbox_close_trigger", "toolbox.lid"},
+      {"toolbox.lid", "tape"},
+      {"tape", "out"},
+      {"out", "recorder_prop"},
+      {"tap desk_close_trigger", "recorder_prop"},
+      {"recorder_prop", "out"},
+      {"out", "speaker.cone"},
+      {"tap speaker_close_trigger", "speaker.cone"},
+      {"speaker.cone", "out"},
+      {"out", "voice_panel"},
+      {"tap panel_close_trigger", "voice_panel"},
+      {"voice_panel", "out"},
+      {"out", "beam_in"},
+      {"tap teleport_close_trigger", "beam_in"},
+      {"beam_in", "tabs.folder0"},
+      {"tap tablet_close_trigger", "tabs.folder0"},
+      {"tabs.folder0", "locker_lock"},
+      {"tap locker_close_trigger", "locker_lock"},
+      {"locker_lock", "gallery"},
+      {"tap trainer_close_trigger", "gallery"},
+      {"gallery", "flares"},
+      {"tap hatch_close_trigger", "flares"},
+      {"flares", "out"},
+      {"out", "bay"},
+      {"bay", "charger.slot"},
+      {"charger.slot", "dial_game"},
+      {"dial_game", "robot_awake"},
+      {"tap robot_close_trigger", "robot.plate"},
+      {"robot.plate", "out"},
+      {"out", "tank.plate"},  // through the depot to the quay, where the tank stands
+      {"tank.plate", "out"},
+      {"out", "robot.turret.slot"},
+      {"robot.turret.slot", "flare_gun.chamber"},
+      {"flare_gun.chamber", "fired"},  // the robot has towed the tank off the quay on the way
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 // The Hot Road finished, the map offers The Shortest Way.
