@@ -140,7 +140,7 @@ TEST(Level979, TheTowedTankIsParkedWhileJunoStaysOnTheQuay) {
 TEST(Level979, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   constexpr BulbRow rows[] = {
       {"", "toolbox.lid"},
-            {"tap toolbox_close_trigger", "toolbox.lid"},
+      {"tap toolbox_close_trigger", "toolbox.lid"},
       {"toolbox.lid", "tape"},
       {"tape", "out"},
       {"out", "recorder_prop"},

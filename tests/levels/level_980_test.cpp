@@ -3,6 +3,7 @@
 
 #include "level/core/base_level_manager.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -67,6 +68,65 @@ TEST(Level980, TheGlitchStopsAtTwelveAndStaysStopped) {
   driver.Wait(2);
   EXPECT_FALSE(driver.Find("core_glitch"));
   solver.Solve();
+}
+
+// The bulb at every step of the solution, by the level's checklists: the street's locker, radar, crates and gate,
+// then the hall's controls and what they want, the radar jammed, the code and the cage, the bars and the core.
+TEST(Level980, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "powered"},
+      {"powered", "pass"},
+      {"pass", "out"},
+      {"out", "at radar_close_trigger"},
+      {"tap radar_close_trigger", "crates_close"},  // the cutters first, from the crates
+      {"tap crates_close_trigger", "bolt_cutters"},
+      {"crates.lid", "bolt_cutters"},
+      {"bolt_cutters", "gate_close"},
+      {"tap gate_close_trigger", "chain_cut"},
+      {"chain_cut", "gate_button"},
+      {"gate_button", "radar_close"},  // the radar, seen at last
+      {"tap radar_close_trigger", "radar_seen"},
+      {"radar_seen", "out"},
+      {"out", "hall"},
+      {"hall", "controls_close"},
+      {"tap controls_close_trigger", "pass_in"},
+      {"pass_in", "rack_close"},
+      {"tap rack_close_trigger", "rack.door"},
+      {"rack.door", "fuse"},
+      {"fuse", "out"},
+      {"out", "tools_close"},  // the jammer next, by the hall's list; the fuse goes in later
+      {"tap tools_close_trigger", "tools.lid"},
+      {"jammer", "out"},
+      {"out", "vent_close"},
+      {"tap vent_close_trigger", "out"},
+      {"out", "hall_to_street"},  // the radar to be jammed, in the street
+      {"tap hall_to_street_trigger", "jammed"},
+      {"jammed", "screwdriver"},
+      {"screwdriver", "vent.cover"},
+      {"#365716", "vent.cover"},
+      {"#826774", "cable"},
+      {"cable", "out"},
+      {"out", "security_close"},
+      {"tap security_close_trigger", "look code_clock"},
+      {"look code_clock", "out"},
+      {"out", "fuse_in"},
+      {"tap controls_close_trigger", "fuse_in"},
+      {"fuse_in", "cable_in"},
+      {"cable_in", "out"},
+      {"out", "code"},
+      {"code", "search"},
+      {"search", "out"},
+      {"out", "bars"},
+      {"bars", "core"},
+      {"core", "console_close"},
+      {"tap console_close_trigger", "first_night"},
+      {"first_night", "second_night"},
+      {"second_night", "bank_close"},
+      {"memory_bank.door", "memory_in"},
+      {"memory_in", "out"},
+      {"out", "third_night"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 }  // namespace

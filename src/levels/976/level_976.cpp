@@ -189,7 +189,8 @@ class LevelManager_976 : public level::LevelScript {
     // Left while the gate was dropping: it drops again.
     ReplayIf(Flag("BG1ResetProcessCalled") && !Flag("BG1ResetProcessEnd") && !Is(NotReset_), Run("resetBG1"));
     // The gate is up for as long as the count runs, counted afresh each time the level opens, until it is wedged.
-    Whenever(StepDone("pulled") && !StepDone("wedged") && !StepDone("walked"), Call("countdown:Countdown.StartCountdown"));
+    Whenever(StepDone("pulled") && !StepDone("wedged") && !StepDone("walked"),
+             Call("countdown:Countdown.StartCountdown"));
     SceneFlag("BG1ResetProcessEnd", Show(BG1ResetPropsOn));
     Step({"BG1_TunelSceneOn", "BG1TunelCusceneEnabled"}, Live(PlayCutScene("cutscenes.tunnel_walk")),
          Replay(If(!Flag("BG1TunelCusceneEnd"), PlayCutScene("cutscenes.tunnel_walk"))));

@@ -112,18 +112,19 @@ class HintManager_980 : public level::HintRouter {
                        {Otherwise(), PointAtSubject()}});
     OnShowSolving("code", {Call("wheels.code.ShowSideHintClue"), Record("BG1NumberSolvingSidePanelViewed")});
 
-    InRoom(Any(), "powered",
-           {{!Opened("locker_close"), Point("powered")},
-            {!Opened("radar_close"), Point("radar_close")},
-            {Pending("bolt_cutters"), Point("crates_close")},
-            {!Opened("gate_close"), Point("gate_close")},
-            {Pending("gate_button"), Point("gate_button")},
-            {Pending("gate_close"), Point("gate_close")},
-            {Pending("crates_close"), Point("crates_close")},
-            {Pending("radar_close"), Point("radar_close")},
-            {!Opened("vent_close"), Point("hall")},
-            {Pending("jammed"), Point("jammed")},
-            {Pending("controls_close"), Point("hall")}});
+    // The street's list holds for as long as the street has work: its first hint, the power handle's, is done at the
+    // first pull, where the table's first hint stays next in order until the hall is reached.
+    InRoom("street", {{!Opened("locker_close"), Point("powered")},
+                      {!Opened("radar_close"), Point("radar_close")},
+                      {Pending("bolt_cutters"), Point("crates_close")},
+                      {!Opened("gate_close"), Point("gate_close")},
+                      {Pending("gate_button"), Point("gate_button")},
+                      {Pending("gate_close"), Point("gate_close")},
+                      {Pending("crates_close"), Point("crates_close")},
+                      {Pending("radar_close"), Point("radar_close")},
+                      {!Opened("vent_close"), Point("hall")},
+                      {Pending("jammed"), Point("jammed")},
+                      {Pending("controls_close"), Point("hall")}});
     InRoom(Any(), "controls_close",
            {{!Opened("controls_close"), Point("controls_close")},
             {Pending("fuse"), Point("rack_close")},
