@@ -118,6 +118,11 @@ TEST(Level979, TheRobotsPatrolWaitsForJunoInEachRoom) {
   EXPECT_EQ(solver.Hub().CurrentBGIndex, kDepot);
   EXPECT_TRUE(legDone(solver, 21, 0)) << "the robot did not cross the depot as Juno came in";
   EXPECT_FALSE(legDone(solver, 22, 0)) << "the tank was towed with nobody in the yard";
+  // Each leg set going is recorded under its own name.
+  EXPECT_TRUE(solver.Hub().HasFlag("BG2RoboatGoAnim"));
+  EXPECT_TRUE(solver.Hub().HasFlag("BG4RoboatGoAnim"));
+  solver.PlayUntilFlag("RoboReadyToFight");
+  EXPECT_TRUE(solver.Hub().HasFlag("BG2RoboatReturnAnim"));
   solver.Solve();
 }
 

@@ -119,16 +119,23 @@ class LevelManager_979 : public level::LevelScript {
     // waits for Juno to come into its room, so that she walks the patrol with it; as a leg ends she says where it went.
     const auto nextLeg = [this](bool saying) {
       const auto say = [saying, this](const char* line) { return saying ? Remark(line) : Effect(); };
-      return If(!StepDone("robot_leaves"), Arm("robot_leaves"),
-                If(!StepDone("robot_crosses"), {Arm("robot_crosses"), say("Tolv_L979_robot_to_depot")},
-                   If(!StepDone("robot_tows"), {Arm("robot_tows"), say("Tolv_L979_robot_to_yard")},
-                      If(!StepDone("robot_back"), {Arm("robot_back"), say("Tolv_L979_robot_towing")}))));
+      // Each leg after the first is recorded as it is set going.
+      return If(
+          !StepDone("robot_leaves"), Arm("robot_leaves"),
+          If(!StepDone("robot_crosses"),
+             {Record("BG2RoboatGoAnim"), Arm("robot_crosses"), say("Tolv_L979_robot_to_depot")},
+             If(!StepDone("robot_tows"), {Record("BG4RoboatGoAnim"), Arm("robot_tows"), say("Tolv_L979_robot_to_yard")},
+                If(!StepDone("robot_back"),
+                   {Record("BG2RoboatReturnAnim"), Arm("robot_back"), say("Tolv_L979_robot_towing")}))));
     };
     // The tank, towed off the quay, is parked in the depot at once: the gate is clear while Juno stands at the gun,
     // with nothing left to walk after.
     Handler("BG2_RoboReturnAnim", {Run("BG2_RoboGoAnim"), Later(0.5f, Finish("robot_back"))});
     Handler("BG2_RoboGoAnim", nextLeg(true));
     SceneFlag("BG3RoboatGoAnim", nextLeg(false));
+    ReplayIf(Flag("BG2RoboatGoAnim") && !StepDone("robot_crosses"), nextLeg(false));
+    ReplayIf(Flag("BG4RoboatGoAnim") && !StepDone("robot_tows"), nextLeg(false));
+    ReplayIf(Flag("BG2RoboatReturnAnim") && !StepDone("robot_back"), nextLeg(false));
     Handler("BG3_RoboatGoAnim", {CloseAllZoomShots(), Run("BG2_RoboGoAnim")});
     Handler("BG4_RoboatGoAnim", Run("BG2_RoboGoAnim"));
 
