@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/core/base_level_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -101,6 +102,56 @@ TEST(Level961, ARemarkGivesWayToTheLineThatFollowsIt) {
   EXPECT_TRUE(driver.Shows("One bolt of three"));
   EXPECT_FALSE(driver.Shows("Clunk"));
   solver.Solve();
+}
+
+// The bulb at every step of the solution names the step that comes next, or leads out of the close-up where the step
+// was made: the garage's fuse and oil, the shop's drawers and notebook, the fuse board, the hatch's tablet, the
+// cabinet's dials by the album's slides, the generator's fuel and crank, the dispenser, the rig's parts and the firing
+// order and the engine's test (the first half of the level, to the engine on its stand; the garage's half is walked by
+// the reopen walks).
+TEST(Level961, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  const BulbRow rows[] = {
+      {"fuse", "oil_can"},
+      {"oil_can", "shop"},
+      {"tap shop_trigger", "drawers"},
+      {"tap drawers_trigger", "desk.drawer1"},
+      {"desk.drawer1", "notebook"},
+      {"notebook", "out"},
+      {"out", "fuses"},
+      {"fuses", "hatch"},
+      {"tap hatch_trigger", "tablet"},
+      {"tablet", "out"},
+      {"out", "dynamo"},
+      {"tap dynamo_trigger", "cabinet"},
+      {"tap cabinet_trigger", "dials"},
+      {"tap dials_trigger", "lock"},
+      {"lock", "fuel_can"},
+      {"fuel_can", "crank"},
+      {"crank", "out"},
+      {"out", "dynamo"},
+      {"tap dynamo_trigger", "fuelled"},
+      {"fuelled", "cranked"},
+      {"cranked", "out"},
+      {"out", "page"},
+      {"page", "out"},
+      {"out", "spark_plug"},
+      {"spark_plug", "shop"},
+      {"tap shop_trigger", "dispenser.buttons"},
+      {"tap hatch_trigger", "dispenser.buttons"},
+      {"dispenser.buttons", "out"},
+      {"out", "generator"},
+      {"tap dynamo_trigger", "generator"},
+      {"generator", "out"},
+      {"out", "rig"},
+      {"tap stand_trigger", "rig"},
+      {"#69", "rig"},
+      {"#70", "rig"},
+      {"#71", "plug"},
+      {"plug", "firing"},
+      {"tap tester_trigger", "firing"},
+      {"firing", "tested"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 }  // namespace
