@@ -166,13 +166,20 @@ void ValuePanel::ShowGiveState() {
   const bool giving = ShareButton && ShareButton->IsActive();
   const bool isShort = giving && (have == 0 || Amount().value_or(0) > have);
   if (Button* give = ShareButton ? ShareButton->Get<Button>() : nullptr) give->SetClickable(balance && !isShort);
-  if (storeButton) storeButton->SetActive(isShort && balance);
+  // Beside Ask, too little to give is no hindrance: the note stays the step's, and the way to the store waits for a
+  // gift that must be given.
+  const bool askToo = RequestButton && RequestButton->IsActive();
+  if (storeButton) storeButton->SetActive(isShort && balance && !askToo);
   if (!stepNote) return;
   // The note keeps the middle, unless the store's button stands beside it.
   stepNote->Self().position.x = storeButton && storeButton->IsActive() ? kNoteBesideStoreX : 0;
-  if (isShort) {
+  if (isShort && !askToo) {
     stepNote->arguments = {std::to_string(have)};
     stepNote->SetKey(gold ? "Gifts_ShortGold" : "Gifts_ShortKeys");
+  } else if (RequestedItemObjet) {
+    // An ask answered has its amount set: + and - do nothing then.
+    stepNote->arguments = {std::to_string(have)};
+    stepNote->SetKey(gold ? "Gifts_HaveGold" : "Gifts_HaveKeys");
   } else {
     stepNote->arguments = {std::to_string(gold ? incrementCountForGold : incrementCountForKey), std::to_string(have)};
     stepNote->SetKey(gold ? "Gifts_StepGold" : "Gifts_StepKeys");

@@ -8,6 +8,7 @@
 
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
+#include "data/utility_data.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/ui/input_field.h"
@@ -157,8 +158,11 @@ std::optional<TolvPushManager::Sender> TolvPushManager::SenderOf(std::string_vie
 std::string TolvPushManager::HeadlineOf(std::string_view kind, const Sender& sender) {
   if (sender.amount <= 0 || (kind != "Borrow" && kind != "Donate" && kind != "Claim" && kind != "DeclineBorrow"))
     return sender.name;
-  const char* currency = sender.currency == "Key"           ? "Tolv_Common_Keys"
+  // One key or coin is named as one.
+  const bool one = sender.amount == 1;
+  const char* currency = sender.currency == "Key"           ? (one ? "Gifts_OneKey" : "Tolv_Common_Keys")
                          : sender.currency == "Silver Coin" ? "Tolv_Common_SilverCoins"
+                         : one                              ? "Gifts_OneGold"
                                                             : "Economy_Gold";
   return fmt::format("{} \u00b7 {} {}", sender.name, sender.amount, data::LocalizationManager::Localize(currency));
 }
@@ -327,6 +331,10 @@ Routine TolvPushManager::ShowChatBanner(double arrived) {
   };
   for (float waited = 0; waited < kWaitSeconds && !fresh(); waited += Time::Delta()) co_await WaitFrame();
   const ChatManager::Arrival* message = fresh();
+  // The conversation open with the one who wrote shows the message itself.
+  if (const ChatManager* chats = FindByType<ChatManager>();
+      message && chats && chats->InsideChat && chats->selectedUserId == message->partner)
+    co_return;
   if (!message || message->text.empty()) {
     SendCustomInGameNotification(data::LocalizationManager::Localize(BannerKeyOf("Chat")), "", "Chat");
     co_return;
@@ -358,6 +366,12 @@ void TolvPushManager::ShowNextBanner() {
     InGameNotificationHeadline->Self().SetActive(!banner.headline.empty());
   }
   shownKind_ = banner.kind;
+  // The arrow promises a page: the menu opens them, a level or its end page does not, and a tap there only
+  // dismisses the banner.
+  if (Object* open = InGameNotificationObject->Find("open")) {
+    open->SetActive(!PageKindOf(banner.kind).empty() &&
+                    World::Get().IsSceneLoaded(data::UtilityData::newMainMenuSceneName));
+  }
   // Where a text field is at the foot of the screen (the chat's), or the player types, the banner comes in at the
   // top instead: it neither hides the field nor takes a tap meant for it or its send button.
   Object& shown = *InGameNotificationObject;
@@ -403,11 +417,16 @@ void TolvPushManager::HideBanner() {
 
 // The page that shows what the banner said: the gifts or the asks, the friends or their requests, the challenges
 // (for every news of one) and the chat.
-void TolvPushManager::BannerTapped() {
-  std::string kind = shownKind_;
+// The kind of page that a banner of this push kind opens; empty for none.
+std::string TolvPushManager::PageKindOf(std::string kind) {
   if (kind.starts_with("ChallengeFriends") || kind.ends_with("ChallengeFriends")) kind = "ChallengeFriends";
   // The sender's own gift, claimed, or an ask turned down: nothing waits on any page.
   if (kind == "Claim" || kind == "DeclineBorrow") kind.clear();
+  return kind;
+}
+
+void TolvPushManager::BannerTapped() {
+  const std::string kind = PageKindOf(shownKind_);
   ++shownSerial_;
   HideBanner();
   // The page of another kind would open under an open chat, unseen: the chat makes way for it.

@@ -126,6 +126,7 @@ class TolvPushManager : public Component {
   Routine HoldBanner(int serial);
   Routine ShowChatBanner(double arrived);
   static bool IsTyping();
+  static std::string PageKindOf(std::string kind);
   // Whether a visible text field lies under the banner where it stands.
   static bool CoversAField(const Object& banner);
   std::optional<float> homeY_;  // The banner's place at the foot, as the scene has it.

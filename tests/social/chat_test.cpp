@@ -232,10 +232,16 @@ TEST(Chat, AnAnswerShowsInTheOpenConversationAsItComes) {
   OpenChat(driver);
   driver.Tap("rows.Partner Cleo");
   Say(driver, "Hello Cleo");
+  driver.Expect("the address registered", [] { return User().IsPlayerAddedToDB; });
+  const std::string token = cleo.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", User().PlayerID}});
   cleo.Say(User().PlayerID, "Hello, I am on the ferry.");
+  cleo.Post(platform::DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Type", "Chat"}});
   driver.Expect(
       "the answer in the open conversation", [&] { return driver.Shows("Hello, I am on the ferry."); }, 5);
-  EXPECT_FALSE(driver.PointOn("push_banner"));
+  for (int frame = 0; frame < 240; ++frame) {
+    driver.Step();
+    ASSERT_FALSE(driver.Find("push_banner")) << "a banner over the conversation that shows the message";
+  }
 }
 
 TEST(Chat, ALongChatLoadsInBatchesAndDeleteModeTakesAMessageOut) {

@@ -181,7 +181,7 @@ TEST_F(Gifts, ThePanelShowsItsChoiceAndADeclinedAskIsToldToTheAsker) {
     // It opens at one step, and says what a step is and what there is to give.
     const auto amount = [&] { return first.Find("value_panel.amount")->Get<InputField>()->Text(); };
     EXPECT_EQ(amount(), "10");
-    EXPECT_TRUE(first.Shows("+ and − change it by 10. You have 25 gold coins."));
+    EXPECT_TRUE(first.Shows("+ and − change it by 10. Gold coins you have: 25."));
     for (int tap = 0; tap < 5; ++tap) first.Tap("value_panel.more");
     EXPECT_EQ(amount(), "25");
     // Nothing to give says so.
@@ -196,18 +196,18 @@ TEST_F(Gifts, ThePanelShowsItsChoiceAndADeclinedAskIsToldToTheAsker) {
     first.Tap("value_panel.give");
     first.Expect("why nothing can go", [&] { return first.Shows("You do not have that many keys."); });
     // The note says where keys come from, and the store's button leads there; what is bought there lights Give.
-    EXPECT_TRUE(first.Shows("You have 0 keys, too few to give this. Keys come from the Store."));
+    EXPECT_TRUE(first.Shows("Keys you have: 0, too few to give this. Keys come from the Store."));
     first.Tap("value_panel.store");
     first.Expect("the store's keys", [&] { return first.PointOn("key_shelf.gold_20_for_key.buy").has_value(); });
     first.Tap("key_shelf.gold_20_for_key.buy");
     first.Expect("two keys bought", [&] { return Game().KeyCount == 2; });
     first.Tap("store_page.close");
     EXPECT_TRUE(giveLit());
-    EXPECT_TRUE(first.Shows("+ and − change it by 1. You have 2 keys."));
+    EXPECT_TRUE(first.Shows("+ and − change it by 1. Keys you have: 2."));
     EXPECT_FALSE(first.PointOn("value_panel.store"));
     first.Tap("value_panel.gold.button");
     EXPECT_TRUE(giveLit());
-    EXPECT_TRUE(first.Shows("+ and − change it by 10. You have 5 gold coins."));
+    EXPECT_TRUE(first.Shows("+ and − change it by 10. Gold coins you have: 5."));
     first.Tap("value_panel.close");
     first.Tap("friends_page.rows.friend_row.ask");
     first.Tap("value_panel.key.button");
@@ -216,7 +216,7 @@ TEST_F(Gifts, ThePanelShowsItsChoiceAndADeclinedAskIsToldToTheAsker) {
     EXPECT_EQ(first.Find("value_panel.ask.icon")->Get<Image>()->picture, PictureName("kit/ui/icons/key"));
     // The switch to keys starts at a step of keys, and the note says so.
     EXPECT_EQ(amount(), "1");
-    EXPECT_TRUE(first.Shows("+ and − change it by 1. You have 2 keys."));
+    EXPECT_TRUE(first.Shows("+ and − change it by 1. Keys you have: 2."));
     first.Tap("value_panel.amount");
     first.Type("2");
     first.Tap("value_panel.ask");
@@ -293,7 +293,7 @@ TEST_F(Gifts, AGiftThatAnswersOurAskSaysSo) {
   driver.Tap("player_chip.gifts");
   driver.Tap("gifts_page.tabs.friends_tab");
   driver.Expect("Anna", [&] { return driver.Find("friends_page.rows.friend_row.ask") != nullptr; });
-  Give(driver, "ask", "key", "2");
+  Give(driver, "ask", "key", "1");
   driver.Restart();
   StartAtSocialMenu(driver);
   driver.Expect("the address registered", [] { return DataManager::Get().userData.IsPlayerAddedToDB; });
@@ -302,7 +302,7 @@ TEST_F(Gifts, AGiftThatAnswersOurAskSaysSo) {
   const std::string body = social::TolvPushManager::BodyOf({.SenderPlayerName = "Anna",
                                                             .RequestType = social::NotificationRequestType::Donate,
                                                             .RequestCoinKey = "Key",
-                                                            .Amount = 2});
+                                                            .Amount = 1});
   for (const char* banner :
        {"Your ask is answered: a gift for you. Tap to claim it.", "A gift for you. Tap to claim it."}) {
     anna.Post(platform::DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", body}, {"Type", "Donate"}});

@@ -100,9 +100,16 @@ TEST(Pushes, ABannerNamesTheFriendAndTheGiftAndATapOpensItsPage) {
       "the banner", [&] { return Banner(driver) == "A gift for you. Tap to claim it."; }, 3);
   EXPECT_EQ(driver.Find("push_banner.headline")->Get<Label>()->PlainText(), "Anna \u00b7 10 Gold coins");
   EXPECT_LT(driver.Find("push_banner")->WorldBounds().max.y, -300);
+  EXPECT_TRUE(driver.Find("push_banner.open")) << "the arrow of a page to open";
   driver.Tap("push_banner");
   driver.Expect("the gifts that came", [&] { return driver.Find("gifts_page.close") != nullptr; });
   EXPECT_EQ(Banner(driver), "");
+  // In a level no page opens: the banner promises none.
+  driver.OpenLevel(974);
+  anna.Post(DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", body}, {"Type", "Donate"}});
+  driver.Expect(
+      "the banner in the level", [&] { return Banner(driver) == "A gift for you. Tap to claim it."; }, 3);
+  EXPECT_FALSE(driver.Find("push_banner.open"));
 }
 
 // The address is registered once for a player and an address, and again when either has changed.
