@@ -80,7 +80,8 @@ TEST(Level1104, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"tap roster_line_b_spot", "out"},
       {"out", "login_times"},
       {"tap terminal_zs_trigger", "login_times"},
-      {"tap terminal_screen_on_spot", "chess_note"},
+      // The log-ins read, Brandt's call comes once Voss has said what they show.
+      {"flag 1104_Cutscene3", "chess_note"},
       {"tap office_trigger", "chess_note"},
       {"tap chess_zs_trigger", "chess_note"},
       {"tap chess_board_spot", "chess_note"},
@@ -91,6 +92,27 @@ TEST(Level1104, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"tap book_cover", "#51"},
   };
   ExpectBulbAtEveryRow(1104, rows);
+}
+
+// The ledger's rows read before its stamps are inked count once the ink shows the badge: Voss reads the ticket's row
+// again herself and draws the ledger's conclusion, and the terminal takes the search.
+TEST(Level1104, TheLedgerRowsReadBeforeTheInkCountOnceTheStampsShow) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the ledger's page, with the ink pad in the bar", [&] {
+    return driver.PointOn("blind_stamp_spot").has_value() && driver.Find("slot_ink_pad") != nullptr;
+  });
+  solver.Settle();
+  for (const char* line : {"line_rosin_spot", "line_ticket_spot"}) {
+    driver.Tap(line);
+    driver.Wait(3);
+  }
+  EXPECT_FALSE(solver.Hub().HasFlag("Text4Played")) << "the ledger was talked over before its stamps showed";
+  driver.Drag("slot_ink_pad", "blind_stamp_spot");
+  driver.Wait(4);
+  EXPECT_TRUE(solver.Hub().HasFlag("Text4Played")) << "the rows read before the ink were not counted";
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
 }
 
 // The same photograph looked at twice is one spot: the close-ups of the two come only with the other, also when that

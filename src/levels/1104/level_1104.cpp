@@ -31,8 +31,9 @@ class LevelManager_1104 : public CaseScript {
     // have been looked at; neither is said again when a still is looked at once more.
     Handler("BothBagsLaid", If(!Flag("Text1Played"), Run("SwitchDia1")));
     Handler("SameManSeen", If(!Flag("Text2Played"), Run("SwitchDia2")));
-    // The ledger's and the roster's findings are talked over once, when the line is first read.
-    Handler("LedgerRead", If(!Flag("Text4Played"), Run("SwitchDia4")));
+    // The ledger's and the roster's findings are talked over once, when the line is first read (the ledger's once its
+    // stamps are inked too).
+    Handler("LedgerRead", If(!Flag("Text4Played") && StepDone("stamp_inked"), Run("SwitchDia4")));
     Handler("RosterRead", If(!Flag("Text5Played"), Run("SwitchDia5")));
     OnceStep({"SwitchDia6", "Text6Played"}, Live(Say("seals_talk")), Replay());
 
@@ -53,6 +54,12 @@ class LevelManager_1104 : public CaseScript {
     Handler("LightsOn", Remark("Tolv_L1104_lights_on"));
     Handler("SignatureRead", Remark("Tolv_L1104_signature_read"));
     Handler("BadgeSearched", Remark("Tolv_L1104_see_badge_search"));
+    // The rows may be read before the stamps are inked or after: once both, the ledger is talked over.
+    Handler("StampInked", If(!Flag("Text4Played") && Done("ticket_line_read"), Later(1.2f, Run("SwitchDia4"))));
+    // The log-ins read off the terminal, Brandt's call comes once Voss has said what they show; a level left in
+    // between has it come as it opens.
+    Handler("CallComes", Later(4, Run("ShowCutScene3")));
+    ReplayIf(Done("login_times") && !Flag("1104_Cutscene3"), Run("ShowCutScene3"));
 
     // Two clue spots a pair: the same man in both photographs, and the two tickets under the lamp. Each spot is
     // counted once, by what is saved, so that one found before a quit still counts.
