@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "level/core/base_level_manager.h"
@@ -209,6 +211,31 @@ inline void ExpectBulbAtStages(int level, std::span<const BulbStage> stages) {
     EXPECT_EQ(Bulb(driver, solver), stage.hint);
   }
   solver.Solve();
+}
+
+// What the closed case book says as the case goes on: once each stage's flag is recorded, a tap on the book must
+// show the stage's words, fresh and again after a reopening.
+struct BookStage {
+  const char* flag;
+  const char* text;
+};
+
+inline void ExpectBookSaysAtStages(int level, std::span<const BookStage> stages) {
+  for (const BookStage& stage : stages) {
+    SCOPED_TRACE(stage.flag);
+    Driver driver;
+    Solver solver(driver, level);
+    solver.PlayUntilFlag(stage.flag);
+    for (const bool reopened : {false, true}) {
+      if (reopened) solver.Reopen();
+      solver.Settle();
+      driver.Tap("book_button");
+      driver.Wait(0.5f);
+      const std::vector<std::string> texts = driver.Texts();
+      EXPECT_NE(std::ranges::find(texts, std::string_view(stage.text)), texts.end())
+          << (reopened ? "after reopening" : "");
+    }
+  }
 }
 
 }  // namespace tolv::playtest

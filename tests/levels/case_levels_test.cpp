@@ -567,29 +567,13 @@ TEST(Level1103, OskAnswersATapOnceHeHasToldHisStory) {
 
 // The closed case book says what is still missing as the case goes on, and says it again when the level reopens.
 TEST(Level1103, TheClosedBookSaysWhatIsStillMissing) {
-  const struct {
-    const char* flag;
-    const char* text;
-  } stages[] = {
+  constexpr BookStage stages[] = {
       {"cutscene2off", "Not yet. Osk has put his gun away, but I still don't know how the hearts are stopped."},
       {"cutscene4off",
        "Not yet. I know how the hearts are called and how brass keeps the call out. I still need to know who holds "
        "the master key: Osk's notes are in his trunk."},
   };
-  for (const auto& stage : stages) {
-    SCOPED_TRACE(stage.flag);
-    Driver driver;
-    Solver solver(driver, 1103);
-    solver.PlayUntilFlag(stage.flag);
-    for (const bool reopened : {false, true}) {
-      if (reopened) solver.Reopen();
-      solver.Settle();
-      driver.Tap("book_button");
-      driver.Wait(0.5f);
-      const std::vector<std::string> texts = driver.Texts();
-      EXPECT_NE(std::ranges::find(texts, stage.text), texts.end()) << (reopened ? "after reopening" : "");
-    }
-  }
+  ExpectBookSaysAtStages(1103, stages);
 }
 
 // Osk's notes closed by the player's hand as soon as they are read, the book opens at the next tap: it does not go on

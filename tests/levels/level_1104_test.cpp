@@ -174,10 +174,7 @@ TEST(Level1104, TheTwinsAndTheSameManAreSpokenOfOnceWhatTheyNameIsThere) {
 
 // The closed case book names the next thing still to do as the case goes on, and again when the level reopens.
 TEST(Level1104, TheClosedBookSaysWhatIsStillToDo) {
-  const struct {
-    const char* flag;
-    const char* text;
-  } stages[] = {
+  constexpr BookStage stages[] = {
       {"L1104_Puzzle1Completed",
        "Not yet. The false clues came in after the clerk had gone: the evidence ledger on Brandt's desk will say under "
        "whose stamp. Read its every entry."},
@@ -186,19 +183,7 @@ TEST(Level1104, TheClosedBookSaysWhatIsStillToDo) {
        "whose badge it is, and where he was."},
       {"1104_Cutscene3", "Not yet. Brandt's office is still to be searched: his chess board stands all askew."},
   };
-  for (const auto& stage : stages) {
-    SCOPED_TRACE(stage.flag);
-    Driver driver;
-    Solver solver(driver, kLevel);
-    solver.PlayUntilFlag(stage.flag);
-    for (const bool reopened : {false, true}) {
-      if (reopened) solver.Reopen();
-      solver.Settle();
-      driver.Tap("book_button");
-      driver.Wait(0.5f);
-      EXPECT_TRUE(Says(driver, stage.text)) << (reopened ? "after reopening" : "");
-    }
-  }
+  ExpectBookSaysAtStages(kLevel, stages);
 }
 
 // Dropped the moment the book was solved, before it had closed and said so, the level does not open on a locked book
