@@ -335,9 +335,10 @@ class PairedMaze : public Puzzle {
     catchShown_ = After(caughtSeconds, [this] { ShowCatch(false); });
   }
 
-  // A tap on the floor, not on a figure or an arrow.
+  // A tap on the floor, not on a figure or an arrow. While the line of a catch stands, it says what went wrong, and the
+  // tip would cover it.
   void ShowHow() {
-    if (!CanPlay()) return;
+    if (!CanPlay() || (caughtLine && caughtLine->IsActive())) return;
     howLine->SetActive(true);
     howShown_.Stop();
     howShown_ = After(caughtSeconds, [this] { howLine->SetActive(false); });

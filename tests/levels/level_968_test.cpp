@@ -67,6 +67,11 @@ TEST(Level968, ACatchInTheCarRowsIsMarkedAndSaidWhileTheBoardPlaysOn) {
   EXPECT_TRUE(driver.Shows("The guard saw us!"));
   EXPECT_EQ(maze.Rules().CellOf(0), 29);
   EXPECT_EQ(mark.position.y, 0);  // in the guard's row
+  // A tap on the floor meanwhile leaves the catch's line where it is, rather than the tip on leading covering it.
+  driver.Tap(driver.Find("crossing.view.board.cells")->Children().at(1)->WorldPosition());
+  driver.Wait(0.2f);
+  EXPECT_TRUE(driver.Shows("The guard saw us!"));
+  EXPECT_FALSE(maze.howLine->IsVisible());
   // Led again at once: Teo steps up while the mark is still shown.
   solver.Run("[teo, way_up, {wait: 0.3}]");
   EXPECT_EQ(maze.Rules().CellOf(1), 26);
