@@ -7,6 +7,7 @@
 #include "level/core/main_container_level_manager.h"
 #include "level/core/save/save_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
+#include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/inventory/inventory_manager.h"
 #include "level/interaction/inventory/inventory_slot.h"
 #include "playtest/solver.h"
@@ -42,6 +43,21 @@ TEST(Level974, IsNotSolvedWithADropTargetTakenOut) {
   solver.Hub().Self().At("grille.vent_cover_spot").Hide();
   EXPECT_THROW(solver.Solve(), Failure);
   EXPECT_GT(solver.Hub().Record().currentObjectCount, 5) << "it failed before it came to the vent";
+}
+
+// The toys' numbers are drawn large enough to read from across the workshop: with the diary read, the safe takes the
+// code without its drawings looked at up close, and the bar still comes to its end.
+TEST(Level974, TheSafeTakesTheCodeReadFromAcrossTheWorkshop) {
+  constexpr int kWorkshop = 1;
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the workshop", [&] { return solver.Hub().CurrentBGIndex == kWorkshop; });
+  solver.Settle();
+  EXPECT_FALSE(solver.Hub().HasFlag("see drawings 0")) << "the drawings were looked at up close";
+  const auto* lock = FindByType<level::BaseNumberSolving>();
+  ASSERT_TRUE(lock);
+  EXPECT_TRUE(lock->IsAllCluesViewed) << "the safe waits for the drawings' close-up";
+  solver.Solve();
 }
 
 TEST(Level974, OffersASilverCoinAndSpotTheDifference) {
