@@ -77,37 +77,38 @@ TEST(Level977, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   constexpr BulbRow rows[] = {
       {"", "fish_food"},
       {"fish_food", "coin_old"},
-      {"coin_old", "out"},
+      {"coin_old", "out", nullptr, "tank_close"},
       {"out", "tank_close"},
-      {"tap tank_close_trigger", "fed"},
-      {"fed", "teased"},
-      {"teased", "out"},
+      {"tap tank_close_trigger", "fed", nullptr, "tank_close"},
+      {"fed", "teased", nullptr, "fish_close"},
+      {"teased", "out", nullptr, "coin_hall"},
       {"out", "coin_hall"},
       {"coin_hall", "machine_close"},
       {"tap machine_close_trigger", "slot_close"},
-      {"tap slot_close_trigger", "slot_panel.slot"},
-      {"pay_out", "slot_panel.slot"},
-      {"#23", "out"},     // all four coins in the slot: back out to the machine,
-      {"out", "valves"},  // which starts up there, and its buttons come next
-      {"valves", "out"},
+      {"tap slot_close_trigger", "slot_panel.slot", nullptr, "pay_out"},
+      {"pay_out", "slot_panel.slot", nullptr, "slot_close"},
+      {"#23", "out", nullptr, "valves"},  // all four coins in the slot: back out to the machine,
+      {"out", "valves"},                  // which starts up there, and its buttons come next
+      {"valves", "out", nullptr, "gate_button.button"},
       {"out", "gate_button.button"},  // the board set, the button is the player's to find
       {"door_open", "gate_room"},
       {"gate_room", "reef_close"},
       {"tap reef_close_trigger", "chest_close"},
       {"tap chest_close_trigger", "reef_search"},
-      {"reef_search", "out"},
+      {"reef_search", "out", nullptr, "panda_in"},
       {"out", "panda_in"},
       {"panda_in", "crank"},
       {"crank", "cranked"},
-      {"cranked", "out"},
+      {"cranked", "out", nullptr, "console_on"},
       {"out", "console_on"},
-      {"console_on", "out"},
+      {"console_on", "out", nullptr, "rusk_awake"},
       {"out", "rusk_awake"},
       {"rusk_awake", "look tablet"},
-      {"look tablet", "out"},
+      {"look tablet", "out", nullptr, "gate_open"},
       {"out", "gate_open"},
   };
   ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace

@@ -147,16 +147,16 @@ TEST(Level979, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"", "toolbox.lid"},
       {"tap toolbox_close_trigger", "toolbox.lid"},
       {"toolbox.lid", "tape"},
-      {"tape", "out"},
+      {"tape", "out", nullptr, "recorder_prop"},
       {"out", "recorder_prop"},
       {"tap desk_close_trigger", "recorder_prop"},
-      {"recorder_prop", "out"},
+      {"recorder_prop", "out", nullptr, "speaker.cone"},
       {"out", "speaker.cone"},
       {"tap speaker_close_trigger", "speaker.cone"},
-      {"speaker.cone", "out"},
+      {"speaker.cone", "out", nullptr, "voice_panel"},
       {"out", "voice_panel"},
       {"tap panel_close_trigger", "voice_panel"},
-      {"voice_panel", "out"},
+      {"voice_panel", "out", nullptr, "beam_in"},
       {"out", "beam_in"},
       {"tap teleport_close_trigger", "beam_in"},
       {"beam_in", "tabs.folder0"},
@@ -167,20 +167,21 @@ TEST(Level979, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"tap trainer_close_trigger", "gallery"},
       {"gallery", "flares"},
       {"tap hatch_close_trigger", "flares"},
-      {"flares", "out"},
+      {"flares", "out", nullptr, "bay"},
       {"out", "bay"},
       {"bay", "charger.slot"},
       {"charger.slot", "dial_game"},
       {"dial_game", "robot_awake"},
       {"tap robot_close_trigger", "robot.plate"},
-      {"robot.plate", "out"},
+      {"robot.plate", "out", nullptr, "tank.plate"},
       {"out", "tank.plate"},  // through the depot to the quay, where the tank stands
-      {"tank.plate", "out"},
+      {"tank.plate", "out", nullptr, "robot.turret.slot"},
       {"out", "robot.turret.slot"},
       {"robot.turret.slot", "flare_gun.chamber"},
       {"flare_gun.chamber", "fired"},  // the robot has towed the tank off the quay on the way
   };
   ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 // The Hot Road finished, the map offers The Shortest Way.
