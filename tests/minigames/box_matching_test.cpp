@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/data_manager.h"
+#include "engine/render/label.h"
 #include "level/core/save/save_manager.h"
 #include "minigames/box_matching/box_matching.h"
 #include "minigames/box_matching/box_solver.h"
@@ -211,6 +212,19 @@ TEST(BoxMatching, AWinPaysThree) {
   Driver driver;
   PlayMiniGame(driver, "boxes", false, {});  // Level 1, by drags: 3, credited four times.
   EXPECT_EQ(data::DataManager::Get().gameData.TotalStarCount, minigames::CreditedStars(3));
+}
+
+// The two round buttons by the board say what they do.
+TEST(BoxMatching, TheRoundButtonsSayWhatTheyDo) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  EnterMiniGame(driver, "boxes");
+  for (const auto& [name, word] : {std::pair{"walkthrough", "Solution"}, {"restart", "Start again"}}) {
+    const Object* caption = driver.Find(fmt::format("{}.word", name));
+    ASSERT_TRUE(caption) << name;
+    EXPECT_EQ(caption->At("text").Get<engine::Label>()->PlainText(), word);
+    EXPECT_TRUE(caption->WorldBounds().Overlaps(driver.Find(name)->WorldBounds().Grown(60))) << "beside its button";
+  }
 }
 
 TEST(BoxMatching, AFailedTryPaysOneLess) {
