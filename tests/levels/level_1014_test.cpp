@@ -3,6 +3,7 @@
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hiddenobject/base_hidden_game_hint_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 #include "puzzles/duel.h"
 
@@ -115,6 +116,67 @@ TEST(Level1014, IsSolvedAfterALostDuel) {
   EXPECT_EQ(rules().enemyHealth, DuelRules::kFullHealth);
   EXPECT_FALSE(solver.Hub().HasFlag("BG3_Minigame_completed"));
   solver.Solve();
+}
+
+// The bulb at every step of the solution, by the level's room and close-up tables: from the sisters' weather on, the
+// carp, the ruin's lamps and store, the key, the eagle and the magpie, the bearers' heads, the hammer, the stair and
+// the temple's tablet, coffer, mother and altar.
+TEST(Level1014, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"#7", "out", nullptr, "shallows"},
+      {"out", "shallows"},
+      {"tap shallows_trigger", "uphill"},
+      {"#24", "shock"},
+      {"#26", "ruin_to_glade"},
+      {"#16", "out", nullptr, "tapped"},
+      {"out", "tapped"},
+      {"#19", "embers"},
+      {"#17", "fire_sticks", nullptr, "embers"},
+      {"#18", "out", nullptr, "left_lamp"},
+      {"out", "left_lamp"},
+      {"#28", "out", nullptr, "second_lamp"},
+      {"out", "second_lamp"},
+      {"#30", "storeroom"},
+      {"#31", "ruin_to_glade"},
+      {"#13", "key", nullptr, "shallows"},
+      {"#14", "out", nullptr, "strongbox"},
+      {"out", "strongbox"},
+      {"#21", "gem", nullptr, "strongbox"},
+      {"#22", "out", nullptr, "eyrie"},
+      {"out", "eyrie"},
+      {"#8", "out", nullptr, "arrival"},
+      {"out", "arrival"},
+      {"#34", "nest"},
+      {"#33", "feather"},
+      {"#35", "ruin_to_glade"},
+      {"#9", "purple_head", nullptr, "eyrie"},
+      {"#10", "orange_head", nullptr, "sisters"},
+      {"#11", "out", nullptr, "sisters"},
+      {"out", "sisters"},
+      {"#1", "orange", nullptr, "sisters"},
+      {"#2", "green_statue", nullptr, "mallet_head"},
+      {"#38", "haft"},
+      {"#39", "mending"},
+      {"#41", "out", nullptr, "belfry"},
+      {"out", "belfry"},
+      {"#23", "bell_arch.rope"},
+      {"#45", "mending"},
+      {"#42", "hammer", nullptr, "mending"},
+      {"#43", "green_statue"},
+      {"#37", "jewel"},
+      {"#3", "last_head", nullptr, "sisters"},
+      {"#4", "stair"},
+      {"#25", "overgrowth"},
+      {"#59", "out", nullptr, "treasury"},
+      {"out", "treasury"},
+      {"#56", "pendant", nullptr, "treasury"},
+      {"#57", "out", nullptr, "shrine"},
+      {"out", "shrine"},
+      {"#52", "blood", nullptr, "shrine"},
+      {"#53", "out", nullptr, "basin"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace
