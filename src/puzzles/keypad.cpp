@@ -15,7 +15,7 @@ class Keypad : public Puzzle {
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(Answer, DisplayPosition, CharacterSprites, displayText, blinker, highlights, waitSecond);
-    TOLV_FIELDS(hasAuto_Solv, rejectsAtOnce, extraKeyClears, wrongSeconds, blankSeconds, InvalidDisplay,
+    TOLV_FIELDS(hasAuto_Solv, rejectsAtOnce, extraKeyClears, wrongSeconds, blankSeconds, InvalidDisplay, wrongLine,
                 CanPlaySolving);
     TOLV_FIELDS(onRefused, onWrong);
     TOLV_OPERATIONS(Press, Back, Clear, Enter, SetCanPlaySolving);
@@ -51,6 +51,9 @@ class Keypad : public Puzzle {
     if (!IsFull()) return Play("key_press");
     if (WinCheck()) return;
     Play("wrong");
+    // A pad that shows no notice of its own, and whose level says nothing, says that the code is wrong, so that a
+    // wrong code is never taken in silence (its sound may be off).
+    if (onWrong.IsEmpty() && !InvalidDisplay && !wrongLine.empty()) Hub().ShowAlphaText(wrongLine);
     onWrong.Raise();
     if (blankSeconds > 0) {
       // The keys stay live: what is typed meanwhile starts a new code, and the old one goes from the display.
@@ -92,6 +95,8 @@ class Keypad : public Puzzle {
   // Or: a wrong code is forgotten at once and stays on the display for this long, the keys live meanwhile.
   float blankSeconds = 0;
   Ref<Object> InvalidDisplay;
+  // Said for a wrong code by a pad with no notice and no `onWrong` of its level's.
+  TextKey wrongLine = "Lock_WrongCode";
   bool CanPlaySolving = true;
   // A key was pressed before the pad was opened up.
   Event<> onRefused;

@@ -74,6 +74,33 @@ TEST_F(Variants, OfTheKeypad) {
   }
 }
 
+// A wrong code is said: by the pad's own notice, by its level's words (`onWrong`), or else by the frame's line.
+TEST_F(Variants, AWrongCodeIsNeverTakenInSilence) {
+  const struct {
+    const char* options;
+    const char* said;
+  } cases[] = {
+      {"", "It doesn't open. That isn't the code."},
+      {"blankSeconds: 1", "It doesn't open. That isn't the code."},
+      {"wrongSeconds: 1, InvalidDisplay: red", ""},
+      {"onWrong: BaseLevelManager.ShowAlphaText(Frame_Rules)", "Do as the line at the top says."},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.options);
+    OpenBoard(
+        fmt::format("Keypad: {{Answer: [1, 2], displayText: digits, DisplayPosition: [one, two], {}}}", each.options),
+        true);
+    At("board.red").Hide();
+    Press("aa=");
+    Run(0.2f);
+    const bool shown = At("remark_line").IsActive();
+    EXPECT_EQ(shown, *each.said != 0);
+    if (shown) {
+      EXPECT_TRUE(TextOf("remark_words").starts_with(each.said)) << TextOf("remark_words");
+    }
+  }
+}
+
 TEST_F(Variants, OfTheOrderLock) {
   const struct {
     const char *options, *keys, *lit;
