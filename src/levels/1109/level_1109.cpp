@@ -60,6 +60,8 @@ class LevelManager_1109 : public CaseScript {
     Step({"zm10solved", "Zoom10Solved"}, Live{CloseAllZoomShots(), Finish("boom_up")}, Replay(Finish("boom_up")));
     // The boom at the louvre, the way up is the rope: the louvre takes Voss in.
     Handler("BoomRaised", Tell("boom_at_louvre"));
+    // The first time through the lock-up's door, what it is and why it opened.
+    Handler("LockupEntered", Remark("Tolv_L1109_lockup_in"));
 
     // The brake: its shoes close on the drum, and its pin holds the lift.
     Step({"zm13solved", "Zoom13Solved"}, Live{CloseAllZoomShots(), Finish("brake_closes")},
