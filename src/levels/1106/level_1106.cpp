@@ -37,6 +37,11 @@ class LevelManager_1106 : public CaseScript {
               Live{Complete("changer"), Arm("terminal_wakes"), OpenZoomShot("terminal_zs", false)},
               Replay{Complete("changer"), ArmUnlessDone("terminal_wakes")});
 
+    // The cut scenes' flags under the names that games saved by earlier versions hold: such a game reads on as if it
+    // held today's.
+    Records({"1106_Cutscene1End", "1106_Cutscene2Start"});
+    SceneFlag("1106_Cutscene1End", Record("cutscene1off"));
+    SceneFlag("1106_Cutscene2Start", Record("cutscene2on"));
     Words(10);
     Book("BookSolved_1106");
     LevelEnd();
