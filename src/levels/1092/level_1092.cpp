@@ -45,7 +45,9 @@ class LevelManager_1092 : public CaseScript {
     Step("Zoom3Solved", Live(Remark("Tolv_L1092_van_open")), Replay());
     Handler("Zoom4Solved", Tell("cut_tread"));
     // The toolbox's lid comes up in the garage; what it holds is the player's to look at.
-    Handler("Puzzle1Solved", {Remark("Tolv_L1092_lock_given"), Later(0.3f, Finish("cashbox"))});
+    // The painted lock keeps, besides the level's own flag, the one that its puzzle has always saved.
+    Handler("Puzzle1Solved",
+            {Record("L1091_Puzzle1Completed"), Remark("Tolv_L1092_lock_given"), Later(0.3f, Finish("cashbox"))});
     ReplayIf(Flag("L1092_Puzzle1Completed"), Finish("cashbox"));
     // The tyre washed, and the shed opened by the key from Brenner's car: each says what it showed.
     Handler("MudOff", Remark("Tolv_L1092_mud_off"));
