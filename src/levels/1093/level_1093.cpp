@@ -38,7 +38,10 @@ class LevelManager_1093 : public CaseScript {
     Handler("IntoTheHold", GoToRoom("hold", false));
     Handler("MinigameSolved", Record("L1093_MiniGameCompleted"));
     Handler("Puzzle1Solved", {});
-    Handler("BookSolved", Complete("book_button"));
+    // Once the case is written, the looks it no longer needs count as done, so that the bar is full at the end for a
+    // player who passed them by (the book brings their words as it unlocks).
+    Handler("BookSolved", Complete({"book_button", "board", "look name_board", "look captain", "hearts",
+                                    "look hold_crate", "look sacks"}));
     // The bridge's chart, up close, is read out as it opens.
     Handler("ChartSeen", Remark("Tolv_L1093_see_chart"));
     // In the dark hold the fuse box switches the work lamps on; the scene keeps them lit.
