@@ -168,7 +168,8 @@ inline void ExpectBulbAtEveryRow(int level, std::span<const BulbRow> rows, BulbW
     } else {
       EXPECT_EQ(name(shown), bulb);
     }
-    if (row.says) {
+    // Words said from where the fresh walk stood, which a reopened level that names another hint does not stand in.
+    if (row.says && !(reopened && row.reopened)) {
       EXPECT_TRUE(driver.Shows(row.says));
     }
   }

@@ -84,46 +84,50 @@ INSTANTIATE_TEST_SUITE_P(Levels, CaseLevel,
 // the order that the crowbar and the camera allow, the darkroom's light table and the page it makes, the trays; the
 // archive's blood, spread, safe and print, and Vera's notes; and once the book is unlocked its button, its cover and
 // its first blank.
-TEST(Level1094, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"", "cloth_heap"},
-      {"tap cloth_heap_trigger", "look camera.head"},
-      {"tap camera_head_spot", "rod"},
-      {"tap small_rod_spot", "metal_heap"},
-      {"tap metal_heap_trigger", "junk_seen"},
-      {"tap junk_spot", "junk"},
-      {"junk", "vera_camera"},
-      {"tap under_junk_spot", "out"},
-      {"out", "cloth_heap"},
-      {"tap cloth_heap_trigger", "coat_seen"},
-      {"tap coat_spot", "coat"},
-      {"coat", "scraps"},
-      {"tap under_coat_spot", "out"},
-      {"out", "darkroom"},
-      {"tap darkroom_trigger", "light_table"},
-      {"pieces", "headline_read"},
-      {"tap headline_spot", "photo_read"},
-      {"tap dinner_photo_spot", "date_read"},
-      {"tap date_spot", "out"},
-      {"out", "trays"},
-      {"trays", "archive"},
-      {"tap archive_trigger", "look blood"},
-      {"tap bloodstain_trigger", "look blood"},
-      {"tap blood_spot", "out"},
-      {"out", "spread_read"},
-      {"tap inner_page_trigger", "spread_read"},
-      {"tap spread_spot", "out"},
-      {"out", "wheels"},
-      {"tap wheels_trigger", "code"},
-      {"code", "look watcher"},
-      {"tap watcher_spot", "out"},
-      {"out", "notes_read"},
-      {"tap notes_trigger", "notes_read"},
-      {"flag task task1 0", "#53"},  // once the phone has shown her task done,
-      {"tap book_button", "#54"},
-      {"tap book_cover", "#55"},
-  };
-  ExpectBulbAtEveryRow(1094, rows);
+constexpr BulbRow kYesterdaysNews[] = {
+    {"", "cloth_heap"},
+    {"tap cloth_heap_trigger", "look camera.head"},
+    {"tap camera_head_spot", "rod"},
+    {"tap small_rod_spot", "metal_heap"},
+    {"tap metal_heap_trigger", "junk_seen", nullptr, "metal_heap"},
+    {"tap junk_spot", "junk", nullptr, "metal_heap"},
+    {"junk", "vera_camera", nullptr, "metal_heap"},
+    {"tap under_junk_spot", "out", nullptr, "cloth_heap"},
+    {"out", "cloth_heap"},
+    {"tap cloth_heap_trigger", "coat_seen", nullptr, "cloth_heap"},
+    {"tap coat_spot", "coat", nullptr, "cloth_heap"},
+    {"coat", "scraps", nullptr, "cloth_heap"},
+    {"tap under_coat_spot", "out", nullptr, "darkroom"},
+    {"out", "darkroom"},
+    {"tap darkroom_trigger", "light_table"},
+    {"pieces", "headline_read", nullptr, "front_page"},
+    {"tap headline_spot", "photo_read", nullptr, "front_page"},
+    {"tap dinner_photo_spot", "date_read", nullptr, "front_page"},
+    {"tap date_spot", "out", nullptr, "trays"},
+    {"out", "trays"},
+    {"trays", "archive"},
+    {"tap archive_trigger", "look blood"},
+    {"tap bloodstain_trigger", "look blood"},
+    {"tap blood_spot", "out", nullptr, "spread_read"},
+    {"out", "spread_read"},
+    {"tap inner_page_trigger", "spread_read"},
+    {"tap spread_spot", "out", nullptr, "wheels"},
+    {"out", "wheels"},
+    {"tap wheels_trigger", "code", nullptr, "wheels"},
+    {"code", "look watcher", nullptr, "notes_read"},
+    {"tap watcher_spot", "out", nullptr, "#53"},
+    {"out", "notes_read", nullptr, "#53"},
+    {"tap notes_trigger", "notes_read", nullptr, "#53"},
+    {"flag task task1 0", "#53"},  // once the phone has shown her task done,
+    {"tap book_button", "#54", nullptr, "#53"},
+    {"tap book_cover", "#55", nullptr, "#53"},
+};
+
+TEST(Level1094, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1094, kYesterdaysNews); }
+
+// The same in a level dropped after each step and opened again.
+TEST(Level1094, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(1094, kYesterdaysNews, BulbWalk::kReopened);
 }
 
 // The bulb at every step of The Card Room, where the player stands once the step is done: the street's steps to the
@@ -371,43 +375,47 @@ TEST(Level1095, TheTransmitterIsNamedForClarasCaseOnceSheHasDeniedIt) {
 // level's order, or the door or close-up towards it, the close button once all in a close-up is done, and once the
 // chest, the chair and the wire are read the case book's button, cover and blanks; the written book leaves the
 // telephone's handset.
-TEST(Level1096, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"", "look page"},  // the porter's book,
-      {"look page", "out"},
-      {"out", "look picture"},  // the camera,
-      {"look picture", "out"},
-      {"out", "look lift.needle"},  // the floor dial,
-      {"look lift.needle", "out"},
-      {"out", "desk.drawer1"},  // the porter's drawer and its key,
-      {"desk.drawer1", "lift_key"},
-      {"lift_key", "out"},
-      {"out", "lift.buttons"},  // the key in the lift's panel,
-      {"lift.buttons", "lift_car"},
-      {"lift_car", "look sollid"},  // the car: Sollid, the hatch,
-      {"look sollid", "out"},
-      {"out", "hatch_view"},
-      {"hatch_view", "out"},
-      {"out", "bookcase.book"},  // the bookcase in the lobby,
-      {"bookcase.book", "machine_room"},
-      {"machine_room", "look selector"},  // the machine room's four records,
-      {"look selector", "out"},
-      {"out", "look prints"},
-      {"look prints", "tape"},
-      {"tape", "out"},
-      {"out", "look plan"},
-      {"look plan", "service_door"},
-      {"service_door", "floor_6a"},
-      {"floor_6a", "look rosin"},  // floor 6A: the chair, the wire, the chest,
-      {"look rosin", "out"},
-      {"out", "look aerial"},
-      {"look aerial", "maze"},
-      {"maze", "#36"},  // the chest opens in the room; then the case book,
-      {"tap book_button", "#37"},
-      {"tap book_cover", "#38"},
-      {"flag BookSolved_1096", "telephone.handset"},  // and the telephone.
-  };
-  ExpectBulbAtEveryRow(1096, rows);
+constexpr BulbRow kBetweenFloors[] = {
+    {"", "look page"},  // the porter's book,
+    {"look page", "out", nullptr, "look picture"},
+    {"out", "look picture"},  // the camera,
+    {"look picture", "out", nullptr, "look lift.needle"},
+    {"out", "look lift.needle"},  // the floor dial,
+    {"look lift.needle", "out", nullptr, "desk.drawer1"},
+    {"out", "desk.drawer1"},  // the porter's drawer and its key,
+    {"desk.drawer1", "lift_key"},
+    {"lift_key", "out", nullptr, "lift.buttons"},
+    {"out", "lift.buttons"},  // the key in the lift's panel,
+    {"lift.buttons", "lift_car"},
+    {"lift_car", "look sollid"},  // the car: Sollid, the hatch,
+    {"look sollid", "out", nullptr, "hatch_view"},
+    {"out", "hatch_view"},
+    {"hatch_view", "out", nullptr, "bookcase.book"},
+    {"out", "bookcase.book"},  // the bookcase in the lobby,
+    {"bookcase.book", "machine_room"},
+    {"machine_room", "look selector"},  // the machine room's four records,
+    {"look selector", "out", nullptr, "look prints"},
+    {"out", "look prints"},
+    {"look prints", "tape"},
+    {"tape", "out", nullptr, "look plan"},
+    {"out", "look plan"},
+    {"look plan", "service_door"},
+    {"service_door", "floor_6a"},
+    {"floor_6a", "look rosin"},  // floor 6A: the chair, the wire, the chest,
+    {"look rosin", "out", nullptr, "look aerial"},
+    {"out", "look aerial"},
+    {"look aerial", "maze"},
+    {"maze", "#36"},  // the chest opens in the room; then the case book,
+    {"tap book_button", "#37", nullptr, "#36"},
+    {"tap book_cover", "#38", nullptr, "#36"},
+    {"flag BookSolved_1096", "telephone.handset"},  // and the telephone.
+};
+
+TEST(Level1096, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1096, kBetweenFloors); }
+
+// The same in a level dropped after each step and opened again.
+TEST(Level1096, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(1096, kBetweenFloors, BulbWalk::kReopened);
 }
 
 // Reopened with the lift open, the level stands where the player was: in the lobby before the car was entered, and
@@ -888,28 +896,32 @@ TEST(Level1097, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
 // The bulb along A Watch Stopped at Twelve, at the router's turns: on the body and on the desk the next thing in the
 // close-up, and its close button once all in it is done; what has been picked up (the photograph, the note, the card,
 // the ledger, the attache case) is looked at next; and the case book's button, cover and first blank.
-TEST(Level1091, TheBulbAtTheRoutersTurnsShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"look chest", "look watch"},  // the body,
-      {"look watch", "look spectacles"},
-      {"look spectacles", "dropped_book"},
-      {"dropped_book", "house_key"},
-      {"house_key", "out"},
-      {"look pills", "look brandy"},  // the desk,
-      {"look brandy", "look diary"},
-      {"look diary", "out"},
-      {"photo", "out"},  // what was picked up, once its close-up is left,
-      {"out", "group_photo"},
-      {"note", "threat"},
-      {"surgeon_card", "visiting_card"},
-      {"ledger", "names"},
-      {"attache_case", "out"},
-      {"out", "confession"},
-      {"confession", "#51"},  // and the book.
-      {"tap book_button", "#52"},
-      {"tap book_cover", "#53"},
-  };
-  ExpectBulbAtEveryRow(1091, rows);
+constexpr BulbRow kWatchStopped[] = {
+    {"look chest", "look watch"},  // the body,
+    {"look watch", "look spectacles"},
+    {"look spectacles", "dropped_book"},
+    {"dropped_book", "house_key"},
+    {"house_key", "out", nullptr, "brick"},
+    {"look pills", "look brandy"},  // the desk,
+    {"look brandy", "look diary"},
+    {"look diary", "out", nullptr, "look founders"},
+    {"photo", "out", nullptr, "group_photo"},  // what was picked up, once its close-up is left,
+    {"out", "group_photo"},
+    {"note", "threat"},
+    {"surgeon_card", "visiting_card"},
+    {"ledger", "names"},
+    {"attache_case", "out", nullptr, "confession"},
+    {"out", "confession"},
+    {"confession", "#51"},  // and the book.
+    {"tap book_button", "#52", nullptr, "#51"},
+    {"tap book_cover", "#53", nullptr, "#51"},
+};
+
+TEST(Level1091, TheBulbAtTheRoutersTurnsShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1091, kWatchStopped); }
+
+// The same in a level dropped after each step and opened again.
+TEST(Level1091, TheBulbAtTheRoutersTurnsShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(1091, kWatchStopped, BulbWalk::kReopened);
 }
 
 // The bulb at every step of Tread Marks, where the player stands once the step is done: in the ground's close-up the
@@ -917,52 +929,56 @@ TEST(Level1091, TheBulbAtTheRoutersTurnsShowsTheStepThatComesNext) {
 // the measuring; on the road the glove and the track, in the car its door and the key; what was picked up from the
 // toolbox is looked at next (the wallet's notes, the telephone's message); and the case book's button, cover and
 // blanks.
-TEST(Level1092, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"", "look hat"},  // the forecourt: the hat on the ground, then the track beside it,
-      {"look hat", "look tread"},
-      {"look tread", "out"},
-      {"out", "look man1"},  // the constable,
-      {"look man1", "out"},
-      {"out", "garage_door"},  // the garage and Dag,
-      {"garage_door", "garage"},
-      {"garage", "look dag"},
-      {"look dag", "arch.tread"},  // the van's wheel: washed, then measured,
-      {"arch.tread", "measure"},
-      {"measure", "out"},
-      {"out", "moor_road"},  // the moor road: the glove and the track,
-      {"moor_road", "look glove"},
-      {"look glove", "look print"},
-      {"look print", "out"},
-      {"out", "car.door"},  // the car's door and the key on its seat,
-      {"car.door", "shed_key"},
-      {"shed_key", "out"},
-      {"out", "case"},  // his briefcase,
-      {"case", "out"},
-      {"out", "shed_door"},  // the key in the shed's door,
-      {"shed_door", "shed"},
-      {"shed", "lockers.door2"},  // the locker and the van's key,
-      {"lockers.door2", "van_key"},
-      {"van_key", "out"},
-      {"out", "unlock_van"},  // the van, and the toolbox's lock,
-      {"unlock_van", "tread_lock"},
-      {"tread_lock", "wallet"},
-      {"wallet", "phone"},
-      {"phone", "out"},
-      {"out", "pay"},  // what was picked up, looked at: the notes, then the message,
-      {"pay", "out"},
-      {"out", "message"},
-      {"message", "out"},
-      {"out", "look man2"},        // Finn, heard in the shed,
-      {"look man2", "look face"},  // the body,
-      {"look face", "look stopped_watch"},
-      {"look stopped_watch", "look shoes"},
-      {"look shoes", "out"},
-      {"out", "#34"},  // and the book.
-      {"tap book_button", "#35"},
-      {"tap book_cover", "#36"},
-  };
-  ExpectBulbAtEveryRow(1092, rows);
+constexpr BulbRow kTreadMarks[] = {
+    {"", "look hat"},  // the forecourt: the hat on the ground, then the track beside it,
+    {"look hat", "look tread"},
+    {"look tread", "out", nullptr, "look man1"},
+    {"out", "look man1"},  // the constable,
+    {"look man1", "out", nullptr, "garage_door"},
+    {"out", "garage_door"},  // the garage and Dag,
+    {"garage_door", "garage"},
+    {"garage", "look dag"},
+    {"look dag", "arch.tread"},  // the van's wheel: washed, then measured,
+    {"arch.tread", "measure"},
+    {"measure", "out", nullptr, "moor_road"},
+    {"out", "moor_road"},  // the moor road: the glove and the track,
+    {"moor_road", "look glove"},
+    {"look glove", "look print"},
+    {"look print", "out", nullptr, "car.door"},
+    {"out", "car.door"},  // the car's door and the key on its seat,
+    {"car.door", "shed_key"},
+    {"shed_key", "out", nullptr, "case"},
+    {"out", "case"},  // his briefcase,
+    {"case", "out", nullptr, "shed_door"},
+    {"out", "shed_door"},  // the key in the shed's door,
+    {"shed_door", "shed"},
+    {"shed", "lockers.door2"},  // the locker and the van's key,
+    {"lockers.door2", "van_key"},
+    {"van_key", "out", nullptr, "unlock_van"},
+    {"out", "unlock_van"},  // the van, and the toolbox's lock,
+    {"unlock_van", "tread_lock"},
+    {"tread_lock", "wallet"},
+    {"wallet", "phone", nullptr, "pay"},
+    {"phone", "out", nullptr, "message"},
+    {"out", "pay", nullptr, "message"},  // what was picked up, looked at: the notes, then the message,
+    {"pay", "out", nullptr, "message"},
+    {"out", "message"},
+    {"message", "out", nullptr, "look man2"},
+    {"out", "look man2"},        // Finn, heard in the shed,
+    {"look man2", "look face"},  // the body,
+    {"look face", "look stopped_watch"},
+    {"look stopped_watch", "look shoes"},
+    {"look shoes", "out", nullptr, "#34"},
+    {"out", "#34"},  // and the book.
+    {"tap book_button", "#35", nullptr, "#34"},
+    {"tap book_cover", "#36", nullptr, "#34"},
+};
+
+TEST(Level1092, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1092, kTreadMarks); }
+
+// The same in a level dropped after each step and opened again.
+TEST(Level1092, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(1092, kTreadMarks, BulbWalk::kReopened);
 }
 
 // Once Finn has owned up the tarpaulin is off him, in the shed and in its close-up alike, also after quitting.

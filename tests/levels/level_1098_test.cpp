@@ -30,36 +30,40 @@ TEST(Level1098, TheBulbLeadsFromEachClueToWhatTheWardDoorStillWants) {
 // opens it (the eye, the switch, the screen it wakes, the pacemaker on the reader, the keypad), the reception's two
 // clues with Amir between them and the ward door's locks, the ward's monitor before the bed and the cabinet, and the
 // case book at the end.
-TEST(Level1098, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"", "eye"},
-      {"eye", "lever"},
-      {"lever", "gate_display"},  // the switch thrown, the screen it feeds, up close
-      {"tap gate_display_trigger", "scanner"},
-      {"scanner", "out"},
-      {"out", "gate_lock"},
-      {"gate_lock", "reception"},
-      {"reception", "rota"},
-      {"rota", "amir_talk"},  // from each clue, to Amir while he has not been asked,
-      {"reception_screen", "amir_talk"},
-      {"amir_talk", "ward_door_zs"},  // then to the ward door, and its two locks in turn
-      {"left_lock", "right_lock"},
-      {"right_lock", "ward"},
-      {"ward", "bedside"},  // the monitor first,
-      {"tap bedside_trigger", "last_reading"},
-      {"last_reading", "bed_zs"},  // then the bed
-      {"tap bed_zs_trigger", "bed.blanket"},
-      {"bed.blanket", "pillow"},
-      {"pillow", "out"},
-      {"out", "wheels"},  // the cabinet's stones
-      {"wheels", "admission_card"},
-      {"admission_card", "out"},
-      {"out", "card"},
-      {"flag AllTaskShown", "#69"},  // the case book
-      {"tap book_button", "#70"},
-      {"tap book_cover", "#71"},
-  };
-  ExpectBulbAtEveryRow(kLevel, rows);
+constexpr BulbRow kGatehouse[] = {
+    {"", "eye"},
+    {"eye", "lever"},
+    {"lever", "gate_display"},  // the switch thrown, the screen it feeds, up close
+    {"tap gate_display_trigger", "scanner", nullptr, "gate_display"},
+    {"scanner", "out", nullptr, "gate_lock"},
+    {"out", "gate_lock"},
+    {"gate_lock", "reception"},
+    {"reception", "rota"},
+    {"rota", "amir_talk", nullptr, "reception_screen"},  // from each clue, to Amir while he has not been asked,
+    {"reception_screen", "amir_talk"},
+    {"amir_talk", "ward_door_zs"},  // then to the ward door, and its two locks in turn
+    {"left_lock", "right_lock"},
+    {"right_lock", "ward"},
+    {"ward", "bedside"},  // the monitor first,
+    {"tap bedside_trigger", "last_reading", nullptr, "bed.blanket"},
+    {"last_reading", "bed_zs", nullptr, "wheels"},  // then the bed
+    {"tap bed_zs_trigger", "bed.blanket", nullptr, "wheels"},
+    {"bed.blanket", "pillow", nullptr, "wheels"},
+    {"pillow", "out", nullptr, "wheels"},
+    {"out", "wheels"},  // the cabinet's stones
+    {"wheels", "admission_card"},
+    {"admission_card", "out", nullptr, "card"},
+    {"out", "card"},
+    {"flag AllTaskShown", "#69"},  // the case book
+    {"tap book_button", "#70", nullptr, "#69"},
+    {"tap book_cover", "#71", nullptr, "#69"},
+};
+
+TEST(Level1098, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(kLevel, kGatehouse); }
+
+// The same in a level dropped after each step and opened again.
+TEST(Level1098, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(kLevel, kGatehouse, BulbWalk::kReopened);
 }
 
 // Once the blanket is turned back, the dust on the pillow and the dust on the sheet alike give the rosin and count as

@@ -29,40 +29,44 @@ TEST(Level1099, TheBulbLeadsFromTheScreenToWhatTheLevelWantsNext) {
 // holds; the row of lockers until all of it is done, and then the way out of the close-up; after the copy the pen drive
 // standing out; and at the end the case book's button, cover and blanks. A hint is named by its thing, the book's by
 // their numbers; "out" is the close-up's close button.
-TEST(Level1099, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"", "machine.buttons"},            // the drinks machine: its buttons,
-      {"machine.buttons", "token"},       // then the token it sells,
-      {"token", "baths_door"},            // which the baths' door takes
-      {"baths_door", "office"},           // the way down to the office
-      {"office", "records_board"},        // the attendant's records, on his computer
-      {"records_board", "desk.drawer1"},  // from the screen, past what it shows, to the desk's drawer
-      {"desk.drawer1", "desk_key"},
-      {"desk_key", "cupboard"},  // the key locker
-      {"cupboard", "locker_keys"},
-      {"locker_keys", "staff_key"},
-      {"staff_key", "staff_door"},
-      {"staff_door", "changing"},  // through the staff door
-      {"changing", "lockers.door1"},
-      {"lockers.door1", "lockers.door2"},  // the row of lockers, one after another
-      {"lockers.door2", "lockers.door3"},
-      {"lockers.door3", "pen_drive"},
-      {"pen_drive", "medical"},
-      {"medical", "out"},                  // back to the row,
-      {"out", "out"},                      // all of it done
-      {"out", "terminal.drive"},           // back to the office, the pen drive into the computer
-      {"terminal.drive", "pendrive_out"},  // the copy made, the drive standing out of its slot
-      {"pendrive_out", "telephone"},       // the telephone, once it rings
-      {"telephone", "platform"},           // down the hatch
-      // Also from the screen, with a word from Voss, which takes him there.
-      {"tap screen_trigger", "cage_board", "Clara is down on the tracks"},
-      {"platform", "cage_board"},    // the left-luggage crate
-      {"cage_board", "out"},         // the gate, open, up close
-      {"flag AllTaskShown", "#46"},  // then the case book: its button,
-      {"tap book_button", "#47"},    // its cover,
-      {"tap book_cover", "#48"},     // and its first blank, by a picture of the answer
-  };
-  ExpectBulbAtEveryRow(kLevel, rows);
+constexpr BulbRow kLeftLuggage[] = {
+    {"", "machine.buttons"},            // the drinks machine: its buttons,
+    {"machine.buttons", "token"},       // then the token it sells,
+    {"token", "baths_door"},            // which the baths' door takes
+    {"baths_door", "office"},           // the way down to the office
+    {"office", "records_board"},        // the attendant's records, on his computer
+    {"records_board", "desk.drawer1"},  // from the screen, past what it shows, to the desk's drawer
+    {"desk.drawer1", "desk_key"},
+    {"desk_key", "cupboard"},  // the key locker
+    {"cupboard", "locker_keys"},
+    {"locker_keys", "staff_key"},
+    {"staff_key", "staff_door"},
+    {"staff_door", "changing"},  // through the staff door
+    {"changing", "lockers.door1"},
+    {"lockers.door1", "lockers.door2"},  // the row of lockers, one after another
+    {"lockers.door2", "lockers.door3"},
+    {"lockers.door3", "pen_drive", nullptr, "medical"},
+    {"pen_drive", "medical"},
+    {"medical", "out", nullptr, "terminal.drive"},  // back to the row,
+    {"out", "out", nullptr, "terminal.drive"},      // all of it done
+    {"out", "terminal.drive"},                      // back to the office, the pen drive into the computer
+    {"terminal.drive", "pendrive_out"},             // the copy made, the drive standing out of its slot
+    {"pendrive_out", "telephone"},                  // the telephone, once it rings
+    {"telephone", "platform"},                      // down the hatch
+    // Also from the screen, with a word from Voss, which takes him there.
+    {"tap screen_trigger", "cage_board", "Clara is down on the tracks", "platform"},
+    {"platform", "cage_board"},                  // the left-luggage crate
+    {"cage_board", "out", nullptr, "#46"},       // the gate, open, up close
+    {"flag AllTaskShown", "#46"},                // then the case book: its button,
+    {"tap book_button", "#47", nullptr, "#46"},  // its cover,
+    {"tap book_cover", "#48", nullptr, "#46"},   // and its first blank, by a picture of the answer
+};
+
+TEST(Level1099, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(kLevel, kLeftLuggage); }
+
+// The same in a level dropped after each step and opened again.
+TEST(Level1099, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(kLevel, kLeftLuggage, BulbWalk::kReopened);
 }
 
 // What is drawn answers a tap where the player meets it: the key locker before the records are read, the coat, the desk
