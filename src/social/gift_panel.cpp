@@ -224,8 +224,9 @@ void ValuePanel::OpenForAcceptRequest(int value, const std::string& type, const 
     valueField->SetTextSilently(std::to_string(value));
     valueField->SetClickable(false);
   }
-  Open(friendUserid, username, Way::kGive);
+  // The row goes first: opening reads it, to say the amount is the ask's and not a step of + and -.
   RequestedItemObjet = row;
+  Open(friendUserid, username, Way::kGive);
 }
 
 void ValuePanel::resetValuePanel() {

@@ -104,6 +104,9 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
                   [&] { return BannerSays(second, "Asks you for them. Tap to give or say no."); });
     second.Expect("the ask", [&] { return second.Find("asks_page.rows.ask_row.give") != nullptr; });
     second.Tap("asks_page.rows.ask_row.give");
+    // The amount is the ask's, + and - are locked: the line says what there is, not what they would do.
+    EXPECT_TRUE(second.Shows("Keys you have: 3."));
+    EXPECT_FALSE(second.Shows("change it by"));
     second.Tap("value_panel.give");
     second.Expect("it sent", [&] { return second.Shows("Sent!"); });
     EXPECT_EQ(Game().KeyCount, 1);
