@@ -25,7 +25,7 @@ TOLV_COMPONENT(Duel);
 
 void Duel::Describe(Description& d) {
   Puzzle::Describe(d);
-  TOLV_FIELDS(player, enemy, moveSprites, onClash);
+  TOLV_FIELDS(player, enemy, moveSprites, onClash, lostNotice);
   TOLV_OPERATIONS(MoveSelect);
 }
 
@@ -50,6 +50,7 @@ void Duel::ResetBoard() {
     side->figure->Play("idle");
     side->power->Hide();
   }
+  if (lostNotice) lostNotice->Hide();
   ShowHealth();
 }
 
@@ -97,6 +98,7 @@ Routine Duel::Turn(std::optional<bool> playerWins) {
   if (rules_.playerHealth <= 0) {
     Play("failure");
     player.figure->SetTrigger("die");
+    if (lostNotice) lostNotice->Show();
     co_await WaitSeconds(kRestartSeconds);
     ResetBoard();
   }

@@ -43,6 +43,8 @@ class Duel : public Puzzle {
   std::vector<PictureName> moveSprites;
   // As the two moves meet.
   Event<> onClash;
+  // Optional: shown from the player's fall until the duel starts again, so that the restart is not silent.
+  Ref<Object> lostNotice;
 
  protected:
   void OnLoad(Problems& problems) override;

@@ -111,7 +111,11 @@ TEST(Level1014, IsSolvedAfterALostDuel) {
     driver.Tap(rules().enemyHealth == DuelRules::kDamage ? "duel.view.tools.reset" : "parry");
     driver.Wait(2.8f);
   }
+  // The fall is said, and the words go as the duel starts again.
+  const Ref<Object> notice = driver.Find("light_attack")->FindAbove<puzzles::Duel>()->lostNotice;
+  EXPECT_TRUE(notice->IsActive());
   driver.Wait(3);
+  EXPECT_FALSE(notice->IsActive());
   EXPECT_EQ(rules().playerHealth, DuelRules::kFullHealth);
   EXPECT_EQ(rules().enemyHealth, DuelRules::kFullHealth);
   EXPECT_FALSE(solver.Hub().HasFlag("BG3_Minigame_completed"));
