@@ -506,6 +506,13 @@ TEST(BallGates, AStageIsLostByAWrongWayAndPaysLessForEachFailedTry) {
   EnterMiniGame(driver, "gates");
   auto* game = FindByType<minigames::BallGates>();
   driver.WaitFor([&] { return game->Field().Balls()[0].where == GateField::Ball::Where::kCup; });
+  // The countdown's ball is the next one to come, in its colour, not the one in play.
+  const auto& balls = game->Field().Balls();
+  const auto next =
+      std::ranges::find_if(balls, [](const auto& b) { return b.where == GateField::Ball::Where::kWaiting; });
+  ASSERT_NE(next, balls.end());
+  ASSERT_NE(next->colorCode, balls[0].colorCode);
+  EXPECT_EQ(driver.Find("cannon.ball")->Get<engine::Image>()->color, game->colors[next->colorCode]);
   // A side button with no wheel picked swings nothing, and says so; a pick takes the words away.
   driver.Tap("right");
   EXPECT_FALSE(game->Field().IsOpen(0, 1));

@@ -25,7 +25,7 @@ TOLV_COMPONENT(GateWheel);
 void BallGates::Describe(Description& d) {
   MiniGame::Describe(d);
   TOLV_FIELDS(stages, timerText, levelText, wheel, bucket, ball, spikes, colors, columnWidth, rowHeight, topY, bucketY,
-              pickFirst);
+              pickFirst, nextBall);
   TOLV_OPERATIONS(SelectWheel, PressLeft, PressRight, StageReset, LevelDone, ChangeStage);
 }
 
@@ -229,9 +229,16 @@ void BallGates::Show() {
       made.position = from + (TargetPlace(state.to) - from) * (t * t);
     }
   }
-  const bool more = std::ranges::any_of(
+  const auto waiting = std::ranges::find_if(
       field_.Balls(), [](const GateField::Ball& b) { return b.where == GateField::Ball::Where::kWaiting; });
+  const bool more = waiting != field_.Balls().end();
   if (timerText) timerText->SetText(more ? std::to_string(static_cast<int>(std::ceil(field_.NextThrow()))) : "0");
+  // The countdown's ball is the one it counts down to; with none left to come, it goes.
+  if (nextBall) {
+    const bool known = more && waiting->colorCode >= 0 && waiting->colorCode < std::ssize(colors);
+    nextBall->Self().SetActive(known);
+    if (known) nextBall->SetColor(colors[waiting->colorCode]);
+  }
 }
 
 void BallGates::StageReset() {

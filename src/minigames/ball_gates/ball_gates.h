@@ -6,8 +6,9 @@
 #include "minigames/core/mini_game.h"
 
 namespace tolv::engine {
+class Image;
 class Label;
-}
+}  // namespace tolv::engine
 
 namespace tolv::minigames {
 
@@ -42,6 +43,8 @@ class BallGates : public MiniGame {
 
   std::vector<GateStage> stages;
   Ref<Label> timerText, levelText;
+  // Optional: the ball beside the countdown, drawn in the colour of the ball that comes next.
+  Ref<engine::Image> nextBall;
   // Optional: the note that a side button needs a wheel picked first.
   Ref<Object> pickFirst;
   Blueprint wheel, bucket, ball, spikes;
