@@ -37,6 +37,10 @@ TEST(MiniGames, EasyMemoryLevelOnePaysTwentyStarsAndNoGoldAndShowsItsResult) {
   EXPECT_TRUE(driver.Shows("Level 1 done"));
   // The big stars rate the time, and say that they are not the stars paid.
   EXPECT_TRUE(driver.Shows("Rating of your time: 3 of 3. Only the stars won are yours to spend."));
+  // and they are drawn apart from the star of the currency, which the figure of stars won shows.
+  const auto picture = [&](const char* name) { return driver.Find(name)->Get<engine::Image>()->picture; };
+  EXPECT_NE(picture("star2.earned"), picture("won.emblem"));
+  EXPECT_EQ(picture("won.emblem"), picture("stars_held.icon"));
 
   // The level list marks it, and the next level comes with six cards over the menu.
   driver.Tap("ways.levels");
