@@ -306,9 +306,11 @@ class StagedMachine : public Puzzle {
     After(1, [this] { numberPanel->Show(); });
   }
 
+  // Stopped, the gears lose their glow: the tokens' panel comes up beside still, dark gears.
   void GearsRunDown() {
     gearLeft_ = 0;
     if (!rules_.CompleteStage(Stage::kGears)) return;
+    spark->Hide();
     Play("power_on");
     swapPanel->Show();
   }
