@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "engine/core/settings.h"
 #include "engine/render/label.h"
+#include "engine/ui/button.h"
 #include "host/host.h"
 #include "host/host_process.h"
 #include "platform/online/social_service.h"
@@ -127,6 +128,10 @@ TEST(Friends, AFriendsRowOffersTheWaysToThemAndRemovingAsksFirst) {
   driver.Tap("value_panel.close");
   for (const char* way : {"chat", "challenge"})
     EXPECT_TRUE(driver.PointOn(fmt::format("friends_page.rows.friend.{}", way)));
+  // With no story level finished the row's Challenge is grey, and a tap on it says why, on the spot.
+  EXPECT_FALSE(driver.Find("friends_page.rows.friend.challenge")->Get<engine::Button>()->clickable);
+  driver.Tap("friends_page.rows.friend.challenge");
+  driver.Expect("why not", [&] { return driver.Shows("Finish a story level first: a challenge is a race"); });
 
   driver.Tap("friends_page.rows.friend");
   driver.Expect("her profile", [&] { return driver.Find("other.remove") != nullptr; });
