@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "data/data_manager.h"
+#include "economy/rewards/collect_effect.h"
+#include "economy/rewards/currency.h"
 #include "engine/audio/audio.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/features/spot_difference_manager.h"
@@ -64,8 +68,22 @@ TEST(Level974, OffersASilverCoinAndSpotTheDifference) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.Run("[cushions_trigger, sofa_cushion_spot, zoom_close, {wait: 6}]");
+  // The level's bar counts only gold: the coin's icons rise where they appear, and none flies off to the gold
+  // counter, which would not change.
+  std::map<const Object*, Vec2> start;
+  float farthest = 0;
+  Lifetime watching;
+  driver.stepped.Add(&watching, [&] {
+    for (const Object* icon : economy::CollectEffect::Get().Self().Children()) {
+      if (icon->name != "flying" || !icon->IsActive()) continue;
+      const Vec2 at = icon->WorldPosition();
+      farthest = std::max(farthest, Distance(at, start.try_emplace(icon, at).first->second));
+    }
+  });
   solver.Run("[coin1, {wait: 3}]");
   EXPECT_EQ(level::SaveManager::Get().levelSilverManagerData.JSONCoins.size(), 1u);
+  EXPECT_FALSE(start.empty()) << "the coin was shown collected";
+  EXPECT_LT(farthest, 250) << "a silver icon flew off to a counter that is not its own";
 
   solver.Run("[phone_button, {wait: 1}, spot_tab]");
   driver.Tap("spot_play");

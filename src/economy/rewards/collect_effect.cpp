@@ -1,5 +1,6 @@
 #include "economy/rewards/collect_effect.h"
 
+#include <optional>
 #include <ranges>
 
 #include "data/data_manager.h"
@@ -15,14 +16,18 @@ constexpr float kFirstArrivalSeconds = 1.5f;
 constexpr Vec2 kIconPlaces[] = {{0, 30}, {-110, -10}, {110, -10}, {-55, -100}, {55, -100}};
 // Where pages keep their balances.
 constexpr Vec2 kCorner{520, 474};
+// How far icons rise where no counter of theirs is on screen.
+constexpr Vec2 kRise{0, 140};
 
-Vec2 CounterPlace(Currency currency) {
+std::optional<Vec2> ShownCounter(Currency currency) {
   for (const DrawContext& shown : World::Get().DrawOrder() | std::views::reverse) {
     const auto* counter = shown.object->Get<CurrencyCounter>();
     if (counter && counter->currency == currency) return shown.toWorld.Apply(shown.rect.At({0.15f, 0.5f}));
   }
-  return kCorner;
+  return std::nullopt;
 }
+
+Vec2 CounterPlace(Currency currency) { return ShownCounter(currency).value_or(kCorner); }
 
 }  // namespace
 
@@ -85,7 +90,11 @@ Routine CollectEffect::Collecting(Currency currency, std::optional<int> amount, 
   After(0.5f, [] { Audio::Get().Play("coins"); });
   // The counter reads the new balance as the first icon reaches it, not once the last has faded.
   After(kFirstArrivalSeconds, [] { data::DataManager::Get().InvokeUIUpdate(); });
-  const Vec2 target = CounterPlace(currency);
+  // Icons fly to their own counter, gold's to the corner where pages keep it; where a page shows no counter of theirs
+  // (a level's bar counts only gold), they rise and fade where they are, rather than into gold's, which does not
+  // change.
+  std::optional<Vec2> counter = ShownCounter(currency);
+  if (!counter && currency == Currency::kGold) counter = kCorner;
   TaskHandle last;
   float delay = 0;
   for (const Vec2 place : kIconPlaces) {
@@ -94,6 +103,7 @@ Routine CollectEffect::Collecting(Currency currency, std::optional<int> amount, 
     icon.size = {96, 96};
     icon.scale = {};
     icon.Add<Image>().SetPicture(IconOf(currency));
+    const Vec2 target = counter ? *counter : icon.WorldPosition() + kRise;
     last = StartRoutine(FlyIcon(&icon, target, delay));
     delay += kIconGapSeconds;
   }
