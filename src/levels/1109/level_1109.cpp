@@ -69,13 +69,12 @@ class LevelManager_1109 : public CaseScript {
     Step({"zm14solved", "Zoom14Solved"}, Live{CloseAllZoomShots(), Finish("brake_locks")},
          Replay(Finish("brake_locks")));
 
-    // The rope down the shaft: the crane holds it from the yard, and the book takes its words.
+    // The rope down the shaft, tied at the hatch where Voss stands, and the book takes its words.
     SceneStep({"RopeDragFun", "RopeDrag1"},
-              Live{GoToRoom("yard"), Record("RopeDrag"), UnlockBook(), Later(2, Run("anim12call")), Run("task1"),
+              Live{Record("RopeDrag"), UnlockBook(), Later(2, Run("anim12call")), Run("task1"),
                    Later(1, Run("letter5funCall"))},
-              Replay{GoToRoom("yard"), If(StepDone("boom_lowers"), ArmUnlessDone("lamp_off"), Finish("boom_lowers")),
-                     Run("ShowTaskOneCompleted"), UnlockBook(), Run("letter5fun")});
-    // The truck's lamp goes on as its boom comes down, whatever else is said meanwhile.
+              Replay{Run("anim12call"), Run("ShowTaskOneCompleted"), UnlockBook(), Run("letter5fun")});
+    // The truck's lamp goes on in the yard, whatever else is said meanwhile.
     Handler("anim12call", {Finish("boom_lowers"), Later(0.1f, Finish("lamp_off"))});
 
     // The machine's six stages, and the water board that fills the brake's tank. A reopened level keeps the tank
