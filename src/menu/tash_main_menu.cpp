@@ -4,6 +4,8 @@
 #include "economy/ads/gdpr_script.h"
 #include "economy/rewards/collect_effect.h"
 #include "menu/main_menu_page.h"
+#include "platform/ads/consent.h"
+#include "platform/platform.h"
 
 namespace tolv::menu {
 
@@ -31,8 +33,15 @@ Routine TashMainMenu::EndOpening() {
 
 Routine TashMainMenu::ShowWelcomeBonus() {
   if (DataManager::Get().gameData.StartingWelcomeBonusClaimed) co_return;
-  // The consent question, which the menu's opening asks, comes first rather than stacked over the present.
-  co_await WaitUntil([] { return !InstanceOf<economy::GDPRScript>() || !economy::GDPRScript::Get().IsAsking(); });
+  // The consent question, which the menu's opening asks, comes first rather than stacked over the present; the
+  // present takes its place in the frame it is answered, so no frame shows the bare menu to a player about to tap.
+  bool asked = false;
+  co_await WaitUntil([&asked] {
+    if (!InstanceOf<economy::GDPRScript>() || !economy::GDPRScript::Get().IsAsking()) return true;
+    const bool showing = platform::Platform::Get().GetConsent().IsShowing();
+    asked = asked || showing;
+    return asked && !showing;
+  });
   const Canvas* canvas = WelcomeBonus->Self().Get<Canvas>();
   co_await MainMenuPage::WaitUntilUncovered(canvas ? canvas->order : 0);
   WelcomeBonus->Self().SetActive(!DataManager::Get().gameData.StartingWelcomeBonusClaimed);

@@ -256,6 +256,8 @@ void TolvPushManager::OnMessageReceived(const platform::PushMessage& message) {
 }
 
 void TolvPushManager::SendInGameNotification(std::string_view kind, const std::string& body) {
+  // A removal is not announced: the friends list takes it in quietly (pushArrived), as players expect of a removal.
+  if (kind == "RemoveFriend") return;
   if (kind == "Chat") {
     StartRoutine(ShowChatBanner(engine::Clock::Now()));
     return;

@@ -90,10 +90,19 @@ TEST_F(MenuTest, WelcomeBonusIsPaidOnceEvenIfTheGameDiesWhileItIsShown) {
   EXPECT_FALSE(driver.Find("welcome"));
 }
 
-// A new player finds the present as soon as the menu is there, before a page can be opened under it, and the counter
-// reads the coins as they reach it.
+// A new player finds the present as soon as the menu is there, before a page can be opened under it: it takes the
+// consent question's place in the frame that answers it, whole at once, so a glance at the screen after that tap
+// never shows the bare menu. The counter reads the coins as they reach it.
 TEST_F(MenuTest, WelcomeBonusIsTheFirstThingOnTheMenuAndItsCoinsReachTheCounter) {
-  StartAtMenu(driver);
+  Game().PrivacyPolicyAccepted = true;
+  driver.Start();
+  driver.ExpectScene(UtilityData::newMainMenuSceneName);
+  driver.Wait(0.6f);
+  ASSERT_TRUE(driver.Find("consent"));
+  driver.Tap("consent.decline");
+  const Object* welcome = driver.Find("welcome");
+  ASSERT_TRUE(welcome && welcome->IsActive());
+  EXPECT_GE(welcome->alpha, 0.85f);
   driver.Wait(0.3f);
   EXPECT_TRUE(driver.PointOn("welcome.collect"));
   EXPECT_FALSE(driver.PointOn("chapter_56"));

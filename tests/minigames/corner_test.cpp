@@ -517,6 +517,8 @@ TEST(BallGates, AStageIsLostByAWrongWayAndPaysLessForEachFailedTry) {
   ASSERT_NE(next, balls.end());
   ASSERT_NE(next->colorCode, balls[0].colorCode);
   EXPECT_EQ(driver.Find("cannon.ball")->Get<engine::Image>()->color, game->colors[next->colorCode]);
+  // Its figure is seconds, and says so: a bare number beside a ball read as a count of balls.
+  EXPECT_THAT(driver.Find("cannon.timer")->Get<Label>()->PlainText(), testing::MatchesRegex("[0-9]+ s"));
   // A side button with no wheel picked swings nothing, and says so; a pick takes the words away.
   driver.Tap("right");
   EXPECT_FALSE(game->Field().IsOpen(0, 1));

@@ -178,7 +178,7 @@ TEST(Friends, AnAcceptedRequestLeavesTheFindPlayersListAtOnce) {
 }
 
 // A friend's row gives or asks in one panel and removes, asking first; a friend who removes this player is gone from
-// the open list at once, by their push, with no refresh.
+// the open list at once, by their push, with no refresh and no banner about it.
 TEST(Friends, AFriendsRowGivesOrAsksAndRemovesAndARemovalReachesTheOtherAtOnce) {
   Driver driver;
   OpenMenu(driver);
@@ -198,6 +198,7 @@ TEST(Friends, AFriendsRowGivesOrAsksAndRemovesAndARemovalReachesTheOtherAtOnce) 
 
   driver.Tap("friends_page.rows.friend.remove");
   driver.Expect("the question", [&] { return driver.Shows("Remove Anna from your friends?"); });
+  EXPECT_TRUE(driver.Shows("Keep friend"));
   driver.Tap("remove_question.keep");
   driver.Wait(0.5f);
   EXPECT_TRUE(driver.Shows("(1)"));
@@ -210,7 +211,10 @@ TEST(Friends, AFriendsRowGivesOrAsksAndRemovesAndARemovalReachesTheOtherAtOnce) 
   driver.Expect("the other friend", [&] { return driver.Shows("(1)"); });
   bob.Unfriend(own);
   driver.Expect("bob gone with no refresh", [&] { return driver.Shows("(0)"); });
-  EXPECT_TRUE(driver.Shows("A friend has removed you from their friends."));
+  // Quietly: no banner names the one who removed.
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Shows("A friend has removed you from their friends."));
+  EXPECT_FALSE(driver.Find("push_banner"));
 }
 
 // A finished level reaches the friends at once: the level-end page tells the service the new counts, before the

@@ -101,7 +101,7 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
     // The gift and the ask came as pushes while the game was away: the page of the last one opens, and then the
     // gifts that wait, one page after the other.
     second.Expect("the ask's banner, the last to come",
-                  [&] { return BannerSays(second, "Asks you for them. Tap to give or say no."); });
+                  [&] { return BannerSays(second, "An ask for you. Tap to give or say no."); });
     second.Expect("the ask", [&] { return second.Find("asks_page.rows.ask_row.give") != nullptr; });
     second.Tap("asks_page.rows.ask_row.give");
     // The amount is the ask's, + and - are locked: the line says what there is, not what they would do.
@@ -114,6 +114,8 @@ TEST_F(Gifts, TwoInstallationsGiveAndAskForCoinsAndKeysAndClaimThemOnceEach) {
     second.Expect("no more asks", [&] { return second.Shows("Nobody is asking you for anything."); });
     second.Tap("gifts_page.close");
     second.Expect("the gifts next", [&] { return second.Find("claim_page.rows.gift_row.claim") != nullptr; });
+    // Taking a gift is "Collect", as taking any other reward is.
+    EXPECT_EQ(second.Find("claim_page.rows.gift_row.claim")->FindAllBelow<Label>().front()->PlainText(), "Collect");
     second.Tap("claim_page.rows.gift_row.claim");
     second.Expect("the gold", [&] { return Game().GoldCoinCount == 40; });
     // The counter reads it at once, not once the coins have flown, and the list says that it is empty now.
@@ -307,7 +309,7 @@ TEST_F(Gifts, AGiftThatAnswersOurAskSaysSo) {
                                                             .RequestCoinKey = "Key",
                                                             .Amount = 1});
   for (const char* banner :
-       {"Your ask is answered: a gift for you. Tap to claim it.", "A gift for you. Tap to claim it."}) {
+       {"Your ask is answered: a gift for you. Tap to collect it.", "A gift for you. Tap to collect it."}) {
     anna.Post(platform::DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", body}, {"Type", "Donate"}});
     driver.Expect(
         "the banner", [&] { return BannerSays(driver, banner); }, 4);

@@ -97,7 +97,7 @@ TEST(Pushes, ABannerNamesTheFriendAndTheGiftAndATapOpensItsPage) {
                                                             .Amount = 10});
   anna.Post(DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", body}, {"Type", "Donate"}});
   driver.Expect(
-      "the banner", [&] { return Banner(driver) == "A gift for you. Tap to claim it."; }, 3);
+      "the banner", [&] { return Banner(driver) == "A gift for you. Tap to collect it."; }, 3);
   EXPECT_EQ(driver.Find("push_banner.headline")->Get<Label>()->PlainText(), "Anna \u00b7 10 Gold coins");
   EXPECT_LT(driver.Find("push_banner")->WorldBounds().max.y, -300);
   EXPECT_TRUE(driver.Find("push_banner.open")) << "the arrow of a page to open";
@@ -108,7 +108,7 @@ TEST(Pushes, ABannerNamesTheFriendAndTheGiftAndATapOpensItsPage) {
   driver.OpenLevel(974);
   anna.Post(DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", body}, {"Type", "Donate"}});
   driver.Expect(
-      "the banner in the level", [&] { return Banner(driver) == "A gift for you. Tap to claim it."; }, 3);
+      "the banner in the level", [&] { return Banner(driver) == "A gift for you. Tap to collect it."; }, 3);
   EXPECT_FALSE(driver.Find("push_banner.open"));
 }
 

@@ -232,7 +232,8 @@ void BallGates::Show() {
   const auto waiting = std::ranges::find_if(
       field_.Balls(), [](const GateField::Ball& b) { return b.where == GateField::Ball::Where::kWaiting; });
   const bool more = waiting != field_.Balls().end();
-  if (timerText) timerText->SetText(more ? std::to_string(static_cast<int>(std::ceil(field_.NextThrow()))) : "0");
+  // Seconds, with their unit: a bare figure beside a ball read as a count of balls.
+  if (timerText) timerText->arguments = {more ? std::to_string(static_cast<int>(std::ceil(field_.NextThrow()))) : "0"};
   // The countdown's ball is the one it counts down to; with none left to come, it goes.
   if (nextBall) {
     const bool known = more && waiting->colorCode >= 0 && waiting->colorCode < std::ssize(colors);
