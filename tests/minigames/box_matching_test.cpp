@@ -208,6 +208,31 @@ TEST(BoxMatching, EveryOneOfTheFiftyLevelsIsWon) {
   }
 }
 
+// A box moves a cell at a time, and one quick drag over seven cells is seven moves: the box ends under the finger
+// (level 1: two boxes on the floor, eight cells apart, won by that one drag). The won level stays under the win's
+// panel; the next comes in once the win is collected.
+TEST(BoxMatching, OneDragOverSeveralCellsTakesTheBoxAllTheWayAndTheWinShowsOverItsOwnLevel) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  EnterMiniGame(driver, "boxes");
+  auto* game = FindByType<BoxMatching>();
+  if (driver.Find("hint.close")) driver.Tap("hint.close");
+  driver.Expect("the boxes at rest", [&] { return game->CanPlay() && !game->Busy(); });
+  const minigames::BoxBoard& board = game->Board();
+  ASSERT_GE(board.PieceAt(11, 3), 0);
+  ASSERT_GE(board.PieceAt(11, 11), 0);
+  driver.Drag(game->CellPlace(11, 3), game->CellPlace(11, 10), 0.3f);
+  driver.Expect(
+      "the level won by the one drag", [&] { return game->IsWin(); }, 5);
+  driver.Reach("win.collect", 10);
+  driver.Wait(1);
+  EXPECT_TRUE(game->IsWin());
+  EXPECT_EQ(driver.Find("level.label")->Get<engine::Label>()->PlainText(), "Level 1");
+  EXPECT_LT(game->Board().PieceAt(11, 10), 0) << "the won level's boxes are gone, and no new ones have come";
+  driver.Tap("win.collect");
+  driver.Expect("the result page", [&] { return driver.Shows("Level 1 done"); });
+}
+
 TEST(BoxMatching, AWinPaysThree) {
   Driver driver;
   PlayMiniGame(driver, "boxes", false, {});  // Level 1, by drags: 3, credited four times.
@@ -328,8 +353,15 @@ TEST(BoxMatching, WinningTheFiftiethLevelStartsTheGameOver) {
                               : move.way == Way::kRight ? Vec2{cell, 0}
                                                         : Vec2{0, -cell}));
   }
-  driver.Expect("the first level", [&] { return game.LevelIndex() == 0 && !game.IsWin(); });
+  driver.Reach("win.collect", 20);
   EXPECT_EQ(level::SaveManager::Get().earnedCoinsPuzzleManagerData.currentPuzzleState, 0);
+  driver.Tap("win.collect");
+  driver.Expect("the result page", [&] { return driver.Shows("Level 50 done"); });
+  driver.Tap("ways.next");
+  driver.Expect("the first level", [&] {
+    const auto* next = FindByType<BoxMatching>();
+    return next && next->LevelIndex() == 0 && !next->IsWin();
+  });
 }
 
 }  // namespace

@@ -266,9 +266,16 @@ TEST(MiniGames, TheCornerShowsEveryGameAndEveryLevelEndsOnTheResultPage) {
     for (const char* entry : entries)
       EXPECT_FALSE(driver.Find(fmt::format("list.{}", entry))->WorldBounds().Overlaps(all)) << entry;
   }
-  // Falling fruit used to go straight on to its next level: now it ends as memory pairs does.
+  // Falling fruit used to go straight on to its next level: now it ends as memory pairs does, with its list of levels
+  // a tap away there too.
   Driver driver;
-  PlayMiniGame(driver, "falling", false, {});
+  PlayMiniGame(driver, "falling", false, {}, [&] {
+    driver.Tap("ways.levels");
+    driver.Expect("its levels", [&] { return driver.Find("level_list.l1.stars") != nullptr; });
+    EXPECT_EQ(driver.Find("level_list.heading")->FindAllBelow<Label>().front()->PlainText(), "Falling fruit");
+    driver.Tap("level_list.close");
+    driver.Wait(0.5f);
+  });
   EXPECT_EQ(DataManager::Get().gameData.LastCompletedMinigame.LevelNumber, 1);
   EXPECT_FALSE(driver.Find("win.award"));
 }

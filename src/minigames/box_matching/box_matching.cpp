@@ -194,18 +194,20 @@ void BoxMatching::Start() {
   }
 }
 
-bool BoxMatching::Swipe(int index, Vec2 moved) {
-  if (!CanPlay() || !board_.CanDrag(index)) return false;
+std::optional<Vec2> BoxMatching::Swipe(int index, Vec2 moved) {
+  if (!CanPlay() || !board_.CanDrag(index)) return std::nullopt;
   const float distance = moved.Length();
-  if (distance < thresholdDistance * cellSize) return false;
-  if (std::abs(moved.x) <= std::abs(moved.y) && moved.y >= 0) return true;  // Upwards: nothing, but the drag goes on.
+  if (distance < thresholdDistance * cellSize) return std::nullopt;
+  if (std::abs(moved.x) <= std::abs(moved.y) && moved.y >= 0) return moved;  // Upwards: nothing, but the drag goes on.
   const Way way = std::abs(moved.x) > std::abs(moved.y) ? (moved.x > 0 ? Way::kRight : Way::kLeft) : Way::kDown;
   BoxBoard::Step step;
-  if (!board_.Drag(index, way, step)) return true;
+  if (!board_.Drag(index, way, step)) return moved;
   Audio::Get().Play(step.teleported.empty() ? "slide" : "teleport");
   ShowSwitches();
   StartRoutine(AfterDrag(index, !step.teleported.empty()));
-  return true;
+  // A teleport ends what the drag meant for this piece.
+  if (!step.teleported.empty()) return moved;
+  return way == Way::kDown ? Vec2{0, -cellSize} : Vec2{way == Way::kRight ? cellSize : -cellSize, 0};
 }
 
 Routine BoxMatching::AfterDrag(int index, bool teleported) {
@@ -392,11 +394,13 @@ Routine BoxMatching::Win() {
   }
   const int stars = resetCount == 0 ? 3 : resetCount == 1 ? 2 : 1;
   Bridge().ShowCoinCollectEffect(stars, 2.0f);
-  // The next level is saved at once: a quick collect leads to the result page, which takes this scene away before
-  // the next level is drawn, and its "Next level" starts the saved one.
+  // The next level is saved at once: a quick collect leads to the result page, which takes this scene away, and its
+  // "Next level" starts the saved one. It is drawn only once the win is collected (OnNext), not under the win's
+  // panel, where it read as if the game had gone on without the player; without the meta game, after a moment.
   ++levelIndex;
   GoOnToTheLevel();
-  After(kNextLevelSeconds, [this] { LoadLevel(); });
+  const TolvEarnCoinManager* forwarder = Bridge().EarnCoinManager.Get();
+  if (!forwarder || !forwarder->BaseEarnCoinManager) After(kNextLevelSeconds, [this] { LoadLevel(); });
 }
 
 void BoxMatching::showWalk() {
@@ -422,16 +426,51 @@ bool BoxPiece::WantsDrag(const PointerEvent&) const {
   return manager && manager->CanPlay() && manager->Board().CanDrag(index);
 }
 
-void BoxPiece::OnBeginDrag(const PointerEvent& event) { start_ = event.pressPosition; }
+// A box moves a cell at a time, and a drag over several cells is as many moves: each cell the finger has gone past is
+// owed to the box, and taken once the box has come to rest from the move before, also after the finger has lifted, so
+// the box ends where the drag did (or where it is stopped).
+void BoxPiece::OnBeginDrag(const PointerEvent& event) {
+  start_ = event.pressPosition;
+  finger_ = event.position;
+  following_ = true;
+  Follow();
+}
 
 void BoxPiece::OnDrag(const PointerEvent& event) {
-  if (manager && manager->Swipe(index, event.position - start_)) start_ = event.position;
+  finger_ = event.position;
+  following_ = true;
+  Follow();
+}
+
+void BoxPiece::OnEndDrag(const PointerEvent& event) {
+  finger_ = event.position;
+  Follow();
+}
+
+void BoxPiece::OnUpdate() {
+  if (following_) Follow();
+}
+
+void BoxPiece::Follow() {
+  if (!manager || !manager->Board().CanDrag(index) || manager->IsWin()) {
+    following_ = false;
+    return;
+  }
+  const std::optional<Vec2> used = manager->Swipe(index, finger_ - start_);
+  if (used) start_ += *used;
+  // Nothing more is owed once what is left of the drag is short of a move.
+  if (!used && manager->CanPlay()) following_ = false;
 }
 
 // ---- What the meta game says
 
-unsigned BoxMatching::Answers() const { return Answer::kReset; }
+unsigned BoxMatching::Answers() const { return Answer::kReset | Answer::kNext; }
 
 void BoxMatching::OnReset() { resetGame(); }
+
+// The win is collected: the next level comes in beneath the result page.
+void BoxMatching::OnNext() {
+  if (isWin) LoadLevel();
+}
 
 }  // namespace tolv::minigames

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
 #include "minigames/box_matching/box_board.h"
@@ -26,9 +28,13 @@ class BoxMatching : public MiniGame {
   // What the meta game says through the bridge (see MiniGame).
   unsigned Answers() const override;
   void OnReset() override;
+  void OnNext() override;
 
   // A drag of a box has gone this far, in the world, since it began or since its last move.
-  bool Swipe(int piece, Vec2 moved);
+  // One move of the piece for a drag of `moved` from where the last move began: none while the game cannot take one
+  // or the drag is short of the gate; else the stretch of the drag that the move used up (a cell's width along a
+  // move made, the whole drag when it made none).
+  std::optional<Vec2> Swipe(int piece, Vec2 moved);
   void canplay(bool can);
   void resetGame();
   void LoadLevel();
@@ -101,12 +107,18 @@ class BoxPiece : public Component, public DragHandler {
   bool WantsDrag(const PointerEvent& event) const override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnUpdate() override;
 
   Ref<BoxMatching> manager;
   int index = 0;
 
  private:
-  Vec2 start_;
+  // Takes what moves the drag so far owes the piece, one cell each, as the game can take them.
+  void Follow();
+
+  Vec2 start_, finger_;
+  bool following_ = false;
 };
 
 }  // namespace tolv::minigames

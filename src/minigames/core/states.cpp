@@ -43,6 +43,7 @@ constexpr std::array kStates{
                   .backdrop = "pages/minigames/art/falling_orchard",
                   .record = "FruitGame",
                   .answers = Answer::kContinue | Answer::kReset | Answer::kHints,
+                  .levelList = data::MiniGameName::FruitBox,
                   .endsOnResultPage = true},
     MiniGameState{.state = 3,
                   .hubIndex = 3,

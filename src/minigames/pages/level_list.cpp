@@ -13,6 +13,7 @@ std::string TitleKeyOf(data::MiniGameName game) {
   switch (game) {
     case data::MiniGameName::CardFlipHard: return "Mini_Name_MemoryHard";
     case data::MiniGameName::BallGear: return "Mini_Name_Gates";
+    case data::MiniGameName::FruitBox: return "Mini_Name_Falling";
     default: return "Mini_Name_MemoryEasy";
   }
 }
