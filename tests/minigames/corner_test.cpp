@@ -341,7 +341,7 @@ TEST(MiniGames, QuickTapsAreKeptAndEveryResultPageLooksAlikeInItsGamesRoom) {
     EXPECT_EQ(places(driver), memoryPlaces);
     EXPECT_EQ(backdrop(driver), "pages/minigames/art/falling_orchard");
     const Object* levels = driver.Find("ways.levels");
-    EXPECT_TRUE(!levels || !levels->IsVisible());
+    EXPECT_TRUE(levels && levels->IsVisible()) << "its list of levels, as memory pairs has";
     checked = true;
   });
   EXPECT_TRUE(checked);
