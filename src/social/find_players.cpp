@@ -103,17 +103,27 @@ void FindPlayersTab::GetPlayersListFromDB() {
       .Then(this, [this](const SocialReply& reply) {
         if (!reply.Ok()) SocialService::LogFailure(reply, "FETCHING PLAYERS LIST FROM DB");
         TolvUserProfileManager::TellIfUnreachable(reply);
+        int listed = 0;
         if (reply.Ok() && reply.text != "ERROR" && FindFriendsListContent) {
           for (const std::vector<std::string>& fields : SocialService::ReadRecords(reply.text)) {
             if (fields.size() < 9 || !IsStranger(fields) || fields[6].empty()) continue;
             Hub()
                 .MakeRow(FindFriendsProfileTemplate, FindFriendsListContent)
                 .InitFromFriendRecord(Hub(), fields, FindFriendsTabPageIndex);
+            ++listed;
           }
         }
+        // An empty list says why, rather than looking broken: on a small host everyone may be a friend already.
+        if (reply.Ok() && listed == 0) ShowNote("Social_NoneToAdd");
         Hub().IsFriendsPageRefreshing = false;
         Hub().HideLoadingAnimation();
       });
+}
+
+void FindPlayersTab::ShowNote(const char* key) {
+  if (!SearchUserNotFoundText) return;
+  if (auto* label = SearchUserNotFoundText->Get<Label>()) label->SetKey(key);
+  SearchUserNotFoundText->Show();
 }
 
 void FindPlayersTab::SearchFriends() {
@@ -148,7 +158,7 @@ void FindPlayersTab::SearchPlayersFromDB(const std::string& searchPlayerName) {
       .Then(this, [this](const SocialReply& reply) {
         const bool found = reply.Ok() && reply.text != "ERROR" && reply.text != "Player does not exist";
         if (!reply.Ok()) SocialService::LogFailure(reply, "FETCHING PLAYERS LIST FROM DB");
-        if (!found && SearchUserNotFoundText) SearchUserNotFoundText->Show();
+        if (!found) ShowNote("Social_NotFound");
         if (found && FindFriendsListContent) {
           for (const std::vector<std::string>& fields : SocialService::ReadRecords(reply.text)) {
             if (fields.size() < 9 || !IsStranger(fields)) continue;

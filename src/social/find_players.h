@@ -48,6 +48,8 @@ class FindPlayersTab : public Component {
   void OpenFindScope(int scope);
   void SearchPlayersFromDB(const std::string& searchPlayerName);
   bool IsStranger(const std::vector<std::string>& fields) const;
+  // The note under the search: why the list is empty.
+  void ShowNote(const char* key);
 
   Ref<TolvUserProfileManager> hub_;
 };

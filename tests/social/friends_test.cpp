@@ -154,7 +154,7 @@ TEST(Friends, AFriendsRowOffersTheWaysToThemAndRemovingAsksFirst) {
 }
 
 // A player asked from the find-players tab who accepts while the tab is open leaves it at once, by their push: no row
-// goes on saying "Friend request sent." beside the banner of the new friend.
+// goes on saying "Friend request sent." beside the banner of the new friend, and the list left empty says why.
 TEST(Friends, AnAcceptedRequestLeavesTheFindPlayersListAtOnce) {
   Driver driver;
   OpenMenu(driver);
@@ -175,6 +175,8 @@ TEST(Friends, AnAcceptedRequestLeavesTheFindPlayersListAtOnce) {
   driver.Expect(
       "the row gone", [&] { return !driver.Shows("Friend request sent."); }, 5);
   EXPECT_FALSE(driver.Find("find_page.rows.found"));
+  // The list, empty now, says why.
+  driver.Expect("the note", [&] { return driver.Shows("No one new to add here"); });
 }
 
 // A friend's row gives or asks in one panel and removes, asking first; a friend who removes this player is gone from
