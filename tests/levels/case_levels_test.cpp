@@ -847,8 +847,7 @@ constexpr BulbRow kWrongPoison[] = {
     {"tap socket_spot", "out", nullptr, "bedroom_door.lock"},
     {"out", "bedroom_door.lock"},
     {"tap door_lock_trigger", "bedroom_door.lock"},
-    {"bedroom_door.lock", "out", nullptr, "bedroom"},
-    {"out", "bedroom"},
+    {"bedroom_door.lock", "bedroom"},  // the close-up steps aside once the door has swung open
     {"tap bedroom_trigger", "look cup"},
     {"tap cup_view_trigger", "look cup"},
     {"tap cup_spot", "out", nullptr, "heart_tablet"},
