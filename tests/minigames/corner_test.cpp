@@ -36,7 +36,7 @@ TEST(MiniGames, EasyMemoryLevelOnePaysTwentyStarsAndNoGoldAndShowsItsResult) {
   EXPECT_EQ(game.LastCompletedMinigame.minigameName, data::MiniGameName::CardFlipEasy);
   EXPECT_TRUE(driver.Shows("Level 1 done"));
   // The big stars rate the time, and say that they are not the stars paid.
-  EXPECT_TRUE(driver.Shows("Rating of your time: 3 of 3. Only the stars won are yours to spend."));
+  EXPECT_TRUE(driver.Shows("Rating of your time: 3 of 3. It adds no stars: only the stars won do."));
   // and they are drawn apart from the star of the currency, which the figure of stars won shows.
   const auto picture = [&](const char* name) { return driver.Find(name)->Get<engine::Image>()->picture; };
   EXPECT_NE(picture("star2.earned"), picture("won.emblem"));
