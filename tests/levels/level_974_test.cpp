@@ -119,6 +119,32 @@ TEST(Level974, PutsTheCluePhoneAwayWhenTheNextCloseUpOpens) {
   EXPECT_EQ(driver.Find("clue_phone"), nullptr);
 }
 
+// The little key let go on the table's drawer, in the room or in the table's close-up, is the drawer's to refuse: it
+// does not go on to the music box that stands on the same table. On the box it plays it.
+TEST(Level974, TheDrawerRefusesTheMusicBoxKeyInItsOwnWords) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseLevelManager& hub = solver.Hub();
+  solver.PlayUntil("the winder in hand", [&] { return !hub.inventoryManager->SlotsInBar().empty(); });
+  solver.Run("[zoom_close, {wait: 1}]");
+  const auto dropOn = [&](Vec2 point) {
+    driver.Drag(hub.inventoryManager->SlotsInBar().front()->Self().WorldPosition(), point);
+    driver.Wait(1);
+  };
+  for (const bool inCloseUp : {false, true}) {
+    SCOPED_TRACE(inCloseUp ? "in the close-up" : "in the room");
+    if (inCloseUp) solver.Run("[table_top_trigger, {wait: 1}]");
+    dropOn(inCloseUp ? driver.Reach("table_drawer_spot")
+                     : driver.Find("parlour.stage.table.drawer")->WorldBounds().Center());
+    EXPECT_TRUE(driver.Shows("The drawer wants its own key."));
+    EXPECT_EQ(hub.GetIsInZoomShot(), inCloseUp) << "a close-up opened for the drawer's refusal";
+    EXPECT_EQ(hub.inventoryManager->SlotsInBar().size(), 1u);
+  }
+  dropOn(driver.Reach("music_trigger"));
+  driver.Expect("the music box played", [&] { return driver.Shows("He used to play that"); });
+  solver.Solve();
+}
+
 // The built-in level and a downloaded one each come back as they were, from where they came.
 TEST(Levels, AReloadOpensTheSameLevelWithWhatItHasReached) {
   for (const int level : {1091, kLevel}) {

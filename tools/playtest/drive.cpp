@@ -42,10 +42,11 @@ Value Perform(Driver& driver, const std::string& line) {
   if (is("state", 0)) return State(driver);
   if (is("level", 1)) {
     driver.OpenLevel(RoundToInt(number(0)));
-  } else if (is("play", 2)) {
-    // To look at a place deep in a level: the solver plays there, and the driver takes over.
+  } else if (command == "play" && words.size() >= 2) {
+    // To look at a place deep in a level: the solver plays there, and the driver takes over. A step's own flag has
+    // spaces in it ("drop toy_chest 0").
     Solver solver(driver, RoundToInt(number(0)));
-    solver.PlayUntilFlag(words[1]);
+    solver.PlayUntilFlag(std::string(Trim(std::string_view(rest).substr(words[0].size()))));
     solver.Settle();
   } else if (is("wait", 1)) {
     driver.Wait(number(0));

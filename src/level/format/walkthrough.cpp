@@ -464,6 +464,17 @@ void Walkthrough::OnTap(const Hotspot& spot) {
 void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   const int item = slot ? slot->InventoryObject->UniqueID : kNone;
   if (IsStartedBy(item, spot)) return;
+  // A lock under the finger that has words for other items says them, rather than the item going to another part of
+  // the same thing (a close-up's way in passes items on, below).
+  const bool opensCloseUp =
+      std::any_of(places.begin(), places.end(), [&](const auto& p) { return p.trigger.Get() == &spot; });
+  if (!opensCloseUp && !DropFor(item, [&](const Beat& beat) { return beat.spot.Get() == &spot; })) {
+    for (const Beat& beat : beats) {
+      if (beat.state != State::kDone && !beat.wrong.empty() && beat.spot.Get() == &spot) {
+        return Hub().ShowAlphaText(beat.wrong);
+      }
+    }
+  }
   // An item that is wanted now on the part of this thing under the finger is not too early, even if a later drop of it
   // there still waits for this one: on the thing's own close-up it goes to that spot, and from the room its close-up
   // takes it there. Another part of the same thing does not take it.
@@ -508,10 +519,19 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
     if (places[i].trigger.Get() != &spot || !button || !button->clickable || !spot.IsOffered()) continue;
     if (!slot || !DropFor(item, [&](const Beat& beat) { return IsWithin(beat.place, place); })) break;
     if (!IsQuiet()) return;
-    button->onClick.Raise();
-    // The drop that lies under the finger as the room shows it, or else the first that the close-up holds.
+    // The drop that lies under the finger as the room shows it, or else the first that the close-up holds; but a
+    // lock under the finger that has words for other items says them, rather than the item going to another part.
     const auto inside = [&](const Beat& beat) { return beat.place == place; };
     const Beat* carried = DropUnder(item, spot, inside);
+    if (!carried) {
+      for (const Beat& beat : beats) {
+        if (beat.state != State::kDone && !beat.wrong.empty() && beat.spot && beat.spot->subject &&
+            IsWithin(beat.place, place) && spot.Sees(*beat.spot->subject, spot.DropPoint())) {
+          return Hub().ShowAlphaText(beat.wrong);
+        }
+      }
+    }
+    button->onClick.Raise();
     if (!carried) carried = DropFor(item, inside);
     if (carried) StartRoutine(CarryingInto(place, static_cast<int>(carried - beats.data()), slot));
     return;
