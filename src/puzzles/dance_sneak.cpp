@@ -11,7 +11,9 @@ namespace tolv::puzzles {
 
 bool BeatRules::Advance(float seconds) {
   if (caught || won || arrow == Direction::kNone) return false;
-  elapsed += seconds;
+  const float waited = std::min(waiting, seconds);
+  waiting -= waited;
+  elapsed += seconds - waited;
   if (elapsed < travelSeconds) return false;
   elapsed = travelSeconds;
   arrow = Direction::kNone;
@@ -38,15 +40,16 @@ BeatRules::Press BeatRules::Pressed(Direction direction, Direction next) {
   return Press::kRight;
 }
 
-void BeatRules::Start(Direction first) {
+void BeatRules::Start(Direction first, float lead) {
   arrow = first;
   elapsed = 0;
+  waiting = lead;
 }
 
 void DanceSneak::Describe(Description& d) {
   Puzzle::Describe(d);
   TOLV_FIELDS(arrows, buttons, laneStart, laneEnd, dancer, hero, heroGoal, torch, shade, caughtMark, travelSeconds,
-              circleFrom, circleTo, strides, caughtSeconds);
+              circleFrom, circleTo, strides, caughtSeconds, leadSeconds);
   TOLV_OPERATIONS(Press);
 }
 
@@ -67,7 +70,7 @@ BeatRules::Direction DanceSneak::Draw() { return static_cast<BeatRules::Directio
 void DanceSneak::ResetBoard() {
   rules_ =
       BeatRules{.travelSeconds = travelSeconds, .circleFrom = circleFrom, .circleTo = circleTo, .strides = strides};
-  rules_.Start(Draw());
+  rules_.Start(Draw(), leadSeconds);
   shadeElapsed_ = -1;
   hero->position = heroStart_;
   if (auto* walk = hero->Get<engine::Animator>()) walk->Stop();

@@ -27,7 +27,8 @@ struct BeatRules {
   bool Advance(float seconds);
   // `next` is the direction of the arrow that starts after a right press.
   Press Pressed(Direction direction, Direction next);
-  void Start(Direction first);
+  // The arrow sets off at once, or, given a lead, stands at the lane's start for that long first.
+  void Start(Direction first, float lead = 0);
 
   float travelSeconds = 2.4f;
   float circleFrom = 0.72f;
@@ -36,6 +37,7 @@ struct BeatRules {
 
   Direction arrow = Direction::kNone;
   float elapsed = 0;
+  float waiting = 0;
   int rightPresses = 0;
   bool caught = false;
   bool won = false;
@@ -68,6 +70,8 @@ class DanceSneak : public Puzzle {
   float circleTo = 0.92f;
   int strides = 8;
   float caughtSeconds = 1.5f;
+  // How long the first arrow of each go waits at the lane's start, so that the player sees the lane before it moves.
+  float leadSeconds = 0;
 
  protected:
   void OnLoad(Problems& problems) override;

@@ -31,6 +31,20 @@ TEST(Level962, IsSolvedAfterBeingCaughtAndAfterLeavingTheChase) {
   solver.Solve();
 }
 
+// The brass desk key tried on Dad's locker, in the room and in its close-up, is refused in the locker's own words,
+// which tell it from the key the locker wants.
+TEST(Level962, TheDeskKeyOnTheLockerIsRefusedInTheLockersWords) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the desk key", [&] { return driver.PointOn("slot_desk_key").has_value(); });
+  solver.Run(
+      "[{wait: 2}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, {drag: slot_desk_key, to: wardrobe_trigger},"
+      " {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("takes a key of its own"));
+  EXPECT_FALSE(driver.Shows("That doesn't fit here"));
+  solver.Solve();
+}
+
 TEST(Level962, TheHologramIsSeenThroughByTapsAlone) {
   Driver driver;
   Solver solver(driver, kLevel);

@@ -6,6 +6,7 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/steps/eye_catcher.h"
 #include "playtest/solver.h"
 #include "puzzles/escape_drive.h"
 #include "puzzles/pedal_car.h"
@@ -150,6 +151,20 @@ TEST(Level964, TheFuseBoxAndTheLeverSayHowTheyStandAtEachStage) {
                            stage.tap));
     EXPECT_TRUE(driver.Shows(stage.says)) << stage.after << ", " << stage.tap;
   }
+  solver.Solve();
+}
+
+// Once MERIDIAN has said that the map is in the box on the rope, the box draws the eye: a tap on it now opens the dart
+// sight, where before it only said that the box was out of reach.
+TEST(Level964, TheBoxOnTheRopeCatchesTheEyeOnceMeridianHasSaidWhereTheMapIs) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto& catcher = *FindByType<level::EyeCatcher>();
+  solver.PlayUntil("a thing that catches the eye", [&] { return !catcher.Caught().empty(); });
+  const auto caught = catcher.Caught();
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_EQ(caught[0]->name, "high_box");
+  EXPECT_FALSE(solver.Hub().HasFlag("BG3TarGetMiniGameCompleted"));
   solver.Solve();
 }
 

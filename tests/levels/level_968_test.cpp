@@ -201,6 +201,26 @@ TEST(Level968, TheCarRowsGuardsNextSquareIsMarkedAndBrightensBeforeHeGoes) {
   solver.Solve();
 }
 
+// The ring is drawn where a press counts, its edge inside the window, and the first arrow waits at the lane's start a
+// moment before it sets off.
+TEST(Level968, TheDancesRingIsWherePressesCountAndTheFirstArrowWaits) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the dance", [&] { return driver.PointOn("left_key").has_value(); });
+  const auto& dance = *FindByType<puzzles::DanceSneak>();
+  const Object& ring = *dance.laneStart->Parent()->Find("ring");
+  const float lane = dance.laneEnd->position.x - dance.laneStart->position.x;
+  const float centre = (ring.position.x - dance.laneStart->position.x) / lane;
+  const float radius = ring.size.x / 2 / lane;
+  EXPECT_NEAR(centre, (dance.circleFrom + dance.circleTo) / 2, 0.01f);
+  EXPECT_LE(dance.circleFrom, centre - radius);
+  EXPECT_GE(dance.circleTo, centre + radius);
+  solver.Run("[{wait: 1}]");
+  EXPECT_EQ(dance.Rules().Along(), 0);
+  EXPECT_FALSE(dance.Rules().caught);
+  solver.Solve();
+}
+
 // The gate lamp's beam shines down on Teo as he dances, though the lamp hangs on a post of its own above the board.
 TEST(Level968, TheGateLampShinesOnTeo) {
   Driver driver;

@@ -46,6 +46,19 @@ TEST(BeatRules, AWrongPressAnEarlyPressAndALateArrowAllGetTheHeroCaught) {
   EXPECT_EQ(late.Pressed(Direction::kLeft, Direction::kUp), Press::kIgnored);
 }
 
+// Only the first arrow of a go waits at the lane's start; the ones after a right press set off at once.
+TEST(BeatRules, AnArrowGivenALeadStandsAtTheStartUntilTheLeadIsOver) {
+  BeatRules rules{.travelSeconds = 2, .circleFrom = 0.5f, .circleTo = 0.9f, .strides = 2};
+  rules.Start(Direction::kLeft, 1);
+  EXPECT_FALSE(rules.Advance(0.8f));
+  EXPECT_EQ(rules.Along(), 0);
+  rules.Advance(1.4f);
+  EXPECT_FLOAT_EQ(rules.Along(), 0.6f);
+  EXPECT_EQ(rules.Pressed(Direction::kLeft, Direction::kUp), Press::kRight);
+  rules.Advance(1);
+  EXPECT_FLOAT_EQ(rules.Along(), 0.5f);
+}
+
 TEST(TapGaugeRules, TwentyFourQuickTapsFromThreeTenthsFillIt) {
   TapGaugeRules rules;
   for (int tap = 1; tap < 24; ++tap) {

@@ -12,6 +12,7 @@ class LevelManager_964 : public level::LevelScript {
     const Effect openTheDrive = Call("escape:MiniGameManager.MiniGameOpen");
     Step({"BG1_MiniGameopen", "BG1minigameStatred"}, Live(openTheDrive),
          Replay(If(!Flag("BG1MinigameCompleted"), openTheDrive)));
+    Handler("MeridianToldOfTheMap", DrawEye("high_box"));
   }
 };
 
