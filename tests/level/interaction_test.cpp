@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/utility_data.h"
+#include "engine/render/label.h"
 #include "engine/ui/keys.h"
 
 #include "level/core/hud/level_phone.h"
@@ -163,6 +164,23 @@ TEST_F(InteractionTest, AWrongItemIsBackInAQuarterOfASecond) {
   EXPECT_EQ(refusals, 1);
   EXPECT_FALSE(HasStarted(0, 0));
   EXPECT_THAT(InHand(), ElementsAre(kCoin));
+}
+
+// Two pieces taken at once are shown one after the other, and the bar's badge counts both from the first: it does not
+// count up as each lands.
+TEST_F(InteractionTest, TheBarsBadgeCountsABurstOfPickUpsAtOnce) {
+  Settle();
+  Items().MoveInventoryObjectToSlot(kCoin, 0);
+  Items().MoveInventoryObjectToSlot(kCoin, 1);
+  const InventorySlot& slot = *Items().FindInventoryObject(kCoin)->inventorySlot;
+  const auto badge = [&] { return slot.InventoryCountPanel->IsActive() ? slot.InventoryCountText->Text() : ""; };
+  for (int i = 0; i < 1000 && slot.CurrentCount() == 0; ++i) Run(0.02f);
+  ASSERT_EQ(slot.CurrentCount(), 1);
+  ASSERT_TRUE(Items().IsCollecting());
+  EXPECT_EQ(badge(), "2");
+  Settle();
+  EXPECT_EQ(slot.CurrentCount(), 2);
+  EXPECT_EQ(badge(), "2");
 }
 
 TEST_F(InteractionTest, AnItemOnItsWayToTheBarCanBeTakenUpFromItsSlot) {

@@ -93,6 +93,15 @@ InventoryObjects& InventoryObjectManager::KindOf(const InventoryObjectCollectabl
   return *FindInventoryObject(collectable.InventoryObjectUniqueID);
 }
 
+int InventoryObjectManager::Owed(int inventoryID) const {
+  const auto owed = [&](const Ref<InventoryObjectCollectable>& each) {
+    return each && each->InventoryObjectUniqueID == inventoryID &&
+           std::ranges::none_of(removals_,
+                                [&](const Removal& removal) { return removal.collectable.Get() == each.Get(); });
+  };
+  return static_cast<int>(std::ranges::count_if(queue_, owed) + std::ranges::count_if(onTheirWay_, owed));
+}
+
 InventorySlot* InventoryObjectManager::SlotHolding(int inventoryID) {
   const InventoryObjects* kind = FindInventoryObject(inventoryID);
   return kind && kind->inventorySlot->CurrentCount() > 0 ? kind->inventorySlot.Get() : nullptr;
@@ -118,6 +127,8 @@ void InventoryObjectManager::CollectInventoryObject(int inventoryID, int collect
     return;
   }
   queue_.emplace_back(collectable);
+  // A burst of pick-ups is counted at once, while each still waits its turn to be shown.
+  if (InventorySlot* slot = KindOf(*collectable).inventorySlot.Get()) slot->Recount();
   CollectNext();
 }
 

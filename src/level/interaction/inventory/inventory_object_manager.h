@@ -61,6 +61,9 @@ class InventoryObjectManager : public LevelComponent {
   bool IsCollecting() const { return !onTheirWay_.empty(); }
   // This one has been taken, and waits its turn, is being presented or is on its way to the bar.
   bool IsOnItsWay(int inventoryID, int collectableID);
+  // How many of this kind have been taken and are not in the bar yet (waiting their turn, presented or flying), less
+  // those already taken away again: the bar's badge counts them with those in hand.
+  int Owed(int inventoryID) const;
 
   Ref<InventoryManager> inventoryManager;
   std::vector<InventoryObjects> InventoryObject;

@@ -37,8 +37,11 @@ void InventorySlot::SetUp(InventoryManager& bar, InventoryObjects& kind) {
 void InventorySlot::Refresh() {
   const bool itemIsOut = carrying_ || returning_;
   InventoryObjectImage->SetActive(CurrentCount() > (itemIsOut ? 1 : 0));
-  InventoryCountPanel->SetActive(CurrentCount() > 1);
-  InventoryCountText->SetText(std::to_string(CurrentCount()));
+  const int counted =
+      CurrentCount() +
+      (Hub().inventoryObjectManager ? Hub().inventoryObjectManager->Owed(InventoryObject->UniqueID) : 0);
+  InventoryCountPanel->SetActive(counted > 1);
+  InventoryCountText->SetText(std::to_string(counted));
   InnerPanelIcon->SetActive(InventoryObject->HasInnerPanel && InventoryObject->ShowInnerPanelIcon);
   highlight->SetActive(pressed_ || itemIsOut);
 }

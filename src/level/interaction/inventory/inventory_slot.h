@@ -39,6 +39,8 @@ class InventorySlot : public LevelComponent, public PressHandler, public DragHan
   // Takes out the wanted item or, if that is not here, the next one. Null if the slot is empty.
   InventoryItem* TakeOut(const InventoryItem* wanted, bool canMove);
 
+  // Brings its picture and badge up to date; the badge counts those in hand and those taken but still on their way.
+  void Recount() { Refresh(); }
   // For drop targets: a step has accepted the carried item; that step is over.
   void OnInventorySlotDropped();
   void OnAnimationProcessCompleted();
