@@ -3,6 +3,7 @@
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/frames/solving_manager.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 #include "puzzles/countdown.h"
 
@@ -130,6 +131,65 @@ TEST(Level962, IsNotTidyWhileAnyDrawerIsOpen) {
   EXPECT_FALSE(solver.Hub().HasFlag("Bg2DrawHintAndZoomFAlse"));
   solver.PlayUntilFlag("drawButtons2");
   EXPECT_TRUE(solver.Hub().HasFlag("Bg2DrawHintAndZoomFAlse"));
+}
+
+// The bulb at every step of the solution names the step that comes next, or leads out of the close-up where the step
+// was made; in a level dropped after the step and opened again, where the close-up is shut, it names a step still to
+// be made from the room, which need not be the one the close-up held. (On the hologram's slides it shows the level's
+// own swiping hand, which is no marker: not a row here.)
+TEST(Level962, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  const BulbRow rows[] = {
+      {"chase", "phone"},
+      {"phone", "walkie"},
+      {"walkie", "wardrobe"},
+      {"disc", "desk_key", nullptr, "blue_stand.drawer"},
+      {"desk_key", "out", nullptr, "unlocked"},
+      {"unlocked", "desk.drawer4"},
+      {"locker_key", "desk.drawer2", nullptr, "hologram"},
+      {"beans", "out", nullptr, "machine"},
+      {"fridge.door", "water"},
+      {"water", "out", nullptr, "cabinet.door"},
+      {"locker.door", "uniform", nullptr, "cabinet.door"},
+      {"uniform", "badge", nullptr, "cabinet.door"},
+      {"badge", "cap", nullptr, "cabinet.door"},
+      {"cap", "capped", nullptr, "cabinet.door"},
+      {"capped", "badged", nullptr, "cabinet.door"},
+      {"badged", "dressed", nullptr, "cabinet.door"},
+      {"dressed", "cabinet.door"},
+      {"cabinet.door", "cup"},
+      {"cup", "out", nullptr, "watered"},
+      {"watered", "cupped", nullptr, "mill"},
+      {"cupped", "out", nullptr, "brewed"},
+      {"grinder", "grounds", nullptr, "brewed"},
+      {"grounds", "out", nullptr, "brewed"},
+      {"brewed", "coffee"},
+      {"coffee", "out", nullptr, "staff_door"},
+      {"flag middleCutsceneHaSEnd", "office_phone"},
+      {"office_phone", "office_walkie"},
+      {"office_walkie", "alarm_switch"},
+      {"alarm_switch", "computer"},
+      {"clerk_locker.door", "coat"},
+      {"coat", "green_card"},
+      {"green_card", "archive.drawer1", nullptr, "book_drawers"},
+      {"ledger", "blank_card", nullptr, "book_drawers"},
+      {"blank_card", "signed_in", nullptr, "card_writer"},
+      {"signed_in", "blank_in", nullptr, "card_writer"},
+      {"blank_in", "punches", nullptr, "card_writer"},
+      {"punches", "request_card", nullptr, "card_writer"},
+      {"request_card", "card_read", nullptr, "computer"},
+      {"card_read", "request", nullptr, "computer"},
+      {"request", "relays", nullptr, "rack"},
+      {"relays", "drive", nullptr, "rack"},
+      {"drive", "out", nullptr, "pad"},
+      {"code_pad", "out", nullptr, "rack"},
+      {"server_shut", "out", nullptr, "computer"},
+      {"wiped_card", "out", nullptr, "card_writer"},
+      {"clerks_card", "out", nullptr, "book_drawers"},
+      {"filed", "ledger_shut", nullptr, "book_drawers"},
+      {"ledger_shut", "#47", nullptr, "book_drawers"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace
