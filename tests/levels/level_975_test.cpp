@@ -57,6 +57,26 @@ TEST(Level975, TheBonnetWaitsForALiveChargerBeforeTheEngine) {
   solver.Solve();
 }
 
+// The car's tile lock is seen solved, tiles home and the puzzle's word for it, before its close-up shuts on the boot.
+TEST(Level975, TheTileLockShowsItsTilesHomeBeforeItCloses) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  int frame = 0;
+  int solved = -1;
+  int closed = -1;
+  Lifetime watching;
+  driver.stepped.Add(&watching, [&] {
+    ++frame;
+    if (solved < 0 && driver.Find("flap_lock") && driver.Shows("Solved!")) solved = frame;
+    if (solved >= 0 && closed < 0 && !solver.Hub().GetIsInZoomShot()) closed = frame;
+  });
+  solver.PlayUntilFlag("BonnetOpened");
+  ASSERT_GE(solved, 0) << "the lock never said it was solved";
+  ASSERT_GE(closed, 0);
+  EXPECT_GE((closed - solved) * Driver::kFrameSeconds, 2.f) << "the lock shut before its tiles were seen home";
+  solver.Solve();
+}
+
 // The bulb at every step of the solution up to the charging lead, where the player then stands: the lane's switch box,
 // the toolbox's fuse and the switch, the reader seen before the bin's card, the depot's strongbox and its two fuses,
 // the charging bay's socket seen, the car's flap lock, the lead and the bonnet.

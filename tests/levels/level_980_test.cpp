@@ -76,7 +76,7 @@ TEST(Level980, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   constexpr BulbRow rows[] = {
       {"", "powered"},
       {"powered", "pass"},
-      {"pass", "out"},
+      {"pass", "out", nullptr, "at radar_close_trigger"},
       {"out", "at radar_close_trigger"},
       {"tap radar_close_trigger", "crates_close"},  // the cutters first, from the crates
       {"tap crates_close_trigger", "bolt_cutters"},
@@ -86,36 +86,36 @@ TEST(Level980, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"chain_cut", "gate_button"},
       {"gate_button", "radar_close"},  // the radar, seen at last
       {"tap radar_close_trigger", "radar_seen"},
-      {"radar_seen", "out"},
+      {"radar_seen", "out", nullptr, "hall"},
       {"out", "hall"},
       {"hall", "controls_close"},
       {"tap controls_close_trigger", "pass_in"},
       {"pass_in", "rack_close"},
       {"tap rack_close_trigger", "rack.door"},
       {"rack.door", "fuse"},
-      {"fuse", "out"},
+      {"fuse", "out", nullptr, "tools_close"},
       {"out", "tools_close"},  // the jammer next, by the hall's list; the fuse goes in later
       {"tap tools_close_trigger", "tools.lid"},
-      {"jammer", "out"},
+      {"jammer", "out", nullptr, "vent_close"},
       {"out", "vent_close"},
-      {"tap vent_close_trigger", "out"},
+      {"tap vent_close_trigger", "out", nullptr, "hall_to_street"},
       {"out", "hall_to_street"},  // the radar to be jammed, in the street
       {"tap hall_to_street_trigger", "jammed"},
       {"jammed", "screwdriver"},
       {"screwdriver", "vent.cover"},
       {"#365716", "vent.cover"},
       {"#826774", "cable"},
-      {"cable", "out"},
+      {"cable", "out", nullptr, "security_close"},
       {"out", "security_close"},
       {"tap security_close_trigger", "look code_clock"},
-      {"look code_clock", "out"},
+      {"look code_clock", "out", nullptr, "fuse_in"},
       {"out", "fuse_in"},
       {"tap controls_close_trigger", "fuse_in"},
       {"fuse_in", "cable_in"},
-      {"cable_in", "out"},
+      {"cable_in", "out", nullptr, "code"},
       {"out", "code"},
       {"code", "search"},
-      {"search", "out"},
+      {"search", "out", nullptr, "bars"},
       {"out", "bars"},
       {"bars", "core"},
       {"core", "console_close"},
@@ -123,10 +123,11 @@ TEST(Level980, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"first_night", "second_night"},
       {"second_night", "bank_close"},
       {"memory_bank.door", "memory_in"},
-      {"memory_in", "out"},
+      {"memory_in", "out", nullptr, "third_night"},
       {"out", "third_night"},
   };
   ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace
