@@ -1364,5 +1364,47 @@ TEST(Level1108, TheSetDiscsStayPutAwayOnReopening) {
   EXPECT_TRUE(solver.IsCompleted());
 }
 
+// The brake's tank stands empty until the water board lets the water in, and stays full from then on, also when the
+// level is opened again.
+TEST(Level1109, TheBrakesTankHoldsWaterOnlyOnceTheBoardLetsItIn) {
+  constexpr int kTank = 10;
+  Driver driver;
+  Solver solver(driver, 1109);
+  const auto water = [&] {
+    const Object* tank = driver.Find("tank");
+    return tank && tank->Find("water")->IsVisible();
+  };
+  solver.PlayUntilFlag("L1109_Puzzle1Completed");
+  solver.Settle();
+  EXPECT_FALSE(water()) << "the tank is drawn full before any water reaches it";
+  solver.PlayUntil("the tank filled",
+                   [&] { return solver.Hub().animationManager->FindAnimationTypes(kTank, 0)->IsDone; });
+  solver.Settle();
+  EXPECT_TRUE(water());
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(water()) << "reopened";
+}
+
+// The loose brick, pulled, leaves a dark gap in the fireplace where its key lay, live and reopened.
+TEST(Level1108, ThePulledBrickLeavesAGap) {
+  constexpr int kBrick = 2;
+  Driver driver;
+  Solver solver(driver, 1108);
+  const auto gap = [&] {
+    const Object* hole = driver.Find("brick_hole");
+    return hole && hole->IsVisible();
+  };
+  solver.Settle();
+  EXPECT_FALSE(gap()) << "a gap shows while the brick is still in the wall";
+  solver.PlayUntil("the brick pulled",
+                   [&] { return solver.Hub().animationManager->FindAnimationTypes(kBrick, 0)->IsDone; });
+  solver.Settle();
+  EXPECT_TRUE(gap());
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_TRUE(gap()) << "reopened";
+}
+
 }  // namespace
 }  // namespace tolv::playtest

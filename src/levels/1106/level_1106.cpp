@@ -15,6 +15,8 @@ class LevelManager_1106 : public CaseScript {
   void Declare() override {
     // The phone: the test, then Morrow's office; once both were shown the book takes its words.
     Tasks({.next = {"task_office", kNoTask}, .delay = 1, .allShown = UnlockBook()});
+    // The first task comes up half a second after the opening.
+    Handler("FirstTaskSoon", Later(0.5f, Run("ShowFirstTask")));
 
     // The reagents in their rings start the analyser, whose screen then comes up close. A save from before the
     // cabinet had its vials, with the sample already in, counts them as set.
