@@ -154,7 +154,8 @@ class LevelManager_1110 : public CaseScript {
     ReplayIf(Flag("objectdraging"), {Hide("access_text"), ArmUnlessDone("access_opens")});
     // Five plugs bring the last system up, which puts the cancel order on the phone.
     const Effect systemUp = {Show("last_system"), Hide("dead_console")};
-    Handler("ChangeAnimation222", {systemUp, Later(1.5f, ShowTask())});
+    // The dead console wakes behind the ports' close-up as the last plug goes in: Voss says so.
+    Handler("ChangeAnimation222", {systemUp, Later(1.5f, {ShowTask(), Remark("Tolv_L1110_console_wakes")})});
     Whenever(Flag("lastsytemon"), systemUp);
     // The order cancelled, what is left of the watches, the plugs and the register goes from the bar, one by one,
     // into Voss's evidence bag, as she says; a reopened level has them gone at once.
