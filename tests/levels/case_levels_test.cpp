@@ -159,8 +159,7 @@ TEST(Level1102, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"tap papers_spot", "lucky_hand"},
       {"tap house_hand_spot", "hidden_button"},
       {"tap desk_zs_trigger", "hidden_button"},
-      {"tap hidden_button_spot", "out"},
-      {"out", "safe_board"},
+      {"tap hidden_button_spot", "safe_board"},
       {"safe_board", "chip"},
       {"tap chip3_spot", "owner_note"},
       {"tap safe_note_spot", "out"},
@@ -683,7 +682,11 @@ TEST(Level1102, TheSolvedBookNoLongerAsksForTheFile) {
   driver.Wait(0.5f);
   const std::vector<std::string> texts = driver.Texts();
   for (const std::string& text : texts) EXPECT_EQ(text.find("Not yet"), std::string::npos) << text;
-  EXPECT_NE(std::ranges::find(texts, "The book is done: the file named the hearts' designer, Osk Tiede."), texts.end());
+  EXPECT_NE(
+      std::ranges::find(
+          texts,
+          "The book is done: the file named the hearts' designer, Osk Tiede. And the owner's telephone is ringing."),
+      texts.end());
 }
 
 // In the back corridor a house man steps towards Voss only once he sees her along his row or column, and one who
