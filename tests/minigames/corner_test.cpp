@@ -265,6 +265,12 @@ TEST(MiniGames, TheCornerShowsEveryGameAndEveryLevelEndsOnTheResultPage) {
     const engine::Rect all = driver.Find("all_games")->WorldBounds();
     for (const char* entry : entries)
       EXPECT_FALSE(driver.Find(fmt::format("list.{}", entry))->WorldBounds().Overlaps(all)) << entry;
+    // A game's list of levels is the map of levels, here as on the result page; the podium is the board of times.
+    driver.Tap("list.falling");
+    driver.Wait(0.3f);
+    const Object* levels = driver.Find("stage.levels.icon");
+    ASSERT_TRUE(levels);
+    EXPECT_EQ(std::string(levels->Get<engine::Image>()->picture), "pages/minigames/art/icon_levels");
   }
   // Falling fruit used to go straight on to its next level: now it ends as memory pairs does, with its list of levels
   // a tap away there too.
