@@ -183,6 +183,19 @@ TEST_F(InteractionTest, TheBarsBadgeCountsABurstOfPickUpsAtOnce) {
   EXPECT_EQ(badge(), "2");
 }
 
+// A key with a use left comes back to the place in the bar that it left, under the note taken after it, and does not
+// jump to the top.
+TEST_F(InteractionTest, AnItemBackFromAUseKeepsItsPlaceInTheBar) {
+  Press("key");
+  Press("note");
+  ASSERT_THAT(InHand(), ElementsAre(kNote, kDoorKey));
+  Use(kDoorKey, "gate");
+  ASSERT_TRUE(HasStarted(1, 0));
+  for (int i = 0; i < 1000 && Steps().IsPlaying(); ++i) Run(0.02f);
+  Settle();
+  EXPECT_THAT(InHand(), ElementsAre(kNote, kDoorKey));
+}
+
 TEST_F(InteractionTest, AnItemOnItsWayToTheBarCanBeTakenUpFromItsSlot) {
   Settle();
   // Lifted out of the room, and just set off for the bar.

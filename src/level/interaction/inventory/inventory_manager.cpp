@@ -1,5 +1,7 @@
 #include "level/interaction/inventory/inventory_manager.h"
 
+#include <algorithm>
+
 #include "engine/ui/scroll_view.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/inventory/inventory_item.h"
@@ -46,8 +48,16 @@ void InventoryManager::SetInventorySlotInUI(InventorySlot& slot, bool canMove) {
   Arrange(canMove);
 }
 
+void InventoryManager::ReturnSlotToUI(InventorySlot& slot) {
+  if (slot.CurrentSlotIndex != -1 || slot.FormerSlotIndex < 0) return SetInventorySlotInUI(slot, true);
+  const auto at = std::min(static_cast<size_t>(slot.FormerSlotIndex), inBar_.size());
+  inBar_.emplace(inBar_.begin() + static_cast<std::ptrdiff_t>(at), &slot);
+  Arrange(true);
+}
+
 void InventoryManager::CloseSlot(InventorySlot& slot, bool canMove) {
   std::erase(inBar_, &slot);
+  slot.FormerSlotIndex = slot.CurrentSlotIndex;
   slot.CurrentSlotIndex = -1;
   slot.Self().Hide();
   Arrange(canMove);

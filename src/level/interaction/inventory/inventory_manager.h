@@ -20,6 +20,8 @@ class InventoryManager : public LevelComponent {
 
   // Scrolls to a slot that is in the bar. Brings any other in at the top, the rest sliding or jumping down.
   void SetInventorySlotInUI(InventorySlot& slot, bool canMove);
+  // Brings back a slot whose item comes back from a use with uses left, where it stood when the use emptied it.
+  void ReturnSlotToUI(InventorySlot& slot);
   // Takes an emptied slot out, the ones below sliding or jumping up.
   void CloseSlot(InventorySlot& slot, bool canMove);
   // At once.

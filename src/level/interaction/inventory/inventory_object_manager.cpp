@@ -276,7 +276,8 @@ void InventoryObjectManager::OnInventoryItemAddedToSlot(InventoryObjectCollectab
 
 void InventoryObjectManager::OnCollectableUsed(InventoryObjectCollectable& collectable) {
   onTheirWay_.emplace_back(&collectable);
-  inventoryManager->SetInventorySlotInUI(*KindOf(collectable).inventorySlot, true);
+  // Back where it stood, so that the bar keeps its order for a finger that knows it.
+  inventoryManager->ReturnSlotToUI(*KindOf(collectable).inventorySlot);
   FlyToSlot(collectable);
 }
 

@@ -54,6 +54,8 @@ class InventorySlot : public LevelComponent, public PressHandler, public DragHan
   Ref<InventoryObjects> InventoryObject;
   // From the top; -1 while it is not in the bar.
   int CurrentSlotIndex = -1;
+  // Where it stood when it last left the bar, -1 before that.
+  int FormerSlotIndex = -1;
 
   Ref<Object> InventoryObjectImage;
   Ref<Object> InventoryCountPanel;
