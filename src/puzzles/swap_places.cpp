@@ -1,6 +1,7 @@
 #include "puzzles/swap_places.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/anim/tween.h"
 #include "engine/render/graphic.h"
@@ -27,8 +28,9 @@ class SwapPlaces : public Puzzle {
   void Press(int piece) {
     if (piece < 0 || piece >= std::ssize(pieces)) return;
     if (!CanPlay()) {
-      // A tap while pieces move is kept and played once they stand, so that a quick player's next pick is not lost.
-      if (IsRunning() && !IsGameWin()) held_ = piece;
+      // Taps while pieces move are kept and played in their order once they stand, so that a quick player's picks
+      // and turns are not lost.
+      if (IsRunning() && !IsGameWin() && held_.size() < kHeldTaps) held_.push_back(piece);
       return;
     }
     const int first = rules_.first;
@@ -124,7 +126,7 @@ class SwapPlaces : public Puzzle {
   }
 
   void ResetBoard() override {
-    held_ = -1;
+    held_.clear();
     rules_ = PairSwapRules(wanted);
     rules_.links = links;
     rules_.turns = turns;
@@ -162,14 +164,19 @@ class SwapPlaces : public Puzzle {
   }
 
   void PlayHeld() {
-    if (held_ < 0 || !CanPlay()) return;
-    Press(std::exchange(held_, -1));
+    // A pick plays at once; a turn or a swap makes the board wait, and its end plays the rest.
+    while (!held_.empty() && CanPlay()) {
+      const int piece = held_.front();
+      held_.pop_front();
+      Press(piece);
+    }
   }
 
   PairSwapRules rules_;
   std::vector<Vec2> places_;
-  // The piece last tapped while others moved, or -1.
-  int held_ = -1;
+  // The pieces tapped while others moved, oldest first.
+  static constexpr size_t kHeldTaps = 8;
+  std::deque<int> held_;
 };
 
 TOLV_COMPONENT(SwapPlaces);

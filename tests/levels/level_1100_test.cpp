@@ -144,6 +144,20 @@ TEST(Level1100, APieceTurnsForEachQuickPairOfTaps) {
     driver.Wait(0.3f);
   }
   EXPECT_NEAR(std::remainder(piece.angle - start, 360.0f), -180.0f, 0.5f) << "two quarter turns";
+
+  // Pairs tapped faster than a piece turns, on one piece and then another, all count: none is lost, and no tap of one
+  // pair is taken for a swap with the next.
+  Object& other = *driver.Find("emblem_lock.view.board.p1");
+  const Vec2 otherPlace = other.position;
+  const float otherStart = other.angle;
+  for (const char* tapped : {"p0", "p0", "p0", "p0", "p0", "p0", "p1", "p1"}) {
+    driver.Tap(std::string("emblem_lock.view.board.") + tapped);
+    driver.Wait(0.05f);
+  }
+  driver.Wait(3);
+  EXPECT_NEAR(std::remainder(piece.angle - start, 360.0f), -90.0f, 0.5f) << "three more quarter turns";
+  EXPECT_NEAR(std::remainder(other.angle - otherStart, 360.0f), -90.0f, 0.5f) << "the other piece's quarter turn";
+  EXPECT_EQ(other.position, otherPlace) << "nothing swapped";
 }
 
 // The first reading of the screen runs on to who sent it and what that makes of the night; the street scene, which
