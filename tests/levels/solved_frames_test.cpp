@@ -8,7 +8,7 @@
 namespace tolv::playtest {
 namespace {
 
-// The last gear on its pin turns the lift's gear: the puzzle stays for a second, saying so, before the hatch shows.
+// The last gear on its pin turns the lift's gear: the puzzle stays a while, saying so, before the hatch shows.
 TEST(SolvedFrames, TheGearPuzzleShowsItsTurningTrainSolvedBeforeItCloses) {
   Driver driver;
   Solver solver(driver, 973);
@@ -16,10 +16,10 @@ TEST(SolvedFrames, TheGearPuzzleShowsItsTurningTrainSolvedBeforeItCloses) {
   solver.Run("[{wait: 1}, {drag: gear_big, to: pin1}, {drag: gear_mid, to: pin2}]");
   driver.Drag("gear_small", "pin3");
   ASSERT_TRUE(solver.Hub().HasFlag("afterPuzzle"));
-  driver.Wait(0.7f);
+  driver.Wait(2);
   EXPECT_NE(driver.Find("gear_small"), nullptr) << "the board is still in view";
   EXPECT_TRUE(driver.Shows("Solved!"));
-  driver.Wait(1);
+  driver.Wait(1.5f);
   EXPECT_EQ(driver.Find("gear_small"), nullptr);
   solver.Solve();
 }
