@@ -33,7 +33,9 @@ class LevelManager_1106 : public CaseScript {
 
     // Both cassettes in the server, in either order, bring out its changer.
     Spots("BG3Drags", {"bg3clue1", "bg3clue2"}, Live{Record("allclue"), Show(kChanger)}, Replay(Show(kChanger)));
-    Handler("ChangeAnimation", If(Flags({"bg3clue1", "bg3clue2"}), Show(kChanger)));
+    // The second one in, Voss says that the changer waits to be sorted: nothing on the server's front shows it.
+    Handler("ChangeAnimation",
+            If(Flags({"bg3clue1", "bg3clue2"}), {Show(kChanger), Later(2.5f, Remark("Tolv_L1106_both_in"))}));
     // Each cassette in its own bay wakes the terminal, which comes up close.
     SceneStep({"SOLVINGCOMPLETED", "SOLVINGCOMPLETE"},
               Live{Complete("changer"), Arm("terminal_wakes"), OpenZoomShot("terminal_zs", false)},
