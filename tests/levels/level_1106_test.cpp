@@ -53,7 +53,7 @@ TEST(Level1106, TheReagentsOpenTheAnalyserOnceAndStaySet) {
   driver.Drag(*driver.PointOn("slot_sample"), Vec2(-128, -22));  // the middle of the rotor, up close
   driver.Wait(0.5f);
   EXPECT_TRUE(Mentions(driver, "The sample is in")) << "said as the rotor spins";
-  driver.Wait(3);
+  driver.Wait(4);  // the rotor spins 2.5 s, then the printout comes
   EXPECT_TRUE(Mentions(driver, "prints its answer"));
 
   solver.Reopen();
