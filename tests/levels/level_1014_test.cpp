@@ -3,6 +3,7 @@
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hiddenobject/base_hidden_game_hint_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
 #include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 #include "puzzles/duel.h"
@@ -88,6 +89,18 @@ TEST(Level1014, LeavingAtTheLastFindStillCompletesTheSearch) {
   solver.Reopen();
   driver.Wait(1);
   EXPECT_TRUE(solver.Hub().HasFlag("BG2_hiddengame_completed"));
+  solver.Solve();
+}
+
+// The haft on the hammer head draws a whole hammer, so the fitting says at once that the head still wants lashing.
+TEST(Level1014, TheHaftFittedSaysTheHeadStillWantsLashing) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const level::HintClueObjects* hafted = solver.Hub().baseHintManager->GetHintClueObject(41);
+  ASSERT_TRUE(hafted);
+  solver.PlayUntil("the haft on the head", [&] { return hafted->IsCompleted; });
+  driver.Expect(
+      "the lashing line", [&] { return driver.Shows("The head would fly off. It has to be lashed on."); }, 2);
   solver.Solve();
 }
 

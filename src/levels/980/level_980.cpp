@@ -118,6 +118,8 @@ class HintManager_980 : public level::HintRouter {
                       {!Opened("radar_close"), Point("radar_close")},
                       {Pending("bolt_cutters"), Point("crates_close")},
                       {!Opened("gate_close"), Point("gate_close")},
+                      // Reopened with the chain still on: back into the gate's close-up, where it is cut.
+                      {Pending("chain_cut"), Point("gate_close")},
                       {Pending("gate_button"), Point("gate_button")},
                       {Pending("gate_close"), Point("gate_close")},
                       {Pending("crates_close"), Point("crates_close")},
@@ -127,11 +129,14 @@ class HintManager_980 : public level::HintRouter {
                       {Pending("controls_close"), Point("hall")}});
     InRoom(Any(), "controls_close",
            {{!Opened("controls_close"), Point("controls_close")},
+            // A level reopened with the pass still in hand: back into the controls, where it goes in.
+            {InBar("pass") && Pending("pass_in"), Point("controls_close")},
             {Pending("fuse"), Point("rack_close")},
             {Pending("jammer"), Point("tools_close")},
-            {!Opened("vent_close"), Point("vent_close")},
+            // The vent is looked at before the radar is jammed; once it is, the vent waits for the screwdriver.
+            {!Opened("vent_close") && Pending("jammed"), Point("vent_close")},
             {Pending("jammed"), Point("hall_to_street")},
-            {Pending("vent_close"), Point("vent_close")},
+            {Pending("vent_close") && Done("screwdriver"), Point("vent_close")},
             {Pending("security_close"), Point("security_close")}});
     // Pip's memory stick may still be in the street's supply cupboard: then the bulb leads back there.
     InRoom(Any(), "console_close",
