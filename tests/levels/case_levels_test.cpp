@@ -1367,8 +1367,8 @@ TEST(Level1108, TheSetDiscsStayPutAwayOnReopening) {
   EXPECT_TRUE(solver.IsCompleted());
 }
 
-// The brake's tank stands empty until the water board lets the water in, and stays full from then on, also when the
-// level is opened again.
+// The brake's tank stands empty until the water board lets the water in, and holds it, also when the level is opened
+// again, until its lever lets it into the brake.
 TEST(Level1109, TheBrakesTankHoldsWaterOnlyOnceTheBoardLetsItIn) {
   constexpr int kTank = 10;
   Driver driver;
