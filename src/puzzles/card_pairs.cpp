@@ -75,7 +75,8 @@ void CardPairs::Press(int index) {
   const PairRules::Turn turn = rules_.Flip(index);
   if (turn.outcome == PairRules::Outcome::kRefused) return;
   Turn(index, true);
-  if (turn.outcome == PairRules::Outcome::kFirst) return Busy(kTurnSeconds);
+  // The second card may be tapped while the first still turns: a quick player's pair is not lost.
+  if (turn.outcome == PairRules::Outcome::kFirst) return;
   if (turn.outcome == PairRules::Outcome::kPair) return Busy(kTurnSeconds, [this] { EndMove(); });
   After(kWrongSoundSeconds, [] { Play("wrong"); });
   After(kLookSeconds, [this, index, turn] {

@@ -754,6 +754,24 @@ TEST(Level1102, TheSafeKeepsWhatWasSetOnItAndItsLeverTakesADrag) {
   EXPECT_EQ(safe.Rules().angles, dealt);
 }
 
+// The safe's cards: a second card tapped while the first still turns is turned too, not lost.
+TEST(Level1091, TheSecondCardTakesATapWhileTheFirstTurns) {
+  Driver driver;
+  Solver solver(driver, 1091);
+  solver.PlayUntil("the safe's cards", [&] { return driver.PointOn("card_lock.rules_card.dim").has_value(); });
+  solver.Run("[{wait: 1}, card_lock.rules_card.dim, {wait: 1}]");
+  driver.Tap("card_lock.view.board.card1");
+  driver.Wait(0.1f);
+  driver.Tap("card_lock.view.board.card2");
+  driver.Wait(0.6f);
+  const auto faceUp = [&](const char* card) {
+    const Object* face = driver.Find(std::string("card_lock.view.board.") + card + ".face");
+    return face && face->IsVisible();
+  };
+  EXPECT_TRUE(faceUp("card1"));
+  EXPECT_TRUE(faceUp("card2")) << "the second tap was lost";
+}
+
 TEST(CloseUpTrigger, GlintsOnlyWhileSomethingIsLeftInside) {
   Driver driver;
   Solver solver(driver, 1091);
