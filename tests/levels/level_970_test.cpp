@@ -3,6 +3,7 @@
 #include "engine/render/graphic.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
+#include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "levels/bulb_rows.h"
@@ -46,7 +47,7 @@ TEST(Level970, TheMendedWiringSaysTheDoorNowWantsItsKey) {
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("say wires_done 0");
   solver.Run("[{wait: 1}, door_spot, {wait: 0.5}]");
-  EXPECT_TRUE(driver.Shows("It wants a door key"));
+  EXPECT_TRUE(driver.Shows("Its keyhole is cut for a steel key"));
   EXPECT_FALSE(driver.Shows("no power until"));
   solver.Solve();
 }
@@ -96,6 +97,26 @@ TEST(Level970, TheCabinetsTopDrawerIsANumberLockOpenedFromAnywhereOnItsFront) {
   driver.Tap(Vec2{front.x - 80, front.y - 30});
   driver.Wait(1.5);
   EXPECT_TRUE(driver.PointOn("wheel1.up").has_value());
+  solver.Solve();
+}
+
+// Tally's count strikes out the coil's one once the coil is taken; the code read from the nought beside it is refused
+// with the words that the lock was set on the count before anything was moved.
+TEST(Level970, TheCodeFromTheCorrectedCountIsToldTheLockKeepsTheOldCount) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the lock", [&] { return driver.PointOn("wheel1.up").has_value(); });
+  ASSERT_TRUE(solver.Hub().HasFlag("Clue_scan_on"));
+  solver.Run(
+      "[{wait: 1}, wheel1.up, {wait: 0.6}, wheel1.up, {wait: 0.6}, wheel1.up, {wait: 0.6}, wheel3.down, {wait: 0.6},"
+      " wheel3.down, {wait: 0.6}]");
+  const auto& lock = *FindByType<level::BaseNumberSolving>();
+  ASSERT_EQ(lock.ObjButtons[0]->thisObjects.currentIndex, 3);
+  ASSERT_EQ(lock.ObjButtons[1]->thisObjects.currentIndex, 0);
+  ASSERT_EQ(lock.ObjButtons[2]->thisObjects.currentIndex, 8);
+  solver.Run("[try_code, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("set on Tally's count before anything was moved"));
+  EXPECT_FALSE(solver.Hub().HasFlag("Bg3SolvingCompleted"));
   solver.Solve();
 }
 
