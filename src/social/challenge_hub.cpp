@@ -28,6 +28,7 @@
 #include "social/pictures.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
+#include "social/push_manager.h"
 #include "social/user_profile_manager.h"
 #include "startup/loading_page.h"
 
@@ -111,7 +112,18 @@ void ChallengeFriendsMainMenu::OnCreate() {
   CurrentActivePageIndex = -1;
 }
 
-void ChallengeFriendsMainMenu::OnStart() { OnUpdate(); }
+void ChallengeFriendsMainMenu::OnStart() {
+  // A friend who removes this player, or becomes a friend, joins or leaves the open list of friends at once, as on the
+  // friends page, rather than staying to be challenged until a refresh.
+  if (TolvPushManager::Exists()) {
+    TolvPushManager::Get().pushArrived.Add(this, [this](const std::string& kind) {
+      if (kind != "FriendAdded" && kind != "RemoveFriend") return;
+      if (CurrentActivePageIndex == 1) FetchLevelFriendsList();
+      if (CurrentActivePageIndex == 2) FetchFriendsList();
+    });
+  }
+  OnUpdate();
+}
 
 // An account that the menu makes after it opened is listened to, and paid, as soon as it is there.
 void ChallengeFriendsMainMenu::OnUpdate() {

@@ -451,9 +451,18 @@ void FriendsListForSharing::ResetFriendOrder() {
 }
 
 void FriendsListForSharing::OnEnable() {
+  // A friendship ended or made while the list is open changes it at once: nobody is left here to give to who is no
+  // friend any more.
+  if (TolvPushManager::Exists()) {
+    TolvPushManager::Get().pushArrived.Add(&whileEnabled_, [this](const std::string& kind) {
+      if (kind == "FriendAdded" || kind == "RemoveFriend") FetchFriends();
+    });
+  }
   if (!FriendItemParent || FriendItemParent->Children().empty()) return SetFriends();
   if (LoadingStatus) LoadingStatus->Hide();
 }
+
+void FriendsListForSharing::OnDisable() { whileEnabled_.Expire(); }
 
 void FriendsListForSharing::SetFriends() {
   if (User().PlayerID.empty()) {
@@ -481,6 +490,7 @@ void FriendsListForSharing::Fill() {
     ++rows;
   }
   if (LoadingStatus) LoadingStatus->SetActive(rows == 0);
+  if (searchField && !searchField->Text().empty()) SearchFriends(searchField->Text());
 }
 
 void FriendsListForSharing::FetchFriends() {

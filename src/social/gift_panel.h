@@ -125,11 +125,13 @@ class FriendsListForSharing : public Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void Fill();
   std::vector<FriendItemForSharing*> Rows() const;
   bool isRefreshing = false;
+  engine::Lifetime whileEnabled_;
 };
 
 // One friend, with a button to give and one to ask.

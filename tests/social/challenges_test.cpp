@@ -366,6 +366,40 @@ TEST(Challenges, TheHubListsEveryFriendAndAddsOneById) {
   EXPECT_NE(asked.Result().text.find(dag.id), std::string::npos) << asked.Result().text;
 }
 
+// A friend who removes this player leaves the hub's lists of friends and the gift panel's at once, by their push, as
+// on the friends page: no row is left to challenge, or give to, one who is no friend any more.
+TEST(Challenges, TheHubsAndTheGiftsFriendListsFollowAFriendshipEndedWithNoRefresh) {
+  Driver driver;
+  Game().AllCompletedLevels = {{1091, 300}};
+  OpenMenu(driver);
+  const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
+  const OtherPlayer dag('d', "Dag", 4, 1, 1, "Norway", "Oslo", "Oslo");
+  cleo.BefriendWith(User().PlayerID);
+  driver.Tap("player_chip.challenges");
+  driver.Tap("challenges.tabs.send_tab");
+  driver.Tap("challenges.refresh");
+  driver.Expect("Cleo to challenge", [&] { return driver.Find("rows.Friend Cleo.send") != nullptr; });
+  driver.Tap("rows.level_1091");
+  cleo.Unfriend(User().PlayerID);
+  driver.Expect("Cleo gone with no refresh", [&] { return driver.Find("rows.Friend Cleo") == nullptr; }, 5);
+  EXPECT_TRUE(driver.Shows("No friends yet."));
+
+  dag.BefriendWith(User().PlayerID);
+  driver.Tap("challenges.tabs.friends_tab");
+  driver.Expect("Dag among every friend", [&] { return driver.Find("friends_page.rows.Friend Dag") != nullptr; });
+  dag.Unfriend(User().PlayerID);
+  driver.Expect("Dag gone with no refresh", [&] { return driver.Find("rows.Friend Dag") == nullptr; }, 5);
+
+  // The gift panel's friends too.
+  cleo.BefriendWith(User().PlayerID);
+  driver.Tap("challenges.close");
+  driver.Tap("player_chip.gifts");
+  driver.Tap("gifts_page.tabs.friends_tab");
+  driver.Expect("Cleo to give to", [&] { return driver.Shows("Cleo"); });
+  cleo.Unfriend(User().PlayerID);
+  driver.Expect("Cleo gone from the gifts with no refresh", [&] { return !driver.Shows("Cleo"); }, 5);
+}
+
 TEST(Challenges, AChallengeThatCannotBeSavedIsNotShownAsSent) {
   const std::filesystem::path root = FreshFolder("challenge-lost");
   auto host = std::make_unique<host::HostProcess>(root / "host");
