@@ -130,12 +130,14 @@ namespace {
 
 // Plays LineRingRules: `points` lie where the scene puts them, `pieces` are swiped (each has PointerEvents) and glide
 // to their points; `startPoints` and `targets` are point numbers, and `marks`, one for each piece, are laid on its
-// target. A swipe shorter than `minSwipe` is no move. The middle is `middle`.
+// target. A swipe shorter than `minSwipe` is no move. The middle is `middle`. A gem that stands on a ring between the
+// lines is not swiped itself, only carried round by its ring: a swipe from it shows `offLine`, a line that says so,
+// until the next move.
 class LineRing : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(points, lines, rings, middle, pieces, startPoints, targets, marks, reach, radius, minSwipe,
+    TOLV_FIELDS(points, lines, rings, middle, pieces, startPoints, targets, marks, offLine, reach, radius, minSwipe,
                 glideSeconds);
   }
 
@@ -147,6 +149,7 @@ class LineRing : public Puzzle {
   std::vector<int> startPoints;
   std::vector<int> targets;
   std::vector<Ref<Object>> marks;
+  Ref<Object> offLine;
   float reach = 400;
   float radius = 60;
   float minSwipe = 20;
@@ -179,6 +182,7 @@ class LineRing : public Puzzle {
   }
 
   void ResetBoard() override {
+    if (offLine) offLine->Hide();
     rules_ = Fresh();
     for (size_t piece = 0; piece < pieces.size(); ++piece) pieces[piece]->position = points[rules_.at[piece]]->position;
   }
@@ -193,6 +197,7 @@ class LineRing : public Puzzle {
     const Vec2 way = event.position - pressed_[piece];
     if (way.Length() < minSwipe) return;
     Play("whoosh");
+    if (offLine) offLine->SetActive(!rules_.IsOnALine(rules_.at[piece]));
     const std::optional<int> to = rules_.Reached(rules_.at[piece], way, reach, radius);
     if (!to) return Play("wrong");
     const std::vector<int> moved = rules_.Apply(rules_.Decide(rules_.at[piece], *to));

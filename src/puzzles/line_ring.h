@@ -42,6 +42,7 @@ struct LineRingRules {
   std::vector<int> Apply(const Move& move);
   bool IsSolved() const { return at == targets; }
   int PieceOn(int point) const;
+  bool IsOnALine(int point) const { return LineOf(point) >= 0; }
 
  private:
   int LineOf(int point) const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/render/image.h"
 #include "level/core/base_level_manager.h"
 
 namespace tolv::puzzles {
@@ -15,13 +16,14 @@ bool TapChargeRules::Shows(size_t spark) const {
 namespace {
 
 // Plays TapChargeRules: `Tap` counts; `sparks` show at their counts (`sparkTaps`), `wave` shows at the first tap and
-// `charged` from the discharge on. The discharge plays `discharge` on the animator, records `flag` and raises
+// `charged` from the discharge on; `meter`, a bar, fills with the taps towards the discharge, so the player sees how
+// far the thing's temper has gone and that the tapping counts. The discharge plays `discharge` on the animator, records `flag` and raises
 // onDischarged; a thing whose flag is already recorded shows itself charged and takes no more taps.
 class TapCharge : public level::LevelComponent {
  public:
   void Describe(Description& d) override {
     LevelComponent::Describe(d);
-    TOLV_FIELDS(taps, sparks, sparkTaps, wave, charged, animator, discharge, flag, tapSound, dischargeSound,
+    TOLV_FIELDS(taps, sparks, sparkTaps, wave, charged, meter, animator, discharge, flag, tapSound, dischargeSound,
                 onDischarged);
     TOLV_OPERATIONS(Tap);
   }
@@ -44,6 +46,7 @@ class TapCharge : public level::LevelComponent {
   std::vector<std::vector<int>> sparkTaps;
   Ref<Object> wave;
   Ref<Object> charged;
+  Ref<engine::Image> meter;
   Ref<engine::Animator> animator;
   std::string discharge = "discharge";
   std::string flag;
@@ -70,6 +73,7 @@ class TapCharge : public level::LevelComponent {
       if (sparks[spark]) sparks[spark]->SetActive(rules_.Shows(spark));
     }
     if (charged) charged->SetActive(Spent() || rules_.count >= taps);
+    if (meter) meter->SetFillAmount(Spent() ? 1.0f : std::min(1.0f, static_cast<float>(rules_.count) / taps));
   }
 
   TapChargeRules rules_;

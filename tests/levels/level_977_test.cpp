@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/image.h"
 #include "level/core/base_level_manager.h"
 #include "levels/bulb_rows.h"
 #include "playtest/solver.h"
@@ -36,6 +37,54 @@ TEST(Level977, TheFishIsTeasedAgainAfterAQuitPartWay) {
   solver.PlayUntilFlag("DialogueID3");
   solver.Reopen();
   solver.Settle();
+  solver.Solve();
+}
+
+// The fish drawn in the tank is the fish: the food let go on it feeds it, a tap on it opens its game, and the game's
+// bar shows its temper rising with each tap towards the discharge.
+TEST(Level977, TheFishTakesItsFoodAndIsTeasedWhereItIsDrawn) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the food and the old token taken",
+                   [&] { return driver.Find("slot_fish_food") && driver.Find("slot_coin_old"); });
+  solver.Run("[zoom_close, {wait: 1}]");
+  // Let go on the fish in the room, the food goes into the tank's close-up and down to the fish.
+  const auto fishAt = [&] {
+    const Object* shadow = driver.Find("fish_shadow");
+    if (!shadow) driver.Fail("the fish is not drawn");
+    return shadow->WorldBounds().Center();
+  };
+  driver.Drag(driver.Reach("slot_fish_food"), fishAt());
+  solver.Settle();
+  driver.Expect("the fish fed", [&] { return !driver.Find("slot_fish_food"); });
+  driver.Tap(fishAt());
+  const Vec2 fish = driver.Reach("fish.body");
+  const auto* temper = driver.Find("fish.temper.fill") ? driver.Find("fish.temper.fill")->Get<engine::Image>() : nullptr;
+  ASSERT_NE(temper, nullptr) << "the fish's game shows its temper";
+  EXPECT_FLOAT_EQ(temper->fillAmount, 0);
+  for (int tap = 0; tap < 3; ++tap) driver.Tap(fish), driver.Wait(0.2f);
+  EXPECT_NEAR(temper->fillAmount, 0.3f, 0.01f);
+  solver.Solve();
+}
+
+// A gem on the outer ring between the lines is carried only by its ring: swiped itself, it stays, and the board says
+// why until a gem on a line makes the next move.
+TEST(Level977, AGemBetweenTheLinesSaysThatItOnlyRidesItsRing) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the valve board open", [&] { return driver.PointOn("valves.view.board.gem_amber").has_value(); });
+  solver.Settle();
+  const Vec2 amber = driver.Reach("gem_amber");
+  const auto note = [&] { return driver.Find("valves.view.board.off_line") != nullptr; };
+  ASSERT_FALSE(note());
+  driver.Drag(amber, amber + Vec2(0, 120));
+  driver.Wait(1);
+  EXPECT_TRUE(note()) << "a swipe from the gem between the lines is answered";
+  EXPECT_LT(Distance(driver.Reach("gem_amber"), amber), 2) << "and the gem stays";
+  const Vec2 blue = driver.Reach("gem_blue");
+  driver.Drag(blue, blue + Vec2(130, -75));
+  driver.Wait(1);
+  EXPECT_FALSE(note()) << "the next move clears it";
   solver.Solve();
 }
 
