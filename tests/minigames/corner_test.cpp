@@ -408,6 +408,29 @@ TEST(MiniGames, TheLevelListsRowsLeaveItsNoteInView) {
     EXPECT_FALSE(driver.Find(fmt::format("l{}", level))->WorldBounds().Overlaps(note)) << level;
 }
 
+// The sky stays empty for seconds between stars: the wait is counted on screen, and says whether a mine comes next.
+TEST(MiniGames, TheFlapRunnerCountsTheSecondsToTheNextStarOrMine) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  EnterMiniGame(driver, "flap");
+  EXPECT_FALSE(driver.Shows("Next star in")) << "before the start";
+  driver.Tap("start.button");
+  for (int beat = 0; beat < 6; ++beat) {
+    driver.Wait(0.5f);
+    driver.Tap(Vec2{0, -150});
+  }
+  driver.Wait(0.1f);
+  EXPECT_TRUE(driver.Shows("Next star in 5 s"));
+  const minigames::FlapRun& run = FindByType<minigames::FlapRunner>()->Run();
+  // Kept up at the ceiling by quick taps, over the stars and the mines, until a mine is next.
+  for (int beat = 0; beat < 200 && !run.NextSpawnIsObstacle(); ++beat) {
+    driver.Wait(0.3f);
+    driver.Tap(Vec2{0, -150});
+  }
+  ASSERT_TRUE(run.NextSpawnIsObstacle());
+  EXPECT_TRUE(driver.Shows("Next mine in"));
+}
+
 // A flap run ends saying what it paid, a star a coin, or that it paid none.
 TEST(MiniGames, AFlapRunSaysWhatItPaidWhenItEnds) {
   Driver driver;

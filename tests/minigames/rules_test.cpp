@@ -204,6 +204,40 @@ TEST(FlapRunner, SpawnsCoinAtOnceThenEveryEightSecondsWithAnObstacleAfterEachThi
   EXPECT_THAT(spawned, testing::ElementsAre(kCoin, kCoin, kCoin, kObstacle, kCoin, kCoin, kCoin, kObstacle));
 }
 
+// What the screen counts down to is what comes: the seconds to the next spawn and whether it is a mine, through the
+// turn of the day; before the start and after the end nothing is to come.
+TEST(FlapRunner, TheNextSpawnIsForetoldInKindAndTime) {
+  // Coins come at the figure's height, so that every fifth clears the field, and mines high above it.
+  const FlapRun::Settings settings;
+  FlapRun run(settings);
+  EXPECT_LT(run.SecondsToNextSpawn(), 0) << "before the start";
+  run.Start();
+  int spawns = 0;
+  for (float t = 0; t < 60 && run.GetState() == FlapRun::State::kRunning; t += 0.02f) {
+    const bool mine = run.NextSpawnIsObstacle();
+    const float due = run.SecondsToNextSpawn();
+    const std::vector<FlapRun::Thing> before = run.Things();
+    if (run.FigureY() < -60) run.Flap();
+    run.Step(0.02f, mine ? 1.0f : 0.5f);
+    // A new thing is one in a pool place that was empty, or held one further on.
+    const auto fresh = std::ranges::find_if(run.Things(), [&](const FlapRun::Thing& thing) {
+      return std::ranges::none_of(before, [&](const FlapRun::Thing& old) {
+        return old.role == thing.role && old.pool == thing.pool && old.x >= thing.x;
+      });
+    });
+    if (fresh == run.Things().end()) continue;
+    ++spawns;
+    EXPECT_LE(due, 0.02f) << "a spawn at " << t << " s came " << due << " s early";
+    EXPECT_GE(due, 0) << "a spawn at " << t << " s while none was due";
+    EXPECT_EQ(fresh->role == FlapRun::Role::kObstacle, mine) << "at " << t << " s";
+    EXPECT_FLOAT_EQ(run.SecondsToNextSpawn(), settings.spawnSeconds);
+  }
+  EXPECT_GE(spawns, 6);
+  EXPECT_GT(run.Stage(), 0) << "the day turned on the way";
+  for (int step = 0; step < 500 && run.GetState() == FlapRun::State::kRunning; ++step) run.Step(0.02f, 0.5f);
+  EXPECT_LT(run.SecondsToNextSpawn(), 0) << "after the end";
+}
+
 TEST(FlapRunner, EveryFifthCoinClearsTheFieldThenTurnsTheDayAndSpeedsUp) {
   FlapRun::Settings settings;
   settings.spawnHeight = 0;          // Everything comes at the figure's height...

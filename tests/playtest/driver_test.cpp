@@ -68,5 +68,20 @@ TEST(Driver, DriveAnswersEveryLineAndGoesOnAfterAnError) {
   EXPECT_FALSE(answers[4]["targets"].Items().empty());
 }
 
+// A first start shows the first-run page, the consent form and the welcome present before the menu: `minigame` gets
+// past them all as a new player does, and reaches its game.
+TEST(Driver, DrivesMiniGameFromAFirstStart) {
+  Driver driver;
+  std::istringstream commands("minigame memory\nstate\n");
+  std::ostringstream output;
+  EXPECT_TRUE(Drive(driver, commands, output)) << output.str();
+  const std::vector<std::string> lines = Split(Trim(output.str()), "\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(Value::ParseJson(lines[0]).value()["ok"].AsBool()) << lines[0];
+  const Value state = Value::ParseJson(lines[1]).value();
+  ASSERT_FALSE(state["targets"].Items().empty());
+  EXPECT_EQ(state["targets"].Items()[0]["name"].Text(), "Tolv_EarnedCoins_P1.game.card1");
+}
+
 }  // namespace
 }  // namespace tolv::playtest

@@ -64,11 +64,13 @@ Value Perform(Driver& driver, const std::string& line) {
   } else if (is("hold", 3)) {
     driver.Hold(point(0), std::clamp(number(2), 0.0f, 60.0f));
   } else if (is("minigame", 1)) {
-    // Like a player, who first gets past whatever the start shows: the first-run page and the consent form.
+    // Like a player, who first gets past whatever the start shows: the first-run page, the consent form and the
+    // welcome present that follows it.
     if (World::Get().IsSceneLoaded(data::UtilityData::newMainMenuSceneName))
       AnswerConsent(driver);
     else
       PassFirstRun(driver);
+    CollectWelcomePresent(driver);
     EnterMiniGame(driver, rest);
   } else if (is("key", 1)) {
     driver.Key(rest);

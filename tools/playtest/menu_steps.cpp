@@ -35,6 +35,13 @@ void AnswerConsent(Driver& driver) {
   if (driver.Find("consent")) driver.Tap("consent.decline");
 }
 
+void CollectWelcomePresent(Driver& driver) {
+  driver.Wait(0.3f);
+  if (!driver.Find("welcome.collect")) return;
+  driver.Tap("welcome.collect");
+  driver.Expect("the present gone", [&] { return driver.Find("welcome.collect") == nullptr; });
+}
+
 void StartAtMenu(Driver& driver) {
   DataManager::Get().gameData.PrivacyPolicyAccepted = true;
   driver.Start();

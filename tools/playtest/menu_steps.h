@@ -11,6 +11,8 @@ void StartToMenu(Driver& driver);
 void PassFirstRun(Driver& driver);
 // Lets the menu come in, and says no to the consent form if that comes with it.
 void AnswerConsent(Driver& driver);
+// The welcome present of a first start, if it shows, collected as a player does.
+void CollectWelcomePresent(Driver& driver);
 // Starts the game and waits for the menu, as a player who has been through the first-run page.
 void StartAtMenu(Driver& driver);
 // The same for one who has also taken the welcome bonus, so that nothing pops up.

@@ -50,10 +50,18 @@ void FlapRun::Spawn(Role role, float random01) {
   ++index;
 }
 
+float FlapRun::SecondsToNextSpawn() const {
+  return state_ == State::kRunning && !stopPooling_ ? std::max(nextSpawn_, 0.0f) : -1;
+}
+
+bool FlapRun::NextSpawnIsObstacle() const {
+  return !obstacleNext_ && coinIndex_ != 0 && coinIndex_ % settings_.obstacleSpawnRate == 0;
+}
+
 // Coin, coin, coin, obstacle, coin... by the next coin's pool index, 8 s apart.
 void FlapRun::SpawnDue(float random01) {
   if (stopPooling_ || nextSpawn_ > 0) return;
-  if (!obstacleNext_ && coinIndex_ != 0 && coinIndex_ % settings_.obstacleSpawnRate == 0) {
+  if (NextSpawnIsObstacle()) {
     Spawn(Role::kObstacle, random01);
     obstacleNext_ = true;
   } else {

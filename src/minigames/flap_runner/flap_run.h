@@ -66,6 +66,10 @@ class FlapRun {
   int Stage() const { return stage_; }
   bool Night() const { return night_; }
   bool Spawning() const { return !stopPooling_; }
+  // The seconds until the next star or mine comes in, and which of the two it is; below 0 while nothing is to come
+  // (before the start, after the end and while the field clears for the next stage).
+  float SecondsToNextSpawn() const;
+  bool NextSpawnIsObstacle() const;
   float MainSpeed() const { return mainSpeed_; }
   const Settings& GetSettings() const { return settings_; }
 

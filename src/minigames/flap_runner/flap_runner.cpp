@@ -1,6 +1,7 @@
 #include "minigames/flap_runner/flap_runner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/image.h"
 #include "engine/render/label.h"
@@ -19,7 +20,8 @@ void FlapRunner::Describe(Description& d) {
   MiniGame::Describe(d);
   TOLV_FIELDS(gravity, jumpForce, fallSpeed, coinsPerStage, obstacleSpawnRate, spawnSeconds, speedStages, Bird, coin,
               obstacle, burst, paraBgs, paraBgs2, paraSpeeds, paraSpeeds2, parallaxSpeed, tileWidth, bgMeshs, dayMats,
-              nightMats, Moon, Sun, transitionToDay, transitionToNight, transitionDuration, tapButton, coinText);
+              nightMats, Moon, Sun, transitionToDay, transitionToNight, transitionDuration, tapButton, coinText,
+              nextText, nextStrip);
   TOLV_OPERATIONS(StartBird, resetGame);
 }
 
@@ -71,6 +73,7 @@ void FlapRunner::resetGame() {
   if (coinText) coinText->SetText("0");
   if (tapButton) tapButton->Show();
   Show();
+  ShowNext();
 }
 
 void FlapRunner::OnPointerDown(const PointerEvent& event) {
@@ -96,6 +99,21 @@ void FlapRunner::OnUpdate() {
   }
   scrollSpeed_ = run_.GetState() == FlapRun::State::kOver ? 0 : run_.MainSpeed();
   Show();
+  ShowNext();
+}
+
+// Stars and mines come seconds apart: the wait is counted on screen, so that an empty sky reads as the rule it is.
+void FlapRunner::ShowNext() {
+  if (!nextText) return;
+  const float seconds = run_.SecondsToNextSpawn();
+  const bool mine = run_.NextSpawnIsObstacle();
+  const int shown = seconds < 0 ? 0 : std::max(1, static_cast<int>(std::ceil(seconds))) * (mine ? -1 : 1);
+  if (shown == shownNext_) return;
+  shownNext_ = shown;
+  (nextStrip ? *nextStrip : nextText->Self()).SetActive(seconds >= 0);
+  if (seconds < 0) return;
+  nextText->arguments = {std::to_string(std::abs(shown))};
+  nextText->SetKey(mine ? "Mini_NextMine" : "Mini_NextStar");
 }
 
 // The figure and the things of the run, in their pools' objects.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/ui/pointer_handlers.h"
 #include "minigames/core/mini_game.h"
@@ -46,6 +48,8 @@ class FlapRunner : public MiniGame, public PressHandler {
   float transitionDuration = 1;
   Ref<Object> tapButton;
   Ref<Label> coinText;
+  Ref<Label> nextText;   // Optional: what comes next, a star or a mine, and in how many seconds...
+  Ref<Object> nextStrip;  // ... on this strip, shown only while something is to come.
 
  protected:
   void OnLoad(Problems& problems) override;
@@ -55,6 +59,7 @@ class FlapRunner : public MiniGame, public PressHandler {
 
  private:
   void Show();
+  void ShowNext();
   void ShowTimeOfDay();
   Routine Turning(bool toNight);
   Routine Bursting(Vec2 place);
@@ -63,6 +68,8 @@ class FlapRunner : public MiniGame, public PressHandler {
   std::vector<Ref<Object>> things_;
   std::vector<Vec2> startPositions_, startPositions2_;
   float scrollSpeed_ = 0;
+  // The whole seconds that nextText shows, negated for a mine, 0 while it is hidden; none before the first showing.
+  std::optional<int> shownNext_;
 };
 
 }  // namespace tolv::minigames
