@@ -17,8 +17,8 @@ namespace {
 
 // Plays TapChargeRules: `Tap` counts; `sparks` show at their counts (`sparkTaps`), `wave` shows at the first tap and
 // `charged` from the discharge on; `meter`, a bar, fills with the taps towards the discharge, so the player sees how
-// far the thing's temper has gone and that the tapping counts. The discharge plays `discharge` on the animator, records `flag` and raises
-// onDischarged; a thing whose flag is already recorded shows itself charged and takes no more taps.
+// far the thing's temper has gone and that the tapping counts. The discharge plays `discharge` on the animator, records
+// `flag` and raises onDischarged; a thing whose flag is already recorded shows itself charged and takes no more taps.
 class TapCharge : public level::LevelComponent {
  public:
   void Describe(Description& d) override {

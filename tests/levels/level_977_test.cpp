@@ -59,7 +59,8 @@ TEST(Level977, TheFishTakesItsFoodAndIsTeasedWhereItIsDrawn) {
   driver.Expect("the fish fed", [&] { return !driver.Find("slot_fish_food"); });
   driver.Tap(fishAt());
   const Vec2 fish = driver.Reach("fish.body");
-  const auto* temper = driver.Find("fish.temper.fill") ? driver.Find("fish.temper.fill")->Get<engine::Image>() : nullptr;
+  const auto* temper =
+      driver.Find("fish.temper.fill") ? driver.Find("fish.temper.fill")->Get<engine::Image>() : nullptr;
   ASSERT_NE(temper, nullptr) << "the fish's game shows its temper";
   EXPECT_FLOAT_EQ(temper->fillAmount, 0);
   for (int tap = 0; tap < 3; ++tap) driver.Tap(fish), driver.Wait(0.2f);

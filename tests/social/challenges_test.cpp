@@ -381,14 +381,16 @@ TEST(Challenges, TheHubsAndTheGiftsFriendListsFollowAFriendshipEndedWithNoRefres
   driver.Expect("Cleo to challenge", [&] { return driver.Find("rows.Friend Cleo.send") != nullptr; });
   driver.Tap("rows.level_1091");
   cleo.Unfriend(User().PlayerID);
-  driver.Expect("Cleo gone with no refresh", [&] { return driver.Find("rows.Friend Cleo") == nullptr; }, 5);
+  driver.Expect(
+      "Cleo gone with no refresh", [&] { return driver.Find("rows.Friend Cleo") == nullptr; }, 5);
   EXPECT_TRUE(driver.Shows("No friends yet."));
 
   dag.BefriendWith(User().PlayerID);
   driver.Tap("challenges.tabs.friends_tab");
   driver.Expect("Dag among every friend", [&] { return driver.Find("friends_page.rows.Friend Dag") != nullptr; });
   dag.Unfriend(User().PlayerID);
-  driver.Expect("Dag gone with no refresh", [&] { return driver.Find("rows.Friend Dag") == nullptr; }, 5);
+  driver.Expect(
+      "Dag gone with no refresh", [&] { return driver.Find("rows.Friend Dag") == nullptr; }, 5);
 
   // The gift panel's friends too.
   cleo.BefriendWith(User().PlayerID);
@@ -397,7 +399,8 @@ TEST(Challenges, TheHubsAndTheGiftsFriendListsFollowAFriendshipEndedWithNoRefres
   driver.Tap("gifts_page.tabs.friends_tab");
   driver.Expect("Cleo to give to", [&] { return driver.Shows("Cleo"); });
   cleo.Unfriend(User().PlayerID);
-  driver.Expect("Cleo gone from the gifts with no refresh", [&] { return !driver.Shows("Cleo"); }, 5);
+  driver.Expect(
+      "Cleo gone from the gifts with no refresh", [&] { return !driver.Shows("Cleo"); }, 5);
 }
 
 TEST(Challenges, AChallengeThatCannotBeSavedIsNotShownAsSent) {

@@ -48,7 +48,7 @@ class FlapRunner : public MiniGame, public PressHandler {
   float transitionDuration = 1;
   Ref<Object> tapButton;
   Ref<Label> coinText;
-  Ref<Label> nextText;   // Optional: what comes next, a star or a mine, and in how many seconds...
+  Ref<Label> nextText;    // Optional: what comes next, a star or a mine, and in how many seconds...
   Ref<Object> nextStrip;  // ... on this strip, shown only while something is to come.
 
  protected:
