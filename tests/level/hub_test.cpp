@@ -196,6 +196,45 @@ TEST_F(HubTest, ThePhonesButtonPutsThePhoneAwayAgain) {
   EXPECT_FALSE(At("phone_canvas").IsVisible());
 }
 
+// The card that only shows the task stands over the room's right side.
+TEST_F(HubTest, ATouchOnTheRoomPutsAShownTaskAwayAndStillReachesTheRoom) {
+  OpenLevel(R"yaml(
+BaseLevelManager: {BGs: [hall]}
+TaskManager: {TaskTexts: [Find]}
+templates:
+  spot: {size: [100, 100], Image: {color: "#8a5a2a"}}
+children:
+  hall:
+    children:
+      lamp: {use: spot, at: [-400, 0], Button: {onClick: BaseLevelManager.AddCustomStringToSaveData(Lamp)}}
+      coat: {use: spot, at: [745, 0], Button: {onClick: BaseLevelManager.AddCustomStringToSaveData(Coat)}}
+)yaml",
+            kTexts);
+  const auto tapped = [](std::string_view flag) { return Hub().HasFlag(std::string(flag)); };
+  const Vec2 coat = At("hall.coat").WorldBounds().Center();
+  Tap("phone_button");
+  Run(0.5f);
+  ASSERT_TRUE(Pointer::Get().TargetAt(coat)->IsUnder(At("phone_canvas"))) << Pointer::Get().TargetAt(coat)->Path();
+  Tap("lamp");
+  EXPECT_TRUE(tapped("Lamp"));
+  Run(0.4f);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+
+  // A card on its way out no longer takes a touch meant for what it uncovers.
+  Hub().taskManager->JustShowTask();
+  Run(0.5f);
+  Tap("phone_canvas.handset");
+  Touch(coat, coat);
+  EXPECT_TRUE(tapped("Coat"));
+
+  // The card and the phone's button keep their own answers: the button does not bring it straight back.
+  Tap("phone_button");
+  Run(0.5f);
+  Tap("phone_button");
+  Run(0.4f);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+}
+
 TEST_F(HubTest, TheStartTextComesUntilItIsClosed) {
   OpenLevel("TaskManager: {startEndTextPanel: {StartLocalizationText: Find}}", kTexts);
   Reopen();

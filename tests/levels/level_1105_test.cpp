@@ -32,7 +32,7 @@ TEST(Level1105, TheBulbLeadsToTheFirstThingEachRoomStillWants) {
 TEST(Level1105, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   constexpr BulbRow rows[] = {
       {"tap front_door_spot", "tap"},
-      {"tap handset", "tap"},
+      {"", "tap"},  // the task card, put away by the bulb's press, no longer covers the tap
       {"tap tap_spot", "window_zs"},
       {"tap window_zs_trigger", "latch_seen"},
       {"tap house_window_spot", "out"},

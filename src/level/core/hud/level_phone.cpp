@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
+#include "engine/scene/layers.h"
 #include "level/core/base_tolv_common_class.h"
 #include "level/core/meta_game.h"
 
@@ -19,12 +20,19 @@ void LevelPhone::Describe(Description& d) {
 
 void LevelPhone::Raise() {
   SetLevelPhoneCanvasState(true);
+  TakePointer(true);
   ShowTaskPage();
   if (!std::exchange(raised_, true)) animator->SetTrigger("Show Task");
 }
 
 void LevelPhone::Lower() {
+  // On its way out it no longer catches a touch meant for the room behind it.
+  TakePointer(false);
   if (std::exchange(raised_, false)) animator->SetTrigger("Hide Task");
+}
+
+void LevelPhone::TakePointer(bool on) {
+  if (Group* group = LevelPhoneCanvas->Get<Group>()) group->takesPointer = on;
 }
 
 void LevelPhone::SetLevelPhoneCanvasState(bool shown) {

@@ -36,6 +36,8 @@ class LevelPhone : public Component {
   Ref<Image> SpotDiffImage;
 
  private:
+  void TakePointer(bool on);
+
   bool raised_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "data/records/entries.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
+#include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/features/spot_difference_manager.h"
 #include "level/core/hud/level_phone.h"
@@ -55,6 +56,9 @@ void TaskManager::OnStart() {
     shots->OnZoomShotOpenNew.Add(this, [this] { LowerFlash(); });
   }
   for (DialogueBox* box : Hub().Self().FindAllBelow<DialogueBox>()) dialogues_.emplace_back(box);
+  // A card that is up only to show the task stands over part of the room: the player's next touch elsewhere puts it
+  // away, and goes on to whatever it touched.
+  Pointer::Get().anyDown.Add(this, [this](const PointerEvent& event) { OnPressElsewhere(event); });
   // The card comes up by itself once to say what is left; a completion under way says it as it shows the next task.
   if (ProgressManager* progress = Hub().progressManager; progress && !LastStepText.empty()) {
     progress->onLastLeft.Add(this, [this] { JustShowTask(); });
@@ -193,14 +197,16 @@ Routine TaskManager::Flashing(bool up) {
       dismissed_ = false;
       levelPhone->Raise();
       ShowCurrentTask();
+      cardUp_ = true;
       const double end = Time::Now() + kFlashSeconds - Time::kTolerance;
       co_await WaitUntil(
           [this, end] { return Time::Now() >= end || SomeoneIsTalking() || CloseUpIsOpen() || dismissed_; });
+      cardUp_ = false;
       interrupted = !dismissed_ && SomeoneIsTalking();
       if (interrupted) levelPhone->Lower();
     }
   }
-  flashUp_ = false;
+  flashUp_ = cardUp_ = false;
   levelPhone->Lower();
   co_await WaitSeconds(kLowerSeconds);
   levelPhone->SetLevelPhoneCanvasState(false);
@@ -214,6 +220,16 @@ void TaskManager::ShowPhoneUp() {
 
 void TaskManager::OnCardTapped() {
   if (flashUp_) dismissed_ = true;
+}
+
+void TaskManager::OnPressElsewhere(const PointerEvent& event) {
+  if (!cardUp_) return;
+  // The card and the phone's button answer a touch of their own.
+  if (const Object* pressed = event.pressed.Get()) {
+    if (pressed->IsUnder(levelPhone->Self())) return;
+    if (levelPhone->PhoneUpButton && pressed->IsUnder(*levelPhone->PhoneUpButton)) return;
+  }
+  dismissed_ = true;
 }
 
 void TaskManager::OpenSpotDifference() {

@@ -4,6 +4,7 @@
 
 namespace tolv::engine {
 class Label;
+struct PointerEvent;
 }
 
 namespace tolv::level {
@@ -96,6 +97,7 @@ class TaskManager : public LevelComponent {
   // Up for a while, and down; or only down.
   Routine Flashing(bool up);
   void LowerFlash();
+  void OnPressElsewhere(const PointerEvent& event);
   void OnTaskShown(int index);
   void ShowText(const TextKey& name, const TextKey& text);
 
@@ -107,6 +109,7 @@ class TaskManager : public LevelComponent {
   TaskHandle flashing_;
   std::vector<Ref<DialogueBox>> dialogues_;
   bool flashUp_ = false;
+  bool cardUp_ = false;  // The flash's card is on screen, not waiting to rise.
   bool dismissed_ = false;
 };
 
