@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -74,6 +77,30 @@ TEST(Level975, TheTileLockShowsItsTilesHomeBeforeItCloses) {
   ASSERT_GE(solved, 0) << "the lock never said it was solved";
   ASSERT_GE(closed, 0);
   EXPECT_GE((closed - solved) * Driver::kFrameSeconds, 2.f) << "the lock shut before its tiles were seen home";
+  solver.Solve();
+}
+
+// Every place that a tile must reach shows its tile's picture from the start, drawn over whatever tile stands there.
+TEST(Level975, TheTileLockShowsEveryTargetOverItsTiles) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the tile lock open", [&] { return driver.PointOn("flap_lock.board.car_key").has_value(); });
+  solver.Settle();
+  const auto rank = [](const Object* object) {
+    const std::vector<DrawContext>& order = World::Get().DrawOrder();
+    const auto found = std::ranges::find(order, object, &DrawContext::object);
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+  };
+  int frontTile = -1;
+  for (const char* tile : {"bolt", "plug", "cell", "car_key"}) {
+    frontTile = std::max(frontTile, rank(driver.Find(std::string("flap_lock.board.") + tile)));
+  }
+  ASSERT_GE(frontTile, 0);
+  for (int place = 0; place < 4; ++place) {
+    const Object* badge = driver.Find(fmt::format("flap_lock.board.badge{}.icon", place));
+    ASSERT_NE(badge, nullptr) << "place " << place << " shows no target";
+    EXPECT_GT(rank(badge), frontTile) << "place " << place << "'s target is drawn under a tile";
+  }
   solver.Solve();
 }
 
