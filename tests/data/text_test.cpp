@@ -45,6 +45,34 @@ TEST_F(TextTest, LookupFallsBackToEnglishThenToTheKey) {
   EXPECT_EQ(Texts::Localize("Left", 5, "{0}"), "{0} of 5 {left}");
 }
 
+TEST(PluralForm, FollowsEachLanguagesRuleForWholeNumbers) {
+  const struct {
+    const char* tag;
+    int count;
+    std::string_view form;
+  } rows[] = {{"en", 1, "one"},   {"en", 0, "other"},   {"en", 21, "other"}, {"fr", 0, "one"},   {"fr", 2, "other"},
+              {"hu", 1, "one"},   {"ru", 1, "one"},     {"ru", 21, "one"},   {"ru", 11, "many"}, {"ru", 22, "few"},
+              {"ru", 12, "many"}, {"ru", 25, "many"},   {"pl", 1, "one"},    {"pl", 21, "many"}, {"pl", 24, "few"},
+              {"cs", 3, "few"},   {"cs", 5, "other"},   {"ar", 0, "zero"},   {"ar", 2, "two"},   {"ar", 103, "few"},
+              {"ar", 11, "many"}, {"ar", 100, "other"}, {"he", 2, "two"},    {"ja", 1, "other"}, {"zh-TW", 1, "other"}};
+  for (const auto& row : rows) EXPECT_EQ(PluralForm(row.tag, row.count), row.form) << row.tag << " " << row.count;
+}
+
+// "1 Silver key", not "1 Silver keys": the form for the count, else "other", else the text as it stands.
+TEST_F(TextTest, ACountedNounTakesTheFormOfItsCount) {
+  Texts::SetLanguage("RUSSIAN");
+  Texts::MergeDictionaries({{"Keys_Count", "one:ключ|few:ключа|many:ключей"}, {"Plain", "ключи"}});
+  EXPECT_EQ(Texts::LocalizeCounted("Keys_Count", 1), "ключ");
+  EXPECT_EQ(Texts::LocalizeCounted("Keys_Count", 3), "ключа");
+  EXPECT_EQ(Texts::LocalizeCounted("Keys_Count", 11), "ключей");
+  EXPECT_EQ(Texts::LocalizeCounted("Plain", 1), "ключи");
+  Texts::SetLanguage("ENGLISH");
+  Texts::MergeDictionaries({{"Silver_Count", "one:Silver key|other:Silver keys"}});
+  EXPECT_EQ(Texts::LocalizeCounted("Silver_Count", 1), "Silver key");
+  EXPECT_EQ(Texts::LocalizeCounted("Silver_Count", 0), "Silver keys");
+  EXPECT_EQ(Texts::LocalizeCounted("Keys_Count", 2), "ключей") << "no form of its own and no other: the last";
+}
+
 TEST_F(TextTest, TheNameThatTheGameGivesANewPlayerIsSaidInTheReadersLanguage) {
   Texts::LoadCommon(LanguageCode(Languages::FRENCH));
   EXPECT_EQ(Texts::PlayerName("Player 5025"), "Joueur 5025");

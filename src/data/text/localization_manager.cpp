@@ -63,6 +63,46 @@ bool IsKnownKey(std::string_view key) {
 
 }  // namespace
 
+std::string_view PluralForm(std::string_view tag, int count) {
+  const int n = count < 0 ? -count : count;
+  const int ten = n % 10;
+  const int hundred = n % 100;
+  const bool teen = hundred >= 12 && hundred <= 14;
+  if (tag == "ru") return ten == 1 && hundred != 11 ? "one" : ten >= 2 && ten <= 4 && !teen ? "few" : "many";
+  if (tag == "pl") return n == 1 ? "one" : ten >= 2 && ten <= 4 && !teen ? "few" : "many";
+  if (tag == "cs") return n == 1 ? "one" : n >= 2 && n <= 4 ? "few" : "other";
+  if (tag == "ar") {
+    if (n <= 2) return n == 0 ? "zero" : n == 1 ? "one" : "two";
+    return hundred >= 3 && hundred <= 10 ? "few" : hundred >= 11 ? "many" : "other";
+  }
+  if (tag == "he") return n == 1 ? "one" : n == 2 ? "two" : "other";
+  if (tag == "fr" || tag == "pt" || tag == "hi") return n <= 1 ? "one" : "other";
+  for (const std::string_view single : {"ja", "zh-CN", "zh-TW", "ko", "th", "vi", "id", "ms"}) {
+    if (tag == single) return "other";
+  }
+  return n == 1 ? "one" : "other";
+}
+
+std::string LocalizationManager::LocalizeCounted(std::string_view key, int count) {
+  const std::string forms = Localize(key);
+  const std::string_view wanted = PluralForm(LanguageOfCode(FindLanguageCode(Language())).tag, count);
+  // A form that is not listed is "other"; a list without "other" gives its last, and a text without forms is itself.
+  std::string other = forms;
+  bool otherListed = false;
+  for (size_t start = 0; start <= forms.size();) {
+    size_t end = forms.find('|', start);
+    if (end == std::string::npos) end = forms.size();
+    const std::string_view part = std::string_view(forms).substr(start, end - start);
+    if (const size_t colon = part.find(':'); colon != std::string_view::npos) {
+      if (part.substr(0, colon) == wanted) return std::string(part.substr(colon + 1));
+      if (part.substr(0, colon) == "other" || !otherListed) other = std::string(part.substr(colon + 1));
+      otherListed = otherListed || part.substr(0, colon) == "other";
+    }
+    start = end + 1;
+  }
+  return other;
+}
+
 std::string LocalizationManager::Localize(std::string_view key) {
   const TextTable& table = State().active;
   const auto found = table.find(key);

@@ -13,6 +13,10 @@
 namespace tolv::data {
 
 // Turns keys into the texts of the player's language (docs/text.md). Its state lives as long as the world.
+// The name of the form that a language's nouns take after the number `count`: "zero", "one", "two", "few", "many" or
+// "other", by the common rules for whole numbers (Russian 21 is "one", 22 "few", 25 "many"; Japanese has "other" only).
+std::string_view PluralForm(std::string_view tag, int count);
+
 class LocalizationManager {
  public:
   LocalizationManager() = delete;
@@ -25,6 +29,9 @@ class LocalizationManager {
     return Fill(Localize(key), {fmt::format("{}", arguments)...});
   }
   static bool HasKey(std::string_view key);
+  // A noun that follows a number, in the form the player's language gives it for that count. Its text lists the forms
+  // as "one:Silver key|other:Silver keys", by the form's name of PluralForm; "other" stands for any form not listed.
+  static std::string LocalizeCounted(std::string_view key, int count);
   // A player's name as the reader sees it: the name that the game gives a new player ("Player 5025") is said in the
   // reader's language; any other stays as its player wrote it.
   static std::string PlayerName(const std::string& name);

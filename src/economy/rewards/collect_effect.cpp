@@ -82,7 +82,7 @@ void CollectEffect::ShowSpent(Currency currency, int amount) {
 
 Routine CollectEffect::Collecting(Currency currency, std::optional<int> amount, Operation<> done) {
   if (amount) {
-    const std::string text = fmt::format("{} {}", *amount, data::LocalizationManager::Localize(NameKeyOf(currency)));
+    const std::string text = fmt::format("{} {}", *amount, CountedNameOf(currency, *amount));
     const Ref<Object> panel = &frame.Make(Self(), Value::Map({{"text", text}, {"icon", IconOf(currency)}}));
     co_await WaitRealSeconds(kPanelSeconds);
     panel->Destroy();

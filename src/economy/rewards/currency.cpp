@@ -1,6 +1,7 @@
 #include "economy/rewards/currency.h"
 
 #include "data/data_manager.h"
+#include "data/text/localization_manager.h"
 #include "engine/render/label.h"
 
 namespace tolv::economy {
@@ -35,6 +36,14 @@ int& BalanceOf(Currency currency) { return data::DataManager::Get().gameData.*In
 std::string IconOf(Currency currency) { return std::string("kit/ui/icons/") + InfoOf(currency).icon; }
 
 std::string NameKeyOf(Currency currency) { return InfoOf(currency).nameKey; }
+
+// A currency that is paid out by amounts has its counted forms under its name's key with "_Count".
+std::string CountedNameOf(Currency currency, int amount) {
+  using data::LocalizationManager;
+  const std::string forms = NameKeyOf(currency) + "_Count";
+  return LocalizationManager::HasKey(forms) ? LocalizationManager::LocalizeCounted(forms, amount)
+                                            : LocalizationManager::Localize(NameKeyOf(currency));
+}
 
 TOLV_COMPONENT(CurrencyCounter);
 

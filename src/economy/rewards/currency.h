@@ -17,6 +17,8 @@ struct Prize {
 int& BalanceOf(Currency currency);
 std::string IconOf(Currency currency);
 std::string NameKeyOf(Currency currency);
+// The currency's name after an amount, "1 Silver key" or "3 Silver keys", in the form the player's language gives it.
+std::string CountedNameOf(Currency currency, int amount);
 
 // Keeps the label `amount` below it at a balance. Rewards of that currency fly to it.
 class CurrencyCounter : public Component {
