@@ -41,6 +41,14 @@ TEST(MiniGames, EasyMemoryLevelOnePaysTwentyStarsAndNoGoldAndShowsItsResult) {
   const auto picture = [&](const char* name) { return driver.Find(name)->Get<engine::Image>()->picture; };
   EXPECT_NE(picture("star2.earned"), picture("won.emblem"));
   EXPECT_EQ(picture("won.emblem"), picture("stars_held.icon"));
+  // The balances, keys among them as nowhere else in the corner, are named, and stand clear of the result.
+  const engine::Rect result = driver.Find("result")->WorldBounds();
+  for (const auto& [balance, name] : {std::pair{"keys", "Keys"}, {"stars_held", "Stars"}, {"gold", "Gold coins"}}) {
+    const Object* caption = driver.Find(fmt::format("balances.{}.name", balance));
+    ASSERT_TRUE(caption) << balance;
+    EXPECT_EQ(caption->Get<Label>()->PlainText(), name);
+    EXPECT_FALSE(caption->WorldBounds().Overlaps(result)) << balance;
+  }
 
   // The level list marks it, and the next level comes with six cards over the menu.
   driver.Tap("ways.levels");
@@ -324,6 +332,8 @@ TEST(MiniGames, QuickTapsAreKeptAndEveryResultPageLooksAlikeInItsGamesRoom) {
       EXPECT_EQ(rules.OpenCount(), 2 * id) << "pair " << id;
     }
     driver.Reach("win.collect");
+    // The win's panel says that a second page, the result, follows it: it is not a second win.
+    EXPECT_TRUE(driver.Shows("Your time and its rating come next."));
     driver.Tap("win.collect");
     // Collect leads on at once: no wait on the win's panel while its stars fly, and the bar counts them.
     driver.Wait(0.1f);
@@ -642,7 +652,7 @@ namespace tolv::playtest {
 namespace {
 
 // A level's walkthrough costs gold once and then opens free; with too little gold it opens nothing. The first two
-// levels of box matching are free from the start.
+// levels of box matching are free from the start. The line beside the price says which of these holds.
 TEST(MiniGameWalkthroughs, AreBoughtOnceALevelWithGold) {
   struct Game {
     std::string_view name, levelKey;  // The level's key on the device; empty: the bridge's record.
@@ -665,8 +675,13 @@ TEST(MiniGameWalkthroughs, AreBoughtOnceALevelWithGold) {
     platform::Platform::Get().GetDevice().onAddressOpened.Add(
         &World::Get().Root(), [&](const std::string& address) { opened.push_back(address); });
     EnterMiniGame(driver, game.name);
+    const auto note = [&] {
+      const Object* line = driver.Find("walkthrough")->Find("note");
+      return line && line->IsVisible() ? line->Get<Label>()->PlainText() : std::string("(none)");
+    };
     if (game.name == "boxes") {
       driver.Tap("hint.close");
+      EXPECT_EQ(note(), "Free on this level");
       driver.Tap("walkthrough");
       EXPECT_EQ(opened.size(), 1u) << "the first level is free";
       opened.clear();
@@ -674,7 +689,9 @@ TEST(MiniGameWalkthroughs, AreBoughtOnceALevelWithGold) {
     data::GameData& gold = DataManager::Get().gameData;
     gold.GoldCoinCount = 7;
     enterAt(2);
+    EXPECT_EQ(note(), "Gold, paid once a level");
     driver.Tap("walkthrough");
+    EXPECT_EQ(note(), "Bought: free to watch again");
     driver.Tap("walkthrough");
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], opened[1]);

@@ -39,7 +39,7 @@ TOLV_COMPONENT(BoxPiece);
 
 void BoxMatching::Describe(Description& d) {
   MiniGame::Describe(d);
-  TOLV_FIELDS(boxMatrixDatas, levelObjects, HowToPlayObjects, HintCanvas, levelText, howToText, hintCountText,
+  TOLV_FIELDS(boxMatrixDatas, levelObjects, HowToPlayObjects, HintCanvas, levelText, howToText, hintCountText, walkNote,
               WalkThroughLinks, coinPerWalk, piece, BlastEffect, beam, magnetOnSwitchSprite, magnetOffSwitchSprite,
               cellSize, movingSpeed, thresholdDistance, tryOut);
   TOLV_OPERATIONS(canplay, resetGame, LoadLevel, showWalk);
@@ -101,8 +101,17 @@ void BoxMatching::LoadLevel() {
   GoOnToTheLevel();
   if (levelText) levelText->arguments = {std::to_string(levelIndex + 1)};
   if (hintCountText) hintCountText->SetText(fmt::format("X{}", levelIndex <= 1 ? 0 : coinPerWalk));
+  ShowWalkNote();
   AddPlay();
   draw();
+}
+
+// Under the price ("X0" on the first two levels, "X5" after): whether this level's walkthrough is free, bought already
+// and so free to watch again, or costs its gold once.
+void BoxMatching::ShowWalkNote() {
+  if (!walkNote) return;
+  if (levelIndex <= 1) return walkNote->SetKey("Mini_WalkFree");
+  walkNote->SetKey(Store().GetInt(WalkKey(levelIndex)) >= 1 ? "Mini_WalkBought" : "Mini_WalkOnce");
 }
 
 void BoxMatching::GoOnToTheLevel() {
@@ -411,6 +420,7 @@ void BoxMatching::showWalk() {
     if (!Bridge().reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("open Store panel");
     store.SetInt(key, store.GetInt(key) + 1);
     Log::Info("not paid");
+    ShowWalkNote();
   } else {
     Log::Info("Paid");
   }

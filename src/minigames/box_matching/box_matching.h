@@ -59,6 +59,7 @@ class BoxMatching : public MiniGame {
   Ref<Object> HintCanvas;
   Ref<Label> levelText, howToText;  // The second tells of the last piece brought in.
   Ref<Label> hintCountText;         // The walkthrough's price.
+  Ref<Label> walkNote;              // Optional: under the price, whether the level's walkthrough is free now.
   std::vector<std::string> WalkThroughLinks;
   int coinPerWalk = 5;
   Blueprint piece, BlastEffect, beam;
@@ -75,6 +76,7 @@ class BoxMatching : public MiniGame {
 
  private:
   void Build();
+  void ShowWalkNote();
   void draw();
   Object& Show(int index);
   void Place(int index);

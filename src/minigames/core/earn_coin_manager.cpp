@@ -259,7 +259,8 @@ void EarnCoinManager::UpdateUi() {
   if (newCoinText) newCoinText->SetText("+" + std::to_string(CreditedStars(collectValue)));
   if (winNote) {
     winNote->arguments = {std::to_string(CreditedStars(collectValue))};
-    winNote->SetKey("Mini_WinStars");
+    // Two pages in a row read as a second win: the first says that the other, the time and its rating, comes next.
+    winNote->SetKey(ResultPageFollowsWin(State()) ? "Mini_WinStarsThenResult" : "Mini_WinStars");
   }
   // One pair of countdowns at a time: each update replaces the last.
   countdowns_.Stop();

@@ -148,7 +148,8 @@ constexpr std::array kStates{
                   .inMinigame = true,
                   .backdrop = "pages/minigames/art/hexa_studio",
                   .record = "Hexa_Puzzle",
-                  .answers = Answer::kContinue | Answer::kHints},
+                  .answers = Answer::kContinue | Answer::kHints,
+                  .ownMenu = true},
     MiniGameState{.state = 11,
                   .hubIndex = 6,
                   .name = "slide",
@@ -289,6 +290,11 @@ bool HasLevelList(data::MiniGameName game) {
 bool EndsOnResultPage(int state) {
   const MiniGameState* row = FindState(state);
   return row && row->endsOnResultPage;
+}
+
+bool ResultPageFollowsWin(int state) {
+  const MiniGameState* row = FindState(state);
+  return row && !row->paysAsPlayed && !row->ownMenu;
 }
 
 }  // namespace tolv::minigames

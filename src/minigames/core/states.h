@@ -39,6 +39,7 @@ struct MiniGameState {
   // are collected, so that every game with levels ends alike.
   bool endsOnResultPage = false;
   bool paysAsPlayed = false;  // Stars come during play, a star at a time, rather than for a win.
+  bool ownMenu = false;       // A won level goes back to a menu of the game's own, not on to the result page.
   float packMegabytes = 0;    // A downloaded game's pack, as the question before its download says.
 };
 
@@ -55,6 +56,8 @@ const MiniGameState* FindRecord(std::string_view record);
 const MiniGameState* FindHubEntry(int hubIndex);
 inline bool IsDownloadable(int state) { return state > 12; }
 bool EndsOnResultPage(int state);
+// Whether the result page follows the win panel, once its stars are collected.
+bool ResultPageFollowsWin(int state);
 // Some game of the table shows this one's results in a level list.
 bool HasLevelList(data::MiniGameName game);
 // The scene of a built-in game.

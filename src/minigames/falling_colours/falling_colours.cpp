@@ -34,7 +34,7 @@ TOLV_COMPONENT(DragTouch);
 void FallingColours::Describe(Description& d) {
   MiniGame::Describe(d);
   TOLV_FIELDS(Levels, levelNumber, movesLeft, HighLetMoveCount, point, piece, block, Effect, pictures, cellSize,
-              duration, fallSpeed, fadeOutDuration, walkThrough, coinPerWalk, walkPriceText);
+              duration, fallSpeed, fadeOutDuration, walkThrough, coinPerWalk, walkPriceText, walkNote);
   TOLV_OPERATIONS(TurnLeft, TurnRight, TurnOver, nextLevel, resetGame, addMove, setHint, showWalk);
 }
 
@@ -75,9 +75,17 @@ Vec2 FallingColours::CellPlace(int cell) const {
   return board ? board->ToWorld().Apply(local) : Self().WorldPosition() + local;
 }
 
+// Under the price: whether this level's walkthrough is bought already, and so free to watch again, or costs its gold
+// once.
+void FallingColours::ShowWalkNote() {
+  const bool bought = Store().GetInt(fmt::format("P2_Walk{}", levelIndex)) != 0;
+  if (walkNote) walkNote->SetKey(bought ? "Mini_WalkBought" : "Mini_WalkOnce");
+}
+
 // The level's layout afresh, with all its moves.
 void FallingColours::Build() {
   StopRoutines();
+  ShowWalkNote();
   busy_ = false;
   board_ = made_.board;
   CurrentMove = Levels[levelIndex].moves;
@@ -249,6 +257,7 @@ void FallingColours::showWalk() {
   if (store.GetInt(key) == 0) {
     if (!Bridge().reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("store open");
     store.SetInt(key, store.GetInt("id") + 1);
+    ShowWalkNote();
   }
   if (levelIndex < std::ssize(walkThrough)) Bridge().LoadLink(walkThrough[levelIndex]);
 }

@@ -65,6 +65,7 @@ class FallingColours : public MiniGame {
   std::vector<std::string> walkThrough;  // By level index.
   int coinPerWalk = 5;
   Ref<Label> walkPriceText;
+  Ref<Label> walkNote;  // Optional: under the price, whether the level's walkthrough is free now.
 
  protected:
   void OnLoad(Problems& problems) override;
@@ -72,6 +73,7 @@ class FallingColours : public MiniGame {
 
  private:
   void Build();
+  void ShowWalkNote();
   void PlacePieces();
   void updateText();
   Routine Turning(ColourBoard::Turn turn);

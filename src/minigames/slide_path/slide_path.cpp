@@ -29,8 +29,8 @@ TOLV_COMPONENT(PathTile);
 void SlidePath::Describe(Description& d) {
   MiniGame::Describe(d);
   TOLV_FIELDS(allLevels, levelText, movecountText, hintCountText, board, cell, tile, star, ball, hintMark, turnMark,
-              kindPictures, boardSize, ballSpeed, walkThroughLink, coinPerWalk, walkPriceText, music, soundButton,
-              soundButtonEnabled, soundButtonDisabled);
+              kindPictures, boardSize, ballSpeed, walkThroughLink, coinPerWalk, walkPriceText, walkNote, music,
+              soundButton, soundButtonEnabled, soundButtonDisabled);
   TOLV_OPERATIONS(SpawnLevel, resetLevel, nextLevel, ShowHint, addHint, addCoin, checkWalk, ToggleSoundButton);
 }
 
@@ -103,6 +103,7 @@ void SlidePath::checkWalk() {
   if (Store().GetInt(key) == 0) {
     if (!Bridge().reduceCoinCountOfMini(coinPerWalk, kGame)) return Log::Info("open Store");
     Store().SetInt(key, Store().GetInt(key) + 1);
+    ShowWalkNote();
   }
   if (levelindex < std::ssize(walkThroughLink)) Bridge().LoadLink(walkThroughLink[levelindex]);
 }
@@ -123,8 +124,16 @@ Vec2 SlidePath::CellPlace(PathBoard::Cell at) const {
          Vec2{(static_cast<float>(at.col) + 0.5f) * cellSize_, -(static_cast<float>(at.row) + 0.5f) * cellSize_};
 }
 
+// Under the price: whether this level's walkthrough is bought already, and so free to watch again, or costs its gold
+// once.
+void SlidePath::ShowWalkNote() {
+  const bool bought = Store().GetInt(fmt::format("P11_walk{}", levelindex)) != 0;
+  if (walkNote) walkNote->SetKey(bought ? "Mini_WalkBought" : "Mini_WalkOnce");
+}
+
 void SlidePath::SpawnLevel() {
   DestroyLevelObjects();
+  ShowWalkNote();
   std::vector<std::string> errors;
   board_ = PathBoard::Parse(allLevels[levelindex], errors);
   for (const std::string& error : errors) Log::Error("level {} of the slide-tile path: {}", levelindex + 1, error);

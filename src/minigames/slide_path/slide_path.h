@@ -62,6 +62,7 @@ class SlidePath : public MiniGame {
   std::vector<std::string> walkThroughLink;  // By level index.
   int coinPerWalk = 5;
   Ref<Label> walkPriceText;
+  Ref<Label> walkNote;  // Optional: under the price, whether the level's walkthrough is free now.
   Ref<AudioSource> music;
   Ref<Image> soundButton;
   PictureName soundButtonEnabled, soundButtonDisabled;
@@ -72,6 +73,7 @@ class SlidePath : public MiniGame {
 
  private:
   void setLevel(int index);
+  void ShowWalkNote();
   void DestroyLevelObjects();
   std::optional<PathBoard::Cell> CellOf(int id) const;
   std::optional<PathBoard::Cell> CellUnder(Vec2 place) const;
