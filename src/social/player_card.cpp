@@ -1,5 +1,7 @@
 #include "social/player_card.h"
 
+#include "social/challenge_hub.h"
+
 namespace tolv::social {
 
 TOLV_COMPONENT(PlayerCard);
@@ -7,7 +9,12 @@ TOLV_COMPONENT(PlayerCard);
 void PlayerCard::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(MainMenuUserRankText, MainMenuUserNameText, MainMenuUserStarCountText, MainMenuUserLevelCompletedText,
-              MainMenuUserImage, MainMenuUserCountryImage, CountObject, CountText);
+              MainMenuUserImage, MainMenuUserCountryImage, CountObject, CountText, ChallengeLock);
+}
+
+// The menu starts again after every level, so a level just finished opens the lock.
+void PlayerCard::OnStart() {
+  if (ChallengeLock) ChallengeLock->SetActive(!ChallengeFriendsMainMenu::HasALevelToChallengeOn());
 }
 
 void PlayerCard::ShowName(const std::string& name) {

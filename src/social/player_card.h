@@ -27,6 +27,11 @@ class PlayerCard : public Component {
   // Every badge of the requests waiting, and the label of each.
   std::vector<Ref<Object>> CountObject;
   std::vector<Ref<Label>> CountText;
+  // Optional: the lock on the card's challenge button, shown while no story level is finished to race on.
+  Ref<Object> ChallengeLock;
+
+ protected:
+  void OnStart() override;
 };
 
 }  // namespace tolv::social

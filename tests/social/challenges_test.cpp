@@ -292,6 +292,9 @@ TEST(Challenges, AGreyChallengeButtonSaysWhyWhenTapped) {
     Driver driver;
     if (finished) Game().AllCompletedLevels = {{1091, 300}};
     OpenMenu(driver);
+    // The card's challenge button wears a lock until a story level is finished.
+    const Object* lock = driver.Find("player_chip.challenges.lock");
+    EXPECT_EQ(lock != nullptr && lock->IsActive(), !finished);
     const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
     cleo.BefriendWith(User().PlayerID);
     // Where the player first meets a challenge, the friend's row: with no finished level its button is grey and says
