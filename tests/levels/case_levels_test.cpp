@@ -284,8 +284,7 @@ TEST(Level1108, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"tap card_zs_trigger", "card"},
       {"tap card_pin_card_spot", "terminal_zs"},
       {"tap flame_zs_trigger", "card_warmed"},
-      {"card_warmed", "code_read"},
-      {"tap holder_card_spot", "out"},
+      {"card_warmed", "out"},
       {"out", "login_shown"},
       {"tap terminal_zs_trigger", "login_shown"},
       {"tap terminal_keyboard_spot", "login_read"},
@@ -1318,6 +1317,30 @@ TEST(Level1108, AWrongLoginLocksTheKeysAndTheRightOneWaitsForTheTick) {
   EXPECT_EQ(shown(), "4072");
   driver.Wait(0.5f);
   EXPECT_TRUE(solver.Hub().HasFlag("solving2Completed"));
+}
+
+// The card's digits are Brandt's password as soon as the flame has brought them up and Voss has read them out: the
+// login takes them without the card being looked at again.
+TEST(Level1108, TheWarmedCardsDigitsOpenTheLoginAtOnce) {
+  Driver driver;
+  Solver solver(driver, 1108);
+  solver.PlayUntilFlag("Text9Played");
+  solver.Settle();
+  driver.Tap("zoom_close");
+  driver.Wait(1);
+  driver.Tap("terminal_zs_trigger");
+  driver.Wait(1.5f);
+  if (driver.PointOn("terminal_keyboard_spot")) {
+    driver.Tap("terminal_keyboard_spot");
+    solver.Settle();
+  }
+  driver.Tap("login_zs_trigger");
+  driver.Wait(1.5f);
+  for (const char* key : {"k4", "k0", "k7", "k2", "enter"}) driver.Tap(key);
+  driver.Wait(2);
+  EXPECT_TRUE(solver.Hub().HasFlag("solving2Completed"));
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
 }
 
 // The music box's stand takes the robot and its perch the bird, in either order; a toy held to the other one is told

@@ -58,6 +58,10 @@ class LevelManager_1108 : public CaseScript {
          Replay{Hide("music_box.comb"), ArmUnlessDone("drawer_out")});
     // Brandt's card: the login takes keys from now on.
     Step("cluee", {});
+    // The warmed card shows its digits at once, and Voss reads them out: the login takes them from then on, and the
+    // card need not be looked at again.
+    Handler("codeSeen", Complete("code_read"));
+    Whenever(StepDone("card_warmed"), Complete("code_read"));
     // The door's drive.
     Step("Puzzlecompleted", Live{OpenZoomShot("door_zs"), Arm("door_open"), Complete("wheels")},
          Replay{ArmUnlessDone("door_open"), Complete("wheels")});
