@@ -717,6 +717,29 @@ TEST(Level1102, TheHouseMenStepTowardsHerWhenTheySeeHerAndSendHerBack) {
   EXPECT_TRUE(solver.IsCompleted());
 }
 
+// The cashier takes the five chips one at a time, and says so as each of the first four goes onto the tray.
+TEST(Level1102, EachChipOnTheTraySaysTheyGoOverOneAtATime) {
+  Driver driver;
+  Solver solver(driver, 1102);
+  constexpr int kCashier = 12;
+  const auto cashierOpen = [&] {
+    const Ref<level::ZoomShots>& open = solver.Hub().zoomShotManager->OpenedZoomShot;
+    return open && open->UniqueID == kCashier;
+  };
+  solver.PlayUntil("the cashier's cage, five chips in hand",
+                   [&] { return cashierOpen() && driver.PointOn("slot_chip").has_value(); });
+  solver.Settle();
+  for (const char* tray : {"tray_chip1", "tray_chip2"}) {
+    driver.Drag("slot_chip", "cage_spot");
+    driver.Wait(0.5f);
+    EXPECT_NE(driver.Find(tray), nullptr);
+    EXPECT_TRUE(driver.Shows("one at a time")) << tray;
+    driver.Wait(6);
+  }
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
 // The owner's safe keeps the plates as they were turned when it is left and opened again; only its reset starts it
 // over. Its lever comes down for a drag as for a tap.
 TEST(Level1102, TheSafeKeepsWhatWasSetOnItAndItsLeverTakesADrag) {
