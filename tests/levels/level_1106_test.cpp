@@ -168,6 +168,24 @@ TEST(Level1106, EachStepChangesTheScene) {
   solver.Solve();
 }
 
+// Once the corridor's lights are on, each of the panel's other three switches says that it is the wards' and stays
+// off, and the first two still say that they are the corridor's.
+TEST(Level1106, ThePanelsOtherSwitchesSayWhyTheyStayOff) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Letter2");
+  solver.Settle();
+  for (const char* other : {"lights_switch3_spot", "lights_switch4_spot", "lights_switch5_spot"}) {
+    driver.Tap(other);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(Mentions(driver, "the wards down the corridor")) << other;
+    driver.Wait(6);
+  }
+  driver.Tap("lights_spot");
+  driver.Wait(0.3f);
+  EXPECT_TRUE(Mentions(driver, "the corridor lights"));
+}
+
 // A save from before the cabinet had its vials, with the sample already through the tray, counts them as set.
 TEST(Level1106, ASaveFromBeforeTheReagentsCountsThemAsSet) {
   namespace fs = std::filesystem;
