@@ -8,6 +8,7 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "level/interaction/steps/eye_catcher.h"
 #include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
@@ -184,6 +185,29 @@ TEST(Level1106, ThePanelsOtherSwitchesSayWhyTheyStayOff) {
   driver.Tap("lights_spot");
   driver.Wait(0.3f);
   EXPECT_TRUE(Mentions(driver, "the corridor lights"));
+}
+
+// Each of Morrow's drawers says what it holds as it opens; once the right code has shut the keypad, his terminal, with
+// the file it opened, draws the eye in the office.
+TEST(Level1106, TheDrawersSayWhatTheyHoldAndTheOpenedTerminalDrawsTheEye) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the office", [&] { return solver.Hub().CurrentBGIndex == 2; });
+  solver.Settle();
+  driver.Tap("cabinet_drawer2_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(Mentions(driver, "A green cassette lies in it."));
+  driver.Wait(5);
+  driver.Tap("desk_drawer2_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(Mentions(driver, "A red cassette lies in it."));
+  solver.PlayUntilFlag("BG3_SolvingCompleted");
+  solver.Settle();
+  const std::vector<Object*> caught = FindByType<level::EyeCatcher>()->Caught();
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_EQ(caught[0]->name, "terminal");
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
 }
 
 // A save from before the cabinet had its vials, with the sample already through the tray, counts them as set.

@@ -41,6 +41,9 @@ class LevelManager_1106 : public CaseScript {
               Live{Complete("changer"), Arm("terminal_wakes"), OpenZoomShot("terminal_zs", false)},
               Replay{Complete("changer"), ArmUnlessDone("terminal_wakes")});
 
+    // The right code shuts the keypad, and the terminal's screen, with the file it opened, draws the eye.
+    Handler("terminalOpen", DrawEye("terminal"));
+
     // The cut scenes' flags under the names that games saved by earlier versions hold: such a game reads on as if it
     // held today's.
     Records({"1106_Cutscene1End", "1106_Cutscene2Start"});
