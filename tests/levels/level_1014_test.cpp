@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hiddenobject/base_hidden_game_hint_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/inventory/inventory_objects.h"
+#include "level/interaction/inventory/inventory_slot.h"
 #include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 #include "puzzles/duel.h"
@@ -101,6 +105,29 @@ TEST(Level1014, TheHaftFittedSaysTheHeadStillWantsLashing) {
   solver.PlayUntil("the haft on the head", [&] { return hafted->IsCompleted; });
   driver.Expect(
       "the lashing line", [&] { return driver.Shows("The head would fly off. It has to be lashed on."); }, 2);
+  solver.Solve();
+}
+
+// Once its haft is on, the hammer head in the bar is named and drawn as the hammer it is becoming, also after a
+// reopening.
+TEST(Level1014, TheHeadOnItsHaftIsNamedAndDrawnSoInTheBar) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const level::HintClueObjects* hafted = solver.Hub().baseHintManager->GetHintClueObject(41);
+  ASSERT_TRUE(hafted);
+  solver.PlayUntil("the haft on the head", [&] { return hafted->IsCompleted; });
+  for (bool reopened : {false, true}) {
+    if (reopened) solver.Reopen();
+    solver.Settle();
+    SCOPED_TRACE(reopened ? "reopened" : "fresh");
+    const level::InventoryObjects* head = solver.Hub().inventoryObjectManager->FindInventoryObject(12);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->LocalizationText, "Tolv_L1014_item_hafted_head");
+    const Object* slot = driver.Find("slot_mallet_head");
+    ASSERT_NE(slot, nullptr);
+    const auto* picture = slot->Get<level::InventorySlot>()->InventoryObjectImage->Get<engine::Image>();
+    EXPECT_EQ(picture->picture, "levels/1014/art/mallet");
+  }
   solver.Solve();
 }
 

@@ -81,6 +81,8 @@ class LevelLogic : public LevelComponent {
   // The item's name, in its slot and on the collectables given, is the text `textKey` from now on. Nothing saves it:
   // a row's replay renames it again.
   Effect Rename(Id item, std::string textKey, Collectables collectables = 0);
+  // The item's picture in its slot, and wherever it is shown from now on, is `picture`. Nothing saves it either.
+  Effect Repicture(Id item, std::string picture);
 
   // Close-ups and rooms.
   Effect OpenZoomShot(Id zoomShot, bool animated = true);

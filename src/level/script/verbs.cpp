@@ -11,7 +11,9 @@
 #include "level/interaction/closeups/inner_panel_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
+#include "level/interaction/inventory/inventory_item.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/inventory/inventory_slot.h"
 #include "level/interaction/steps/animation_manager.h"
 #include "level/interaction/steps/eye_catcher.h"
 #include "level/script/level_logic.h"
@@ -106,6 +108,21 @@ Effect LevelLogic::Rename(Id item, std::string textKey, Collectables collectable
     InventoryObjectManager& items = *Hub().inventoryObjectManager;
     items.FindInventoryObject(item)->LocalizationText = textKey;
     for (const int id : collectables) items.FindInventoryObjectCollectable(item, id)->LocalizationText = textKey;
+  });
+}
+
+Effect LevelLogic::Repicture(Id item, std::string picture) {
+  item = NeedItem(item, 0);
+  Need(fmt::format("the picture '{}'", picture), [picture] {
+    Problems problems;
+    SceneReader(problems).CheckName(NameKind::kPicture, picture);
+    return problems.IsEmpty();
+  });
+  return Verb([=, this] {
+    InventoryObjectManager& items = *Hub().inventoryObjectManager;
+    InventoryObjects& kind = *items.FindInventoryObject(item);
+    kind.sprite = picture;
+    if (InventorySlot* slot = items.SlotHolding(item)) ShowItemPicture(*slot->InventoryObjectImage, kind.sprite, kind);
   });
 }
 

@@ -42,6 +42,9 @@ class LevelManager_1014 : public level::LevelScript {
     SceneStep({"Stone_hitted_bird", "Stonedraged"}, Live{CloseAllZoomShots(), Arm("flight")}, Replay(Arm("flight")));
 
     Handler("HammerMended", TakeAway("mallet_head"));
+    // With its haft on, the head in the bar is a hammer in the making, and looks it.
+    Handler("HammerHafted",
+            {Rename("mallet_head", "Tolv_L1014_item_hafted_head"), Repicture("mallet_head", "levels/1014/art/mallet")});
     SceneStep({"Green_StatueBroked", "StatueBroked"}, Live{GiveWithFrame("green_eyes"), GiveWithFrame("green_head")},
               Replay{Give("green_eyes"), Give("green_head")});
   }
