@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "level/interaction/steps/eye_catcher.h"
 #include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
@@ -79,6 +82,21 @@ TEST(Level973, TheGogglesComeOffWhenReopenedDuringTheirSecond) {
 
 // Asked for at the desk's lock once both halves of Dad's code have been seen, the bulb explains it on its page, shows
 // the lock's side clue, and says so in the save.
+// A way out that opens, where no arrow stood before, draws the eye to its arrow: the lower station's once Dad's paint
+// is read, the drive's once the gears turn.
+TEST(Level973, EachWayOutDrawsTheEyeAsItOpens) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto& catcher = *FindByType<level::EyeCatcher>();
+  const auto catches = [&](std::string_view name) {
+    return std::ranges::any_of(catcher.Caught(), [&](const Object* each) { return each->name == name; });
+  };
+  for (const char* arrow : {"station_trigger", "drive_trigger"}) {
+    solver.PlayUntil(arrow, [&] { return catches(arrow); });
+  }
+  solver.Solve();
+}
+
 TEST(Level973, TheBulbExplainsTheDesksLockOnItsPage) {
   Driver driver;
   Solver solver(driver, kLevel);

@@ -62,6 +62,8 @@ class LevelManager_973 : public level::LevelScript {
   void DeclareHall() {
     SceneStep("StartCutsceneCompleted", Live{ShowTask(), SayOnce("hall")}, Replay());
     Step("wearGoggles", AllowDrop("goggles_on"));
+    // A way out that opens draws the eye to its arrow, which was not there before.
+    Handler("wayToStationOpen", Later(0.5f, DrawEye("station_trigger")));
     Handler("checkIfGogglesCollected", If(!Collected("goggles"), SayOnce("blank")));
     // The screen wakes where the card went in, and the player taps it for the code.
     Step("afterPanelPlaced", Live{Arm("desk_awake"), DrawEye("desk.screen"), Remark("Tolv_L973_panel_fits")},
@@ -118,7 +120,8 @@ class LevelManager_973 : public level::LevelScript {
     const Effect leverThrown = If(!StepDone("lever_thrown"), Play("lever_thrown"));
     Step("afterLeverPull", Live{CloseZoomShot(), leverThrown, Remark("Tolv_L973_lever_in_gear")}, Replay(leverThrown));
     SceneStep("afterPuzzle",
-              Live{Complete("gears"), Select("lever_close"), SetNext("lever_close", "pulley_on"), Play("gears_turn")},
+              Live{Complete("gears"), Select("lever_close"), SetNext("lever_close", "pulley_on"), Play("gears_turn"),
+                   Later(2.5f, DrawEye("drive_trigger"))},
               Replay{Complete("gears"), SetNext("lever_close", "pulley_on"), ArmUnlessDone("gears_turn")});
     const Effect gogglesOff = If(!StepDone("goggles_off"), Play("goggles_off"));
     Step("removeGoggles", Live(Later(1, gogglesOff)), Replay(gogglesOff));
