@@ -179,6 +179,39 @@ TEST(Friends, AnAcceptedRequestLeavesTheFindPlayersListAtOnce) {
   driver.Expect("the note", [&] { return driver.Shows("No one new to add here"); });
 }
 
+// The one who accepts has the new friend at once, with no refresh: on the friends page beside the friends known
+// before, and in the chat, whose messages from the new friend are counted and open as they come.
+TEST(Friends, AnAcceptedRequestMakesTheFriendAtOnceOnTheAcceptersSide) {
+  Driver driver;
+  OpenMenu(driver);
+  const std::string own = DataManager::Get().userData.PlayerID;
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  const OtherPlayer bob('b', "Bob", 2, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(own);
+  driver.Tap("player_chip.friends");
+  driver.Tap("friends_page.refresh");
+  driver.Expect("Anna", [&] { return driver.Shows("(1)"); });
+  bob.AskFriendship(own);
+  driver.Tap("friends.tabs.requests_tab");
+  driver.Expect("Bob's request", [&] { return driver.Find("requests_page.rows.request.accept") != nullptr; });
+  driver.Tap("requests_page.rows.request.accept");
+  driver.Expect("the request answered", [&] { return driver.Shows("No friend requests."); });
+  driver.Wait(1);
+  driver.Tap("friends.tabs.friends_tab");
+  driver.Expect(
+      "both friends", [&] { return driver.Shows("(2)"); }, 3);
+  EXPECT_THAT(RowNames(driver, "friends_page.list.rows"), testing::UnorderedElementsAre("Anna", "Bob"));
+  driver.Tap("friends.close");
+  bob.Say(own, "Hello from Bob");
+  driver.Expect(
+      "the chat's badge",
+      [&] {
+        const Object* badge = driver.Find("player_chip.chat.badge");
+        return badge && badge->IsActive();
+      },
+      5);
+}
+
 // A friend's row gives or asks in one panel and removes, asking first; a friend who removes this player is gone from
 // the open list at once, by their push, with no refresh and no banner about it.
 TEST(Friends, AFriendsRowGivesOrAsksAndRemovesAndARemovalReachesTheOtherAtOnce) {
