@@ -6,6 +6,7 @@
 #include <array>
 #include <regex>
 
+#include "data/chapters.h"
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
 #include "data/utility_data.h"
@@ -18,6 +19,7 @@
 #include "platform/online/pushes.h"
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
+#include "social/challenge_store.h"
 #include "social/chat_page.h"
 #include "social/chat_store.h"
 
@@ -155,7 +157,27 @@ std::optional<TolvPushManager::Sender> TolvPushManager::SenderOf(std::string_vie
   return sender;
 }
 
+namespace {
+
+// A challenge's push names its level as the challenge stores it, in English ("NAME (The Case Book of Edda Voss Level
+// 1)"): the banner names the level by its title in the reader's language, as the hub and the versus page do.
+std::string WithLevelTitle(const std::string& name) {
+  const size_t open = name.rfind(" (");
+  if (open == std::string::npos || name.back() != ')') return name;
+  const std::string target = name.substr(open + 2, name.size() - open - 3);
+  for (const data::Chapter& chapter : data::Chapters()) {
+    for (int level = chapter.firstLevel; level <= chapter.LastLevel(); ++level) {
+      if (ChallengeFriendsManager::TargetNameOf(level) != target) continue;
+      return fmt::format("{} ({})", name.substr(0, open), ChallengeFriendsManager::TargetTitleOf(level, target));
+    }
+  }
+  return name;
+}
+
+}  // namespace
+
 std::string TolvPushManager::HeadlineOf(std::string_view kind, const Sender& sender) {
+  if (kind.find("ChallengeFriends") != std::string_view::npos) return WithLevelTitle(sender.name);
   if (sender.amount <= 0 || (kind != "Borrow" && kind != "Donate" && kind != "Claim" && kind != "DeclineBorrow"))
     return sender.name;
   // One key or coin is named as one.

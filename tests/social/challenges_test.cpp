@@ -17,6 +17,7 @@
 #include "playtest/other_player.h"
 #include "playtest/solver.h"
 #include "services/social_requests.h"
+#include "social/challenge_store.h"
 #include "social/social_steps.h"
 
 namespace tolv::playtest {
@@ -84,6 +85,16 @@ TEST(Challenges, AChallengeNamesItsLevelInTheReadersLanguage) {
   anna.BefriendWith(User().PlayerID);
   anna.Challenge(User().PlayerID, "Anna", 1091, 300);
   const std::string title = "Die Uhr steht auf zwölf";
+  // Its push, as the challenger's game sends it, with the level's stored English name: the banner says the title.
+  const std::string token = anna.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", User().PlayerID}});
+  anna.Post(platform::DatabaseLink::URLGetPushManagerLink,
+            {{"TokenID", token},
+             {"Body", "Your friend Anna (" + social::ChallengeFriendsManager::TargetNameOf(1091) +
+                          ") sent a challenge. Lets beat them!."},
+             {"Type", "ChallengeFriends"}});
+  driver.Expect(
+      "the banner", [&] { return LabelText(driver, "push_banner.headline") == "Anna (" + title + ")"; }, 3);
+  driver.Wait(7);
   driver.Tap("player_chip.challenges");
   driver.Expect("the challenge", [&] { return driver.Find("rows.Challenge Anna") != nullptr; });
   EXPECT_EQ(LabelText(driver, "rows.Challenge Anna.level"), title);
