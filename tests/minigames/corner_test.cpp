@@ -72,6 +72,14 @@ TEST(MiniGames, EveryHomeLeadsBackToTheGamesAndTheStarsAreInTheMenuAndTheStore) 
   // The games' own count of stars leads to the piggy bank too, and back to the games.
   driver.Tap("mini_game_hub.content.stars");
   driver.Expect("the piggy bank", [&] { return driver.PointOn("piggy_shelf.tier1").has_value(); });
+  // Its foot says what fills it, over the note on the silver currencies that the other tabs show.
+  const Object* note = driver.Find("piggy_view.piggy_note");
+  ASSERT_TRUE(note && note->IsVisible());
+  EXPECT_TRUE(driver.Shows("The stars you win in the mini games fill these goals"));
+  EXPECT_TRUE(note->WorldBounds().Overlaps(driver.Find("store_page.silver_note")->WorldBounds()));
+  driver.Tap("free_tab");
+  driver.Wait(0.3f);
+  EXPECT_FALSE(driver.Shows("The stars you win in the mini games fill these goals"));
   driver.Tap("store_page.close");
   driver.Expect("the games again", [&] { return driver.PointOn("all_games").has_value(); });
   driver.Tap("mini_game_hub.close");
