@@ -5,7 +5,7 @@
 namespace tolv::engine {
 class Label;
 struct PointerEvent;
-}
+}  // namespace tolv::engine
 
 namespace tolv::level {
 
