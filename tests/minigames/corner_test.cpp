@@ -426,6 +426,16 @@ TEST(MiniGames, TheLevelListsRowsLeaveItsNoteInView) {
     EXPECT_FALSE(driver.Find(fmt::format("l{}", level))->WorldBounds().Overlaps(note)) << level;
 }
 
+// Every endless game names the count of what its run has paid, as "This run", beside the balance of all stars.
+TEST(MiniGames, EveryEndlessGameNamesItsRunsCount) {
+  for (const char* name : {"hex", "flap", "bubbles-endless"}) {
+    Driver driver;
+    StartAtQuietMenu(driver);
+    EnterMiniGame(driver, name);
+    EXPECT_TRUE(driver.Shows("This run")) << name;
+  }
+}
+
 // The sky stays empty for seconds between stars: the wait is counted on screen, and says whether a mine comes next.
 TEST(MiniGames, TheFlapRunnerCountsTheSecondsToTheNextStarOrMine) {
   Driver driver;
