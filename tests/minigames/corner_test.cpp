@@ -426,13 +426,17 @@ TEST(MiniGames, TheLevelListsRowsLeaveItsNoteInView) {
     EXPECT_FALSE(driver.Find(fmt::format("l{}", level))->WorldBounds().Overlaps(note)) << level;
 }
 
-// Every endless game names the count of what its run has paid, as "This run", beside the balance of all stars.
+// Every endless game names the count of what its run has paid, as "This run", beside the balance of all stars; hex
+// merge names the piece to drag as its how-to does.
 TEST(MiniGames, EveryEndlessGameNamesItsRunsCount) {
-  for (const char* name : {"hex", "flap", "bubbles-endless"}) {
+  for (const std::string name : {"hex", "flap", "bubbles-endless"}) {
     Driver driver;
     StartAtQuietMenu(driver);
     EnterMiniGame(driver, name);
     EXPECT_TRUE(driver.Shows("This run")) << name;
+    if (name == "hex") {
+      EXPECT_TRUE(driver.Shows("New piece"));
+    }
   }
 }
 
