@@ -104,6 +104,19 @@ TEST(Level975, TheTileLockShowsEveryTargetOverItsTiles) {
   solver.Solve();
 }
 
+// The lead let go on the post's face, beside its socket, is told where the socket and the card slot are.
+TEST(Level975, ThePostsFaceSaysWhereItsSocketIs) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the lead in hand in the charging bay",
+                   [&] { return driver.Find("slot_lead") && driver.PointOn("socket_view_trigger").has_value(); });
+  solver.Run("[socket_view_trigger, {wait: 1}]");
+  driver.Drag("slot_lead", "charger");
+  driver.Expect(
+      "the post's words", [&] { return driver.Shows("Its socket is where its own plug hangs"); }, 3);
+  solver.Solve();
+}
+
 // The bulb at every step of the solution up to the charging lead, where the player then stands: the lane's switch box,
 // the toolbox's fuse and the switch, the reader seen before the bin's card, the depot's strongbox and its two fuses,
 // the charging bay's socket seen, the car's flap lock, the lead and the bonnet.

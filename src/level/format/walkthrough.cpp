@@ -545,8 +545,12 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
       if (refuses(beat, here)) return Hub().ShowAlphaText(beat.wrong);
     }
     // The right item on another part of the thing than the one that takes it: the other parts' words are for wrong
-    // items.
-    if (wanted) return Hub().ShowAlphaText(InventorySlot::kWrongItem);
+    // items, but a part with words of its own for what is let go on it (a post's face saying where its socket is)
+    // says them.
+    if (wanted) {
+      const Remark* own = spot.Self().Get<Remark>();
+      return Hub().ShowAlphaText(own && !own->wrong.empty() ? own->wrong : TextKey(InventorySlot::kWrongItem));
+    }
   }
   // Or in the thing's own words, wherever it is seen.
   for (const Ref<Hotspot>& remarked : remarked_) {
