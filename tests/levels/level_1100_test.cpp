@@ -118,6 +118,18 @@ TEST(Level1100, FreeingAmirTalksItOverLineAfterLine) {
   solver.Solve();
 }
 
+// Once her door is open Amir stands aside in front of the crack in the wall, and a tap on him is his, not the crack's.
+TEST(Level1100, AmirBesideTheOpenDoorAnswersForHimselfBeforeTheCrack) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("DoorOpened2");
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+  driver.Tap(Vec2{800, -60});  // his chest, with the crack behind it
+  driver.Expect("Amir's line", [&] { return driver.Shows("He came round for me"); });
+  EXPECT_FALSE(driver.Shows("A crack in the wall"));
+}
+
 // Before Amir has read her lock's picture out, the panel only says that she doesn't know it.
 TEST(Level1100, ThePanelWaitsForThePicture) {
   Driver driver;
