@@ -1366,6 +1366,22 @@ TEST(Level1108, TheWarmedCardsDigitsOpenTheLoginAtOnce) {
   EXPECT_TRUE(solver.IsCompleted());
 }
 
+// Up close, the music box's winding key and its drawer say that it will not play, nor the drawer open, yet.
+TEST(Level1108, TheMusicBoxsKeyAndDrawerSayItWillNotPlayYet) {
+  Driver driver;
+  Solver solver(driver, 1108);
+  solver.PlayUntil("the parlour", [&] { return solver.Hub().CurrentBGIndex == 2; });
+  solver.Settle();
+  driver.Tap("music_zs_trigger");
+  driver.Wait(1.5f);
+  for (const char* part : {"music_box_winder_spot", "music_box_drawer_spot"}) {
+    driver.Tap(part);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.Shows("won't play yet")) << part;
+    driver.Wait(6);
+  }
+}
+
 // The music box's stand takes the robot and its perch the bird, in either order; a toy held to the other one is told
 // where it goes, and stays in the bar.
 TEST(Level1108, EitherToyGoesOnFirstAndOnItsOwnPeg) {
@@ -1453,7 +1469,8 @@ TEST(Level1109, TheBrakesTankHoldsWaterOnlyOnceTheBoardLetsItIn) {
   EXPECT_TRUE(water()) << "reopened";
 }
 
-// The loose brick, pulled, leaves a dark gap in the fireplace where its key lay, live and reopened.
+// The loose brick, pulled, leaves a dark gap in the fireplace where its key lay, live and reopened; the key shows only
+// once the brick is out.
 TEST(Level1108, ThePulledBrickLeavesAGap) {
   constexpr int kBrick = 2;
   Driver driver;
@@ -1462,15 +1479,22 @@ TEST(Level1108, ThePulledBrickLeavesAGap) {
     const Object* hole = driver.Find("brick_hole");
     return hole && hole->IsVisible();
   };
+  const auto key = [&] {
+    const Object* found = driver.Find("cabinet_key");
+    return found && found->IsVisible();
+  };
   solver.Settle();
   EXPECT_FALSE(gap()) << "a gap shows while the brick is still in the wall";
+  EXPECT_FALSE(key()) << "the key shows through the brick";
   solver.PlayUntil("the brick pulled",
                    [&] { return solver.Hub().animationManager->FindAnimationTypes(kBrick, 0)->IsDone; });
   solver.Settle();
   EXPECT_TRUE(gap());
+  EXPECT_TRUE(key());
   solver.Reopen();
   solver.Settle();
   EXPECT_TRUE(gap()) << "reopened";
+  EXPECT_TRUE(key()) << "reopened";
 }
 
 }  // namespace
