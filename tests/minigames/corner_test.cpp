@@ -595,6 +595,7 @@ TEST(BallGates, AStageIsLostByAWrongWayAndPaysLessForEachFailedTry) {
   EXPECT_FALSE(driver.Shows("Tap a wheel first"));
   driver.Tap("right");  // The first ball is red, and the red bucket is on the left.
   driver.Reach("reset_panel.again");
+  EXPECT_TRUE(driver.Shows("A ball went into a bucket of another colour.")) << "what failed the try";
   driver.Wait(20);  // a long look at the failure, which the level's time keeps
   driver.Tap("reset_panel.again");
   EXPECT_EQ(game->ResetCount(), 1);

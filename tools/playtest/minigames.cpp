@@ -520,6 +520,7 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     if (lose) {
       const int taps = LoseBubbles(driver, "reset_panel.again");
       driver.Reach("reset_panel.again");
+      if (!driver.Find("reset_panel.fail_note")) driver.Fail("the failure does not say what failed the try");
       if (!shots.empty()) driver.Shot(shots / "bubbles_lost.png");
       driver.Tap("reset_panel.again");
       driver.Wait(0.5f);
@@ -657,6 +658,7 @@ int PlayMiniGame(Driver& driver, std::string_view name, bool lose, const std::fi
     if (lose) {
       const int taps = LoseGates(driver);
       driver.Reach("reset_panel.again");
+      if (!driver.Find("reset_panel.fail_note")) driver.Fail("the failure does not say what failed the try");
       if (!shots.empty()) driver.Shot(shots / "gates_failed.png");
       driver.Tap("reset_panel.again");
       driver.Wait(0.5f);

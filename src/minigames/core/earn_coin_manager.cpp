@@ -70,7 +70,7 @@ void EarnCoinManager::Describe(Description& d) {
   TOLV_FIELDS(OnPuzzleReset, OnPuzzleContinue, OnPuzzlePlay, OnPuzzlePause, OnPuzzleNext, GiveHintsWatchAds);
   TOLV_FIELDS(Home, collect, winPanel, coinText, oldCoinText, newCoinText, winNote, ResetPanelObj, OutOfMovesObj,
               RestartPanelObj, ResetBtn, OutOfMovesBtn, RestartBtn, EarnedCoins10Objs, LoadingThrobber, starCounter,
-              lifeTextTimer1, timerTextTimer1, runNote);
+              lifeTextTimer1, timerTextTimer1, runNote, failNote);
   TOLV_OPERATIONS(InitialzeManager, OpenHomePage, GoHome, CollectValue, PuzzleReset, PuzzleContinue, OpenStorePanel,
                   UpdateUi, LoadCommonRewardedAd, ShowLoadingThrobber, HideLoadingThrobber);
 }
@@ -179,6 +179,17 @@ void EarnCoinManager::OffPanel() {
   // Slide path and boxes go on to their next level at once, beneath the result page that follows.
   if (const int state = State(); state == 11 || state == 12) OnPuzzleNext.Raise();
   OnPuzzleContinue.Raise();
+}
+
+// "Not this time" alone leaves the player to guess what went wrong: the game's row says.
+void EarnCoinManager::ShowPuzzleResetPanel() {
+  if (failNote) {
+    const MiniGameState* row = FindState(State());
+    const bool says = row && !row->failedWhy.empty();
+    if (says) failNote->SetKey(std::string(row->failedWhy));
+    failNote->Self().SetActive(says);
+  }
+  ShowPanel(ResetPanelObj);
 }
 
 // A run that pays as it goes ends saying what it paid, so that the stars that came during it are not a mystery.

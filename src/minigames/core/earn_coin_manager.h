@@ -27,7 +27,7 @@ class EarnCoinManager : public BaseEarnCoinManager {
   void MiniGameLevelCompleted(int level, int puzzleID) override;
   void AddCoinAndAnimateRuntime(int coinValue, Ref<Object> place) override;
   void OpenStorePanel(int id) override;
-  void ShowPuzzleResetPanel() override { ShowPanel(ResetPanelObj); }
+  void ShowPuzzleResetPanel() override;
   void ShowPuzzleOutOfMovesPanel() override { ShowPanel(OutOfMovesObj); }
   void ShowPuzzleRestartPanel() override;
   void UpdateUi() override;
@@ -58,6 +58,7 @@ class EarnCoinManager : public BaseEarnCoinManager {
   Ref<Object> ResetPanelObj, OutOfMovesObj, RestartPanelObj;  // The last may be left out.
   Ref<Button> ResetBtn, OutOfMovesBtn, RestartBtn;
   Ref<Label> runNote;             // On the restart panel: what the run that ended paid.
+  Ref<Label> failNote;            // On the reset panel: what failed the try.
   Ref<Object> EarnedCoins10Objs;  // The store panel.
   Ref<Object> LoadingThrobber;
   Ref<Object> starCounter;  // Where stars earned during play fly to.

@@ -38,9 +38,10 @@ struct MiniGameState {
   // A game with levels that does not end a level itself: the bridge does, on the result page, once the win's stars
   // are collected, so that every game with levels ends alike.
   bool endsOnResultPage = false;
-  bool paysAsPlayed = false;  // Stars come during play, a star at a time, rather than for a win.
-  bool ownMenu = false;       // A won level goes back to a menu of the game's own, not on to the result page.
-  float packMegabytes = 0;    // A downloaded game's pack, as the question before its download says.
+  bool paysAsPlayed = false;   // Stars come during play, a star at a time, rather than for a win.
+  bool ownMenu = false;        // A won level goes back to a menu of the game's own, not on to the result page.
+  std::string_view failedWhy;  // What fails a try, on the reset panel; empty for a game that shows none.
+  float packMegabytes = 0;     // A downloaded game's pack, as the question before its download says.
 };
 
 // Every row, in the order of their states.
