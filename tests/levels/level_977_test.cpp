@@ -89,6 +89,23 @@ TEST(Level977, AGemBetweenTheLinesSaysThatItOnlyRidesItsRing) {
   solver.Solve();
 }
 
+// Rusk's tablet on the quay answers before he is awake, and he says he is up as he gets to his feet.
+TEST(Level977, TheTabletAnswersBeforeRuskWakesAndHeSaysHeIsUp) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("SecondTaskCompleted");
+  solver.Run("[{if: zoom_close, then: [zoom_close, {wait: 1}]}]");
+  const Object* tablet = driver.Find("tablet");
+  ASSERT_NE(tablet, nullptr);
+  driver.Tap(tablet->WorldBounds().Center());
+  driver.Expect(
+      "the tablet's words", [&] { return driver.Shows("I'll let him wake up first"); }, 3);
+  solver.Run("[rusk_close_trigger, {wait: 1}, rusk_asleep_spot]");
+  driver.Expect(
+      "Rusk up", [&] { return driver.Shows("Rusk, awake and on his feet"); }, 4);
+  solver.Solve();
+}
+
 // The valve board set, the sea door's close-up comes up with its button, and that button opens the door.
 TEST(Level977, TheSeaDoorsButtonUpCloseOpensIt) {
   Driver driver;
