@@ -15,6 +15,7 @@
 #include "social/pictures.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
+#include "social/push_manager.h"
 #include "social/user_profile_manager.h"
 
 namespace tolv::social {
@@ -120,6 +121,34 @@ void OtherProfilePage::ShowOtherUserProfilePage(int UserProfileImageIndex, const
         if (current() && reply.Ok() && reply.text != "ERROR" && OtherUserProfileUserRankText) {
           OtherUserProfileUserRankText->SetText(reply.text);
         }
+      });
+}
+
+// A friend who removes this player while their profile is open leaves a stranger's profile, not one that still offers
+// a gift, the chat and a challenge.
+void OtherProfilePage::OnStart() {
+  if (!TolvPushManager::Exists()) return;
+  TolvPushManager::Get().pushArrived.Add(this, [this](const std::string& kind) {
+    if (kind == "RemoveFriend" && IsOpen()) CheckStillFriends();
+  });
+}
+
+void OtherProfilePage::CheckStillFriends() {
+  const int opening = otherLoads_;
+  const std::string shown = OtherUserProfilePlayerID;
+  Platform::Get()
+      .GetSocial()
+      .Post(DatabaseLink::URLGetFriendsListFromDBLink, {{"PlayerID", Hub().PlayerID}})
+      .Then(this, [this, opening, shown](const SocialReply& reply) {
+        if (opening != otherLoads_ || !IsInOtherUserProfilePage || !reply.Ok()) return;
+        const bool still =
+            reply.text != "You Have No Friends" &&
+            std::ranges::any_of(SocialService::ReadRecords(reply.text), [&](const std::vector<std::string>& fields) {
+              return !fields.empty() && fields[0] == shown;
+            });
+        if (still) return;
+        ShowOtherFriendship(false, false);
+        ShowOtherFriendsCount(shown);
       });
 }
 

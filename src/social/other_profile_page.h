@@ -43,10 +43,13 @@ class OtherProfilePage : public Component {
 
  protected:
   void OnLoad(Problems& problems) override;
+  void OnStart() override;
 
  private:
   TolvUserProfileManager& Hub() const;
   void ShowOtherFriendship(bool friends, bool asked);
+  // After a removal's push: whether the open profile's player is still a friend, as the service says.
+  void CheckStillFriends();
   void ShowOtherFriendsCount(const std::string& player);
 
   Ref<TolvUserProfileManager> hub_;

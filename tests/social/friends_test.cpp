@@ -252,6 +252,25 @@ TEST(Friends, AFriendsRowGivesOrAsksAndRemovesAndARemovalReachesTheOtherAtOnce) 
   EXPECT_FALSE(driver.Find("push_banner"));
 }
 
+// A friend who removes this player while their profile is open turns it into a stranger's at once: no gift, chat or
+// challenge is offered to one who is no friend any more, and the profile asks for friendship instead.
+TEST(Friends, AnOpenProfileFollowsTheFriendsRemoval) {
+  Driver driver;
+  OpenMenu(driver);
+  const std::string& own = DataManager::Get().userData.PlayerID;
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(own);
+  driver.Tap("player_chip.friends");
+  driver.Tap("friends_page.refresh");
+  driver.Expect("the friend", [&] { return driver.Shows("(1)"); });
+  driver.Tap("friends_page.rows.friend");
+  driver.Expect("her profile", [&] { return driver.Find("other.remove") && driver.Find("other.ways"); });
+  anna.Unfriend(own);
+  driver.Expect(
+      "a stranger's profile", [&] { return driver.Find("other.add") && !driver.Find("other.ways"); }, 5);
+  EXPECT_FALSE(driver.Find("other.remove"));
+}
+
 // A finished level reaches the friends at once: the level-end page tells the service the new counts, before the
 // player is back at the menu.
 TEST(Friends, AFinishedLevelsCountsReachTheServiceFromTheLevelEnd) {
