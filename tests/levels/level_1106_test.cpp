@@ -46,7 +46,7 @@ TEST(Level1106, TheReagentsOpenTheAnalyserOnceAndStaySet) {
   solver.Run("[{tap: left_switch, times: 4, pause: 0.7}, {wait: 1.5}]");
   EXPECT_FALSE(solver.Hub().HasFlag("puzzlecompleted"));
   solver.Run("[{tap: right_switch, times: 3, pause: 0.7}, {tap: left_switch, times: 3, pause: 0.7}]");
-  driver.Wait(2.5f);
+  driver.Wait(4);  // the set vials stay 2.5 s under Solved!, then the analyser wakes
   EXPECT_TRUE(solver.Hub().HasFlag("puzzlecompleted"));
   EXPECT_TRUE(hints.GetHintClueObject(kReagentsHint)->IsCompleted);
   EXPECT_EQ(OpenCloseUp(solver), kResultCloseUp);
