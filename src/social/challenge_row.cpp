@@ -118,7 +118,7 @@ void ChallengeRow::InitHistory(ChallengeFriendsMainMenu& hub, const std::string&
   hub_ = &hub;
   PlayerID = playerId;
   if (NameText) NameText->SetText(playerId);
-  if (LevelNameText) LevelNameText->SetText(target);
+  if (LevelNameText) LevelNameText->SetText(ChallengeFriendsManager::TargetTitleOf(target));
   if (TimeText) TimeText->SetText(data::UtilityClass::SecondsToHoursFormat(seconds));
   if (!ResultText) return;
   ResultText->SetText(status);

@@ -82,6 +82,15 @@ std::string ChallengeFriendsManager::TargetTitleOf(int level, const std::string&
   return data::LocalizationManager::HasKey(key) ? data::LocalizationManager::Localize(key) : stored;
 }
 
+std::string ChallengeFriendsManager::TargetTitleOf(const std::string& stored) {
+  for (const data::Chapter& chapter : data::Chapters()) {
+    for (int level = chapter.firstLevel; level <= chapter.LastLevel(); ++level) {
+      if (TargetNameOf(level) == stored) return TargetTitleOf(level, stored);
+    }
+  }
+  return stored;
+}
+
 // The id is made here, so the document is written once, whole, with the eight fields.
 platform::Pending<ChallengeFriends> ChallengeFriendsManager::SaveChallenge(const std::string& playerID,
                                                                            ChallengeFriends challenge) {

@@ -28,6 +28,9 @@ class ChallengeFriendsManager : public engine::Lifetime {
   // What the player reads for a challenge's level: the level's title in the player's language, or the name stored
   // with the challenge for a level that this game does not have.
   static std::string TargetTitleOf(int level, const std::string& stored);
+  // The same for a stored name alone, as a history record or a push carries it: the level it names, by its title,
+  // or the name as it is.
+  static std::string TargetTitleOf(const std::string& stored);
 
   // Creates the challenge in the receiver's inbox and gives it with its new id.
   platform::Pending<ChallengeFriends> SaveChallenge(const std::string& playerID, ChallengeFriends challenge);

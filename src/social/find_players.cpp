@@ -106,7 +106,9 @@ void FindPlayersTab::GetPlayersListFromDB() {
         int listed = 0;
         if (reply.Ok() && reply.text != "ERROR" && FindFriendsListContent) {
           for (const std::vector<std::string>& fields : SocialService::ReadRecords(reply.text)) {
-            if (fields.size() < 9 || !IsStranger(fields) || fields[6].empty()) continue;
+            // A host that knows no one's country still lists everyone in the world; the other scopes need theirs.
+            if (fields.size() < 9 || !IsStranger(fields) || (FindFriendsTabPageIndex > 0 && fields[6].empty()))
+              continue;
             Hub()
                 .MakeRow(FindFriendsProfileTemplate, FindFriendsListContent)
                 .InitFromFriendRecord(Hub(), fields, FindFriendsTabPageIndex);

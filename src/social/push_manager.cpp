@@ -6,7 +6,6 @@
 #include <array>
 #include <regex>
 
-#include "data/chapters.h"
 #include "data/data_manager.h"
 #include "data/text/localization_manager.h"
 #include "data/utility_data.h"
@@ -165,13 +164,7 @@ std::string WithLevelTitle(const std::string& name) {
   const size_t open = name.rfind(" (");
   if (open == std::string::npos || name.back() != ')') return name;
   const std::string target = name.substr(open + 2, name.size() - open - 3);
-  for (const data::Chapter& chapter : data::Chapters()) {
-    for (int level = chapter.firstLevel; level <= chapter.LastLevel(); ++level) {
-      if (ChallengeFriendsManager::TargetNameOf(level) != target) continue;
-      return fmt::format("{} ({})", name.substr(0, open), ChallengeFriendsManager::TargetTitleOf(level, target));
-    }
-  }
-  return name;
+  return fmt::format("{} ({})", name.substr(0, open), ChallengeFriendsManager::TargetTitleOf(target));
 }
 
 }  // namespace

@@ -249,6 +249,9 @@ TEST(Challenges, TwoInstallationsChallengeEachOtherAndAreJudgedAndPaidOnce) {
     first.Tap("player_chip.challenges");
     first.Tap("challenges.tabs.history_tab");
     first.Expect("both challenges", [&] { return first.Shows("You won!") && first.Shows("You lost"); });
+    // Each named by its level's title, as everywhere else, not by the stored chapter and number.
+    EXPECT_TRUE(first.Shows("A Watch Stopped at Twelve"));
+    EXPECT_FALSE(first.Shows("The Case Book of Edda Voss Level 1"));
   }
   {
     Driver first({.data = root / "anna"});

@@ -153,6 +153,17 @@ TEST(Friends, AFriendsRowOffersTheWaysToThemAndRemovingAsksFirst) {
                 [&] { return driver.Find("other.friend_count.value")->Get<Label>()->PlainText() == "0"; });
 }
 
+// A host that knows no one's country still finds every player in the world.
+TEST(Friends, FindPlayersListsTheWorldThoughNoCountryIsKnown) {
+  Driver driver;
+  OpenMenu(driver);
+  const OtherPlayer dag('d', "Dag", 3, 1, 1, "", "", "");
+  driver.Tap("player_chip.friends");
+  driver.Tap("friends.tabs.find_tab");
+  driver.Expect("Dag among the players", [&] { return driver.Find("find_page.rows.found.send") != nullptr; });
+  EXPECT_FALSE(driver.Shows("No one new to add here"));
+}
+
 // A player asked from the find-players tab who accepts while the tab is open leaves it at once, by their push: no row
 // goes on saying "Friend request sent." beside the banner of the new friend, and the list left empty says why.
 TEST(Friends, AnAcceptedRequestLeavesTheFindPlayersListAtOnce) {
