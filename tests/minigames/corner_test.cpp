@@ -97,6 +97,13 @@ TEST(MiniGames, EveryHomeLeadsBackToTheGamesAndTheStarsAreInTheMenuAndTheStore) 
   driver.Tap("bar.home");
   driver.Expect("the games", [&] { return !InMiniGame("hex") && driver.PointOn("grid.hex"); });
   driver.Expect("what the run paid", [&] { return driver.Shows("You left Hex merge: the run paid no stars."); });
+  // The note stands clear of the page's title and of its counters.
+  const engine::Rect toast = driver.Find("mini_game_hub.left_run")->WorldBounds();
+  for (const char* clear : {"older_hub.panel.ribbon", "refills.lives"}) {
+    const Object* object = driver.Find(clear);
+    ASSERT_TRUE(object) << clear;
+    EXPECT_FALSE(toast.Overlaps(object->WorldBounds())) << clear;
+  }
   driver.Tap("older_hub.close");
   driver.Expect("the games", [&] { return driver.PointOn("all_games").has_value(); });
 }
