@@ -34,6 +34,9 @@ void MainMenuOpenPageOrder::OnStart() {
   // A banner tapped over the menu opens the page of its push, as the push itself would at the start.
   if (social::TolvPushManager::Exists()) {
     social::TolvPushManager::Get().bannerTapped.Add(this, [this](const std::string& kind) {
+      // The banner's page comes on top: a page of gifts left open would stand over any other that it opens.
+      if (giftsPage && giftsPage->page && giftsPage->page->IsActive() && kind != "Borrow" && kind != "Donate")
+        giftsPage->Close();
       RunState::Get().NotificationType = kind;
       OpenPendingPush();
     });

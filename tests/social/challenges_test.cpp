@@ -107,6 +107,29 @@ TEST(Challenges, AChallengeNamesItsLevelInTheReadersLanguage) {
   EXPECT_THAT(level::MetaGame::Get().CurrentChallenge.TargetName, testing::HasSubstr("Level"));
 }
 
+// A challenge's banner tapped over the gifts opens the challenges on top, not under the gifts left open.
+TEST(Challenges, ABannerTappedOverTheGiftsOpensTheChallengesOnTop) {
+  Driver driver;
+  OpenMenu(driver);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(User().PlayerID);
+  driver.Tap("player_chip.gifts");
+  driver.Expect("the gifts", [&] { return driver.Find("gifts_page.close") != nullptr; });
+  anna.Challenge(User().PlayerID, "Anna", 1091, 300);
+  const std::string token = anna.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", User().PlayerID}});
+  anna.Post(platform::DatabaseLink::URLGetPushManagerLink,
+            {{"TokenID", token},
+             {"Body", "Your friend Anna (" + social::ChallengeFriendsManager::TargetNameOf(1091) +
+                          ") sent a challenge. Lets beat them!."},
+             {"Type", "ChallengeFriends"}});
+  driver.Expect(
+      "the banner", [&] { return driver.Find("push_banner") != nullptr; }, 3);
+  driver.Tap("push_banner");
+  driver.Expect(
+      "the challenge", [&] { return driver.PointOn("rows.Challenge Anna.accept").has_value(); }, 5);
+  EXPECT_FALSE(driver.Find("gifts_page.close"));
+}
+
 // A race's time is the whole time the level was played: leaving it and coming back goes on from where its clock
 // stood, and the level's end hands on the sum.
 TEST(Challenges, ARacesTimeIsTheWholeTimeOfEveryVisit) {
