@@ -74,7 +74,7 @@ void LaneDrive::Describe(Description& d) {
   Puzzle::Describe(d);
   TOLV_FIELDS(seconds, runSeconds, car, carPictures, laneX, oncoming, oncomingPictures, starts, ends, startScale);
   TOLV_FIELDS(endScale, lamps, lampSides, lampStarts, lampEnds, lampSeconds, lampScale, digits, digit, timer,
-              digitSpacing);
+              digitSpacing, crashNotice, crashNoticeSeconds);
   TOLV_OPERATIONS(Swipe);
 }
 
@@ -113,6 +113,7 @@ void LaneDrive::ResetBoard() {
   }
   RunLamps(0);
   Lay();
+  if (crashNotice) crashNotice->Hide();
 }
 
 void LaneDrive::ShowSolution() {
@@ -138,6 +139,10 @@ void LaneDrive::OnUpdate() {
     case LaneDriveRules::Event::kCrash:
       Play("crash");
       tween::Punch(this, car.Get(), 0.15f, 0.5f);
+      if (crashNotice) {
+        crashNotice->Show();
+        After(crashNoticeSeconds, [this] { crashNotice->Hide(); });
+      }
       break;
     case LaneDriveRules::Event::kWon: Lay(); return Win();
     case LaneDriveRules::Event::kNone: break;

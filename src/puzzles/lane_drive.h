@@ -100,6 +100,9 @@ class LaneDrive : public Puzzle {
   Blueprint digit;
   Ref<Object> timer;
   float digitSpacing = 70;
+  // Shown for a moment when a car is met, so that the clock's going back is seen for what it is. Optional.
+  Ref<Object> crashNotice;
+  float crashNoticeSeconds = 1.5f;
 
  private:
   void OnLoad(Problems& problems) override;

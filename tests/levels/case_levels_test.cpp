@@ -1300,6 +1300,18 @@ TEST(Level1108, TheDriveIsPlayedOnceAndAlwaysArrives) {
   EXPECT_FALSE(driving());
 }
 
+// A car met on the drive says so as the clock goes back, and the notice goes again.
+TEST(Level1108, ACrashOnTheDriveSaysTheClockStartsAgain) {
+  Driver driver;
+  Solver solver(driver, 1108);
+  solver.PlayUntilFlag("opemnini");
+  solver.Settle();
+  // Kept in its lane, Voss's car meets the first car that comes down it.
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.Shows("The clock starts again."); }, 60));
+  driver.Wait(2);
+  EXPECT_FALSE(driver.Shows("The clock starts again."));
+}
+
 TEST(Level1108, ALevelLeftAsTheCarArrivesOpensInTheYard) {
   Driver driver;
   Solver solver(driver, 1108);
