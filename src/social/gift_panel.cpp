@@ -180,6 +180,10 @@ void ValuePanel::ShowGiveState() {
     // An ask answered has its amount set: + and - do nothing then.
     stepNote->arguments = {std::to_string(have)};
     stepNote->SetKey(gold ? "Gifts_HaveGold" : "Gifts_HaveKeys");
+  } else if (!giving) {
+    // Asking alone, what the player has is beside the point.
+    stepNote->arguments = {std::to_string(gold ? incrementCountForGold : incrementCountForKey)};
+    stepNote->SetKey("Gifts_Step");
   } else {
     stepNote->arguments = {std::to_string(gold ? incrementCountForGold : incrementCountForKey), std::to_string(have)};
     stepNote->SetKey(gold ? "Gifts_StepGold" : "Gifts_StepKeys");

@@ -219,9 +219,10 @@ TEST_F(Gifts, ThePanelShowsItsChoiceAndADeclinedAskIsToldToTheAsker) {
     EXPECT_TRUE(Marked(first, "key"));
     EXPECT_FALSE(Marked(first, "gold"));
     EXPECT_EQ(first.Find("value_panel.ask.icon")->Get<Image>()->picture, PictureName("kit/ui/icons/key"));
-    // The switch to keys starts at a step of keys, and the note says so.
+    // The switch to keys starts at a step of keys, and the note says so; asking, it leaves out what the player has.
     EXPECT_EQ(amount(), "1");
-    EXPECT_TRUE(first.Shows("+ and − change it by 1. Keys you have: 2."));
+    EXPECT_TRUE(first.Shows("+ and − change it by 1."));
+    EXPECT_FALSE(first.Shows("Keys you have"));
     first.Tap("value_panel.amount");
     first.Type("2");
     first.Tap("value_panel.ask");
