@@ -10,7 +10,8 @@ namespace {
 class LevelManager_964 : public level::LevelScript {
   void Declare() override {
     const Effect openTheDrive = Call("escape:MiniGameManager.MiniGameOpen");
-    Step({"BG1_MiniGameopen", "BG1minigameStatred"}, Live(openTheDrive),
+    // The car takes the tablet first, and Juno says so, before the road comes up.
+    Step({"BG1_MiniGameopen", "BG1minigameStatred"}, Live(Later(2.5f, openTheDrive)),
          Replay(If(!Flag("BG1MinigameCompleted"), openTheDrive)));
     Handler("MeridianToldOfTheMap", DrawEye("high_box"));
   }
