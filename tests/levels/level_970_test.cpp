@@ -78,7 +78,7 @@ TEST(Level970, TheCoilWaitsForDadsNoteInTheCabinet) {
       "[{do: [{if: zoom_close, then: [zoom_close, {wait: 1}]}], times: 3},"
       " {drag: slot_coil, to: bench_top_trigger}, {wait: 2}]");
   EXPECT_TRUE(solver.Hub().HasFlag("display_on"));
-  EXPECT_TRUE(driver.Shows("the display lights up"));
+  EXPECT_TRUE(driver.Shows("the display wakes up"));
   solver.Solve();
 }
 
