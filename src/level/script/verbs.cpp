@@ -31,6 +31,15 @@ Event<> Wire(const std::string& call, Object& origin) {
   return problems.IsEmpty() ? wired : Event<>();
 }
 
+// Whether a text key or a picture that a verb names is there, as the level loads.
+std::function<bool()> NameExists(NameKind kind, std::string name) {
+  return [kind, name = std::move(name)] {
+    Problems problems;
+    SceneReader(problems).CheckName(kind, name);
+    return problems.IsEmpty();
+  };
+}
+
 }  // namespace
 
 Effect LevelLogic::Record(std::string flag) {
@@ -99,11 +108,7 @@ Effect LevelLogic::GiveWithFrame(Id item, Collectables collectables) {
 
 Effect LevelLogic::Rename(Id item, std::string textKey, Collectables collectables) {
   item = NeedItem(item, collectables);
-  Need(fmt::format("the text '{}'", textKey), [textKey] {
-    Problems problems;
-    SceneReader(problems).CheckName(NameKind::kTextKey, textKey);
-    return problems.IsEmpty();
-  });
+  Need(fmt::format("the text '{}'", textKey), NameExists(NameKind::kTextKey, textKey));
   return Verb([=, this] {
     InventoryObjectManager& items = *Hub().inventoryObjectManager;
     items.FindInventoryObject(item)->LocalizationText = textKey;
@@ -113,11 +118,7 @@ Effect LevelLogic::Rename(Id item, std::string textKey, Collectables collectable
 
 Effect LevelLogic::Repicture(Id item, std::string picture) {
   item = NeedItem(item, 0);
-  Need(fmt::format("the picture '{}'", picture), [picture] {
-    Problems problems;
-    SceneReader(problems).CheckName(NameKind::kPicture, picture);
-    return problems.IsEmpty();
-  });
+  Need(fmt::format("the picture '{}'", picture), NameExists(NameKind::kPicture, picture));
   return Verb([=, this] {
     InventoryObjectManager& items = *Hub().inventoryObjectManager;
     InventoryObjects& kind = *items.FindInventoryObject(item);
@@ -273,11 +274,7 @@ Effect LevelLogic::DrawEye(Objects objects) {
 }
 
 Effect LevelLogic::Remark(std::string textKey) {
-  Need(fmt::format("the text '{}'", textKey), [textKey] {
-    Problems problems;
-    SceneReader(problems).CheckName(NameKind::kTextKey, textKey);
-    return problems.IsEmpty();
-  });
+  Need(fmt::format("the text '{}'", textKey), NameExists(NameKind::kTextKey, textKey));
   return Verb([=, this] { Hub().ShowAlphaText(textKey); });
 }
 
