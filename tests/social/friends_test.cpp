@@ -30,6 +30,14 @@ void OpenMenu(Driver& driver) {
   driver.Wait(1);
 }
 
+// Anna and this player become friends, and the friends page, refreshed, lists her.
+void OpenFriendsPageWithFriend(Driver& driver, const OtherPlayer& anna, const std::string& own) {
+  anna.BefriendWith(own);
+  driver.Tap("player_chip.friends");
+  driver.Tap("friends_page.refresh");
+  driver.Expect("the friend", [&] { return driver.Shows("(1)"); });
+}
+
 std::vector<std::string> RowNames(Driver& driver, std::string_view list) {
   std::vector<std::string> names;
   for (Object* row : driver.Find(list)->Children()) {
@@ -119,10 +127,7 @@ TEST(Friends, AFriendsRowOffersTheWaysToThemAndRemovingAsksFirst) {
   OpenMenu(driver);
   const std::string& own = DataManager::Get().userData.PlayerID;
   const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
-  anna.BefriendWith(own);
-  driver.Tap("player_chip.friends");
-  driver.Tap("friends_page.refresh");
-  driver.Expect("the friend", [&] { return driver.Shows("(1)"); });
+  OpenFriendsPageWithFriend(driver, anna, own);
   driver.Tap("friends_page.rows.friend.gift");
   driver.Expect("the gift for her", [&] { return driver.Shows("Anna") && driver.Find("value_panel.give"); });
   driver.Tap("value_panel.close");
@@ -198,10 +203,7 @@ TEST(Friends, AnAcceptedRequestMakesTheFriendAtOnceOnTheAcceptersSide) {
   const std::string own = DataManager::Get().userData.PlayerID;
   const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
   const OtherPlayer bob('b', "Bob", 2, 1, 1, "Norway", "Oslo", "Oslo");
-  anna.BefriendWith(own);
-  driver.Tap("player_chip.friends");
-  driver.Tap("friends_page.refresh");
-  driver.Expect("Anna", [&] { return driver.Shows("(1)"); });
+  OpenFriendsPageWithFriend(driver, anna, own);
   bob.AskFriendship(own);
   driver.Tap("friends.tabs.requests_tab");
   driver.Expect("Bob's request", [&] { return driver.Find("requests_page.rows.request.accept") != nullptr; });
@@ -231,10 +233,7 @@ TEST(Friends, AFriendsRowGivesOrAsksAndRemovesAndARemovalReachesTheOtherAtOnce) 
   const std::string& own = DataManager::Get().userData.PlayerID;
   const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
   const OtherPlayer bob('b', "Bob", 2, 1, 1, "Norway", "Oslo", "Oslo");
-  anna.BefriendWith(own);
-  driver.Tap("player_chip.friends");
-  driver.Tap("friends_page.refresh");
-  driver.Expect("the friend", [&] { return driver.Shows("(1)"); });
+  OpenFriendsPageWithFriend(driver, anna, own);
 
   driver.Tap("friends_page.rows.friend.gift");
   driver.Expect("give or ask", [&] { return driver.Shows("Give to Anna, or ask"); });
@@ -270,10 +269,7 @@ TEST(Friends, AnOpenProfileFollowsTheFriendsRemoval) {
   OpenMenu(driver);
   const std::string& own = DataManager::Get().userData.PlayerID;
   const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
-  anna.BefriendWith(own);
-  driver.Tap("player_chip.friends");
-  driver.Tap("friends_page.refresh");
-  driver.Expect("the friend", [&] { return driver.Shows("(1)"); });
+  OpenFriendsPageWithFriend(driver, anna, own);
   driver.Tap("friends_page.rows.friend");
   driver.Expect("her profile", [&] { return driver.Find("other.remove") && driver.Find("other.ways"); });
   anna.Unfriend(own);
