@@ -164,35 +164,36 @@ TEST(Level978, OpensFromTheMapOnceLiveWaterIsFinished) {
   EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, fmt::format("Tolv_{}", kLevel));
 }
 
-// The bulb at every step of the solution up to the control room's terminal, where the player then stands: the
-// radiation counter first (no longer opened by itself), the glovebox's key and spanner, the truck's doors, the hold's
-// wire and cutters, the bonnet and the clamp, then the terminal (the player's to open), the store's chain, the suit
-// from three lockers, the control door's box, and the terminal.
+// The bulb at every step of the solution, where the player then stands, and again after a reopening: the radiation
+// counter first (no longer opened by itself), the glovebox's key and spanner, the truck's doors, the hold's wire and
+// cutters, the bonnet and the clamp, then the terminal (the player's to open), the store's chain, the suit from three
+// lockers, the control door's box and the terminal; the folders, the board's paper and its note, the shelf's manual,
+// the gate lock, the survey and its route, the gate release; then the handbrake, the ramp, the winch and the drive off.
 TEST(Level978, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   constexpr BulbRow rows[] = {
       {"", "counter.button"},
-      {"counter.button", "out"},
+      {"counter.button", "out", nullptr, "truck_key"},
       {"out", "truck_key"},
-      {"tap car_inside_trigger", "glovebox"},
+      {"tap car_inside_trigger", "glovebox", nullptr, "truck_key"},
       {"tap glovebox_trigger", "truck_key"},
       {"truck_key", "spanner"},
-      {"spanner", "truck_close"},
+      {"spanner", "truck_close", nullptr, "truck.doors"},
       {"tap truck_close_trigger", "truck.doors"},
-      {"truck.doors", "out"},
+      {"truck.doors", "out", nullptr, "hold"},
       {"out", "hold"},
       {"hold", "wire"},
-      {"wire", "out"},
+      {"wire", "out", nullptr, "cutters"},
       {"out", "cutters"},
-      {"cutters", "out"},
+      {"cutters", "out", nullptr, "car.bonnet"},
       {"out", "car.bonnet"},
       {"car.bonnet", "car.engine"},
       {"car.engine", "clamp_off"},  // the clamp loosened, the terminal is the player's to open
       {"clamp_off", "battery.terminal"},
-      {"battery.terminal", "out"},
-      {"out", "out"},
-      {"out", "out"},
+      {"battery.terminal", "out", nullptr, "store_door.lock"},
+      {"out", "out", nullptr, "store_door.lock"},
+      {"out", "out", nullptr, "store_door.lock"},
       {"out", "store_door.lock"},
-      {"store_door.lock", "out"},
+      {"store_door.lock", "out", nullptr, "store"},
       {"out", "store"},
       {"store", "lockers_a.door1"},
       {"lockers_a.door1", "suit"},
@@ -202,12 +203,34 @@ TEST(Level978, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"lockers_b.door2", "suit"},
       {"tap gloves_spot", "suit"},
       {"tap helmet_spot", "control_box"},
-      {"control_box", "out"},
+      {"control_box", "out", nullptr, "control"},
       {"out", "control"},
       {"control", "system_on"},
       {"system_on", "system.folder0"},
+      {"system.folder0", "out", nullptr, "paper"},
+      {"out", "paper"},
+      {"tap board_close_trigger", "paper"},
+      {"paper", "out", nullptr, "paper_panel"},
+      {"out", "paper_panel"},
+      {"#74", "out", nullptr, "manual_out"},
+      {"out", "manual_out"},
+      {"manual_out", "out", nullptr, "gate_lock"},
+      {"out", "gate_lock"},
+      {"gate_lock", "survey"},
+      {"survey", "out", nullptr, "survey_game"},
+      {"survey_game", "out", nullptr, "gate_release"},
+      {"out", "gate_release"},
+      {"gate_release", "out", nullptr, "handbrake"},
+      {"out", "handbrake"},
+      {"handbrake", "out", nullptr, "ramp_down"},
+      {"out", "out", nullptr, "ramp_down"},
+      {"out", "ramp_down"},
+      {"tap truck_close_trigger", "ramp_down"},
+      {"ramp_down", "winched"},
+      {"winched", "drive_off"},
   };
   ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace
