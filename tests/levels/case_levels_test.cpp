@@ -130,6 +130,13 @@ TEST(Level1094, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
   ExpectBulbAtEveryRow(1094, kYesterdaysNews, BulbWalk::kReopened);
 }
 
+// With the crowbar in hand, the bulb pressed under the coat sends the player to the heap of metal first, as the room
+// does: the camera under the junk is what the newsroom gives up before the scraps.
+TEST(Level1094, UnderTheCoatTheBulbSendsTheCrowbarToTheJunkFirst) {
+  constexpr BulbRow rows[] = {{"rod", "metal_heap"}, {"tap cloth_heap_trigger", "metal_heap"}};
+  ExpectBulbAtEveryRow(1094, rows);
+}
+
 // The bulb at every step of The Card Room, where the player stands once the step is done: the street's steps to the
 // club's hatch and bolts, and the first chip; the hall; the office's papers, desk and safe, and the chips there; the
 // cashier, once all five chips are in the bar; the plaque and the duel; the cellar's file; and once the book is
@@ -868,10 +875,11 @@ TEST(Level1093, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
 TEST(Level1095, TheBulbLeadsThroughTheBookOnceItIsOpen) {
   constexpr BulbRow rows[] = {
       {"flag ShowTaskFourComplete", "#39"},
-      {"tap book_button", "#40"},
-      {"tap book_cover", "#41"},
+      {"tap book_button", "#40", nullptr, "#39"},  // the book a reopened level shows shut: its button again
+      {"tap book_cover", "#41", nullptr, "#39"},
   };
   ExpectBulbAtEveryRow(1095, rows);
+  ExpectBulbAtEveryRow(1095, rows, BulbWalk::kReopened);
 }
 
 // The bulb at every step of The Wrong Poison: in each room the next thing to look at in the rooms' order, the key on

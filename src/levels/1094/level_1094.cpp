@@ -137,8 +137,11 @@ class HintManager_1094 : public CaseHints {
     // Inside a close-up, what can be done there first, else what the room needs next.
     const Rules toolFirst = {{Pending("look camera.head"), Redirect("look camera.head")},
                              {Pending("rod"), Redirect("rod")}};
+    // Under the coat only once the junk has given up the camera: the heap of metal comes first, as in the room.
     InZoomShot({"cloth_heap", "coat_seen", "rod_on_coat", "scraps"},
-               {Chain(toolFirst), FirstPending({"coat_seen", "rod_on_coat", "scraps"})});
+               {Chain(toolFirst),
+                {Pending("metal_heap"), Redirect("metal_heap")},
+                FirstPending({"coat_seen", "rod_on_coat", "scraps"})});
     InZoomShot({"metal_heap", "junk_seen", "rod_on_junk"},
                {Chain(toolFirst), FirstPending({"junk_seen", "rod_on_junk"})});
     InZoomShot({"front_page", "headline_read", "photo_read", "date_read"},
