@@ -127,7 +127,8 @@ TEST(Level979, TheRobotsPatrolWaitsForJunoInEachRoom) {
 }
 
 // Once the robot has the tank in tow before Juno's eyes, the tank is parked in the depot with no walk after it: the
-// quay is clear while she stays at the gun, and the task that asked for something to signal with is done.
+// quay is clear while she stays at the gun, and the task that asked for something to signal with is done; four seconds
+// after the tank's task she turns to the gun.
 TEST(Level979, TheTowedTankIsParkedWhileJunoStaysOnTheQuay) {
   constexpr int kYard = 3;
   Driver driver;
@@ -137,6 +138,10 @@ TEST(Level979, TheTowedTankIsParkedWhileJunoStaysOnTheQuay) {
   EXPECT_EQ(solver.Hub().CurrentBGIndex, kYard);
   EXPECT_TRUE(solver.Hub().animationManager->FindAnimationTypes(21, 1)->IsDone) << "the tank waits to be parked";
   EXPECT_TRUE(solver.Hub().HasFlag("RoboReadyToFight"));
+  // Four seconds after the task, and not before, Juno turns to the gun.
+  EXPECT_FALSE(solver.Hub().HasFlag("DialogueID3"));
+  driver.Wait(1.5f);
+  EXPECT_TRUE(solver.Hub().HasFlag("DialogueID3"));
   solver.Solve();
 }
 

@@ -139,7 +139,10 @@ class LevelManager_979 : public level::LevelScript {
     Handler("BG3_RoboatGoAnim", {CloseAllZoomShots(), Run("BG2_RoboGoAnim")});
     Handler("BG4_RoboatGoAnim", Run("BG2_RoboGoAnim"));
 
-    Step({"Task2Completed", "SecondTaskCompleted"}, CompleteTask("task_tank", "task_signal"));
+    // With the tank gone, Juno turns to the gun on the quay four seconds later.
+    Step({"Task2Completed", "SecondTaskCompleted"},
+         Live{CompleteTask("task_tank", "task_signal"), Later(4, Run("Text_BG4GunSeeText"))},
+         Replay(CompleteTask("task_tank", "task_signal")));
     const Condition cleared = Collected("flares") && StepDone("robot_back");
     Handler("Task3Completed", Later(0.5f, If(cleared, Run("Task3CompletedCheckAfter"))));
     OnceStep({"Task3CompletedCheckAfter", "ThirdTaskCompleted"}, CompleteTask("task_signal", kNoTask));
