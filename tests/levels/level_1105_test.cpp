@@ -29,40 +29,44 @@ TEST(Level1105, TheBulbLeadsToTheFirstThingEachRoomStillWants) {
 // The bulb at every step of the Lindqvist house, where the player stands once the step is done: the front door's
 // tap and window; the hall's key, cabinet, jewel box and portrait; Clara's room and its dresser; the study's safe and
 // ledger; and, once the phone has shown the last task done, the book.
-TEST(Level1105, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"tap front_door_spot", "tap"},
-      {"", "tap"},  // the task card, put away by the bulb's press, no longer covers the tap
-      {"tap tap_spot", "window_zs"},
-      {"tap window_zs_trigger", "latch_seen"},
-      {"tap house_window_spot", "out"},
-      {"out", "hall"},
-      {"tap hall_trigger", "hall_key"},
-      {"tap hall_key_spot", "cabinet_zs"},
-      {"tap cabinet_zs_trigger", "cabinet.lock"},
-      {"cabinet.lock", "cabinet_lock"},
-      {"cabinet_lock", "jewel_box"},
-      {"jewel_box", "pendant"},
-      {"tap pendant_spot", "out"},
-      {"out", "portrait_zs"},
-      {"tap portrait_zs_trigger", "out"},
-      {"out", "clara_room"},
-      {"tap clara_room_trigger", "music_box_look"},
-      {"tap dresser_zs_trigger", "music_box_look"},
-      {"tap music_box_spot", "watch_board"},
-      {"watch_board", "diary_open"},
-      {"diary_open", "diary_read"},
-      {"tap open_diary_spot", "out"},
-      {"out", "study"},
-      {"tap study_trigger", "safe_zs"},
-      {"tap safe_zs_trigger", "ledger_open"},
-      {"ledger_open", "ledger_read"},
-      {"tap ledger_spot", "out"},
-      {"flag AllTaskShown", "#46"},
-      {"tap book_button", "#47"},
-      {"tap book_cover", "#48"},
-  };
-  ExpectBulbAtEveryRow(1105, rows);
+constexpr BulbRow kPendant[] = {
+    {"tap front_door_spot", "tap"},
+    {"", "tap"},  // the task card, put away by the bulb's press, no longer covers the tap
+    {"tap tap_spot", "window_zs"},
+    {"tap window_zs_trigger", "latch_seen"},
+    {"tap house_window_spot", "out", nullptr, "hall"},
+    {"out", "hall"},
+    {"tap hall_trigger", "hall_key"},
+    {"tap hall_key_spot", "cabinet_zs"},
+    {"tap cabinet_zs_trigger", "cabinet.lock", nullptr, "cabinet_zs"},
+    {"cabinet.lock", "cabinet_lock", nullptr, "portrait_zs"},
+    {"cabinet_lock", "jewel_box"},
+    {"jewel_box", "pendant"},
+    {"tap pendant_spot", "out", nullptr, "clara_room"},
+    {"out", "portrait_zs", nullptr, "clara_room"},
+    {"tap portrait_zs_trigger", "out", nullptr, "clara_room"},
+    {"out", "clara_room"},
+    {"tap clara_room_trigger", "music_box_look"},
+    {"tap dresser_zs_trigger", "music_box_look"},
+    {"tap music_box_spot", "watch_board", nullptr, "dresser_zs"},
+    {"watch_board", "diary_open"},
+    {"diary_open", "diary_read"},
+    {"tap open_diary_spot", "out", nullptr, "study"},
+    {"out", "study"},
+    {"tap study_trigger", "safe_zs"},
+    {"tap safe_zs_trigger", "ledger_open", nullptr, "safe_zs"},
+    {"ledger_open", "ledger_read"},
+    {"tap ledger_spot", "out", nullptr, "#46"},
+    {"flag AllTaskShown", "#46"},
+    {"tap book_button", "#47", nullptr, "#46"},
+    {"tap book_cover", "#48", nullptr, "#46"},
+};
+
+TEST(Level1105, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1105, kPendant); }
+
+// The same, with the level dropped after each step and opened again from its files.
+TEST(Level1105, TheBulbAtEveryStepShowsTheStepThatComesNextAlsoOnceReopened) {
+  ExpectBulbAtEveryRow(1105, kPendant, BulbWalk::kReopened);
 }
 
 // The music box's red posts stand down while a watch holds either red pad, and rise as the last one leaves; the

@@ -262,34 +262,38 @@ TEST(Level1106, ASaveFromWhenTheCassettesWereTheAnalysersTrayHasThemIn) {
 // The bulb at every step of the laboratory, where the player stands once the step is done: the lights and the
 // bell, Dr Lin, the reagents and the analyser; the office's board, drawers and cassettes, the changer, the lock and
 // the plan; and, once the phone has shown the last task done, the book.
-TEST(Level1106, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"tap lab_door_spot", "lights"},
-      {"tap lights_spot", "bell"},
-      {"tap bell_spot", "lab"},
-      {"tap lab_trigger", "lin_talk"},
-      {"tap lin_spot", "reagent_rack"},
-      {"reagent_rack", "sample_in"},
-      {"sample_in", "result"},
-      {"tap analyser_spot", "lin_after"},
-      {"tap lin_spot", "office"},
-      {"tap office_trigger", "board_zs"},
-      {"tap board_zs_trigger", "out"},
-      {"out", "cabinet_drawer"},
-      {"tap cabinet_drawer2_spot", "green_cassette"},
-      {"tap green_cassette_spot", "green_in"},
-      {"green_in", "desk_drawer"},
-      {"tap desk_drawer2_spot", "red_cassette"},
-      {"tap red_cassette_spot", "red_in"},
-      {"red_in", "analyser_tray"},
-      {"tap changer_trigger", "analyser_tray"},
-      {"analyser_tray", "office_lock"},
-      {"office_lock", "plan"},
-      {"flag AllTaskShown", "#43"},
-      {"tap book_button", "#44"},
-      {"tap book_cover", "#45"},
-  };
-  ExpectBulbAtEveryRow(1106, rows);
+constexpr BulbRow kSample[] = {
+    {"tap lab_door_spot", "lights"},
+    {"tap lights_spot", "bell"},
+    {"tap bell_spot", "lab"},
+    {"tap lab_trigger", "lin_talk"},
+    {"tap lin_spot", "reagent_rack"},
+    {"reagent_rack", "sample_in"},
+    {"sample_in", "result"},
+    {"tap analyser_spot", "lin_after"},
+    {"tap lin_spot", "office"},
+    {"tap office_trigger", "board_zs"},
+    {"tap board_zs_trigger", "out", nullptr, "cabinet_drawer"},
+    {"out", "cabinet_drawer"},
+    {"tap cabinet_drawer2_spot", "green_cassette"},
+    {"tap green_cassette_spot", "green_in"},
+    {"green_in", "desk_drawer"},
+    {"tap desk_drawer2_spot", "red_cassette"},
+    {"tap red_cassette_spot", "red_in"},
+    {"red_in", "analyser_tray"},
+    {"tap changer_trigger", "analyser_tray"},
+    {"analyser_tray", "office_lock"},
+    {"office_lock", "plan"},
+    {"flag AllTaskShown", "#43"},
+    {"tap book_button", "#44", nullptr, "#43"},
+    {"tap book_cover", "#45", nullptr, "#43"},
+};
+
+TEST(Level1106, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1106, kSample); }
+
+// The same, with the level dropped after each step and opened again from its files.
+TEST(Level1106, TheBulbAtEveryStepShowsTheStepThatComesNextAlsoOnceReopened) {
+  ExpectBulbAtEveryRow(1106, kSample, BulbWalk::kReopened);
 }
 
 // The bulb, pressed where the solver stands at each stage, leads on: up close at the analyser once its screen has been
