@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "bulb_rows.h"
 #include "engine/anim/animator.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
@@ -393,8 +394,8 @@ TEST(Level968, TheBarMovesWithEachGameAndIsFullOnlyAtTheEnd) {
   EXPECT_TRUE(solver.IsCompleted());
 }
 
-// The bulb, pressed at each stage, leads to the flyer before the locker room's screen, wakes the screen before its
-// keys, goes through the kitchen in turn, and once Juno is in uniform takes the drink to the door guard.
+// The bulb, pressed at each stage, leads to the locker room's screen and wakes it before the flyer with its code,
+// goes through the kitchen in turn, and once Juno is in uniform takes the drink to the door guard.
 TEST(Level968, TheBulbLeadsThroughTheLockerRoomAndTheKitchenToTheDoorGuard) {
   constexpr int kDressed = 922201;
   struct Stage {
@@ -402,7 +403,7 @@ TEST(Level968, TheBulbLeadsThroughTheLockerRoomAndTheKitchenToTheDoorGuard) {
     int hint;
   };
   const Stage stages[] = {
-      {"lockers", 585479},                    // the flyer with the code
+      {"lockers", 720671},                    // the screen, which asks for a code once woken
       {"BG2FlyerSeen", 720671},               // the screen
       {"BG2ScreenSovlingCompleted", 907320},  // the uniform in the open locker
       {"BG2GlassDcEnabled", 254380},          // the glass in the cupboard
@@ -432,6 +433,61 @@ TEST(Level968, TheBulbLeadsThroughTheLockerRoomAndTheKitchenToTheDoorGuard) {
         << "after " << stage.after;
   }
   solver.Solve();
+}
+
+// The bulb along the whole night, fresh and in a level opened again after each row: the yard's stone and the side
+// door; in the locker room the screen, woken so that it asks for its code, then the flyer with the code, then the
+// screen's keys; the uniform and the glass; the kitchen's knife, cabinet, pills and punch; the mirror; the door guard,
+// his cork gun and the duel; the office and its search; the drone, the shutter's reader and the pound; the relays,
+// the cable, the fuel and the key.
+TEST(Level968, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"crossing", "stone"},
+      {"stone", "bins"},
+      {"bins", "lockers"},
+      {"#130870", "screen"},
+      {"tap screen_trigger", "woken"},
+      {"woken", "out", nullptr, "flyer"},
+      {"out", "flyer"},
+      {"#585479", "out", nullptr, "screen"},
+      {"out", "screen"},
+      {"tap screen_trigger", "screen_code", nullptr, "screen"},
+      {"tap screen_lock_trigger", "screen_code", nullptr, "screen"},
+      {"screen_code", "out", nullptr, "uniform"},
+      {"out", "uniform"},
+      {"uniform", "cupboard.left"},
+      {"cupboard.left", "glass"},
+      {"glass", "kitchen"},
+      {"kitchen", "knife"},
+      {"knife", "cabinet.door"},
+      {"tap cabinet_inside_trigger", "cabinet.door"},
+      {"cabinet.door", "pill_box"},
+      {"pill_box", "pills"},
+      {"pills", "out", nullptr, "punch"},
+      {"out", "punch"},
+      {"punch", "poured"},
+      {"poured", "mirror"},
+      {"tap kitchen_to_lockers_trigger", "mirror"},
+      {"mirror", "door_guard"},
+      {"door_guard", "cork_gun"},
+      {"cork_gun", "gun_on_stand"},
+      {"gun_on_stand", "duel"},
+      {"duel", "office_door"},
+      {"office_door", "office_search"},
+      {"office_search", "drone"},
+      {"drone", "shutter_open"},
+      {"tap shutter_panel_trigger", "shutter_open"},
+      {"shutter_open", "out", nullptr, "pound"},
+      {"out", "pound"},
+      {"pound", "relays"},
+      {"tap relay_box_trigger", "relays"},
+      {"relays", "cable"},
+      {"cable", "fuel"},
+      {"fuel", "fuelled"},
+      {"fuelled", "ignition.key"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace

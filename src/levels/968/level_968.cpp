@@ -7,8 +7,8 @@ namespace {
 
 // Between the duel's wrong shot and the level opening again.
 constexpr float kLossSeconds = 7;
-// From the stone hitting the bins to Juno slipping through the side door.
-constexpr float kSlipSeconds = 0.8f;
+// From the stone hitting the bins to Juno slipping through the side door, while every head is turned.
+constexpr float kSlipSeconds = 2.5f;
 
 // The Staff Party. The dance at the gate and the crossing of the car rows open it, one after the other; the stone
 // turns the guards away from the side door; a lost duel at the tin-can stand brings the yard back to the moment before
@@ -38,17 +38,21 @@ class LevelManager_968 : public level::LevelScript {
   void DeclareYard() {
     const Effect lookAway = {Call("door_guard.Play(look_away)"), Call("masked_guard.Play(look_away)"),
                              Call("drone.Play(look_away)"), Call("drone_beam.Play(look_away)")};
-    Step({"BG1_StoneThrowAfterGurds", "BG1StoneThrowAfterGurds"},
-         Live{Remark("Tolv_L968_bins_clang"), lookAway, Later(kSlipSeconds, Play("side_door"))},
-         Replay(If(!StepDone("side_door"), {lookAway, Later(kSlipSeconds, Play("side_door"))})));
+    // Nothing is tapped while the heads are turned: the screen is held until the door swings open.
+    const Effect slip = {
+        Verb([this] { Hub().SetFullScreenCanvasState(true); }),
+        Later(kSlipSeconds, {Verb([this] { Hub().SetFullScreenCanvasState(false); }), Play("side_door")})};
+    Step({"BG1_StoneThrowAfterGurds", "BG1StoneThrowAfterGurds"}, Live{Remark("Tolv_L968_bins_clang"), lookAway, slip},
+         Replay(If(!StepDone("side_door"), {lookAway, slip})));
     // The door swings open while every head is turned; the player slips through it with a tap of its own.
     Step({"BG1_HeroChangeBG", "HeroEnter2BG"}, Live(Record("HerEnterOnlyOneTime")), Replay());
 
     // Back in uniform, the guards and the drone are at their posts again.
     const Effect atTheirPosts = {Call("door_guard.Play(back)"), Call("masked_guard.Play(back)"),
                                  Call("drone.Play(back)"), Call("drone_beam.Play(back)")};
-    SceneStep({"BG2_BG2toBG1SeneEnd", "BG2toBG1EnterSceneEnd"}, Live{GoToRoom("yard", false), atTheirPosts},
-              Replay(atTheirPosts));
+    // Her line at the side door says the way back is open; the save keeps that it was said.
+    SceneStep({"BG2_BG2toBG1SeneEnd", "BG2toBG1EnterSceneEnd"},
+              Live{Record("BG2NaviEnabled"), GoToRoom("yard", false), atTheirPosts}, Replay(atTheirPosts));
 
     // The security office searched; a game of its own, so the bar counts it here.
     Handler("BG1_HiddenGameCompleted", AddProgress());
@@ -90,16 +94,16 @@ class LevelManager_968 : public level::LevelScript {
   }
 };
 
-// The bulb at the staff party: in the locker room the flyer before the screen that wants its code, and the screen
-// woken before its keys; in the kitchen the knife, the cook's cabinet, his pills and the punch; and once Juno is in
-// uniform, the drink for the door guard wherever she stands.
+// The bulb at the staff party: in the locker room the screen first, woken so that it asks for its code, then the
+// flyer that holds the code, then the screen's keys; in the kitchen the knife, the cook's cabinet, his pills and the
+// punch; and once Juno is in uniform, the drink for the door guard wherever she stands.
 class HintManager_968 : public level::HintRouter {
   void Declare() override {
     InAnyRoom({{Done("mirror") && Pending("door_guard"), Redirect("door_guard")}});
 
-    InRoom("lockers", {{!Opened("flyer"), Redirect("flyer")},
-                       {!Opened("screen"), Redirect("screen")},
+    InRoom("lockers", {{!Opened("screen"), Redirect("screen")},
                        {Pending("woken"), Redirect("woken")},
+                       {!Opened("flyer"), Redirect("flyer")},
                        {Pending("screen_code"), Redirect("screen")}});
     InRoom("kitchen", {{Pending("knife"), Redirect("knife")},
                        {Pending("cabinet.door"), Redirect("cabinet.door")},
@@ -108,9 +112,12 @@ class HintManager_968 : public level::HintRouter {
                        {Pending("punch"), Redirect("punch")},
                        {Done("glass") && Pending("poured"), Redirect("poured")}});
 
-    // The screen: woken first, then its code; once it is open, out to the lockers.
-    InZoomShot("screen",
-               {{Pending("woken"), Point("woken")}, {Pending("screen_code"), Base()}, {Otherwise(), PointAtClose()}});
+    // The screen: woken first; while the code is not yet found, out to the flyer; then its code; once it is open, out
+    // to the lockers.
+    InZoomShot("screen", {{Pending("woken"), Point("woken")},
+                          {!Opened("flyer"), PointAtClose()},
+                          {Pending("screen_code"), Base()},
+                          {Otherwise(), PointAtClose()}});
     ReturnTo("screen", {"woken"});
   }
 };
