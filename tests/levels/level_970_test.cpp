@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bulb_rows.h"
 #include "engine/render/graphic.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
@@ -117,6 +118,21 @@ TEST(Level970, TheCodeFromTheCorrectedCountIsToldTheLockKeepsTheOldCount) {
   solver.Run("[try_code, {wait: 0.5}]");
   EXPECT_TRUE(driver.Shows("set on Tally's count before anything was moved"));
   EXPECT_FALSE(solver.Hub().HasFlag("Bg3SolvingCompleted"));
+  solver.Solve();
+}
+
+// At the cabinet's lock, with Tally's scanner read and the wheels not yet on the code, the bulb opens the lock's side
+// clue, the scanner's count, and the save keeps that it was seen.
+TEST(Level970, TheBulbAtTheCabinetsLockShowsItsSideClue) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the lock", [&] { return driver.PointOn("wheel1.up").has_value(); });
+  ASSERT_TRUE(solver.Hub().HasFlag("Clue_scan_on"));
+  const auto& lock = *FindByType<level::BaseNumberSolving>();
+  ASSERT_FALSE(lock.IsSideHintViewed);
+  PressBulb(driver, solver);
+  EXPECT_TRUE(lock.IsSideHintViewed);
+  EXPECT_TRUE(solver.Hub().HasFlag("Bg3sideHint"));
   solver.Solve();
 }
 
@@ -289,6 +305,46 @@ TEST(Level970, TheBulbLeadsFromTheKeyBoardToTallysScannerAndTheCabinet) {
     EXPECT_EQ(Bulb(driver, solver), stage.hint) << "after " << stage.after;
   }
   solver.Solve();
+}
+
+// The bulb along the whole level, fresh and in a level opened again after each row.
+TEST(Level970, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "key_board"},
+      {"tap key_board_trigger", "steel_key"},
+      {"steel_key", "brass_key"},
+      {"brass_key", "out", nullptr, "desk.drawer1"},
+      {"out", "desk.drawer1"},
+      {"tap drawer_trigger", "desk.drawer1"},
+      {"tap desk_drawer1_spot", "magnifier", nullptr, "desk.drawer1"},
+      {"magnifier", "out", nullptr, "wiring"},
+      {"out", "wiring"},
+      {"tap wiring_trigger", "marks"},
+      {"marks", "out", nullptr, "wires"},
+      {"out", "wires"},
+      {"tap door_lock_trigger", "wires"},
+      {"wires", "unlocked"},
+      {"unlocked", "store"},
+      {"store", "robot_on"},
+      {"robot_on", "scanner"},
+      {"#936339", "out", nullptr, "locker_open"},
+      {"out", "locker_open"},
+      {"locker_open", "coil"},
+      {"coil", "floor"},
+      {"floor", "code"},
+      {"tap drawers_trigger", "code"},
+      {"tap cabinet_lock_trigger", "code"},
+      {"code", "out", nullptr, "powered"},
+      {"out", "powered"},
+      {"tap bench_top_trigger", "powered"},
+      {"powered", "circuit"},
+      {"circuit", "chip"},
+      {"chip", "out", nullptr, "scanned"},
+      {"out", "scanned"},
+      {"tap floor_to_store_trigger", "scanned"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace

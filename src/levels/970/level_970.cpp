@@ -36,6 +36,8 @@ class HintManager_970 : public level::HintRouter {
     // At the cabinet's lock: Tally's scanner first, for its code; with the wheels on it, the lock's button.
     OnReachingSolving("code", {{[this] { return !cabinetLock->IsAllCluesViewed; }, Redirect("scanner")},
                                {[this] { return cabinetLock->CheckShowLock(); }, PointAtObject("code.try_code")}});
+    // Its hint, once the wheels are to be turned: the lock's side clue, Tally's count.
+    OnShowSolving("code", Call("cabinet_lock.code.ShowSideHintClue"));
     const Condition plateRead = Flag("Bg1_magnigifier_Clue_view");
 
     InRoom("entrance", {{!Opened("key_board"), Redirect("key_board")},
