@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bulb_rows.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
@@ -275,6 +276,50 @@ TEST(Level969, TheBulbAtTheLockSendsAPlayerToTheTallyBoardFirst) {
   solver.Run("[lock_trigger, {wait: 1}]");
   EXPECT_EQ(Bulb(driver, solver), kTallyBoard);
   solver.Solve();
+}
+
+// The bulb along the whole climb, fresh and in a level opened again after each row: the hut's net for the drone
+// and the radio; the planks into the gap; the tool box's latch, cover and cutters; the tally board before the
+// cabinet's lock, and the rope; the upper gate's two cables; the shed's crates and battery; the truck, the rope on the
+// car and the winch.
+TEST(Level969, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "hut"},
+      {"hut", "net"},
+      {"net", "drone"},
+      {"tap hut_to_edge_trigger", "drone"},
+      {"#781832", "called"},
+      {"tap hut_trigger", "called"},
+      {"called", "plank"},
+      {"tap hut_to_edge_trigger", "plank"},
+      {"plank", "plank_one"},
+      {"plank_one", "plank_two"},
+      {"plank_two", "latch"},
+      {"tap hut_trigger", "latch"},
+      {"tap box_front_trigger", "latch"},
+      {"latch", "box_open"},
+      {"box_open", "cutters"},
+      {"cutters", "out", nullptr, "board"},
+      {"out", "board"},
+      {"#573434", "out", nullptr, "code"},
+      {"out", "code"},
+      {"tap lock_trigger", "code"},
+      {"code", "rope"},
+      {"rope", "out", nullptr, "upper"},
+      {"out", "upper"},
+      {"tap hut_to_edge_trigger", "upper"},
+      {"upper", "wire_a"},
+      {"wire_a", "wire_b"},
+      {"wire_b", "shed"},
+      {"shed", "stacking"},
+      {"stacking", "battery"},
+      {"battery", "powered"},
+      {"powered", "roped"},
+      {"roped", "pulling"},
+      {"tap upper_trigger", "pulling"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace
