@@ -8,6 +8,7 @@
 #include "level/core/hud/task_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
 namespace tolv::playtest {
@@ -349,6 +350,82 @@ TEST(Level963, TheBulbSendsAPlayerWhoLeftTheChipBehindBackToTheBay) {
   ASSERT_EQ(solver.Hub().CurrentBGIndex, 1);
   EXPECT_EQ(BulbInTheRoom(driver, solver), kTakeTheChip);
   solver.Solve();
+}
+
+// A close-up whose thing is not ready yet sends the player on to what readies it: the bench, which wants the chip
+// that the car's dashboard cracks, to the bay; the office's drawers, locked by the arrows on the wall, to the arrows.
+TEST(Level963, ACloseUpThatIsNotReadySendsTheBulbOnToWhatReadiesIt) {
+  struct Case {
+    const char* flag;
+    const char* room;
+    const char* closeUp;
+    int hint;
+  };
+  const Case cases[] = {
+      {"IstaskShown", "workshop_trigger", "bench_top_trigger", 191725},       // the scanner's button
+      {"BG3SpeedGlitterAdded", "office_trigger", "drawers_trigger", 200924},  // the arrows
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.closeUp);
+    Driver driver;
+    Solver solver(driver, kLevel);
+    solver.PlayUntilFlag(c.flag);
+    solver.Run("[{wait: 3}, {if: zoom_close, then: [zoom_close]}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+    driver.Tap(c.room);
+    driver.Wait(2);
+    driver.Tap(c.closeUp);
+    driver.Wait(2);
+    EXPECT_EQ(Bulb(driver, solver), c.hint);
+  }
+}
+
+// The bulb at every step of the solution names the step that comes next, or leads out of the close-up where the step
+// was made; in a level dropped after the step and opened again, where the close-up is shut, it leads back into it.
+TEST(Level963, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  const BulbRow rows[] = {
+      {"", "console.button"},
+      {"console.button", "out", nullptr, "lift_up"},
+      {"out", "lift_up"},
+      {"tap lift_panel_trigger", "lift_up"},
+      {"lift_up", "chassis"},
+      {"tap chassis_trigger", "chip"},
+      {"chip", "chip_in"},
+      {"chip_in", "out", nullptr, "workshop"},
+      {"out", "workshop"},
+      {"tap workshop_trigger", "photograph"},
+      {"code", "spoiler_kit", nullptr, "cabinet_inside"},
+      {"spoiler_kit", "out", nullptr, "cracked_on"},
+      {"out", "cracked_on"},
+      {"tap bench_top_trigger", "cracked_on"},
+      {"cracked_on", "swap"},
+      {"swap", "solder"},
+      {"solder", "soldered_on"},
+      {"soldered_on", "out", nullptr, "store"},
+      {"out", "store"},
+      {"tap store_trigger", "untangle"},
+      {"untangle", "out", nullptr, "mixer_front"},
+      {"out", "mixer_front"},
+      {"tap mixer_front_trigger", "mixer_on"},
+      {"mixer_on", "sliders"},
+      {"sliders", "out", nullptr, "office"},
+      {"out", "out", nullptr, "office"},
+      {"out", "office"},
+      {"tap office_trigger", "note"},
+      {"arrows", "out", nullptr, "lamps"},
+      {"out", "lamps"},
+      {"lamps", "out", nullptr, "upgrade_spoiler"},
+      {"out", "upgrade_spoiler"},
+      {"tap office_to_store_trigger", "store_to_workshop"},
+      {"tap store_to_workshop_trigger", "upgrade_spoiler", nullptr, "workshop_to_bay"},
+      {"upgrade_spoiler", "upgrade_paint"},
+      {"upgrade_paint", "upgrade_lamps"},
+      {"upgrade_lamps", "out", nullptr, "lift_down"},
+      {"out", "lift_down"},
+      {"tap lift_panel_trigger", "lift_down"},
+      {"lift_down", "car.door"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace

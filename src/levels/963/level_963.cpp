@@ -180,7 +180,9 @@ class HintManager_963 : public level::HintRouter {
                {{Pending("console.button"), Point("console.button")}, {!Opened("lift_panel"), Redirect("lift_panel")}});
     InZoomShot("chassis", {{Pending("chip"), Point("chip")}, {Otherwise(), Base()}});
     InZoomShot("cabinet_inside", {{Pending("spoiler_kit"), Point("spoiler_kit")}, {Otherwise(), PointAtClose()}});
-    InZoomShot("bench_top", {{Pending("cracked_on"), Point("cracked_on")},
+    // The chip comes to the bench cracked, from the car's dashboard: until it is in there, the bay comes first.
+    InZoomShot("bench_top", {Chain(Pending("chip_in"), bayWanted),
+                             {Pending("cracked_on"), Point("cracked_on")},
                              {Pending("swap"), Base()},
                              {Pending("solder"), Point("solder")},
                              {Pending("soldered_on"), Point("soldered_on")},
@@ -189,7 +191,10 @@ class HintManager_963 : public level::HintRouter {
     InZoomShot("fuse_box", {{Pending("untangle"), Base()}, Chain(bayWanted), {Otherwise(), Base()}});
     InZoomShot("mixer_front", {{Pending("mixer_on"), Point("mixer_on")}, Chain(bayWanted), {Otherwise(), Base()}});
     InZoomShot("tuning", {{Pending("sliders"), Base()}, Chain(bayWanted), {Otherwise(), Base()}});
-    InZoomShot("drawers", {{Pending("lamps"), Point("lamps")}, {Otherwise(), PointAtClose()}});
+    // The lamps' drawer is locked by the arrows on the wall until they are set.
+    InZoomShot(
+        "drawers",
+        {{Pending("arrows"), Redirect("arrows")}, {Pending("lamps"), Point("lamps")}, {Otherwise(), PointAtClose()}});
 
     ReturnTo("lift_panel", {"lift_up", "lift_down"});
     ReturnTo("chassis", {"chip"});
