@@ -1052,6 +1052,26 @@ TEST(Level1092, TheBodyLiesInItsCloseUpAsItDoesInTheShed) {
   EXPECT_FALSE(driver.Find("sheet"));
 }
 
+// The brick out, the drafts behind it are remarked on two seconds later; a level left in those two seconds still
+// gets the remark when it opens again.
+TEST(Level1091, TheDraftsAreRemarkedTwoSecondsAfterTheBrickEvenAfterAQuit) {
+  for (const bool quit : {false, true}) {
+    SCOPED_TRACE(quit ? "left at once" : "played on");
+    Driver driver;
+    Solver solver(driver, 1091);
+    solver.PlayUntilFlag("Zoom1Solved");
+    driver.Wait(1);
+    EXPECT_FALSE(solver.Hub().HasFlag("Text5Played"));
+    if (quit) {
+      solver.Reopen();
+      solver.Settle();
+    } else {
+      driver.Wait(1.5f);
+    }
+    EXPECT_TRUE(solver.Hub().HasFlag("Text5Played"));
+  }
+}
+
 TEST(CaseBook, PutAwayUnopenedItLeavesTheItemsToBeLookedAt) {
   Driver driver;
   Solver solver(driver, 1091);

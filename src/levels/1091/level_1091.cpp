@@ -45,7 +45,8 @@ class LevelManager_1091 : public CaseScript {
     });
 
     Step({"Zm0Solved", "KeyCollect"}, Live([this] { Restfun(); }), Replay());
-    Step({"Zm1Solved", "Zoom1Solved"}, Live(Tell("drafts")), Replay());
+    // The drafts are remarked on two seconds after the brick comes out; a level left in between still hears them.
+    Step({"Zm1Solved", "Zoom1Solved"}, Live(Later(2, Tell("drafts"))), Replay(If(!Heard("drafts"), Tell("drafts"))));
     Step({"Zm6Solved", "Zoom6Solved"}, {});
     Handler("Puzzle1Solved", OpenZoomShot("safe_inside"));
     Handler("BookSolved", Complete("book_button"));
