@@ -34,6 +34,31 @@ int OpenCloseUp(Solver& solver) {
   return open ? open->UniqueID : -1;
 }
 
+// The corridor's lights, the analyser's display and the sample put in are each saved by their own name as they
+// happen, and stay saved in a level opened again.
+TEST(Level1106, TheLightsTheDisplayAndTheSampleAreSavedByTheirNames) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto hint = [&](std::string_view name) -> const level::HintClueObjects* {
+    for (const level::HintClueObjects& each : solver.Hub().baseHintManager->hintClueObjects) {
+      if (each.Name == name) return &each;
+    }
+    return nullptr;
+  };
+  for (const auto& [step, flag] : {std::pair{"lights", "lighton"}, std::pair{"analyser_on", "turnondisplay"},
+                                   std::pair{"sample_in", "addsample"}}) {
+    SCOPED_TRACE(step);
+    const level::HintClueObjects* done = hint(step);
+    ASSERT_NE(done, nullptr);
+    solver.PlayUntil(step, [&] { return done->IsCompleted; });
+    solver.Settle();
+    EXPECT_TRUE(solver.Hub().HasFlag(flag));
+    solver.Reopen();
+    solver.Settle();
+    EXPECT_TRUE(solver.Hub().HasFlag(flag)) << "after reopening";
+  }
+}
+
 // The analyser's close-up stays shut until the reagents stand in their rings; their last turn opens it, and a level
 // opened again after them neither asks for them again nor opens the close-up by itself.
 TEST(Level1106, TheReagentsOpenTheAnalyserOnceAndStaySet) {
