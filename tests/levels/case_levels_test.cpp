@@ -141,98 +141,107 @@ TEST(Level1094, UnderTheCoatTheBulbSendsTheCrowbarToTheJunkFirst) {
 // club's hatch and bolts, and the first chip; the hall; the office's papers, desk and safe, and the chips there; the
 // cashier, once all five chips are in the bar; the plaque and the duel; the cellar's file; and once the book is
 // unlocked its button, its cover and its first blank.
-TEST(Level1102, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"tap handset", "amir_first"},
-      {"tap amir_spot", "bell"},
-      {"tap bell_spot", "tournament"},
-      {"tap poster_spot", "boot_open"},
-      {"tap coupe_boot_spot", "evidence_box.lid"},
-      {"tap box_zs_trigger", "evidence_box.lid"},
-      {"tap evidence_box_lid_spot", "evidence_tag"},
-      {"tap tag_spot", "member_card"},
-      {"tap member_card_spot", "card_reader.slot"},
-      {"card_reader.slot", "dag_at_hatch"},
-      {"tap hatch_eyes_spot", "bolts"},
-      {"tap club_door_door_spot", "chip"},
-      {"tap chip_spot", "out"},
-      {"out", "hall"},
-      {"tap hall_trigger", "dag_first"},
-      {"tap dag_spot", "chip"},
-      {"tap chip2_spot", "house_man_first"},
-      {"tap house_man_spot", "corridor"},
-      {"corridor", "office"},
-      {"tap office_trigger", "receipts"},
-      {"tap papers_spot", "lucky_hand"},
-      {"tap house_hand_spot", "hidden_button"},
-      {"tap desk_zs_trigger", "hidden_button"},
-      {"tap hidden_button_spot", "safe_board"},
-      {"safe_board", "chip"},
-      {"tap chip3_spot", "owner_note"},
-      {"tap safe_note_spot", "out"},
-      {"out", "chip"},
-      {"tap chip4_spot", "chip"},
-      {"tap chip5_spot", "paid"},
-      {"tap office_to_hall_trigger", "paid"},
-      {"tap cashier_zs_trigger", "paid_up"},
-      {"#439735", "paid"},
-      {"#117354", "paid"},
-      {"#694973", "paid_up"},
-      {"paid_up", "plaque"},
-      {"tap plaque_spot", "out"},
-      {"out", "dag_table.felt"},
-      {"tap dag_table_zs_trigger", "dag_table.felt"},
-      {"dag_table.felt", "duel"},
-      {"duel", "out"},
-      {"out", "cellar"},
-      {"tap handset", "cellar"},
-      {"tap cellar_trigger", "read_file"},
-      {"tap file_zs_trigger", "read_file"},
-      {"tap page_spot", "out"},
-      {"out", "#44"},
-      {"tap book_button", "#45"},
-      {"tap book_cover", "#46"},
-  };
-  ExpectBulbAtEveryRow(1102, rows);
+constexpr BulbRow kHouseHand[] = {
+    {"tap handset", "amir_first"},
+    {"tap amir_spot", "bell"},
+    {"tap bell_spot", "tournament"},
+    {"tap poster_spot", "boot_open"},
+    {"tap coupe_boot_spot", "evidence_box.lid"},
+    {"tap box_zs_trigger", "evidence_box.lid"},
+    {"tap evidence_box_lid_spot", "evidence_tag"},
+    {"tap tag_spot", "member_card"},
+    {"tap member_card_spot", "card_reader.slot"},
+    {"card_reader.slot", "dag_at_hatch"},
+    {"tap hatch_eyes_spot", "bolts"},
+    {"tap club_door_door_spot", "chip"},
+    {"tap chip_spot", "out", nullptr, "hall"},
+    {"out", "hall"},
+    {"tap hall_trigger", "dag_first"},
+    {"tap dag_spot", "chip"},
+    {"tap chip2_spot", "house_man_first"},
+    {"tap house_man_spot", "corridor"},
+    {"corridor", "office"},
+    {"tap office_trigger", "receipts"},
+    {"tap papers_spot", "lucky_hand"},
+    {"tap house_hand_spot", "hidden_button"},
+    {"tap desk_zs_trigger", "hidden_button"},
+    {"tap hidden_button_spot", "safe_board"},
+    {"safe_board", "chip"},
+    {"tap chip3_spot", "owner_note"},
+    {"tap safe_note_spot", "out", nullptr, "chip"},
+    {"out", "chip"},
+    {"tap chip4_spot", "chip"},
+    {"tap chip5_spot", "paid"},
+    {"tap office_to_hall_trigger", "paid"},
+    {"tap cashier_zs_trigger", "paid_up", nullptr, "paid"},  // from the hall, the first chip into the cage
+    {"#439735", "paid"},
+    {"#117354", "paid"},
+    {"#694973", "paid_up"},
+    {"paid_up", "plaque"},
+    {"tap plaque_spot", "out", nullptr, "dag_table.felt"},
+    {"out", "dag_table.felt"},
+    {"tap dag_table_zs_trigger", "dag_table.felt"},
+    {"dag_table.felt", "duel"},
+    {"duel", "out", nullptr, "cellar"},
+    {"out", "cellar"},
+    {"tap handset", "cellar"},
+    {"tap cellar_trigger", "read_file"},
+    {"tap file_zs_trigger", "read_file"},
+    {"tap page_spot", "out"},
+    {"out", "#44"},
+    {"tap book_button", "#45"},
+    {"tap book_cover", "#46"},
+};
+TEST(Level1102, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1102, kHouseHand); }
+
+// The same in a level dropped after each step and opened again.
+// Up to the cellar's door: the walk would then tap the phone's card for the duel, which a level opened again does not
+// show, and the book, which it shows shut; those rows are the fresh walk's.
+TEST(Level1102, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(1102, std::span(kHouseHand).first(42), BulbWalk::kReopened);
 }
 
 // The bulb at every step of The Watchmaker, where the player stands once the step is done: the counter's badge and
 // list, Osk and his listening set, the attic's key and the window case, the music box and the vice, the brass case
 // for Osk, the trunk and Osk's book; and once the book is unlocked its button, its cover and its first blank.
-TEST(Level1103, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"tap counter_zs_trigger", "badge_down"},
-      {"badge_down", "list_down"},
-      {"list_down", "bg1tobg2"},
-      {"tap bg1tobg2_trigger", "osk_talk"},
-      {"tap osk_spot", "set_zs"},
-      {"tap set_zs_trigger", "cables"},
-      {"cables", "attic"},
-      {"tap attic_trigger", "small_key"},
-      {"tap small_key_spot", "case_open"},
-      {"tap attic_to_workshop_trigger", "case_open"},
-      {"tap workshop_to_shop_trigger", "case_open"},
-      {"case_open", "music_box"},
-      {"tap music_box_spot", "screwdriver"},
-      {"tap bg1tobg2_trigger", "screwdriver"},
-      {"tap screwdriver_spot", "box_in_vice"},
-      {"tap vice_zs_trigger", "box_in_vice"},
-      {"box_in_vice", "works_out"},
-      {"works_out", "brass_case"},
-      {"tap empty_case_spot", "out"},
-      {"out", "give_case"},
-      {"flag cutscene4off", "trunk_key"},
-      {"tap trunk_key_spot", "trunk_open"},
-      {"tap cellar_to_workshop_trigger", "trunk_open"},
-      {"tap attic_trigger", "trunk_open"},
-      {"trunk_open", "osk_book"},
-      {"tap osk_book_spot", "notes_read"},
-      {"tap slot_osk_book", "out"},
-      {"out", "#49"},
-      {"tap book_button", "#50"},
-      {"tap book_cover", "#51"},
-  };
-  ExpectBulbAtEveryRow(1103, rows);
+constexpr BulbRow kWatchmaker[] = {
+    {"tap counter_zs_trigger", "badge_down"},
+    {"badge_down", "list_down"},
+    {"list_down", "bg1tobg2"},
+    {"tap bg1tobg2_trigger", "osk_talk"},
+    {"tap osk_spot", "set_zs"},
+    {"tap set_zs_trigger", "cables"},
+    {"cables", "attic"},
+    {"tap attic_trigger", "small_key"},
+    {"tap small_key_spot", "case_open"},
+    {"tap attic_to_workshop_trigger", "case_open"},
+    {"tap workshop_to_shop_trigger", "case_open"},
+    {"case_open", "music_box"},
+    {"tap music_box_spot", "screwdriver"},
+    {"tap bg1tobg2_trigger", "screwdriver"},
+    {"tap screwdriver_spot", "box_in_vice"},
+    {"tap vice_zs_trigger", "box_in_vice"},
+    {"box_in_vice", "works_out"},
+    {"works_out", "brass_case"},
+    {"tap empty_case_spot", "out", nullptr, "give_case"},
+    {"out", "give_case"},
+    {"flag cutscene4off", "trunk_key"},
+    {"tap trunk_key_spot", "trunk_open"},
+    {"tap cellar_to_workshop_trigger", "trunk_open"},
+    {"tap attic_trigger", "trunk_open"},
+    {"trunk_open", "osk_book"},
+    {"tap osk_book_spot", "notes_read"},
+    {"tap slot_osk_book", "out", nullptr, "#49"},
+    {"out", "#49"},
+    {"tap book_button", "#50"},
+    {"tap book_cover", "#51"},
+};
+TEST(Level1103, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1103, kWatchmaker); }
+
+// The same in a level dropped after each step and opened again.
+// Up to the book's button: the book's own rows are the fresh walk's, as a level opened again shows it shut.
+TEST(Level1103, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(1103, std::span(kWatchmaker).first(std::size(kWatchmaker) - 2), BulbWalk::kReopened);
 }
 
 // The bulb at every step of the summer house, where the player stands once the step is done: the drive, the car's
@@ -499,28 +508,32 @@ TEST(Level1094, TheBooksButtonComesBackWithTheBook) {
 // order; the service door's keypad only once the cab and the notice have both been looked into (the cab first, and
 // from the cab on to the notice); after the van's lock the note in its load space; the workshop's steps; and once
 // the book is unlocked its button, its cover and its blanks.
-TEST(Level1101, TheBulbAtEveryStepShowsTheStepThatComesNext) {
-  constexpr BulbRow rows[] = {
-      {"", "van_side"},  // the yard: the van's side,
-      {"van_side", "van_lock"},
-      {"van_lock", "note"},  // the lock opens the load space, where the note lies,
-      {"note", "out"},
-      {"out", "cab"},        // the keypad waits for the cab,
-      {"cab", "notice_zs"},  // and, from the cab, for the notice;
-      {"notice_zs", "out"},
-      {"out", "door_lock"},  // both seen, the keypad,
-      {"door_lock", "service_door"},
-      {"service_door", "workshop"},
-      {"workshop", "where_he_fell"},      // the workshop: where Finn fell,
-      {"where_he_fell", "plinth_board"},  // the plinth's board,
-      {"plinth_board", "lever"},          // its switch,
-      {"lever", "eye"},                   // the statue's eye,
-      {"eye", "out"},
-      {"out", "#37"},              // and once the diamond is seen, the book's button,
-      {"tap book_button", "#38"},  // its cover and its first blank.
-      {"tap book_cover", "#39"},
-  };
-  ExpectBulbAtEveryRow(1101, rows);
+constexpr BulbRow kWeepingStatue[] = {
+    {"", "van_side"},  // the yard: the van's side,
+    {"van_side", "van_lock"},
+    {"van_lock", "note"},  // the lock opens the load space, where the note lies,
+    {"note", "out", nullptr, "cab"},
+    {"out", "cab"},        // the keypad waits for the cab,
+    {"cab", "notice_zs"},  // and, from the cab, for the notice;
+    {"notice_zs", "out", nullptr, "door_lock"},
+    {"out", "door_lock"},  // both seen, the keypad,
+    {"door_lock", "service_door"},
+    {"service_door", "workshop"},
+    {"workshop", "where_he_fell"},      // the workshop: where Finn fell,
+    {"where_he_fell", "plinth_board"},  // the plinth's board,
+    {"plinth_board", "lever"},          // its switch,
+    {"lever", "eye"},                   // the statue's eye,
+    {"eye", "out", nullptr, "#37"},
+    {"out", "#37"},  // and once the diamond is seen, the book's button,
+    // its cover and its first blank; the book a reopened level shows shut, so its button again.
+    {"tap book_button", "#38", nullptr, "#37"},
+    {"tap book_cover", "#39", nullptr, "#37"},
+};
+TEST(Level1101, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1101, kWeepingStatue); }
+
+// The same in a level dropped after each step and opened again.
+TEST(Level1101, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
+  ExpectBulbAtEveryRow(1101, kWeepingStatue, BulbWalk::kReopened);
 }
 
 // The right code shows a moment, then the keypad's close-up closes and its lamp goes green in the yard, with a word:

@@ -41,7 +41,8 @@ class LevelManager_1103 : public CaseScript {
     // hand or after that while) the task is shown done and the book opens at once.
     Step({"task3", "ShowTaskThreeCompleted"},
          Live{BookSays("Tolv_L1103_Book_notes"), Later(kNotesReading, CloseInnerPanel())},
-         Replay(CompleteTask("task_key", kNoTask)));
+         // A game left while they were being read opens with them closed, and so with the book open.
+         Replay{CompleteTask("task_key", kNoTask), UnlockBook()});
     Handler("notesClosed", If(Flag("ShowTaskThreeCompleted") && Task("task_key") && !Is(notesShownDone_),
                               {Set(notesShownDone_), UnlockBook(), Later(0.3f, Run("ShowTaskThreeCompleted"))}));
     Handler("ShowTaskThreeCompleted", {Record("ShowTaskThreeCompleted"), CompleteTask("task_key", kNoTask)});
