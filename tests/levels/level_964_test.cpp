@@ -7,6 +7,7 @@
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/eye_catcher.h"
+#include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 #include "puzzles/escape_drive.h"
 #include "puzzles/pedal_car.h"
@@ -477,6 +478,54 @@ TEST(Level964, TheBoardSeenCloseOpensTheRosterAndTheKeyholesSayTheyAreLocked) {
   solver.Run("[{wait: 3}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, console_door_spot, {wait: 0.5}]");
   EXPECT_TRUE(driver.Shows("hatch with the lightning mark"));
   solver.Solve();
+}
+
+// The checkpoint's save names its steps as the player reaches them: the fuse in its box, the paper's second half
+// read, the dart sight wanted; and each dialogue under its number as it starts.
+TEST(Level964, TheSaveNamesEachStepAsItIsReached) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1CarMoveAnim");
+  for (const char* flag : {"BG3FuseRemoveNextTextSet", "BG3LeverPullzoomEnbled", "BG3TarGetMiniGame"}) {
+    EXPECT_TRUE(solver.Hub().HasFlag(flag)) << flag;
+  }
+  for (const int dialogue : {23, 19, 20, 9, 22, 12, 14, 17, 15}) {
+    EXPECT_TRUE(solver.Hub().HasFlag(fmt::format("DialogueID{}", dialogue))) << dialogue;
+  }
+  solver.Solve();
+}
+
+// The bulb at every step of the solution names the step that comes next, or leads out of the close-up where the step
+// was made; in a level dropped after the step and opened again, where the close-up is shut, it leads back into it.
+TEST(Level964, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  const BulbRow rows[] = {
+      {"", "roster"},
+      {"roster", "out", nullptr, "hut_code"},
+      {"out", "hut_code"},
+      {"hut_code", "out", nullptr, "hut"},
+      {"out", "hut"},
+      {"hut", "glasses"},
+      {"glasses", "screen_read"},
+      {"screen_read", "rotors"},
+      {"rotors", "crate"},
+      {"crate", "fuse"},
+      {"fuse", "out", nullptr, "back_door"},
+      {"out", "back_door"},
+      {"back_door", "control"},
+      {"control", "notes"},
+      // In the control room the bulb keeps the lever's hint while its marker leads to what the lever waits for.
+      {"notes", "out", nullptr, "lever"},
+      {"out", "lever"},
+      {"fuses", "lever"},
+      {"fold", "lever"},
+      {"lever", "chains"},
+      {"chains", "quiver_game"},
+      {"quiver_game", "high_box.lid"},
+      {"high_box.lid", "tablet"},
+      {"tablet", "car"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ class LevelManager_964 : public level::LevelScript {
     // The car takes the tablet first, and Juno says so, before the road comes up.
     Step({"BG1_MiniGameopen", "BG1minigameStatred"}, Live(Later(2.5f, openTheDrive)),
          Replay(If(!Flag("BG1MinigameCompleted"), openTheDrive)));
-    Handler("MeridianToldOfTheMap", DrawEye("high_box"));
+    // Once he has said where the map is, the dart sight is the way to it.
+    Handler("MeridianToldOfTheMap", {DrawEye("high_box"), Record("BG3TarGetMiniGame")});
   }
 };
 
