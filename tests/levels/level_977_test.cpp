@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "engine/render/image.h"
 #include "level/core/base_level_manager.h"
+#include "level/interaction/steps/animation_manager.h"
 #include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
@@ -69,11 +72,22 @@ TEST(Level977, TheFishTakesItsFoodAndIsTeasedWhereItIsDrawn) {
 }
 
 // A gem on the outer ring between the lines is carried only by its ring: swiped itself, it stays, and the board says
+// The first time the valve board opens, How to play comes up by itself, and says that a gem between the lines only
+// rides its ring.
+TEST(Level977, TheValveBoardSaysItsRulesTheFirstTimeItOpens) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("ValvesRulesShown");
+  EXPECT_TRUE(driver.Shows("Gems on the outer ring between the lines can only ride the ring."));
+  solver.Solve();
+}
+
 // why until a gem on a line makes the next move.
 TEST(Level977, AGemBetweenTheLinesSaysThatItOnlyRidesItsRing) {
   Driver driver;
   Solver solver(driver, kLevel);
-  solver.PlayUntil("the valve board open", [&] { return driver.PointOn("valves.view.board.gem_amber").has_value(); });
+  solver.PlayUntilFlag("ValvesRulesShown");
+  solver.Run("[rules_card.dim, {wait: 0.5}]");
   solver.Settle();
   const Vec2 amber = driver.Reach("gem_amber");
   const auto note = [&] { return driver.Find("valves.view.board.off_line") != nullptr; };
@@ -137,9 +151,61 @@ TEST(Level977, ASearchLeftBeforeItsPrizeStillGivesTheFigure) {
   solver.Solve();
 }
 
+// Rusk has his tablet back once he has had his say: it is drawn on the quay no more, in a reopened level neither.
+TEST(Level977, RuskTakesHisTabletBackAsHeHasHisSay) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto tabletOnTheQuay = [&] {
+    const Object* tablet = driver.Find("tablet");
+    return tablet && tablet->IsVisible();
+  };
+  solver.PlayUntilFlag("SecondTaskCompleted");
+  solver.Settle();
+  EXPECT_TRUE(tabletOnTheQuay());
+  solver.PlayUntilFlag("BG3TabletRead");
+  solver.Settle();
+  EXPECT_FALSE(tabletOnTheQuay());
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_FALSE(tabletOnTheQuay());
+  solver.Solve();
+}
+
+// The slot's display lights a lamp for each token in, whichever went in first, and still does once the level is
+// opened again.
+TEST(Level977, TheSlotsDisplayLightsALampForEachTokenIn) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto tokensIn = [&] {
+    int in = 0;
+    for (int coin = 0; coin < 4; ++coin) in += solver.Hub().animationManager->FindAnimationTypes(5, coin)->IsDone;
+    return in;
+  };
+  const auto lit = [&] {
+    int on = 0;
+    for (int lamp = 1; lamp <= 4; ++lamp) {
+      const Object* shown = driver.Find(fmt::format("token_lamp_{}", lamp));
+      on += shown && shown->IsVisible();
+    }
+    return on;
+  };
+  solver.PlayUntil("two tokens in", [&] { return tokensIn() == 2; });
+  solver.Settle();
+  EXPECT_EQ(lit(), 2);
+  solver.Reopen();
+  solver.Settle();
+  driver.Tap("machine_close_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("slot_close_trigger");
+  driver.Wait(1.5f);
+  EXPECT_EQ(lit(), 2);
+  solver.Solve();
+}
+
 // The bulb at every step of the solution, where the player then stands: the cupboard's food and coin, the tank and its
 // fish; the machine's slot before its flap pays out, the other coins, the valves and then the sea door's button, which
-// the player opens; the reef's chest, the panda, the winch, the console, Rusk and his tablet, and the sea gate.
+// the player opens; the reef's chest, the panda, the winch, the console, Rusk and his tablet, which he takes back, and
+// the sea gate.
 TEST(Level977, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   constexpr BulbRow rows[] = {
       {"", "fish_food"},
@@ -171,8 +237,7 @@ TEST(Level977, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"console_on", "out", nullptr, "rusk_awake"},
       {"out", "rusk_awake"},
       {"rusk_awake", "look tablet"},
-      {"look tablet", "out", nullptr, "gate_open"},
-      {"out", "gate_open"},
+      {"look tablet", "gate_open"},  // Rusk takes his tablet back, and its close-up shuts
   };
   ExpectBulbAtEveryRow(kLevel, rows);
   ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);

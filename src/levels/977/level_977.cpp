@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "level/script/script.h"
 
 namespace tolv::levels {
@@ -7,6 +11,7 @@ namespace {
 
 constexpr int kFinds = 10;
 constexpr int kGroup = 5;
+constexpr int kTokens = 4;
 // The reef search's own record that it was won, as saves hold it.
 constexpr const char* kSearchWon = "Won:solve reef_search 0";
 
@@ -43,7 +48,22 @@ class LevelManager_977 : public level::LevelScript {
     const Effect machineRuns =
         If(StepDone("coin_c_in") && StepDone("coin_old_in") && StepDone("coin_b_in") && StepDone("coin_a_in"),
            {Record("BG2CoinProcessCompleted"), If(!StepDone("machine_runs"), Play("machine_runs"))});
-    Handler("BG2_CoinDragCheck", Later(0.5f, Run("BG2CoinDragDelayCheck")));
+    // The slot's display lights a lamp for each token in, at once; the machine checks them half a second later.
+    const std::vector<Condition> tokensIn = {StepDone("coin_c_in"), StepDone("coin_old_in"), StepDone("coin_b_in"),
+                                             StepDone("coin_a_in")};
+    std::vector<Effect> lamps;
+    for (int lamp = 1; lamp <= kTokens; ++lamp) {
+      const Condition lit = [tokensIn, lamp] {
+        return std::ranges::count_if(tokensIn, [](const Condition& in) { return static_cast<bool>(in); }) >= lamp;
+      };
+      const std::string name = fmt::format("token_lamp_{}", lamp);
+      lamps.push_back(If(lit, Show(name), Hide(name)));
+    }
+    const Effect countTokens = [lamps] {
+      for (const Effect& lamp : lamps) lamp.Run();
+    };
+    Handler("BG2_CoinDragCheck", {countTokens, Later(0.5f, Run("BG2CoinDragDelayCheck"))});
+    Always(countTokens);
     Handler("BG2CoinDragDelayCheck", machineRuns);
     SceneFlag("BG2CoinProcessCompleted", ArmUnlessDone("machine_runs"));
     ReplayIf(!Flag("BG2CoinProcessCompleted"), Run("BG2_CoinDragCheck"));
@@ -72,6 +92,10 @@ class LevelManager_977 : public level::LevelScript {
     Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask("task_power", "task_gate"));
     Step({"Task2Completed", "SecondTaskCompleted"}, CompleteTask("task_gate", "task_core"));
     Step({"Task3Completed", "ThirdTaskCompleted"}, CompleteTask("task_core", kNoTask));
+    // His say said, Rusk has his tablet back: it no longer lies on the quay, nor is there a close-up of it.
+    const Effect tabletTaken = {Hide("tablet"), ShowTrigger("tablet_close", false)};
+    Handler("TabletTaken", {tabletTaken, CloseZoomShot()});
+    ReplayIf(Flag("DialogueID2"), tabletTaken);
     Handler("EndVidoeCutsceneCall", PlayCutScene("cutscenes.departure"));
   }
 };
