@@ -119,6 +119,17 @@ TEST(Level965, TheBulbLeadsThroughTheYardTheBarnAndTheKitchen) {
   solver.Solve();
 }
 
+// The save names the yard's plates once seen and each numbered dialogue as it starts.
+TEST(Level965, TheSaveNamesEachStepAsItIsReached) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("EnginefixingClueViewed");
+  for (const char* flag : {"bg1_sol_clue1viewed", "DialogueID2", "DialogueID3", "DialogueID11"}) {
+    EXPECT_TRUE(solver.Hub().HasFlag(flag)) << flag;
+  }
+  solver.Solve();
+}
+
 // The bulb at every step of the solution names the step that comes next, or leads out of the close-up where the step
 // was made; in a level dropped after the step and opened again, where the close-up is shut, it leads back into it.
 TEST(Level965, TheBulbAtEveryStepShowsTheStepThatComesNext) {
