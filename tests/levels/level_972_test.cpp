@@ -63,12 +63,12 @@ TEST(Level972, TheClosingScenePlaysWhenReopenedAfterTheTaskIsDone) {
 TEST(Level972, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   constexpr BulbRow rows[] = {
       {"", "search"},
-      {"search", "out"},
+      {"search", "out", nullptr, "prised"},
       {"out", "prised"},
       {"prised", "slate_close"},
-      {"slate_close", "out"},
+      {"slate_close", "out", nullptr, "order"},
       {"out", "order"},
-      {"order", "out"},
+      {"order", "out", nullptr, "plant"},
       {"out", "plant"},
       {"plant", "tools.drawer3"},
       {"tools.drawer3", "jumper"},
@@ -76,11 +76,11 @@ TEST(Level972, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"tools.drawer2", "fuse"},
       {"fuse", "tools.drawer1"},
       {"tools.drawer1", "second_fuse"},
-      {"second_fuse", "out"},
+      {"second_fuse", "out", nullptr, "relay.door"},
       {"out", "relay.door"},
       {"relay.door", "handle"},
       {"handle", "bridged"},
-      {"bridged", "out"},
+      {"bridged", "out", nullptr, "mains_a.door"},
       {"out", "mains_a.door"},
       {"mains_a.door", "mains_b.door"},
       {"mains_b.door", "fuse_a"},
@@ -89,12 +89,13 @@ TEST(Level972, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"lever", "hall"},
       {"hall", "hall_switch"},
       {"hall_switch", "chalk_close"},
-      {"chalk_close", "out"},
+      {"chalk_close", "out", nullptr, "signals"},
       {"out", "signals"},
       {"signals", "lift_open"},  // the call panel shut, the lift is the player's to open
       {"lift_open", "aboard"},
   };
   ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace
