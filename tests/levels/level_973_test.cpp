@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "bulb_rows.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
@@ -143,6 +144,28 @@ TEST(Level973, TheBulbFollowsTheHintTableRoomByRoom) {
     EXPECT_EQ(Bulb(driver, solver), stage.hint) << "after " << stage.after << " " << stage.open;
   }
   solver.Solve();
+}
+
+// The bulb at every step of the pump hall's first half, fresh and in a level opened again after each row: the
+// workbench's goggles and panel, the goggles on, the notes, and the control desk's spanner, oil and panel. From there
+// on the shared walk presses it at every step: pressed just as the panel goes in, it names the desk's lock or leads on
+// to the station's locker, as the panel's settling allows, and both move the level on.
+TEST(Level973, TheBulbAtEveryStepOfThePumpHallShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "workbench"},
+      {"tap workbench_trigger", "goggles"},
+      {"goggles", "panel"},
+      {"panel", "out", nullptr, "goggles_on"},
+      {"out", "goggles_on"},
+      {"goggles_on", "notes"},
+      {"#9", "out", nullptr, "spanner"},
+      {"out", "spanner"},
+      {"tap control_desk_trigger", "spanner"},
+      {"spanner", "oil_can"},
+      {"oil_can", "panel_in"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "bulb_rows.h"
 #include "data/data_manager.h"
 #include "economy/rewards/collect_effect.h"
 #include "economy/rewards/currency.h"
@@ -205,6 +206,84 @@ TEST(Level974, KeepsThePaceOfItsRoomsCloseUpsAndDrops) {
   EXPECT_THAT(openings, SizeIs(testing::Ge(10)));
   EXPECT_THAT(openings, Each(LastsAbout(0.4f)));
   EXPECT_THAT(musicInCloseUps, Each(0.5f));
+}
+
+// The bulb along the whole level, fresh and in a level opened again after each row: the parlour's cushion, winder,
+// music box and clock key, the diary and its page, the painting's screwdriver, the vent and the door handle; the
+// workshop's drawings and safe, its handle and gear, the crowbar, the battery and the tin man, the toy chest and the
+// hinges' oil; the loft's crate, second gear and works; the table's drawer and the brake handle, and the lever.
+TEST(Level974, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "sofa.cushion"},
+      {"tap cushions_trigger", "sofa.cushion"},
+      {"sofa.cushion", "winder"},
+      {"winder", "out", nullptr, "music_box"},
+      {"out", "music_box"},
+      {"tap table_top_trigger", "music_box"},
+      {"tap music_trigger", "music_box"},
+      {"#1016", "clock_key"},
+      {"clock_key", "out", nullptr, "clock.door"},
+      {"out", "out", nullptr, "clock.door"},
+      {"out", "clock.door"},
+      {"tap clock_case_trigger", "clock.door"},
+      {"clock.door", "diary"},
+      {"diary", "out", nullptr, "diary_page"},
+      {"out", "diary_page"},
+      {"#1021", "out", nullptr, "painting.picture"},
+      {"out", "painting.picture"},
+      {"tap niche_trigger", "painting.picture"},
+      {"painting.picture", "screwdriver"},
+      {"screwdriver", "out", nullptr, "vent.cover"},
+      {"out", "vent.cover"},
+      {"tap grille_trigger", "vent.cover"},
+      {"#1024", "vent.cover"},
+      {"#1025", "door_handle"},
+      // (The handle for the parlour door: the bulb explains it once, in words, which the hints' coins pay for.)
+      {"#1027", "parlour_door"},
+      {"#1028", "workshop"},
+      {"workshop", "drawings"},
+      {"#1030", "out", nullptr, "code"},
+      {"out", "code"},
+      {"tap safe_door_trigger", "code"},
+      {"tap wheels_trigger", "code"},
+      {"code", "second_handle"},
+      {"second_handle", "gear"},
+      {"gear", "out", nullptr, "crowbar"},
+      {"out", "crowbar"},
+      {"tap tools_trigger", "crowbar"},
+      {"crowbar", "out", nullptr, "bench.drawer2"},
+      {"out", "bench.drawer2"},
+      {"tap drawers_trigger", "bench.drawer2"},
+      {"bench.drawer2", "battery"},
+      {"battery", "out", nullptr, "robot.door"},
+      {"out", "robot.door"},
+      {"tap tin_man_trigger", "robot.door"},
+      {"robot.door", "robot.inside"},
+      {"robot.inside", "out", nullptr, "toy_chest"},
+      {"out", "toy_chest"},
+      {"toy_chest", "toys"},
+      {"toys", "oil"},
+      {"oil", "loft_door"},
+      {"#1044", "loft_door"},
+      {"#1045", "loft"},
+      {"loft", "crate"},
+      {"crate", "second_gear"},
+      {"second_gear", "gears"},
+      {"tap works_trigger", "gears"},
+      {"#1049", "gears"},
+      {"#1050", "table.drawer"},
+      {"tap loft_to_workshop_trigger", "table.drawer"},
+      {"tap workshop_to_parlour_trigger", "table.drawer"},
+      {"tap table_top_trigger", "table.drawer"},
+      {"table.drawer", "brake_handle"},
+      {"brake_handle", "out", nullptr, "lever"},
+      {"out", "lever"},
+      {"tap workshop_trigger", "lever"},
+      {"tap loft_trigger", "lever"},
+      {"#1054", "lever"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace

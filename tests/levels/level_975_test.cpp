@@ -117,36 +117,53 @@ TEST(Level975, ThePostsFaceSaysWhereItsSocketIs) {
   solver.Solve();
 }
 
-// The bulb at every step of the solution up to the charging lead, where the player then stands: the lane's switch box,
-// the toolbox's fuse and the switch, the reader seen before the bin's card, the depot's strongbox and its two fuses,
-// the charging bay's socket seen, the car's flap lock, the lead and the bonnet.
+// The bulb at every step of the solution, where the player then stands, fresh and in a level opened again there: the
+// lane's switch box, the toolbox's fuse and the switch, the reader seen before the bin's card, the depot's strongbox
+// and its two fuses, the charging bay's socket seen, the car's flap lock, the lead and the bonnet, the lead in its
+// socket and the card, the breakers' door, fuses and switch, and Pip plugged in.
 TEST(Level975, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   constexpr BulbRow rows[] = {
       {"", "switch_view"},
-      {"tap switch_view_trigger", "switch_box.door"},
-      {"switch_box.door", "fuse"},
+      {"tap switch_view_trigger", "switch_box.door", nullptr, "fuse"},
+      {"switch_box.door", "fuse", nullptr, "switch_box.socket"},
       {"fuse", "switch_box.socket"},
       {"switch_box.socket", "box_on"},
-      {"box_on", "out"},
+      {"box_on", "out", nullptr, "reader_view"},
       {"out", "reader_view"},
-      {"tap reader_view_trigger", "out"},  // the reader seen, its card is in the bin
+      {"tap reader_view_trigger", "out", nullptr, "key_card"},  // the reader seen, its card is in the bin
       {"out", "key_card"},
       {"key_card", "card_in"},
       {"card_in", "depot"},
       {"depot", "grid"},
       {"grid", "fuses"},
       {"tap fuses_spot", "fuses"},
-      {"tap fuses2_spot", "out"},
+      {"tap fuses2_spot", "out", nullptr, "charge_bay"},
       {"out", "charge_bay"},
       {"charge_bay", "socket_view"},
-      {"tap socket_view_trigger", "out"},
+      {"tap socket_view_trigger", "out", nullptr, "charge_bay_to_depot"},
       {"out", "charge_bay_to_depot"},
       {"tap charge_bay_to_depot_trigger", "flap_lock"},
       {"flap_lock", "lead"},
       {"lead", "car.bonnet"},
       {"car.bonnet", "lead_in"},
+      // Then the charging bay's socket, the card, the breakers and their fuses, and Pip plugged in.
+      {"tap charge_bay_trigger", "socket_view"},
+      {"tap socket_view_trigger", "lead_in", nullptr, "socket_view"},
+      {"lead_in", "card_ok"},
+      {"card_ok", "out", nullptr, "breaker_b.socket"},
+      {"out", "breaker_b.socket"},
+      {"tap breakers_view_trigger", "breaker_a.door", nullptr, "breaker_b.socket"},
+      {"breaker_a.door", "breaker_a.socket", nullptr, "breaker_b.socket"},
+      {"breaker_a.socket", "breaker_b.socket"},
+      {"breaker_b.socket", "breaker_a.switch"},
+      {"breaker_a.switch", "charger_live"},
+      {"charger_live", "out", nullptr, "plugged"},
+      {"out", "plugged"},
+      {"tap charge_bay_to_depot_trigger", "plugged"},
+      {"tap engine_view_trigger", "plugged"},
   };
   ExpectBulbAtEveryRow(kLevel, rows);
+  ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
 }  // namespace

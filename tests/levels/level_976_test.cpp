@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bulb_rows.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/steps/animation_manager.h"
@@ -150,6 +151,121 @@ TEST(Level976, OpensFromTheMapOnceRunningOnEmptyIsFinished) {
   Driver driver;
   FinishThenOpen(driver, 975, kLevel);
   EXPECT_EQ(FindByType<level::BaseLevelManager>()->CurrentLevelName, "Tolv_976");
+}
+
+// The bulb along the whole level, played through in one go (opened again, a room sends the player on to the next room's
+// step where the bench's close-up lists the parts in hand, so the path parts from this one; the shared walk presses the
+// bulb there at every step): the tunnel's car and toolbox, the lay-by's truck, coil and bolt cutters; the workshop's
+// bench, blueprint and parts, the bookcase's order and the aerial; the canteen's locker, note, faces, drawer, slip,
+// order and pantry; the parts on the bench and the car assembled; the tablet, the scanner, the console and the lever;
+// the rescue box, the wedge and the torch; security's scrubber, card, locker and hatch; the gas works' cameras, valve
+// key, blocks, wheel and needle; the control room's cameras and copies; and Pip freed.
+TEST(Level976, TheBulbAtEveryStepShowsTheStepThatComesNext) {
+  constexpr BulbRow rows[] = {
+      {"", "car_locked"},
+      {"car_locked", "toolbox.lid"},
+      {"tap toolbox_view_trigger", "toolbox.lid"},
+      {"toolbox.lid", "battery"},
+      {"battery", "out", nullptr, "lay_by"},
+      {"out", "lay_by"},
+      {"lay_by", "truck.door"},
+      {"tap truck_view_trigger", "truck.door"},
+      {"tap truck_door_spot", "coil"},
+      {"coil", "out", nullptr, "bolt_cutters"},
+      {"out", "bolt_cutters"},
+      {"bolt_cutters", "cut"},
+      {"cut", "workshop"},
+      {"workshop", "bench_view"},
+      {"tap bench_view_trigger", "blueprint_view"},
+      {"#35", "out", nullptr, "part4"},
+      {"out", "part4"},
+      {"part4", "part9"},
+      {"part9", "bookcase_view"},
+      {"tap bookcase_view_trigger", "door_order"},
+      {"door_order", "aerial"},
+      {"aerial", "canteen"},
+      {"canteen", "work_locker.door"},
+      {"tap canteen_to_workshop_trigger", "work_locker.door"},
+      {"work_locker.door", "spanner"},
+      {"spanner", "note_view"},
+      {"#753582", "out", nullptr, "faces"},
+      {"out", "faces"},
+      {"tap canteen_trigger", "faces"},
+      {"tap robot_view_trigger", "face_view"},
+      {"tap face_view_trigger", "faces"},
+      {"faces", "out", nullptr, "drawer_worked"},
+      {"out", "drawer_worked"},
+      {"drawer_worked", "order_slip"},  // (the drawer's cranks: a hint of their own, which the bulb does not show)
+      {"tap drawer_view_trigger", "order_slip"},
+      {"order_slip", "out", nullptr, "ordered"},
+      {"out", "ordered"},
+      {"tap hatch_view_trigger", "ordered"},
+      {"served", "pantry_search"},
+      {"pantry_search", "part1"},
+      {"tap canteen_to_workshop_trigger", "part1"},
+      {"tap bench_view_trigger", "part1"},
+      {"part1", "part2"},
+      {"part2", "part3"},
+      {"part3", "part5"},
+      {"part5", "part6"},
+      {"part6", "part7"},
+      {"part7", "part8"},
+      {"part8", "fridge_view"},
+      {"fridge_view", "out", nullptr, "assembled"},
+      {"out", "assembled"},
+      {"tap canteen_to_workshop_trigger", "assembled"},
+      {"tap bench_view_trigger", "assembled"},
+      {"assembled", "out", nullptr, "tablet_freed"},
+      {"out", "tablet_freed"},
+      {"tap workshop_to_lay_by_trigger", "tablet_freed"},
+      {"tap truck_view_trigger", "tablet_freed"},
+      {"tablet_freed", "out", nullptr, "scanned"},
+      {"out", "scanned"},
+      {"tap lay_by_to_tunnel_trigger", "scanned"},
+      {"tap scanner_view_trigger", "scanned"},
+      {"scanned", "tuned"},
+      {"tuned", "out", nullptr, "console_view"},
+      {"out", "console_view"},
+      {"tap console_view_trigger", "time_set"},
+      {"time_set", "out", nullptr, "handle_on"},
+      {"out", "handle_on"},
+      {"tap lever_view_trigger", "handle_on"},
+      {"handle_on", "pulled"},
+      {"pulled", "rescue_box.door"},
+      {"tap rescue_view_trigger", "rescue_box.door"},
+      {"rescue_box.door", "wedge"},
+      {"wedge", "out", nullptr, "torch"},
+      {"out", "torch"},
+      {"torch", "wedged"},
+      {"wedged", "lit"},
+      {"lit", "walk"},
+      {"walk", "scrubbed"},
+      {"tap scrubber_view_trigger", "scrubbed"},
+      {"scrubbed", "key_card"},
+      {"key_card", "locker.door"},
+      {"locker.door", "blank_disk"},
+      {"blank_disk", "hatch_free"},
+      {"hatch_free", "crawl_hatch.lid"},
+      {"crawl_hatch.lid", "cameras"},
+      {"tap monitor_view_trigger", "cameras"},
+      {"cameras", "valve_key"},
+      {"valve_key", "block_board"},
+      {"block_board", "wheel_on"},
+      {"tap main_view_trigger", "wheel_on"},
+      {"wheel_on", "needle_set"},
+      {"needle_set", "door_called"},
+      {"door_called", "control"},
+      {"control", "blinded"},
+      {"blinded", "copying"},
+      {"tap server_view_trigger", "copying"},
+      {"copying", "copied"},
+      {"copied", "out", nullptr, "pip_free"},
+      {"out", "pip_free"},
+      {"tap control_to_gas_works_trigger", "pip_free"},
+      {"tap gas_works_to_security_trigger", "pip_free"},
+      {"tap security_to_tunnel_trigger", "pip_free"},
+  };
+  ExpectBulbAtEveryRow(kLevel, rows);
 }
 
 }  // namespace
