@@ -22,6 +22,16 @@ TEST(Level966, IsSolvedWithEverySkip) {
   Solve(driver, kLevel, /*skip=*/true);
 }
 
+// The yard's first opening is marked in the save once the task is shown.
+TEST(Level966, TheFirstOpeningIsMarkedOnceTheTaskIsShown) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("IntroSceneOff");
+  solver.Settle();
+  EXPECT_TRUE(solver.Hub().HasFlag("Preset"));
+  solver.Solve();
+}
+
 TEST(Level966, ALampPressedWhileTheLastFadesInGoesUnheard) {
   Driver driver;
   Solver solver(driver, kLevel);
