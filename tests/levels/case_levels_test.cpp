@@ -1168,9 +1168,25 @@ TEST(Level1094, TheBookTappedAsThePhoneShowsTheLastTaskDoneOpens) {
   EXPECT_FALSE(driver.Shows("Not yet"));
 }
 
-// The last two cases end at once when opened again after their books were written, as the case before them does.
+// The Pendant's and The Sample's books record their end as their last word goes in.
+TEST(CaseBooks, RecordTheirEndAsTheLastWordGoesIn) {
+  for (const int level : {1105, 1106}) {
+    SCOPED_TRACE(level);
+    Driver driver;
+    Solver solver(driver, level);
+    const std::string ended = fmt::format("Level_{}_Book_Completed", level);
+    // The book is written as the player writes it; what it recorded is read as its last word goes in.
+    bool recorded = false;
+    solver.PlayUntil("the book's pages", [&] { return driver.Find("book_pages") != nullptr; });
+    FindByType<puzzles::CaseBook>()->onSolved.Add(&solver.Hub(), [&] { recorded = solver.Hub().HasFlag(ended); });
+    solver.Solve();
+    EXPECT_TRUE(recorded);
+  }
+}
+
+// The last two cases, and The Sample, end at once when opened again after their books were written, as 1104 does.
 TEST(LastCases, AreOverWhenOpenedAgainAfterTheirBooks) {
-  for (const int level : {1109, 1110}) {
+  for (const int level : {1106, 1109, 1110}) {
     Driver driver;
     Solver solver(driver, level);
     solver.PlayUntil("the book's pages", [&] { return driver.Find("book_pages") != nullptr; });

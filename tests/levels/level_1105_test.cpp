@@ -69,6 +69,20 @@ TEST(Level1105, TheBulbAtEveryStepShowsTheStepThatComesNextAlsoOnceReopened) {
   ExpectBulbAtEveryRow(1105, kPendant, BulbWalk::kReopened);
 }
 
+// The front door open, the phone shows the first task done at once; Morrow's ledger read, the second a second later.
+TEST(Level1105, TheTasksShowAsDoneWhenTheirStepsSay) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const level::TaskManager& tasks = *solver.Hub().taskManager;
+  for (const auto& [flag, after] : {std::pair{"ShowTaskOneCompleted", 0.f}, std::pair{"ShowTaskTwoCompleted", 1.f}}) {
+    SCOPED_TRACE(flag);
+    solver.PlayUntilFlag(flag);
+    driver.Wait(after + 0.1f);
+    EXPECT_TRUE(tasks.IsCompleting()) << "not shown done yet";
+    solver.Settle();
+  }
+}
+
 // The music box's red posts stand down while a watch holds either red pad, and rise as the last one leaves; the
 // green ones stand until a watch reaches the green pad.
 TEST(Level1105, TheMusicBoxPostsDropWhileAWatchHoldsAPadOfTheirColour) {

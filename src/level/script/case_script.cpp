@@ -94,7 +94,8 @@ void CaseScript::Tasks(const TaskChain& chain) {
     const bool turns = turnTo.IsNamed() || turnTo != TaskManager::kNoTask;
     const Effect done = turns ? Effect{CompleteTask(Id(static_cast<int>(task)), chain.next[task]), TurnToTask(turnTo)}
                               : CompleteTask(Id(static_cast<int>(task)), chain.next[task]);
-    Step({fmt::format("task{}", task + 1), shown}, Live(Later(chain.delay, Run(shown))), Replay(done));
+    const float delay = task < chain.delays.size() ? chain.delays[task] : chain.delay;
+    Step({fmt::format("task{}", task + 1), shown}, Live(Later(delay, Run(shown))), Replay(done));
     Handler(shown, {Record(shown), done});
   }
   Step({"AllTaskShownFun", "AllTaskShown"}, chain.allShown);

@@ -64,6 +64,8 @@ class CaseScript : public LevelScript {
     Ids next;  // For each task, the one after it, by name; kNoTask after the last.
     float delay = 1;
     Effect allShown = {};
+    // Where the tasks wait for other times than `delay` before they show as done: one a task, in order.
+    std::vector<float> delays = {};
     Ids turnTo = {};
   };
   void Tasks(const TaskChain& chain);

@@ -12,7 +12,8 @@ class LevelManager_1105 : public CaseScript {
  private:
   void Declare() override {
     // The phone: into the house, then what the pendant opens; once both were shown the book takes its words.
-    Tasks({.next = {"task_books", kNoTask}, .delay = 1, .allShown = UnlockBook()});
+    // The first shows as done at once, the second after a second.
+    Tasks({.next = {"task_books", kNoTask}, .allShown = UnlockBook(), .delays = {0, 1}});
 
     // The garden: the tap's water washes the window, through which the latch of the door can be reached.
     Handler("BG1_WaterTapOpened", {CloseAllZoomShots(), Remark("Tolv_L1105_tap_opened")});

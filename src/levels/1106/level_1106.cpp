@@ -51,6 +51,8 @@ class LevelManager_1106 : public CaseScript {
     SceneFlag("1106_Cutscene2Start", Record("cutscene2on"));
     Words(10);
     Book("BookSolved_1106");
+    // The book records its end as it is solved; a level reopened after that is over.
+    SceneFlag("Level_1106_Book_Completed", CompleteLevel());
     LevelEnd();
   }
 };
