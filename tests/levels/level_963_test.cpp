@@ -352,6 +352,22 @@ TEST(Level963, TheBulbSendsAPlayerWhoLeftTheChipBehindBackToTheBay) {
   solver.Solve();
 }
 
+// The code lock drawn beside the locker in the locker's close-up opens as a lock, as it does from the room.
+TEST(Level963, TheCodeLockSeenBesideTheLockerOpensAsALock) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("IstaskShown");
+  solver.Settle();
+  driver.Tap("workshop_trigger");
+  driver.Wait(2);
+  driver.Tap("cabinet_inside_trigger");
+  driver.Wait(2);
+  driver.Tap("locker_pad_spot");
+  driver.Wait(2);
+  EXPECT_TRUE(driver.PointOn("try_code").has_value());
+  solver.Solve();
+}
+
 // A close-up whose thing is not ready yet sends the player on to what readies it: the bench, which wants the chip
 // that the car's dashboard cracks, to the bay; the office's drawers, locked by the arrows on the wall, to the arrows.
 TEST(Level963, ACloseUpThatIsNotReadySendsTheBulbOnToWhatReadiesIt) {
