@@ -1230,6 +1230,54 @@ TEST(Level1109, TheBulbFollowsTheTablesRowByRow) {
   solver.Solve();
 }
 
+// The bulb at every step of The Rope, where the player stands once the step is done: the truck's cab, its key and
+// door, its ignition; the lock-up's spanner, clamp and key locker; the alley gate and the handbrake; the truck round
+// in the yard, the rope from under the lock-up's tarp, the boom raised to the louvre; the machine room's cabinet and
+// board, the valves, the water board and the brake; and the rope down the shaft.
+constexpr BulbRow kTheRope[] = {
+    {"clara_key", "truck_key"},
+    {"truck_key", "cab_open"},
+    {"cab_open", "cab"},
+    {"#139956", "engine_on"},  // the cab's close-up seen
+    // Reopened, the cab is shut: the square's table sends the player to the lock-up for the spanner.
+    {"engine_on", "gate_unlocked", nullptr, "lockup"},
+    {"lockup", "spanner"},
+    {"spanner", "lockup_to_square"},
+    {"clamp_off", "rota_zs"},
+    {"#509760", "out", nullptr, "locker_code"},  // the key locker's dial seen
+    {"locker_open_door", "gate_key"},
+    {"#916911", "gate_key"},  // the open locker seen
+    {"gate_key", "out", nullptr, "gate_unlocked"},
+    {"gate_open", "handbrake_off"},
+    {"handbrake_off", "out", nullptr, "yard"},
+    {"truck_arrives", "truck_leaves"},
+    {"truck_leaves", "tarp_off"},
+    {"tarp_off", "rope"},
+    {"#23", "rope_tied"},  // the rope taken
+    {"rope_tied", "crane"},
+    {"#298519", "boom_lever_pulled"},  // the crane's close-up seen
+    {"boom_up", "machine_room"},
+    {"machine_room", "cabinet_zs"},
+    {"#783588", "cabinet_unscrewed"},  // the cabinet's close-up seen
+    {"#746363", "machine_board"},      // the cabinet open
+    {"winder_stops", "valve_a_open"},
+    {"#824679", "valve_a_open"},  // the pipes' close-up seen
+    {"valve_a_open", "valve_b_open"},
+    {"valve_b_open", "out", nullptr, "water_board"},
+    {"#901852", "tank_lever"},  // the water board played
+    {"brake_closes", "brake_pinned"},
+    {"#839733", "brake_pinned"},  // the brake's close-up seen
+    {"brake_locks", "rope"},
+    {"#308399", "rope_down"},  // the rope over the hatch
+};
+
+TEST(Level1109, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(1109, kTheRope); }
+
+// The same, with the level dropped after each step and opened again from its files.
+TEST(Level1109, TheBulbAtEveryStepShowsTheStepThatComesNextAlsoOnceReopened) {
+  ExpectBulbAtEveryRow(1109, kTheRope, BulbWalk::kReopened);
+}
+
 // The bulb at every step of Under the City, where the player stands once the step is done: the gallery's locker,
 // reader and gate; in the pump hall the bench's handle, the chart before the dial, the console's mimic board and its
 // key, the tool locker; back in the gallery the junction box's two wires, and the filter hall; there the notice before

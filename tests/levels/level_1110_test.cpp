@@ -166,6 +166,35 @@ TEST(Level1110, TheCaseLockKeepsItsSignsAndTheDoorSignGoesOutWithTheSeventhWatch
   EXPECT_NE(driver.Find("corridor.access_panel"), nullptr);
 }
 
+// The bulb at every step of The Twelfth Floor, where the player stands once the step is done: the lobby's notice
+// board, the trophy case's lock, its watches; the corridor past the guards and the lift's seven beds; the office's
+// painting, the safe and its plugs, the steel door; the last system's ports and its cancel order.
+constexpr BulbRow kTwelfthFloor[] = {
+    {"#523860", "out", nullptr, "case_code"},  // the notice board read
+    {"case_opens", "out", nullptr, "case_open"},
+    {"#595375", "watch1"},  // the open case seen
+    {"case_shuts", "corridor_maze"},
+    {"corridor", "door_panel"},
+    {"#139499", "object1"},  // the lift's beds seen
+    {"access_opens", "out", nullptr, "lift_call"},
+    {"office", "twelve_swap"},
+    {"#546932", "twelve_swap"},  // the painting's close-up seen
+    {"portrait_twelve_fixed", "safe_code"},
+    {"#486256", "plug1"},  // the safe open
+    {"system_opens", "system"},
+    {"system", "ports_zs"},
+    {"#370972", "zs1"},  // the ports seen
+    {"zs5", "out", nullptr, "cancel_path"},
+    {"#906108", "confirmed"},  // the cancel order through its stages
+};
+
+TEST(Level1110, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEveryRow(kLevel, kTwelfthFloor); }
+
+// The same, with the level dropped after each step and opened again from its files.
+TEST(Level1110, TheBulbAtEveryStepShowsTheStepThatComesNextAlsoOnceReopened) {
+  ExpectBulbAtEveryRow(kLevel, kTwelfthFloor, BulbWalk::kReopened);
+}
+
 // The bulb, row by row as the level's tables give them, where each row first applies: in the case's close-up the
 // notice board, then the lock (its page of help); in the office the painting's close-up before its panels; by the
 // last system its ports before the cancel order. Each holds also once the level is opened again there.
