@@ -1065,6 +1065,28 @@ TEST(Level1092, TheBodyLiesInItsCloseUpAsItDoesInTheShed) {
   EXPECT_FALSE(driver.Find("sheet"));
 }
 
+// Haddad's scene after the window, and the evening's after the desk, shut the close-up that the player stood in: they
+// play over the room and leave the player there, not back in the close-up.
+TEST(Level1091, ItsCutScenesShutTheCloseUpTheyComeAfter) {
+  Driver driver;
+  Solver solver(driver, 1091);
+  for (const char* seen : {"1091_Cutscene2", "1091_Cutscene3"}) {
+    SCOPED_TRACE(seen);
+    solver.PlayUntilFlag(seen);
+    const Object* close = driver.Find("zoom_close");
+    EXPECT_FALSE(close && close->IsVisible());
+  }
+}
+
+// Once the wireless has been looked at, the telephone rings, and the screen says so: a player who cannot hear it still
+// knows to answer it.
+TEST(Level1091, TheTelephoneSaysItIsRingingBeforeItIsAnswered) {
+  Driver driver;
+  Solver solver(driver, 1091);
+  solver.PlayUntil("the ringing", [&] { return driver.Shows("The telephone on the side table is ringing."); });
+  EXPECT_FALSE(solver.Hub().HasFlag("Text20Played"));
+}
+
 // The brick out, the drafts behind it are remarked on two seconds later; a level left in those two seconds still
 // gets the remark when it opens again.
 TEST(Level1091, TheDraftsAreRemarkedTwoSecondsAfterTheBrickEvenAfterAQuit) {

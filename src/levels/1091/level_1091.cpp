@@ -49,6 +49,8 @@ class LevelManager_1091 : public CaseScript {
     Step({"Zm1Solved", "Zoom1Solved"}, Live(Later(2, Tell("drafts"))), Replay(If(!Heard("drafts"), Tell("drafts"))));
     Step({"Zm6Solved", "Zoom6Solved"}, {});
     Handler("Puzzle1Solved", OpenZoomShot("safe_inside"));
+    // A scene in the study shuts the close-up it comes after: it plays over the room, and leaves the player there.
+    Handler("CloseUpsShut", {CloseInnerPanel(), CloseAllZoomShots()});
     Handler("BookSolved", Complete("book_button"));
 
     const Ids theBody = {"scar", "watch", "spectacles"};
