@@ -101,6 +101,22 @@ TEST(Level1099, WhatIsDrawnInTheOfficeAnswersATap) {
   }
 }
 
+// Clara's briefcase in locker 11 stands open and empty, with no combination lock drawn to send the player hunting
+// for its number, and says so.
+TEST(Level1099, ClarasBriefcaseStandsOpenAndEmpty) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the medical bag's close-up",
+                   [&] { return driver.PointOn("medical.spots.bag_remark").has_value(); });
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Find("bag.lock")) << "a combination lock is drawn";
+  EXPECT_TRUE(driver.Find("bag.lid_open")) << "the briefcase is shut";
+  driver.Tap("medical.spots.bag_remark");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows(
+      "Clara's bag, the one she went in with: open, and empty. The note and the bottle beside it say enough."));
+}
+
 // On the attendant's records every tap answers: the arrow into a lock is drawn faint and its tap shakes the file and
 // the lock without moving it, as does a turn that would carry the file over nothing; after Reset, while the board takes
 // no taps, its arrows are away, and the first tap once they are back moves the file.
