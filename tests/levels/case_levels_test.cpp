@@ -714,6 +714,18 @@ TEST(Level1102, TheSolvedBookNoLongerAsksForTheFile) {
       texts.end());
 }
 
+// The Foundation's file names its designer as the book and Voss name him: Osk Tiede, not an initial.
+TEST(Level1102, TheFileNamesTheHeartsDesignerInFull) {
+  Driver driver;
+  Solver solver(driver, 1102);
+  solver.PlayUntil("the file's page", [&] { return driver.PointOn("page_spot").has_value(); });
+  driver.Wait(1);
+  const std::vector<std::string> texts = driver.Texts();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
+    return text.find("Design: Osk Tiede") != std::string::npos;
+  })) << "the page does not name Osk Tiede";
+}
+
 // In the back corridor a house man steps towards Voss only once he sees her along his row or column, and one who
 // reaches her sends her back to the start.
 TEST(Level1102, TheHouseMenStepTowardsHerWhenTheySeeHerAndSendHerBack) {
