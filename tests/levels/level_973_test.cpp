@@ -146,10 +146,32 @@ TEST(Level973, TheBulbFollowsTheHintTableRoomByRoom) {
   solver.Solve();
 }
 
+// The control desk's three uses, the spanner, the oil and the panel: once all are done the desk's own hint is done at
+// once, so that its bulb leads on from the desk and not back into it; and once it is done, the desk's bulb goes to its
+// lock before the key that the lock's cabinet holds.
+TEST(Level973, TheDeskIsDoneWithItsThirdUseAndItsBulbGoesToItsLockBeforeItsKey) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  level::BaseHintManager& hints = *solver.Hub().baseHintManager;
+  const auto named = [&](std::string_view name) {
+    return *std::ranges::find_if(hints.hintClueObjects, [&](const auto& hint) { return hint.Name == name; });
+  };
+  solver.PlayUntil("the panel in", [&] { return named("panel_in").IsCompleted; });
+  EXPECT_TRUE(named("control_desk").IsCompleted);
+  // The paint read and the desk open again: its lock, not the key.
+  solver.PlayUntilFlag("afterNumberSolvingBG2ClueViewed");
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}, {if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+  solver.Run("[station_to_pump_hall_trigger, {wait: 1.5}, control_desk_trigger, {wait: 1.5}]");
+  ASSERT_FALSE(named("start_key").IsCompleted);
+  PressBulb(driver, solver);
+  EXPECT_NE(hints.HintIndex, named("start_key").UniqueID);
+  solver.Solve();
+}
+
 // The bulb at every step of the pump hall's first half, fresh and in a level opened again after each row: the
 // workbench's goggles and panel, the goggles on, the notes, and the control desk's spanner, oil and panel. From there
-// on the shared walk presses it at every step: pressed just as the panel goes in, it names the desk's lock or leads on
-// to the station's locker, as the panel's settling allows, and both move the level on.
+// on the shared walk presses it at every step.
 TEST(Level973, TheBulbAtEveryStepOfThePumpHallShowsTheStepThatComesNext) {
   constexpr BulbRow rows[] = {
       {"", "workbench"},

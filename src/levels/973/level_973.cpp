@@ -196,7 +196,7 @@ class HintManager_973 : public level::HintRouter {
                                 {NoBranchYet() && Opened("switch_close"), Base()},
                                 {NoBranchYet(), Redirect("switch_close")},
                                 {Pending("look locker_paint"), Redirect("locker_close")},
-                                {Pending("start_key"), Redirect("start_key")},
+                                // Then what is left in the desk itself: its lock, and the key that its cabinet holds.
                                 {Otherwise(), Base()}});
     InZoomShot("engine_cover", {{Done("spanner"), Base()}, {Otherwise(), Redirect("control_desk")}});
     const Rules engineFirst = {{Pending("spanner"), Redirect("control_desk")},
@@ -243,7 +243,10 @@ class HintManager_973 : public level::HintRouter {
     InRoom("drive", "pulley",
            {{!Opened("shelf_close"), Point("shelf_close")}, {!Opened("drum_close"), Point("drum_close")}});
 
-    ReturnTo("control_desk", {"spanner", "panel_in", "oil_can"});
+    // The desk's three uses: once all are done, so is the desk itself, and the bulb leads on from it.
+    const Ids deskUses = {"spanner", "panel_in", "oil_can"};
+    AfterUsing(deskUses,
+               If(Done(deskUses), {Select("control_desk"), Complete("control_desk")}, Select("control_desk")));
     ReturnTo("locker_close", {"look locker_paint", "crank"});
   }
 };
