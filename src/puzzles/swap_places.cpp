@@ -14,14 +14,15 @@ namespace {
 
 // The scene wires piece i's button to Press(i). A piece's starting place is its slot's place; the picked piece is
 // tinted `picked` until the swap has been judged, or, where a piece's own colour matters, shows its child named
-// `pickMark` instead. Pieces are tapped, not dragged: where `dragText` is given, a piece with PointerEvents that is
-// dragged off itself shakes, and the text says so.
+// `pickMark` instead. Pieces are tapped: where `dragSwaps` is set, a piece with PointerEvents dragged onto another
+// picks the two in turn, as two taps would; otherwise, where `dragText` is given, a piece dragged off itself shakes,
+// and the text says so.
 class SwapPlaces : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(pieces, wanted, links, turns, fits, keepsPick, countsMoves, picked, pickMark, swapSeconds,
-                resetsWhenShown, dragText, marksSolved);
+                resetsWhenShown, dragText, dragSwaps, marksSolved);
     TOLV_OPERATIONS(Press);
   }
 
@@ -86,6 +87,8 @@ class SwapPlaces : public Puzzle {
   float swapSeconds = 0.3f;
   bool resetsWhenShown = true;
   TextKey dragText;
+  // A piece dragged onto another is swapped with it, where the two may swap.
+  bool dragSwaps = false;
   // The solved board shows every piece marked, not just the last two swapped.
   bool marksSolved = false;
 
@@ -104,15 +107,30 @@ class SwapPlaces : public Puzzle {
       problems.Add(Self().where, "a swap board needs a different slot for each of its pieces");
     }
     for (const Ref<Object>& piece : pieces) places_.push_back(piece->position);
-    if (dragText.empty()) return;
+    if (dragText.empty() && !dragSwaps) return;
     for (size_t i = 0; i < pieces.size(); ++i) {
       PointerEvents* events = pieces[i]->Get<PointerEvents>();
       if (!events) continue;
       // Let go over the piece itself, it is a tap as any other.
       events->onEndDrag.Add(this, [this, i](const PointerEvent& event) {
-        if (!event.cancelled && !pieces[i]->Contains(event.position)) RefuseDrag(i);
+        if (event.cancelled || pieces[i]->Contains(event.position)) return;
+        if (dragSwaps) return DragOnto(static_cast<int>(i), event.position);
+        RefuseDrag(i);
       });
     }
+  }
+
+  // The piece let go over another is picked, whatever was picked before, and then the other.
+  void DragOnto(int piece, Vec2 at) {
+    const auto onto = std::ranges::find_if(
+        pieces, [&](const Ref<Object>& other) { return &*other != &*pieces[piece] && other->Contains(at); });
+    if (onto == pieces.end()) return;
+    if (CanPlay() && rules_.first >= 0 && rules_.first != piece) {
+      Mark(rules_.first, false);
+      rules_.first = -1;
+    }
+    if (rules_.first != piece) Press(piece);
+    Press(static_cast<int>(onto - pieces.begin()));
   }
 
   void RefuseDrag(size_t piece) {

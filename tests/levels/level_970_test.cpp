@@ -234,6 +234,28 @@ TEST(Level970, TheCabinetsWheelsWearTallysSignsAndKeepTheCodeOnceOpen) {
 }
 
 // A quick player's taps are all played: the gears come into place with the next tap made while a swap still moves.
+// A gear dragged onto a gear it is joined to swaps with it, as the two taps would; dragged onto one it is not joined
+// to, nothing moves, and the board plays on.
+TEST(Level970, AGearDraggedOntoAJoinedGearSwapsWithIt) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the gears", [&] { return driver.PointOn("g0").has_value(); });
+  solver.Run("[{wait: 1}]");
+  const Vec2 first = driver.Find("g0")->WorldPosition();
+  const Vec2 second = driver.Find("g1")->WorldPosition();
+  driver.Drag("g0", "g1");
+  driver.Wait(1);
+  EXPECT_LT(Distance(driver.Find("g0")->WorldPosition(), second), 1);
+  EXPECT_LT(Distance(driver.Find("g1")->WorldPosition(), first), 1);
+  // g1 now stands at the far left, joined to nothing but the slot beside it.
+  const Vec2 far = driver.Find("g4")->WorldPosition();
+  driver.Drag("g1", "g4");
+  driver.Wait(1);
+  EXPECT_LT(Distance(driver.Find("g1")->WorldPosition(), first), 1);
+  EXPECT_LT(Distance(driver.Find("g4")->WorldPosition(), far), 1);
+  solver.Solve();
+}
+
 TEST(Level970, GearsTappedWhileASwapMovesStillSwap) {
   Driver driver;
   Solver solver(driver, kLevel);
