@@ -189,6 +189,19 @@ TEST(Level979, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
+// The key card in the charger and the dial solved each say what they did: the charger's screen lights up, and the
+// robot, in the bay behind the dial, wakes.
+TEST(Level979, TheChargerAndTheRobotSayWhenTheyWake) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  for (const char* line :
+       {"The charger hums, and its screen lights up.", "The guard robot's eyes light up: it's awake."}) {
+    SCOPED_TRACE(line);
+    solver.PlayUntil(line, [&] { return driver.Shows(line); });
+  }
+  solver.Solve();
+}
+
 // The Hot Road finished, the map offers The Shortest Way.
 TEST(Level979, OpensFromTheMapOnceTheHotRoadIsFinished) {
   Driver driver;
