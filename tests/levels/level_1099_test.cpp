@@ -166,6 +166,27 @@ TEST(Level1099, TheRecordsBoardAnswersEveryTap) {
   EXPECT_NE(file->position, start) << "the first tap after the reset was lost";
 }
 
+// The records' key is reached only by turning the board, as its rules say: the locks across the middle stop every walk
+// up to it, such as round by the left and along the second row.
+TEST(Level1099, TheRecordsBoardCannotBeWalkedToItsKey) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("door office 0");
+  solver.Settle();
+  driver.Tap("terminal_spot");
+  driver.Wait(1.5f);
+  driver.Tap("records_board.rules_card.dim");  // How to play, the first time the board opens
+  driver.Wait(1);
+  for (const char* way : {"right", "up", "up", "up", "right", "right", "right", "up"}) {
+    if (Object* arrow = driver.Find(fmt::format("board.{}", way)); arrow && arrow->alpha == 1) {
+      driver.Tap(fmt::format("board.{}", way));
+    }
+    driver.Wait(0.8f);
+  }
+  driver.Wait(2);
+  EXPECT_FALSE(solver.Hub().HasFlag("BG2_PuzzleCompleted")) << "the key was walked to";
+}
+
 // The left-luggage crate stands on the rails in front of the service gate until its trunks are sorted; then it is
 // pushed clear as the gate opens, and stays clear when the level is opened again.
 TEST(Level1099, TheCrateBlocksTheGateUntilItsTrunksAreSorted) {

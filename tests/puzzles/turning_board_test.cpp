@@ -8,7 +8,7 @@ namespace {
 using Way = TurningBoardRules::Way;
 
 // The attendant's records: the key sits behind locks, and only turns come near it.
-TurningBoardRules Board() { return TurningBoardRules::FromRows({" L..K", " ....", "L..L ", "L... ", "S..L "}); }
+TurningBoardRules Board() { return TurningBoardRules::FromRows({" L..K", " ....", "LLLL ", "L... ", "S..L "}); }
 
 TEST(TurningBoardRules, TheFileStepsOntoPointsButNeverIntoALock) {
   TurningBoardRules rules = Board();
