@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "engine/ui/button.h"
+#include "level/core/base_level_manager.h"
 #include "puzzles/puzzle.h"
 
 namespace tolv::puzzles {
@@ -22,7 +23,8 @@ class TabOrder : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(tabs, WinOrder, wrongSeconds, wrongMarksAll, firstFlashSeconds, lightSeconds, progress, CanPlaySolving);
+    TOLV_FIELDS(tabs, WinOrder, wrongSeconds, wrongMarksAll, firstFlashSeconds, lightSeconds, unheardText, progress,
+                CanPlaySolving);
     TOLV_FIELDS(pointer, angles, turnSeconds, startAngle);
     TOLV_OPERATIONS(SetCanPlaySolving);
   }
@@ -39,6 +41,8 @@ class TabOrder : public Puzzle {
   // A right press's mark fades in for this long, and presses meanwhile go unheard: the tab shakes and ticks, and
   // flashes its `unheard` mark, so that the player sees the press was not taken.
   float lightSeconds = 0;
+  // Optional: said when a press goes unheard, so that the reset a later press may bring is not taken for a wrong order.
+  TextKey unheardText;
   // Optional: one picture for each count of right presses, the last serving for all above it.
   std::vector<Ref<Object>> progress;
   bool CanPlaySolving = true;
@@ -143,6 +147,7 @@ class TabOrder : public Puzzle {
 
   void Unheard(int tab) {
     Play("tick");
+    if (!unheardText.empty()) Hub().ShowAlphaText(unheardText);
     // The tab owns its shake, so that a reset cannot stop it away from its place.
     Object& shaken = tabs[tab].button->Self();
     tween::Shake(&shaken, &shaken, {8, 0}, kUnheardSeconds);

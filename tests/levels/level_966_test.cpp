@@ -39,6 +39,8 @@ TEST(Level966, ALampPressedWhileTheLastFadesInGoesUnheard) {
   // l5 is not next; pressed while l0 still fades in, it is not counted as wrong, and flashes to show it was not taken.
   solver.Run("[{wait: 1}, {tap: l0, pause: 0.2}, {tap: l5, pause: 0.1}]");
   EXPECT_NE(driver.Find("l5.dud"), nullptr);
+  // And the screen says so, lest the reset that a later press may bring be taken for a wrong order.
+  EXPECT_TRUE(driver.Shows("Too soon"));
   solver.Run("[{wait: 1}]");
   EXPECT_EQ(driver.Find("l5.dud"), nullptr);
   EXPECT_TRUE(Lit(driver, "l0"));
