@@ -198,7 +198,8 @@ TEST_F(LevelFormat, APickupHoldsUpNeitherTheCloseButtonNorTheTapThatSendsTheItem
   EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
 }
 
-TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndReachesWhatItWasAimedAt) {
+// The tap that puts an item's banner away is the banner's, wherever it lands: the room under it answers the next one.
+TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsOnlyPutsItAway) {
   Play(R"(
   - {take: coin, from: exit}
   - {take: key, from: desk.top}
@@ -209,18 +210,19 @@ TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndReachesWhatItWasAimedAt)
   // Lifted from the room, and shown.
   Run(0.8f);
   ASSERT_TRUE(At("found_item").IsVisible());
-  // The player who taps the room beside the banner means the room: the banner ends, and the drawers open.
   Tap("drawers_trigger");
   Run(0.6f);
   EXPECT_FALSE(At("found_item").IsVisible());
   Run(1);
+  EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
+  TapAndWait("drawers_trigger");
   ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
 
-  // The close button stands over the banner, in plain view: a tap on it while the next item is shown closes the
-  // close-up.
+  // Taken in a close-up, the key goes to the bar with no banner, and holds up no tap: the close button answers at once.
   Tap("key_spot");
   Run(0.1f);
   ASSERT_TRUE(Hub().inventoryObjectManager->IsCollecting());
+  ASSERT_FALSE(At("found_item").IsVisible());
   Tap("zoom_close");
   Run(0.6f);
   EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
@@ -229,7 +231,7 @@ TEST_F(LevelFormat, ATapWhileAnItemsBannerShowsEndsItAndReachesWhatItWasAimedAt)
   EXPECT_EQ(Hub().inventoryManager->SlotsInBar().size(), 2u);
 }
 
-TEST_F(LevelFormat, ATapWhileAnItemIsLiftedOutOfTheRoomEndsItsBannerAndReachesTheRoom) {
+TEST_F(LevelFormat, ATapWhileAnItemIsLiftedOutOfTheRoomOnlyEndsItsBanner) {
   Play(R"(
   - {take: coin, from: exit}
   - {drop: coin, on: exit}
@@ -241,7 +243,7 @@ TEST_F(LevelFormat, ATapWhileAnItemIsLiftedOutOfTheRoomEndsItsBannerAndReachesTh
   Run(0.6f);
   EXPECT_FALSE(At("found_item").IsVisible());
   Run(1);
-  EXPECT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+  EXPECT_FALSE(Hub().zoomShotManager->OpenedZoomShot);
 }
 
 TEST_F(LevelFormat, AnItemTakenAwayOnItsWayToTheBarNeverArrives) {
@@ -502,6 +504,8 @@ TEST_F(LevelFormat, AStepTappedTooEarlySpeaksOfTheFirstThingItStillWaitsFor) {
   TapAndWait("drawers_trigger");
   TapAndWait("desk_drawer1_spot");
   TapAndWait("zoom_close");
+  // The card says what is left.
+  PutTaskCardAway();
   TapAndWait("exit_spot");
   EXPECT_TRUE(At("cat").IsActive());
 }

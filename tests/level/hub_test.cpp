@@ -196,8 +196,9 @@ TEST_F(HubTest, ThePhonesButtonPutsThePhoneAwayAgain) {
   EXPECT_FALSE(At("phone_canvas").IsVisible());
 }
 
-// The card that only shows the task stands over the room's right side.
-TEST_F(HubTest, ATouchOnTheRoomPutsAShownTaskAwayAndStillReachesTheRoom) {
+// The card that only shows the task stands over the room's right side. Once it stands, the touch that puts it away
+// is its own, wherever it lands on the room; the HUD and the bulb keep theirs.
+TEST_F(HubTest, ATouchAnywherePutsAShownTaskAwayAndReachesNothingBehindIt) {
   OpenLevel(R"yaml(
 BaseLevelManager: {BGs: [hall]}
 TaskManager: {TaskTexts: [Find]}
@@ -211,28 +212,60 @@ children:
 )yaml",
             kTexts);
   const auto tapped = [](std::string_view flag) { return Hub().HasFlag(std::string(flag)); };
+  const Vec2 lamp = At("hall.lamp").WorldBounds().Center();
   const Vec2 coat = At("hall.coat").WorldBounds().Center();
+  const auto cardIsUp = [] { return At("phone_canvas").IsVisible(); };
   Tap("phone_button");
   Run(0.5f);
   ASSERT_TRUE(Pointer::Get().TargetAt(coat)->IsUnder(At("phone_canvas"))) << Pointer::Get().TargetAt(coat)->Path();
-  Tap("lamp");
+  EXPECT_FALSE(Pointer::Get().TargetAt(PointOf("hint_button"))->IsUnder(At("phone_canvas")));
+  Touch(lamp, lamp);
+  EXPECT_FALSE(tapped("Lamp"));
+  Run(0.4f);
+  EXPECT_FALSE(cardIsUp());
+  Touch(lamp, lamp);
+  EXPECT_TRUE(tapped("Lamp"));
+
+  // While it still slides in, the player aimed at the room, which was all there was to see.
+  Hub().RemoveCustomStringFromSaveData("Lamp");
+  Hub().taskManager->JustShowTask();
+  Run(0.1f);
+  ASSERT_TRUE(cardIsUp());
+  Touch(lamp, lamp);
   EXPECT_TRUE(tapped("Lamp"));
   Run(0.4f);
-  EXPECT_FALSE(At("phone_canvas").IsVisible());
+  EXPECT_FALSE(cardIsUp());
 
-  // A card on its way out no longer takes a touch meant for what it uncovers.
+  // One that goes by itself still takes the touch aimed at it as it starts to slide away, and then no more.
+  Hub().RemoveCustomStringFromSaveData("Lamp");
   Hub().taskManager->JustShowTask();
-  Run(0.5f);
-  Tap("phone_canvas.handset");
+  Run(5.05f);
+  Touch(coat, coat);
+  Touch(lamp, lamp);
+  EXPECT_FALSE(tapped("Coat"));
+  EXPECT_FALSE(tapped("Lamp"));
+  Run(0.3f);
+  EXPECT_FALSE(cardIsUp());
   Touch(coat, coat);
   EXPECT_TRUE(tapped("Coat"));
 
+  // A completion that takes over the card is seen to its end, and the room keeps its touches meanwhile.
+  Hub().taskManager->JustShowTask();
+  Run(0.6f);
+  Hub().taskManager->ShowTaskCompleted(0, -1);
+  Run(0.1f);
+  ASSERT_FALSE(tapped("Lamp"));
+  Touch(lamp, lamp);
+  EXPECT_TRUE(tapped("Lamp"));
+  EXPECT_TRUE(cardIsUp());
+
   // The card and the phone's button keep their own answers: the button does not bring it straight back.
+  Run(5);
   Tap("phone_button");
   Run(0.5f);
   Tap("phone_button");
   Run(0.4f);
-  EXPECT_FALSE(At("phone_canvas").IsVisible());
+  EXPECT_FALSE(cardIsUp());
 }
 
 TEST_F(HubTest, TheStartTextComesUntilItIsClosed) {

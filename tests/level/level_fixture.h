@@ -63,6 +63,14 @@ class LevelFixture : public data::StoreFixture {
     return Pointer::Get().PointOn(At(path)).value_or(At(path).WorldBounds().Center());
   }
   void Tap(std::string_view path) { Touch(PointOf(path), PointOf(path)); }
+  // A card that stands only to show the task takes the next touch on the room for itself: a player who wants the room
+  // taps it away first.
+  void PutTaskCardAway() {
+    const Object* catcher = World::Get().Scene().Find("card_catcher");
+    if (!catcher || !catcher->IsVisible()) return;
+    Tap("card_catcher");
+    Run(0.4f);
+  }
   void Drag(std::string_view from, std::string_view to) { Touch(PointOf(from), PointOf(to)); }
   void Touch(Vec2 from, Vec2 to) {
     Pointer::Get().Down(1, from);

@@ -66,15 +66,19 @@ TEST(WhatAnswers, TheLiftedHandsetIsNotTheSofaBehindIt) {
   EXPECT_FALSE(driver.Shows("A pale green sofa"));
 }
 
-// A tap on the room a tenth of a second after an item was taken, while its banner shows, ends the banner and reaches
-// what it was aimed at: the truck behind the banner opens.
-TEST(WhatAnswers, ATapOnTheRoomWhileAnItemsBannerShowsReachesIt) {
+// A tap on the room a tenth of a second after an item was taken, while its banner shows, only puts the banner away:
+// the truck behind it opens at the next.
+TEST(WhatAnswers, ATapOnTheRoomWhileAnItemsBannerShowsOnlyPutsItAway) {
   Driver driver;
   Solver solver(driver, 976);
   solver.PlayUntil("the lay-by", [&] { return driver.PointOn("bolt_cutters_spot").has_value(); });
   driver.Tap("bolt_cutters_spot");
   driver.Wait(0.1f);
   ASSERT_NE(driver.Find("found_item"), nullptr);
+  driver.Tap(Middle(driver, "truck_view_trigger"));
+  driver.Wait(1);
+  EXPECT_FALSE(driver.PointOn("zoom_close").has_value());
+  EXPECT_FALSE(driver.PointOn("found_picture").has_value());
   driver.Tap(Middle(driver, "truck_view_trigger"));
   driver.Expect("the truck's close-up", [&] { return driver.PointOn("zoom_close").has_value(); });
 }

@@ -118,6 +118,7 @@ void Solver::Run(std::string_view actions) {
   const auto ready = [this] {
     while (!completed_ && (GetThroughStory() || IsBusy())) WaitAMoment();
     waited_ = 0;
+    PutTaskCardAway();
     return !completed_;
   };
   ActionList(driver_, nullptr, ready).Run(Parse(actions, "actions"));

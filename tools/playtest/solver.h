@@ -43,6 +43,9 @@ class Solver {
   void Run(std::string_view actions);
   // Sits out animations, dialogues and cut scenes until it is the player's turn.
   void Settle();
+  // A task card that only shows the task stands over the room, and the next tap on the room is its own: the solver
+  // puts it away first, as a player does who wants the room.
+  void PutTaskCardAway();
   // Drops the game and opens the level again from its files.
   void Reopen();
 

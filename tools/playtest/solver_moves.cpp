@@ -105,11 +105,13 @@ std::string Solver::FollowHand() {
 std::string Solver::DragItem(Vec2 from, Vec2 to) {
   // An item leaves the bar sideways; up or down would scroll it.
   constexpr Vec2 kOutOfTheBar{140, 0};
+  PutTaskCardAway();
   driver_.DragAlong({from, from + kOutOfTheBar, to}, 0.15f);
   return fmt::format("drag to {:.0f} {:.0f} after {} steps", to.x, to.y, stepsBefore_);
 }
 
 std::string Solver::TapAt(Vec2 place) {
+  PutTaskCardAway();
   const Object* target = Pointer::Get().HandlerAt(place, PointerKind::kTap);
   if (!target) target = Pointer::Get().TargetAt(place);
   const std::string action = fmt::format("tap {} after {} steps", target ? target->Path() : "nothing", stepsBefore_);

@@ -3,6 +3,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/level_phone.h"
+#include "level/core/hud/task_manager.h"
 #include "level/cutscenes/cutscene.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -45,6 +47,18 @@ void Solver::Settle() {
     }
   }
   waited_ = 0;
+  PutTaskCardAway();
+}
+
+void Solver::PutTaskCardAway() {
+  const auto* hub = completed_ ? nullptr : World::Get().Scene().Get<level::BaseLevelManager>();
+  const level::TaskManager* tasks = hub ? hub->taskManager.Get() : nullptr;
+  const Ref<Object> catcher = tasks && tasks->levelPhone ? tasks->levelPhone->cardCatcher : nullptr;
+  const auto point = catcher && catcher->IsVisible() ? Pointer::Get().PointOn(*catcher) : std::nullopt;
+  if (!point) return;
+  Picture("task_card");
+  driver_.Tap(*point);
+  driver_.WaitFor([&] { return completed_ || !catcher || !catcher->IsVisible(); }, 1);
 }
 
 void Solver::WaitAMoment() {

@@ -14,7 +14,7 @@ TOLV_COMPONENT(LevelPhone);
 void LevelPhone::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(LevelPhoneCanvas, PhoneUpButton, animator, taskText, taskImage, tickGameObject, TaskPage,
-              SpotDifferencePage, pageButtons, SpotDiffImage);
+              SpotDifferencePage, pageButtons, SpotDiffImage, cardCatcher);
   TOLV_OPERATIONS(ShowTaskPage, ShowSpotDifferencePage, SetLevelPhoneCanvasState);
 }
 
@@ -25,10 +25,16 @@ void LevelPhone::Raise() {
   if (!std::exchange(raised_, true)) animator->SetTrigger("Show Task");
 }
 
-void LevelPhone::Lower() {
-  // On its way out it no longer catches a touch meant for the room behind it.
-  TakePointer(false);
+void LevelPhone::Lower(bool keepsTouches) {
+  if (!keepsTouches) {
+    TakePointer(false);
+    CatchTouches(false);
+  }
   if (std::exchange(raised_, false)) animator->SetTrigger("Hide Task");
+}
+
+void LevelPhone::CatchTouches(bool on) {
+  if (cardCatcher) cardCatcher->SetActive(on);
 }
 
 void LevelPhone::TakePointer(bool on) {
@@ -37,6 +43,7 @@ void LevelPhone::TakePointer(bool on) {
 
 void LevelPhone::SetLevelPhoneCanvasState(bool shown) {
   LevelPhoneCanvas->SetActive(shown);
+  if (!shown) CatchTouches(false);
   raised_ = raised_ && shown;
 }
 

@@ -17,8 +17,11 @@ class LevelPhone : public Component {
 
   // Slides in on its task page, unless it is up already.
   void Raise();
-  // Slides out; SetLevelPhoneCanvasState then hides it.
-  void Lower();
+  // Slides out; SetLevelPhoneCanvasState then hides it. On its way out it lets a touch through to what it uncovers,
+  // unless it is still to take one aimed at it as it goes.
+  void Lower(bool keepsTouches = false);
+  // While a card that only shows the task stands, a touch on the room is the card's, and reaches nothing behind.
+  void CatchTouches(bool on);
   void SetLevelPhoneCanvasState(bool shown);
   void ShowTask(const TextKey& text, const PictureName& picture, bool completed);
   void ShowTaskPage();
@@ -34,6 +37,7 @@ class LevelPhone : public Component {
   Ref<Object> SpotDifferencePage;
   Ref<Object> pageButtons;
   Ref<Image> SpotDiffImage;
+  Ref<Object> cardCatcher;
 
  private:
   void TakePointer(bool on);

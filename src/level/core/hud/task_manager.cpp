@@ -21,6 +21,7 @@ constexpr float kSwitchSeconds = 0.3f;
 constexpr float kReadSeconds = 2;
 constexpr float kFlashSeconds = 5;
 constexpr float kLowerSeconds = 0.3f;
+constexpr float kRiseSeconds = 0.4f;  // The phone's slide in.
 
 }  // namespace
 
@@ -56,8 +57,9 @@ void TaskManager::OnStart() {
     shots->OnZoomShotOpenNew.Add(this, [this] { LowerFlash(); });
   }
   for (DialogueBox* box : Hub().Self().FindAllBelow<DialogueBox>()) dialogues_.emplace_back(box);
-  // A card that is up only to show the task stands over part of the room: the player's next touch elsewhere puts it
-  // away, and goes on to whatever it touched.
+  // A card that is up only to show the task stands over part of the room: the player's next touch puts it away. One
+  // on the room is the card's alone (the phone's catcher takes it); one on the HUD or the bag, or one made while the
+  // card still slides in, goes on to whatever it touched.
   Pointer::Get().anyDown.Add(this, [this](const PointerEvent& event) { OnPressElsewhere(event); });
   // The card comes up by itself once to say what is left; a completion under way says it as it shows the next task.
   if (ProgressManager* progress = Hub().progressManager; progress && !LastStepText.empty()) {
@@ -103,7 +105,8 @@ void TaskManager::ShowTask(int index) {
 void TaskManager::ShowTaskCompleted(int currentTask, int nextTask) {
   if (!IsTask(currentTask) || IsTaskShown[currentTask]) return;
   flashing_.Stop();
-  flashUp_ = false;
+  flashUp_ = cardUp_ = false;
+  levelPhone->CatchTouches(false);
   StartRoutine(Completing(currentTask, nextTask));
 }
 
@@ -186,6 +189,8 @@ void TaskManager::LowerFlash() {
 }
 
 Routine TaskManager::Flashing(bool up) {
+  levelPhone->CatchTouches(false);
+  bool wentByItself = false;
   if (up) {
     // Whoever is talking has the player's eyes: the task waits until they are done, even one who starts in the same
     // frame, and when somebody breaks in it makes way and comes back afresh afterwards. It would stand over an open
@@ -199,15 +204,24 @@ Routine TaskManager::Flashing(bool up) {
       ShowCurrentTask();
       cardUp_ = true;
       const double end = Time::Now() + kFlashSeconds - Time::kTolerance;
-      co_await WaitUntil(
-          [this, end] { return Time::Now() >= end || SomeoneIsTalking() || CloseUpIsOpen() || dismissed_; });
+      const auto over = [this, end] {
+        return Time::Now() >= end || SomeoneIsTalking() || CloseUpIsOpen() || dismissed_;
+      };
+      // A touch while it still slides in was aimed at the room, which was all there was to see; once it stands, the
+      // player's next touch on the room only puts it away.
+      const double standing = Time::Now() + kRiseSeconds - Time::kTolerance;
+      co_await WaitUntil([over, standing] { return over() || Time::Now() >= standing; });
+      if (!over()) levelPhone->CatchTouches(true);
+      co_await WaitUntil(over);
       cardUp_ = false;
       interrupted = !dismissed_ && SomeoneIsTalking();
+      wentByItself = !dismissed_ && !interrupted && !CloseUpIsOpen();
       if (interrupted) levelPhone->Lower();
     }
   }
   flashUp_ = cardUp_ = false;
-  levelPhone->Lower();
+  // One that goes by itself still takes the touch aimed at it as it starts to slide away.
+  levelPhone->Lower(wentByItself);
   co_await WaitSeconds(kLowerSeconds);
   levelPhone->SetLevelPhoneCanvasState(false);
 }

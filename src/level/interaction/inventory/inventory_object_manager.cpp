@@ -60,12 +60,9 @@ void InventoryObjectManager::SetUpInventoryObjectManager() {
                        Distance(event.position, event.pressPosition) < Pointer::kDragThreshold;
     if (!presenting_ || !isTap || Time::Frame() == presentedOnFrame_) return;
     bannerTapped_ = true;
-    // A tap beside the banner's item was aimed at the room: the cover keeps it, and it is played again on what it
-    // landed on once the banner is down. One on the item itself is the player taking it, and answers nothing else.
-    const bool onItem = collectableItemFrame.collectedItemFrameCanvas->IsActive() &&
-                        collectableItemFrame.collectedItemImage->Contains(event.position);
-    if (banner_ && !onItem) return;
-    tapOnBanner_ = event;
+    // The tap that puts a shown banner away is the banner's, wherever it lands: it reaches nothing under it. Without
+    // a banner, one while the item is lifted out of the room goes on to what it lands on once the item is off.
+    if (!banner_) tapOnBanner_ = event;
     if (KeptTaps* keeper = Hub().Self().Get<KeptTaps>()) keeper->Waive();
   });
   for (InventoryObjects& kind : InventoryObject) {
@@ -192,7 +189,7 @@ Routine InventoryObjectManager::Present(Ref<InventoryObjectCollectable> collecta
   collectableItemFrame.collectedItemText->SetKey(collectable->LocalizationText);
 
   // A tap from here on, but for the one that took the item, ends the banner at once, also while the item is still
-  // being lifted out of the room, and goes on to what it lands on.
+  // being lifted out of the room, and reaches nothing else.
   presenting_ = true;
   banner_ = CanShowCollectedItemFrame;
   bannerTapped_ = false;
