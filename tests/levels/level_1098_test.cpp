@@ -134,6 +134,7 @@ TEST(Level1098, WhatIsDrawnTakesItsOwnTaps) {
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("firsttaskshown");
   solver.Settle();
+  solver.PutTaskCardAway();
   driver.Tap(Vec2{230, 285});
   driver.Wait(1);
   EXPECT_TRUE(driver.Shows("street lamp")) << "the lamp by the gate";

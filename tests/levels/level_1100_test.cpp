@@ -19,6 +19,7 @@ constexpr int kLevel = 1100;
 void PlayToTheCell(Solver& solver) {
   solver.PlayUntilFlag("firsttaskshown");
   solver.Settle();
+  solver.PutTaskCardAway();
 }
 
 // The bulb, pressed where the solver stands at each stage, leads on: once the wires have sparked and the two have

@@ -64,6 +64,7 @@ void ActionList::RunVerb(const std::string& verb, const Value& argument, const V
     return driver_.Expect(argument.Text(), holds, action["seconds"].AsFloat(30));
   }
 
+  if (beforeTouch && (verb == "tap" || verb == "hold" || verb == "drag")) beforeTouch(argument);
   if (verb == "tap") {
     driver_.Tap(Place(argument, true));
   } else if (verb == "hold") {

@@ -31,6 +31,9 @@ class ActionList {
 
   void Run(const Value& actions);
 
+  // Before each tap, hold or drag, with the place where it begins.
+  std::function<void(const Value& place)> beforeTouch;
+
  private:
   void RunOne(const Value& action);
   void RunVerb(const std::string& verb, const Value& argument, const Value& action);

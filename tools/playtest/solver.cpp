@@ -118,10 +118,11 @@ void Solver::Run(std::string_view actions) {
   const auto ready = [this] {
     while (!completed_ && (GetThroughStory() || IsBusy())) WaitAMoment();
     waited_ = 0;
-    PutTaskCardAway();
     return !completed_;
   };
-  ActionList(driver_, nullptr, ready).Run(Parse(actions, "actions"));
+  ActionList list(driver_, nullptr, ready);
+  list.beforeTouch = [this](const Value& place) { PutTaskCardAwayFrom(place); };
+  list.Run(Parse(actions, "actions"));
 }
 
 void Solver::Act() {

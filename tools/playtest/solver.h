@@ -43,9 +43,11 @@ class Solver {
   void Run(std::string_view actions);
   // Sits out animations, dialogues and cut scenes until it is the player's turn.
   void Settle();
-  // A task card that only shows the task stands over the room, and the next tap on the room is its own: the solver
-  // puts it away first, as a player does who wants the room.
+  // A task card that only shows the task stands over the room, and the next touch on the room is its own: the solver
+  // puts it away first, as a player does who wants the room. The second only if a touch at that place of an action
+  // list would land on it.
   void PutTaskCardAway();
+  void PutTaskCardAwayFrom(const Value& place);
   // Drops the game and opens the level again from its files.
   void Reopen();
 

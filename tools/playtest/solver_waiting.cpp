@@ -47,6 +47,20 @@ void Solver::Settle() {
     }
   }
   waited_ = 0;
+}
+
+void Solver::PutTaskCardAwayFrom(const Value& place) {
+  const auto* hub = completed_ ? nullptr : World::Get().Scene().Get<level::BaseLevelManager>();
+  const level::TaskManager* tasks = hub ? hub->taskManager.Get() : nullptr;
+  const level::LevelPhone* phone = tasks ? tasks->levelPhone.Get() : nullptr;
+  if (!phone || !phone->cardCatcher || !phone->cardCatcher->IsVisible()) return;
+  if (place.Items().size() == 2) {
+    const Object* target = Pointer::Get().TargetAt({place.Items()[0].AsFloat(), place.Items()[1].AsFloat()});
+    if (target != phone->cardCatcher.Get()) return;
+  } else if (const Object* named = place.IsScalar() ? driver_.Find(place.Text()) : nullptr) {
+    // The card's own buttons, and whatever stands over the catcher, answer for themselves.
+    if (named->IsUnder(phone->Self()) || Pointer::Get().PointOn(*named)) return;
+  }
   PutTaskCardAway();
 }
 
