@@ -50,7 +50,8 @@ TEST(LevelEnd, ACaseSolvedIn754Point9SecondsShowsItsTimeItsScoreAndThreeStars) {
   EXPECT_EQ(Game().TotalStarCount, 3);
 }
 
-// The first case pays 5 gold, or 15 for an ad, once; closing the offer forgoes it, and a second finish offers nothing.
+// The first case pays 5 gold, or 15 for an ad, once, on a panel that says the result follows; closing the offer
+// forgoes it, and a second finish offers nothing.
 TEST(LevelEnd, TheFirstFinishOffersItsRewardOnce) {
   struct Case {
     std::vector<std::string_view> taps;
@@ -60,6 +61,9 @@ TEST(LevelEnd, TheFirstFinishOffersItsRewardOnce) {
                         Case{{"reward.close"}, 0}}) {
     Driver driver;
     Solver(driver, 1091).Solve();
+    // The panel stands before the result page, and says so.
+    driver.Reach("reward.collect");
+    EXPECT_TRUE(driver.Shows("your result comes next"));
     for (const std::string_view tap : c.taps) {
       driver.Tap(driver.Reach(tap));
       driver.Wait(tap == "consent.accept" ? 6 : 0.2f);
