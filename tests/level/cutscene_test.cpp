@@ -61,6 +61,11 @@ TEST_P(StoryboardTest, WaitsForEachDialogueAndPlaysOnlyOnce) {
   EXPECT_EQ(juno.pose, Pose::kNeutral);
   RunToNextLine();
   EXPECT_EQ(TextOf("spoken_line"), "Two");
+  // The shot's caption has faded before the box, which stands where it was, comes.
+  EXPECT_FALSE(std::ranges::any_of(World::Get().DrawOrder(), [](const DrawContext& shown) {
+    const Label* label = shown.object->Get<Label>();
+    return label && label->Text() == "Harbour" && shown.alpha > 0.01f;
+  }));
   EXPECT_FALSE(Hub().HasFlag("Seen"));
   Run(1);
   Tap("dialogue_advance");
@@ -179,6 +184,31 @@ TEST_F(CutsceneTest, RefusesAFaultyBeatWithItsLine) {
     EXPECT_THROW(OpenLevel(yaml, kTexts), std::runtime_error) << beat;
     Log::SetSink(usual);
     EXPECT_THAT(errors, testing::AllOf(HasSubstr("TestLevel.yaml:2"), HasSubstr(message))) << beat;
+  }
+}
+
+// A call on a mobile holds the mobile to the ear; one taken at a desk telephone holds its receiver, for every figure
+// of the cast, whichever arms it wears.
+TEST_F(CutsceneTest, ACallIsHeldOnTheTelephoneItIsTakenOn) {
+  for (const char* who : {"voss", "juno", "dag", "anders"}) {
+    OpenLevel(fmt::format(R"(
+children:
+  mobile: {{size: [300, 560], Person: {{who: {0}, pose: phone}}}}
+  desk: {{size: [300, 560], Person: {{who: {0}, pose: handset}}}}
+)",
+                          who),
+              kTexts);
+    const auto held = [](std::string_view caller) {
+      std::vector<std::string> shown;
+      for (const Object* layer : At(caller).At("figure").Children()) {
+        for (const char* piece : {"arms_phone", "arms_handset"}) {
+          if (const Object* found = layer->Find(piece); found && found->IsActive()) shown.emplace_back(piece);
+        }
+      }
+      return shown;
+    };
+    EXPECT_THAT(held("mobile"), testing::ElementsAre("arms_phone")) << who;
+    EXPECT_THAT(held("desk"), testing::ElementsAre("arms_handset")) << who;
   }
 }
 

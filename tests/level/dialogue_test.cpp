@@ -219,6 +219,26 @@ TEST_F(DialogueTest, TimedLinesKeepTheirTimesWithASoundDevice) {
   EXPECT_GT(pages[0].size(), 100U);
 }
 
+// A remark and the dialogue box share the screen's foot: the remark stands clear of the box, said before it or after.
+TEST_F(DialogueTest, ARemarkStandsClearOfTheDialogueBox) {
+  for (const bool remarkFirst : {true, false}) {
+    Open();
+    if (remarkFirst) Hub().ShowAlphaText("D");
+    Run(0.3f);
+    Sequencer().PlayDialog(0);
+    Run(0.3f);
+    if (!remarkFirst) Hub().ShowAlphaText("D");
+    Run(0.3f);
+    // One said before the box may also go as the box comes; one said after it is read above it.
+    const Object& line = At("remark_line");
+    ASSERT_TRUE(line.IsVisible() || remarkFirst);
+    ASSERT_TRUE(At("dialogue_box").IsVisible()) << remarkFirst;
+    if (line.IsVisible()) {
+      EXPECT_FALSE(line.WorldBounds().Overlaps(At("dialogue_box.dialogue_frame").WorldBounds())) << remarkFirst;
+    }
+  }
+}
+
 TEST_F(DialogueTest, ASpeechPanelGrowsWithItsLine) {
   Open("DialoguePanels: {teo: bubble_of_teo}");
   Sequencer().PlayDialog(2);

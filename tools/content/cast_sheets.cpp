@@ -209,7 +209,8 @@ engine::Bitmap DrawFacesSheet(const fs::path& content, std::span<const Character
 }
 
 engine::Bitmap DrawPosesSheet(std::span<const Character> cast) {
-  const std::vector<std::string> poses{"neutral", "explain", "point", "hips", "crossed", "phone", "hands_up", "lie"};
+  const std::vector<std::string> poses{"neutral", "explain", "point",    "hips", "crossed",
+                                       "phone",   "handset", "hands_up", "lie"};
   std::vector<const Character*> figures;
   for (const char* id : {"juno", "voss", "anders", "clara", "liv", "morrow"}) {
     if (const Character* who = Find(cast, id)) figures.push_back(who);

@@ -6,8 +6,9 @@ namespace tolv::level {
 
 enum class Expression { kNeutral, kHappy, kWorried, kAngry, kSurprised };
 TOLV_ENUM_WORDS(Expression, "neutral happy worried angry surprised")
-enum class Pose { kNeutral, kExplain, kPoint, kHips, kCrossed, kPhone, kHandsUp, kLie };
-TOLV_ENUM_WORDS(Pose, "neutral explain point hips crossed phone hands_up lie")
+// `phone` holds a mobile to the ear, `handset` the receiver of a desk telephone.
+enum class Pose { kNeutral, kExplain, kPoint, kHips, kCrossed, kPhone, kHandsUp, kLie, kHandset };
+TOLV_ENUM_WORDS(Pose, "neutral explain point hips crossed phone hands_up lie handset")
 
 // One of the cast (content/kit/people), who blinks and can talk. `Person: juno` stands on its object's position and is
 // as tall as the object, or fits a door if that has no size. With `portrait` the face fills the object instead.

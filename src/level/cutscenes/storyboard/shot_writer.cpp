@@ -183,6 +183,7 @@ void ShotWriter::AddLine(const Value& line) {
   Value& dialogues = cutscene_.At("dialogues");
   if (!std::exchange(talking_, true)) {
     const size_t index = dialogues.Items().size();
+    now_ = std::max(now_, captionGone_);
     if (meanwhileUntil_ > now_ + kGapSeconds) {
       // What runs beside it goes on while the line is read, and what follows waits for both.
       now_ += kGapSeconds;
@@ -326,6 +327,7 @@ void ShotWriter::Caption(const Value& key, const Value&, float) {
   const Value goOn = name_ + (video_ ? ":VideoPlayer.Play" : ".SetSpeed(1)");
   onTop_.Set(name, Part("caption", Value::Map({{"key", FullLineKey(key)}, {"onTyped", goOn}})));
   tracks_[name + ".alpha"] = {{now_ + kReadingSeconds, 1}, {now_ + kReadingSeconds + kFadeSeconds, 0}};
+  captionGone_ = now_ + kReadingSeconds + kFadeSeconds;
   Switch(name, true);
   AddPause(video_ ? "self.Pause" : "self.SetSpeed(0)", key.where);
   now_ += kReadingSeconds;
@@ -333,6 +335,7 @@ void ShotWriter::Caption(const Value& key, const Value&, float) {
 
 void ShotWriter::Dialogue(const Value& id, const Value&, float) {
   cutscene_.At("dialogueIDs").Push(id);
+  now_ = std::max(now_, captionGone_);
   if (!video_) return AddPause(fmt::format("parent.PlayDialogue({})", id.Text()), id.where);
   triggers_.Push(Value::Map({{"triggerTime", now_ + kGapSeconds}, {"dialogueID", id}}));
   now_ += 2 * kGapSeconds;

@@ -78,6 +78,8 @@ class ShotWriter {
   bool talking_ = false;
   // The latest end of the beats that run beside those after them.
   float meanwhileUntil_ = 0;
+  // When the last caption has faded: a dialogue waits for it, as its box would stand over the caption.
+  float captionGone_ = 0;
 };
 
 }  // namespace tolv::level
