@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "playtest/drive.h"
+#include "playtest/minigames.h"
 #include "playtest/monkey.h"
 
 namespace tolv::playtest {
@@ -81,6 +82,20 @@ TEST(Driver, DrivesMiniGameFromAFirstStart) {
   const Value state = Value::ParseJson(lines[1]).value();
   ASSERT_FALSE(state["targets"].Items().empty());
   EXPECT_EQ(state["targets"].Items()[0]["name"].Text(), "Tolv_EarnedCoins_P1.game.card1");
+}
+
+// A name that `state` lists is tapped as it is written, spaces and all.
+TEST(Driver, TapsANameWithASpaceInIt) {
+  Driver driver;
+  std::istringstream commands("minigame falling\ntap Tolv_EarnedCoins_P2.Tolv Earn Coin Manager.bar.help\n");
+  std::ostringstream output;
+  EXPECT_TRUE(Drive(driver, commands, output)) << output.str();
+}
+
+// The driver plays a mini game to its result page whatever the language.
+TEST(Driver, PlaysAMiniGameToItsResultInAnotherLanguage) {
+  Driver driver({.language = "ja"});
+  EXPECT_GT(PlayMiniGame(driver, "falling", false, {}), 0);
 }
 
 }  // namespace

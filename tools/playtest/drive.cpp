@@ -50,10 +50,11 @@ Value Perform(Driver& driver, const std::string& line) {
     solver.Settle();
   } else if (is("wait", 1)) {
     driver.Wait(number(0));
-  } else if (is("tap", 1)) {
-    driver.Tap(rest);
-  } else if (is("tap", 2)) {
-    driver.Tap(point(0));
+  } else if (command == "tap" && !words.empty()) {
+    // Two numbers are a place; anything else is a name, which may have spaces in it ("Tolv Earn Coin
+    // Manager.bar.help").
+    const bool place = words.size() == 2 && ParseFloat(words[0]) && ParseFloat(words[1]);
+    place ? driver.Tap(point(0)) : driver.Tap(rest);
   } else if (is("drag", 2)) {
     driver.Drag(words[0], words[1]);
   } else if (command == "drag" && words.size() >= 4 && words.size() % 2 == 0) {

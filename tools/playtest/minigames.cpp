@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "data/data_manager.h"
+#include "data/text/localization_manager.h"
 #include "minigames/ball_gates/ball_gates.h"
 #include "minigames/ball_gates/gate_router.h"
 #include "minigames/block_placing/block_placing.h"
@@ -416,7 +417,9 @@ int CoverHexaLevel(Driver& driver) {
 std::function<void()> resultCheck;  // PlayMiniGame's onResult, for the one under way.
 
 void PlayOnFromResult(Driver& driver, int won, const std::filesystem::path& shot, const std::function<bool()>& next) {
-  driver.Expect("the result page", [&] { return driver.Shows(fmt::format("Level {} done", won)); });
+  // In the player's language.
+  const std::string heading = data::LocalizationManager::Localize("Mini_Result", won);
+  driver.Expect("the result page", [&] { return driver.Shows(heading); });
   driver.Reach("ways.next");
   if (!shot.parent_path().empty()) driver.Shot(shot);
   if (resultCheck) std::exchange(resultCheck, nullptr)();
