@@ -394,6 +394,18 @@ TEST(Level968, TheBarMovesWithEachGameAndIsFullOnlyAtTheEnd) {
   EXPECT_TRUE(solver.IsCompleted());
 }
 
+// The note beside the locker room's screen, which its close-up shows near, is on the wall in the room too.
+TEST(Level968, TheScreensNoteIsOnTheLockerRoomWall) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the locker room", [&] { return solver.Hub().CurrentBGIndex == 1; });
+  solver.Settle();
+  solver.Run("[{if: handset, then: [handset]}, {wait: 3}]");
+  ASSERT_NE(driver.Find("monitor_sticky"), nullptr);
+  EXPECT_TRUE(driver.Find("monitor_sticky")->IsVisible());
+  solver.Solve();
+}
+
 // The bulb, pressed at each stage, leads to the locker room's screen and wakes it before the flyer with its code,
 // goes through the kitchen in turn, and once Juno is in uniform takes the drink to the door guard.
 TEST(Level968, TheBulbLeadsThroughTheLockerRoomAndTheKitchenToTheDoorGuard) {
