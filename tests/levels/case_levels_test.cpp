@@ -261,7 +261,8 @@ constexpr BulbRow kNightDrive[] = {
     {"fuse_in", "wheels"},
     {"wheels", "parlour"},
     {"tap parlour_trigger", "loose_brick"},
-    {"tap fireplace_brick_spot", "cabinet_key"},
+    {"tap fireplace_brick_spot", "brick_out"},
+    {"tap brick_zs.fireplace_brick_spot", "cabinet_key"},
     {"tap cabinet_key_spot", "out", nullptr, "desk.drawer1"},
     {"out", "desk.drawer1"},
     {"tap desk_zs_trigger", "desk.drawer1"},
@@ -321,7 +322,7 @@ TEST(Level1108, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEvery
 // holder: reopened there, the bulb goes to the card on the board before the lighter, and the walk to each row after
 // takes the card first, so that the card's own rows are not reached again.
 TEST(Level1108, TheBulbAtEveryStepShowsTheStepThatComesNextAlsoOnceReopened) {
-  ExpectBulbAtEveryRow(1108, std::span(kNightDrive).first(46), BulbWalk::kReopened);
+  ExpectBulbAtEveryRow(1108, std::span(kNightDrive).first(47), BulbWalk::kReopened);
 }
 
 // The headline's word brings the two that follow from it, each once; the month comes with the page's date.
@@ -1396,6 +1397,21 @@ TEST(Level1107, TheTallPanesSayTheyWaitWhileTheOthersTakeTheSpanner) {
   solver.Solve();
 }
 
+// The console's dial can be opened only once its handle is on its spindle.
+TEST(Level1107, TheDialWaitsForItsHandle) {
+  constexpr int kPumpHall = 13;
+  Driver driver;
+  Solver solver(driver, 1107);
+  solver.PlayUntil("the pump hall",
+                   [&] { return solver.Hub().baseHintManager->GetHintClueObject(kPumpHall)->IsCompleted; });
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+  driver.Tap("console_zs_trigger");
+  driver.Wait(1.5f);
+  EXPECT_FALSE(driver.PointOn("dial_zs_trigger").has_value()) << "the dial can be opened without its handle";
+  solver.Solve();
+}
+
 TEST(Level1107, TheDoorWaitsForBothWiresAndStaysOpenOnReopening) {
   Driver driver;
   Solver solver(driver, 1107);
@@ -1630,12 +1646,30 @@ TEST(Level1109, TheBrakesTankHoldsWaterOnlyOnceTheBoardLetsItIn) {
   EXPECT_TRUE(water()) << "reopened";
 }
 
-// The loose brick, pulled, leaves a dark gap in the fireplace where its key lay, live and reopened; the key shows only
-// once the brick is out.
-TEST(Level1108, ThePulledBrickLeavesAGap) {
-  constexpr int kBrick = 2;
+// Up close, the candle let go anywhere over its candlestick, the stem as well as the cup, goes in.
+TEST(Level1108, TheCandleGoesInWhereverItIsLetGoOverItsCandlestick) {
+  constexpr int kCandleIn = 38;
   Driver driver;
   Solver solver(driver, 1108);
+  // The candlestick's close-up open, the candle in the bar: the candlestick as a whole takes it.
+  solver.PlayUntil("the candlestick's close-up, with the candle in the bar",
+                   [&] { return driver.PointOn("holder_spot").has_value() && driver.Find("slot_candle"); });
+  solver.Settle();
+  // Low down, on the stem.
+  driver.Drag(driver.Reach("slot_candle"), driver.Find("holder_spot")->WorldBounds().At({0.5f, 0.3f}));
+  driver.Wait(1.5f);
+  EXPECT_TRUE(solver.Hub().baseHintManager->GetHintClueObject(kCandleIn)->IsCompleted) << "the candle was refused";
+  EXPECT_FALSE(driver.Shows("That doesn't fit here."));
+}
+
+// The loose brick, seen, opens its close-up with the brick still in the wall: the player pulls it. Pulled, it leaves a
+// dark gap in the fireplace where its key lay, live and reopened; the key shows only once the brick is out.
+TEST(Level1108, ThePulledBrickLeavesAGap) {
+  constexpr int kBrick = 2;
+  constexpr int kBrickCloseUp = 7;
+  Driver driver;
+  Solver solver(driver, 1108);
+  const auto pulled = [&] { return solver.Hub().animationManager->FindAnimationTypes(kBrick, 0)->IsDone; };
   const auto gap = [&] {
     const Object* hole = driver.Find("brick_hole");
     return hole && hole->IsVisible();
@@ -1647,8 +1681,15 @@ TEST(Level1108, ThePulledBrickLeavesAGap) {
   solver.Settle();
   EXPECT_FALSE(gap()) << "a gap shows while the brick is still in the wall";
   EXPECT_FALSE(key()) << "the key shows through the brick";
-  solver.PlayUntil("the brick pulled",
-                   [&] { return solver.Hub().animationManager->FindAnimationTypes(kBrick, 0)->IsDone; });
+  solver.PlayUntil("the brick's close-up", [&] {
+    const Ref<level::ZoomShots>& open = solver.Hub().zoomShotManager->OpenedZoomShot;
+    return open && open->UniqueID == kBrickCloseUp;
+  });
+  driver.Wait(3);
+  EXPECT_FALSE(pulled()) << "the brick came out by itself";
+  EXPECT_FALSE(gap());
+  driver.Tap("brick_zs.fireplace_brick_spot");
+  solver.PlayUntil("the brick pulled", pulled);
   solver.Settle();
   EXPECT_TRUE(gap());
   EXPECT_TRUE(key());

@@ -5,6 +5,7 @@
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
+#include "level/interaction/steps/eye_catcher.h"
 #include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 #include "puzzles/case_book.h"
@@ -67,6 +68,18 @@ TEST(Level1105, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEvery
 // The same, with the level dropped after each step and opened again from its files.
 TEST(Level1105, TheBulbAtEveryStepShowsTheStepThatComesNextAlsoOnceReopened) {
   ExpectBulbAtEveryRow(1105, kPendant, BulbWalk::kReopened);
+}
+
+// Clara's diary read, the way on to the study, which opens at the edge of her room, draws the eye.
+TEST(Level1105, TheWayToTheStudyDrawsTheEyeAsItOpens) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Letter12");
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+  const std::vector<Object*> caught = FindByType<level::EyeCatcher>()->Caught();
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_EQ(caught[0]->name, "arrow_to_study");
 }
 
 // The front door open, the phone shows the first task done at once; Morrow's ledger read, the second a second later.

@@ -340,8 +340,8 @@ TEST(Level1110, QuickTapsOnAReelAllTurnIt) {
   EXPECT_EQ(path.ReelsNow().at, expected.at);
 }
 
-// The last system's second stage shows where each sign lies before it covers them, so that the order is found by
-// memory rather than by trial.
+// The last system's second stage shows where each sign lies for a few seconds before it covers them, so that the
+// order is found by memory rather than by trial.
 TEST(Level1110, EachStationShowsItselfSolvedAndTheHiddenSignsShowBeforeTheyAreCovered) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -371,7 +371,10 @@ TEST(Level1110, EachStationShowsItselfSolvedAndTheHiddenSignsShowBeforeTheyAreCo
     const std::vector<Object*> signs = path.places[place]->Children();
     EXPECT_TRUE(signs.at(order[place])->IsVisible()) << "the sign of place " << place << " does not show";
   }
-  driver.Wait(path.peekSeconds);
+  // Long enough to be found on the screen and read, four signs, before they go under.
+  driver.Wait(3);
+  for (const Ref<Object>& cover : path.covers) EXPECT_FALSE(cover->IsVisible()) << "the signs were covered too soon";
+  driver.Wait(path.peekSeconds - 3);
   for (const Ref<Object>& cover : path.covers) EXPECT_TRUE(cover->IsVisible()) << "the signs were never covered";
   const Ref<Object> first = path.covers[std::ranges::find(order, 0) - order.begin()];
   TapOn(driver, *first);
