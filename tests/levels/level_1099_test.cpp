@@ -13,6 +13,16 @@ namespace {
 
 constexpr int kLevel = 1099;
 
+// Into the office, and the attendant's records opened on the screen, past the How to play they show the first time.
+void OpenTheRecords(Driver& driver, Solver& solver) {
+  solver.PlayUntilFlag("door office 0");
+  solver.Settle();
+  driver.Tap("terminal_spot");
+  driver.Wait(1.5f);
+  driver.Tap("records_board.rules_card.dim");
+  driver.Wait(1);
+}
+
 // The bulb, pressed where the solver stands at each stage, leads on: from the attendant's screen to the desk's drawer,
 // from the screen with the pen drive out to the telephone, and once the book takes words to its button.
 TEST(Level1099, TheBulbLeadsFromTheScreenToWhatTheLevelWantsNext) {
@@ -123,12 +133,7 @@ TEST(Level1099, ClarasBriefcaseStandsOpenAndEmpty) {
 TEST(Level1099, TheRecordsBoardAnswersEveryTap) {
   Driver driver;
   Solver solver(driver, kLevel);
-  solver.PlayUntilFlag("door office 0");
-  solver.Settle();
-  driver.Tap("terminal_spot");
-  driver.Wait(1.5f);
-  driver.Tap("records_board.rules_card.dim");  // How to play, the first time the board opens
-  driver.Wait(1);
+  OpenTheRecords(driver, solver);
   Object* file = driver.Find("board.file");
   Object* lock = driver.Find("board.p13");
   ASSERT_TRUE(file && lock) << "the records board is not open";
@@ -171,12 +176,7 @@ TEST(Level1099, TheRecordsBoardAnswersEveryTap) {
 TEST(Level1099, TheRecordsBoardCannotBeWalkedToItsKey) {
   Driver driver;
   Solver solver(driver, kLevel);
-  solver.PlayUntilFlag("door office 0");
-  solver.Settle();
-  driver.Tap("terminal_spot");
-  driver.Wait(1.5f);
-  driver.Tap("records_board.rules_card.dim");  // How to play, the first time the board opens
-  driver.Wait(1);
+  OpenTheRecords(driver, solver);
   for (const char* way : {"right", "up", "up", "up", "right", "right", "right", "up"}) {
     if (Object* arrow = driver.Find(fmt::format("board.{}", way)); arrow && arrow->alpha == 1) {
       driver.Tap(fmt::format("board.{}", way));
