@@ -64,7 +64,8 @@ void MainMenuOpenPageOrder::OpenPendingPush() {
     UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserFriendsPage(); });
   } else if (pending == "FriendRequest" && UserProfileManager) {
     UserProfileManager->OpenWhenReady([this] { UserProfileManager->ShowUserFriendsRequestPage(); });
-  } else if (pending == "ChallengeFriends" || pending == "Chat") {
+  } else if (pending == "ChallengeFriends" || pending == "Chat" ||
+             pending == social::TolvPushManager::kChallengeHistoryPage) {
     StartUpPages* pages = FindByType<StartUpPages>();
     if (!pages || !pages->OpenForPush(pending)) return;
   }

@@ -66,6 +66,10 @@ void CongratulationPage::OnStart() {
   levelTitle->SetText(data::LevelTitle(game.CurrentLevel));
   CurrentLevelTimeText->SetText(UtilityClass::SecondsToHoursFormat(game.lastLevelCompletedTime));
   CurrentLevelScoreText->SetText("0");
+  // A challenge's race earns no score of the level: its figure is not shown, rather than a score of 0.
+  if (level::MetaGame::Get().IsInChallenge && CurrentLevelScoreText->Self().Parent()) {
+    CurrentLevelScoreText->Self().Parent()->Hide();
+  }
   game.isPlayerInLevel = 0;
   if (game.congratulationPageId == kChallengeLost) {
     CurrentLevelText->SetKey("End_TimeUp");

@@ -147,6 +147,16 @@ bool ChallengeFriendsMainMenu::OpenForPush(std::string_view kind) {
     OpenChallenges();
     return true;
   }
+  if (kind == TolvPushManager::kChallengeHistoryPage && UserProfileManager) {
+    // The news is of a result that the history kept so far does not hold yet.
+    UserProfileManager->OpenWhenReady([this] {
+      OnUpdate();
+      TolvUserProfileData::Get().PlayerChallengeHistory.clear();
+      CurrentActivePageIndex = -1;
+      OpenChallengesHistoryList();
+    });
+    return true;
+  }
   if (kind != "Chat" || !UserProfileManager) return false;
   UserProfileManager->OpenWhenReady([] { OpenChatPage(); });
   return true;

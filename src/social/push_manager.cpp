@@ -436,6 +436,10 @@ void TolvPushManager::HideBanner() {
 // (for every news of one) and the chat.
 // The kind of page that a banner of this push kind opens; empty for none.
 std::string TolvPushManager::PageKindOf(std::string kind) {
+  // A challenge that the friend has settled (won, lost, left or turned down) is read in the history, with its result.
+  if (kind == "ChallengeFriendsVictory" || kind == "ChallengeFriendsDefeat" || kind == "ChallengeFriendsQuit" ||
+      kind == "DeclineChallengeFriends")
+    return std::string(kChallengeHistoryPage);
   if (kind.starts_with("ChallengeFriends") || kind.ends_with("ChallengeFriends")) kind = "ChallengeFriends";
   // The sender's own gift, claimed, or an ask turned down: nothing waits on any page.
   if (kind == "Claim" || kind == "DeclineBorrow") kind.clear();

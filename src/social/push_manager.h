@@ -61,6 +61,8 @@ class TolvPushManager : public Component {
   // A banner with others waiting behind it gives way sooner, so that a run of news does not hold the foot of the
   // screen for long.
   static constexpr float kQueuedBannerSeconds = 2;
+  // The page that a tapped banner of a settled challenge asks for: the challenges' history.
+  static constexpr std::string_view kChallengeHistoryPage = "ChallengeHistory";
 
   static TolvPushManager& Get() { return *InstanceOf<TolvPushManager>(); }
   static bool Exists() { return static_cast<bool>(InstanceOf<TolvPushManager>()); }

@@ -11,6 +11,7 @@
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/timer_manager.h"
 #include "level/core/meta_game.h"
+#include "platform/online/documents.h"
 #include "platform/online/social_service.h"
 #include "platform/platform.h"
 #include "playtest/menu_steps.h"
@@ -128,6 +129,45 @@ TEST(Challenges, ABannerTappedOverTheGiftsOpensTheChallengesOnTop) {
   driver.Expect(
       "the challenge", [&] { return driver.PointOn("rows.Challenge Anna.accept").has_value(); }, 5);
   EXPECT_FALSE(driver.Find("gifts_page.close"));
+}
+
+// The news that a friend has settled a challenge (here: won it) opens the history on a tap, with the new result, though
+// the history was read before the friend played.
+TEST(Challenges, ASettledChallengesBannerOpensTheHistoryWithItsResult) {
+  Driver driver;
+  OpenMenu(driver);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(User().PlayerID);
+  const level::ChallengeFriends sent{.ChallengeID = platform::Documents::NewId(),
+                                     .TargetTimer = 300,
+                                     .TargetType = "Level",
+                                     .TargetName = social::ChallengeFriendsManager::TargetNameOf(1091),
+                                     .ChallengeDescription = "Level Challenge",
+                                     .ChallengerID = User().PlayerID,
+                                     .ChallengerName = User().PlayerUserName,
+                                     .LevelNo = 1091,
+                                     .ChallengeStatus = "Pending"};
+  services::SocialRequests::Get().AddChallengeToDB(anna.id, sent);
+  driver.Wait(1);
+  driver.Tap("player_chip.challenges");
+  driver.Tap("challenges.tabs.history_tab");
+  driver.Expect("the challenge pending", [&] { return driver.Shows("Pending"); });
+  driver.Tap("challenges.close");
+  anna.Post(platform::DatabaseLink::URLUpdateChallengeLink,
+            {{"ChallengeID", sent.ChallengeID}, {"PlayerID", anna.id}, {"ChallengeStatus", "Victory"}});
+  const std::string token = anna.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", User().PlayerID}});
+  anna.Post(platform::DatabaseLink::URLGetPushManagerLink,
+            {{"TokenID", token},
+             {"Body", "Your friend Anna (" + sent.TargetName + ") has won the challenge!."},
+             {"Type", "ChallengeFriendsVictory"}});
+  driver.Expect(
+      "the banner", [&] { return driver.Find("push_banner") != nullptr; }, 3);
+  driver.Tap("push_banner");
+  driver.Expect(
+      "the history",
+      [&] { return driver.PointOn("challenges.tabs.history_tab").has_value() && driver.Shows("You lost"); }, 5);
+  EXPECT_FALSE(driver.Find("challenges.incoming_page"));
+  EXPECT_FALSE(driver.Find("challenges.send_page"));
 }
 
 // A race's time is the whole time the level was played: leaving it and coming back goes on from where its clock
@@ -318,6 +358,13 @@ TEST(Challenges, TheLevelEndJudgesStrictlyFasterAndPaysTheWinnerOnce) {
     }
     EXPECT_EQ(Game().GoldCoinCount, gold + (won ? 10 : 0)) << target;
     EXPECT_EQ(Game().TotalStarCount, stars + (won ? 3 : 0)) << target;
+    // Under the reward or the retry, the result says that the race does not count as solving the level; the level's
+    // own score, which the race does not earn, is not shown as 0 beneath.
+    if (!won) driver.Tap("challenge_defeat.close");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Find("challenge_result.aside")) << target;
+    EXPECT_TRUE(driver.Shows("it does not count as solving the level")) << target;
+    EXPECT_FALSE(driver.Find("result.score")) << target;
   }
 }
 
