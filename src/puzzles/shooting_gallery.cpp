@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/label.h"
@@ -11,10 +14,13 @@
 namespace tolv::puzzles {
 namespace {
 
+constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
+
 // Plays GalleryRules. `mover` carries the `toys` across (its clip `idle`); the scene wires toy i's button to Shoot(i).
 // A shot fires `gun` (its clip `fire`) behind the level's blocking layer, and `bullet` flies to the toy in
-// `flightSeconds`; the toy leaves the mover and falls under gravity for `fallSeconds`, then is gone. A reset brings the
-// toys that were shot back where they started, on the mover. `counter`, if given, shows the toys hit of those needed
+// `flightSeconds`, the gun turned to face it first; the toy leaves the mover and falls under gravity for `fallSeconds`,
+// then is gone. A reset brings the toys that were shot back where they started, on the mover. `counter`, if given,
+// shows the toys hit of those needed
 // ("3 / 8"), so that a player sees each shot count.
 class ShootingGallery : public Puzzle {
  public:
@@ -27,14 +33,16 @@ class ShootingGallery : public Puzzle {
   void Shoot(int toy) {
     if (!CanPlay() || toy < 0 || toy >= std::ssize(toys) || !rules_.Shoot(toy)) return;
     Hub().SetFullScreenCanvasState(true);
+    Object& target = *toys[toy];
     if (gun) {
+      const Vec2 aim = target.WorldPosition() - gun->WorldPosition();
+      gun->angle = std::atan2(aim.y, aim.x) * kDegreesPerRadian;
       if (auto* animator = gun->Get<engine::Animator>()) animator->Play("fire");
     }
     Play(shotSound);
     bullet->position = bulletHome_;
     bullet->Show();
     bullet->BringToFront();
-    Object& target = *toys[toy];
     tween::MoveInWorld(this, &*bullet, target.WorldPosition(), flightSeconds).SetEase(Ease::kLinear).Then([this, toy] {
       Hit(toy);
     });
@@ -64,6 +72,7 @@ class ShootingGallery : public Puzzle {
       return problems.Add(Self().where, "a shooting gallery needs a mover, a bullet and as many toys as it needs shot");
     }
     bulletHome_ = bullet->position;
+    if (gun) gunHome_ = gun->angle;
     for (const Ref<Object>& toy : toys) homes_.push_back({toy->Parent(), toy->position, toy->angle});
   }
   void OnEnable() override { ResetLevel(); }
@@ -76,6 +85,7 @@ class ShootingGallery : public Puzzle {
     rules_ = GalleryRules{.needed = needed};
     bullet->Hide();
     bullet->position = bulletHome_;
+    if (gun) gun->angle = gunHome_;
     mover->Show();
     Hub().SetFullScreenCanvasState(false);
     Count();
@@ -132,6 +142,7 @@ class ShootingGallery : public Puzzle {
   GalleryRules rules_;
   std::vector<Home> homes_;
   Vec2 bulletHome_;
+  float gunHome_ = 0;
 };
 
 TOLV_COMPONENT(ShootingGallery);

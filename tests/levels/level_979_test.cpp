@@ -41,8 +41,9 @@ TEST(Level979, IsSolvedThoughTheGameIsDroppedOnceAllHasSettled) {
   Solver(driver, kLevel, {.resume = Solver::Resume::kSettled}).Solve();
 }
 
-// The decoy exit takes the hall back to its start: seven seconds later the level is loaded again with the recorder in
-// its place, the hall's hints, 0 to 14, open and the progress bar empty, and it can still be finished.
+// The decoy exit takes the hall back to its start: its first tap only says what going through would cost, the next
+// goes through, and seven seconds later the level is loaded again with the recorder in its place, the hall's hints, 0
+// to 14, open and the progress bar empty, and it can still be finished.
 TEST(Level979, TheWrongRoomStartsTheHallOverAfterSevenSeconds) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -54,6 +55,11 @@ TEST(Level979, TheWrongRoomStartsTheHallOverAfterSevenSeconds) {
   for (const int hint : {11, 13, 14}) done.push_back(hint);
   solver.Hub().SaveLevelData();
   if (solver.Hub().GetIsInZoomShot()) driver.Tap("zoom_close");
+  driver.Tap("wrong_door_spot");
+  driver.Expect("the exit's warning", [&] { return driver.Shows("would stay behind"); });
+  EXPECT_FALSE(driver.Find("wrong_room")) << "the first tap went through the exit";
+  EXPECT_TRUE(solver.Hub().HasFlag("BG1RecorderCollectAfterCopy"));
+  driver.Wait(3);
   driver.Tap("wrong_door_spot");
   driver.Wait(6);
   EXPECT_NE(driver.Find("wrong_room"), nullptr) << "the room of doors is still shown";
@@ -176,7 +182,7 @@ TEST(Level979, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"out", "bay"},
       {"bay", "charger.slot"},
       {"charger.slot", "dial_game"},
-      {"dial_game", "robot_awake"},
+      {"dial_game", "robot.plate"},  // the robot wakes in the bay as the dial closes
       {"tap robot_close_trigger", "robot.plate"},
       {"robot.plate", "out", nullptr, "tank.plate"},
       {"out", "tank.plate"},  // through the depot to the quay, where the tank stands
@@ -189,16 +195,22 @@ TEST(Level979, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
-// The key card in the charger and the dial solved each say what they did: the charger's screen lights up, and the
-// robot, in the bay behind the dial, wakes.
-TEST(Level979, TheChargerAndTheRobotSayWhenTheyWake) {
+// The tape in the recorder, the key card in the charger and the flare in the gun each say what they did, and the
+// robot wakes in the bay itself as the dial's screen closes onto it, with nobody going up to it.
+TEST(Level979, WhatIsLoadedOrWokenSaysSo) {
+  constexpr const char* kWakes = "The guard robot's eyes light up: it's awake.";
   Driver driver;
   Solver solver(driver, kLevel);
-  for (const char* line :
-       {"The charger hums, and its screen lights up.", "The guard robot's eyes light up: it's awake."}) {
+  for (const char* line : {"The tape is in. Whatever the loudspeaker says next, the recorder will keep.",
+                           "The charger hums, and its screen lights up."}) {
     SCOPED_TRACE(line);
     solver.PlayUntil(line, [&] { return driver.Shows(line); });
   }
+  solver.PlayUntilFlag("BG3PuzzleCompleteted");
+  driver.Expect("the robot awake in the bay", [&] { return driver.Shows(kWakes); });
+  EXPECT_FALSE(solver.Hub().zoomShotManager->OpenedZoomShot);
+  EXPECT_TRUE(solver.Hub().animationManager->FindAnimationTypes(15, 0)->IsDone);
+  solver.PlayUntil("the flare loaded", [&] { return driver.Shows("The flare is in: the gun is loaded."); });
   solver.Solve();
 }
 

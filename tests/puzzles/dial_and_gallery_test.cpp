@@ -58,7 +58,8 @@ TEST(GalleryRules, EightToysDownWinOnlyOnceTheLastHasFallen) {
   EXPECT_FALSE(rules.Shoot(8));
 }
 
-// The tally under the trainer's screen counts each target hit, and starts again at a reset.
+// The tally under the trainer's screen counts each target hit, and starts again at a reset; the gun turns to face
+// each target it shoots.
 class GalleryTally : public level::LevelFixture {};
 
 TEST_F(GalleryTally, CountsEachHitOfThoseNeeded) {
@@ -69,13 +70,15 @@ children:
     with: {flag: Won, instruction: Frame_Rules}
     children:
       .view.board:
-        ShootingGallery: {toys: [t0, t1], mover: belt, bullet: bullet, counter: tally, needed: 2, fallSeconds: 0.3}
+        ShootingGallery: {toys: [t0, t1], mover: belt, gun: gun, bullet: bullet, counter: tally, needed: 2,
+                          fallSeconds: 0.3}
         children:
           belt:
             children:
               t0: {at: [-200, 100], size: 100, Button: {onClick: ShootingGallery.Shoot(0)}}
               t1: {at: [200, 100], size: 100, Button: {onClick: ShootingGallery.Shoot(1)}}
           bullet: {at: [0, -200], size: 20, active: false}
+          gun: {at: [0, -100], size: 40, angle: 90}
           tally: {at: [0, -300], size: [200, 50], Label: {text: "-"}}
 )");
   The<level::GameFrame>("game").Open();
@@ -84,6 +87,11 @@ children:
   Tap("game.view.board.belt.t0");
   Run(1);
   EXPECT_EQ(TextOf("game.view.board.tally"), "1 / 2");
+  // t0 stands up and to the left of the gun: 200 across, 200 up.
+  EXPECT_NEAR(At("game.view.board.gun").angle, 135, 0.5);
+  Tap("game.view.board.belt.t1");
+  Run(0.1f);
+  EXPECT_NEAR(At("game.view.board.gun").angle, 45, 0.5);
 }
 
 }  // namespace

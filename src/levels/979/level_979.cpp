@@ -16,8 +16,8 @@ class LevelManager_979 : public level::LevelScript {
  public:
   void Describe(Description& d) override {
     LevelScript::Describe(d);
-    TOLV_FIELDS(BG2LockerSOlving, BG2GunSolving, BG1WrongRoomEnterCanvas, FolderNotViewPanel, FolderViwedPanel,
-                isresetbg);
+    TOLV_FIELDS(BG2LockerSOlving, BG2GunSolving, BG1WrongRoomEnterCanvas, BG1toBG2FadeCanvas, FolderNotViewPanel,
+                FolderViwedPanel, isresetbg);
     TOLV_OPERATIONS(PlayDialogueinOrder);
   }
 
@@ -26,6 +26,7 @@ class LevelManager_979 : public level::LevelScript {
   Ref<Object> BG2LockerSOlving;
   Ref<Object> BG2GunSolving;
   Ref<Object> BG1WrongRoomEnterCanvas;
+  Ref<Object> BG1toBG2FadeCanvas;
   Ref<Object> FolderNotViewPanel;
   Ref<Object> FolderViwedPanel;
   // A reset that the level was left in the middle of is taken up again when it opens.
@@ -68,6 +69,9 @@ class LevelManager_979 : public level::LevelScript {
 
     OnceStep({"BG1_RecorderCollect", "BG1RecorderCollectAfterCopy"}, Live(GiveWithFrame("recorder")),
              Replay(If(!Collected("recorder"), GiveWithFrame("recorder"))));
+    // The exit looks like the way out, so the first tap on it says what it costs; the next one goes through.
+    Handler("BG1_ExitTapped", If(Flag("BG1ExitWarned"), Run("BG1_WrongRoomEnterCanvas"),
+                                 {Record("BG1ExitWarned"), Remark("Tolv_L979_exit_warning")}));
     Step({"BG1_WrongRoomEnterCanvas", "BG1WrongRoomEnterCall"},
          Live{CloseAllZoomShots(), Show(BG1WrongRoomEnterCanvas), resetBG1}, Replay());
     ReplayIf(Flag("BG1WrongRoomEnterCall") && !Flag("BG1ResetProcessEnd") && Is(isresetbg),
@@ -76,10 +80,12 @@ class LevelManager_979 : public level::LevelScript {
 
     // Into the beam: a fade, the depot, and the video of the arrival.
     Step({"BG1_FadeAnimOn", "BG1FadeAnimStart"},
-         Live{Block(true), Later(kFadeSeconds, Run("BG1_ChangeBg")), Later(2 * kFadeSeconds, Run("BG1_FadeAnimEnd"))},
+         Live{CloseAllZoomShots(), Block(true), Show(BG1toBG2FadeCanvas), Trigger(BG1toBG2FadeCanvas, "beam"),
+              Later(kFadeSeconds, Run("BG1_ChangeBg")), Later(2 * kFadeSeconds, Run("BG1_FadeAnimEnd"))},
          Replay());
     Handler("BG1_ChangeBg", GoToRoom("depot"));
-    Step({"BG1_FadeAnimEnd", "BG1FadeAnimEnd"}, {Block(false), Run("Task1Completed"), Run("MidVideoCutsceneCall")});
+    Step({"BG1_FadeAnimEnd", "BG1FadeAnimEnd"},
+         {Hide(BG1toBG2FadeCanvas), Block(false), Run("Task1Completed"), Run("MidVideoCutsceneCall")});
     ReplayIf(Flag("BG1FadeAnimStart") && !Flag("BG1FadeAnimEnd"), {GoToRoom("depot", false), Run("BG1_FadeAnimEnd")});
     Step({"Task1Completed", "FirstTaskCompleted"}, CompleteTask("task_teleport", "task_tank"));
   }
