@@ -35,8 +35,8 @@ TEST(MiniGames, EasyMemoryLevelOnePaysTwentyStarsAndNoGoldAndShowsItsResult) {
   EXPECT_EQ(game.LastCompletedMinigame.LevelNumber, 1);
   EXPECT_EQ(game.LastCompletedMinigame.minigameName, data::MiniGameName::CardFlipEasy);
   EXPECT_TRUE(driver.Shows("Level 1 done"));
-  // The big stars rate the time, and say that they are not the stars paid.
-  EXPECT_TRUE(driver.Shows("Rating of your time: 3 of 3. It adds no stars: only the stars won do."));
+  // The big stars rate the time, with the score that the rule promises, and say that they are not the stars paid.
+  EXPECT_TRUE(driver.Shows("Rating of your time: 3 of 3, a score of 10000. It adds no stars: only the stars won do."));
   // and they are drawn apart from the star of the currency, which the figure of stars won shows.
   const auto picture = [&](const char* name) { return driver.Find(name)->Get<engine::Image>()->picture; };
   EXPECT_NE(picture("star2.earned"), picture("won.emblem"));
@@ -712,6 +712,7 @@ TEST(MiniGameWalkthroughs, AreBoughtOnceALevelWithGold) {
     if (game.name == "boxes") {
       driver.Tap("hint.close");
       EXPECT_EQ(note(), "Free on this level");
+      EXPECT_FALSE(driver.Find("walkthrough.price")) << "no price of X0 beside a coin";
       driver.Tap("walkthrough");
       EXPECT_EQ(opened.size(), 1u) << "the first level is free";
       opened.clear();
@@ -720,6 +721,9 @@ TEST(MiniGameWalkthroughs, AreBoughtOnceALevelWithGold) {
     gold.GoldCoinCount = 7;
     enterAt(2);
     EXPECT_EQ(note(), "Gold, paid once a level");
+    if (game.name == "boxes") {
+      EXPECT_TRUE(driver.Find("walkthrough.price"));
+    }
     driver.Tap("walkthrough");
     EXPECT_EQ(note(), "Bought: free to watch again");
     driver.Tap("walkthrough");

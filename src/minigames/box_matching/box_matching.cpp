@@ -100,13 +100,17 @@ void BoxMatching::LoadLevel() {
   resetCount = 0;
   GoOnToTheLevel();
   if (levelText) levelText->arguments = {std::to_string(levelIndex + 1)};
-  if (hintCountText) hintCountText->SetText(fmt::format("X{}", levelIndex <= 1 ? 0 : coinPerWalk));
+  if (hintCountText) {
+    hintCountText->SetText(fmt::format("X{}", levelIndex <= 1 ? 0 : coinPerWalk));
+    // A free video shows no price of "X0" beside a coin: the line under it says that it is free.
+    if (Object* price = hintCountText->Self().Parent()) price->SetActive(levelIndex > 1);
+  }
   ShowWalkNote();
   AddPlay();
   draw();
 }
 
-// Under the price ("X0" on the first two levels, "X5" after): whether this level's walkthrough is free, bought already
+// Under the price (none on the first two levels, "X5" after): whether this level's walkthrough is free, bought already
 // and so free to watch again, or costs its gold once.
 void BoxMatching::ShowWalkNote() {
   if (!walkNote) return;

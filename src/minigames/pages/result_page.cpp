@@ -45,8 +45,8 @@ void MiniGameCongratulationPage::OnStart() {
   // so that the same score for two quick levels reads as the rule it is.
   if (wonText) wonText->SetText("+" + std::to_string(LastWinStars()));
   if (ruleText) ruleText->SetKey("Mini_ResultRule");
-  // The big stars are a rating, drawn as the stars that are paid are: the words under them tell the two apart.
-  if (ratingText) ratingText->arguments = {std::to_string(currrentData.star)};
+  // The big stars are a rating, with the score that goes to the board: the words under them say that neither is paid.
+  if (ratingText) ratingText->arguments = {std::to_string(currrentData.star), std::to_string(currrentData.score)};
   // Its level list, for a game that has one.
   if (levelListButton) levelListButton->SetActive(HasLevelList(currrentData.minigameName));
   updateStars();
