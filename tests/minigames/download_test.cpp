@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "data/data_manager.h"
 #include "engine/core/settings.h"
+#include "engine/render/image.h"
 #include "host/host_process.h"
 #include "platform/packs/pack_store.h"
 #include "platform/platform.h"
@@ -25,10 +26,16 @@ TEST(MiniGameDownloads, ATileMatchPackComesFromAStandAloneHostAndIsPlayedUpright
     EXPECT_GT(PlayMiniGame(driver, "tiles", false, {}), 0);
     EXPECT_EQ(DataManager::Get().gameData.TotalStarCount, 20);
     EXPECT_TRUE(platform::Platform::Get().GetPacks().IsCached("earnedcoins_p15"));
-    // The result page stands level again, and so does the menu it leads to.
+    // The result page stands level again, in the tile match's own room, and so does the menu it leads to.
     EXPECT_GT(World::Get().Root().size.x, World::Get().Root().size.y);
+    EXPECT_EQ(driver.Find("backdrop")->Get<engine::Image>()->picture, PictureName("pages/minigames/art/tiles_room"));
     driver.Tap("ways.home");
     driver.ExpectScene(data::UtilityData::newMainMenuSceneName);
+    // Its tiles show pictures, as its rule says, on the first levels as on the later ones: no numbers.
+    driver.Tap("mini_game_hub.close");
+    EnterMiniGame(driver, "tiles");
+    driver.Expect("the tiles", [&] { return !driver.FindAll("face.picture").empty(); });
+    EXPECT_TRUE(driver.FindAll("face.digit").empty());
   }
   Settings::ClearOverrides();
   std::filesystem::remove_all(folder);

@@ -204,6 +204,7 @@ constexpr std::array kStates{
                   .olderHubName = "Tile_Match_Game",
                   .downloadScene = "Tolv_EarnedCoins_P15_Init",
                   .inMinigame = true,
+                  .backdrop = "pages/minigames/art/tiles_room",
                   .record = "TileMatch",
                   .answers = Answer::kContinue,
                   .packMegabytes = 0.1f},
