@@ -178,6 +178,30 @@ TEST(Level963, TheLiftPanelSaysHowItIsPressed) {
   solver.Solve();
 }
 
+// The lift's box shows its lamp up close as it is on the post: red until the scan, then green in both. The bench's
+// top drawer and the cabinet's middle one stand open with what they hold standing up in them, the solder a reel of it.
+TEST(Level963, TheLiftLampAndTheOpenDrawersShowWhatIsThere) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.Settle();
+  solver.Run("[lift_panel_trigger, {wait: 1}]");
+  EXPECT_NE(driver.Find("lift_lamp"), nullptr);
+  EXPECT_EQ(driver.Find("lift_lamp_on"), nullptr);
+  solver.Run("[zoom_close]");
+  solver.PlayUntil("the lift's up button", [&] { return driver.PointOn("lift_up").has_value(); });
+  EXPECT_NE(driver.Find("lift_lamp_on"), nullptr);
+  EXPECT_EQ(driver.Find("lift_lamp"), nullptr);
+  solver.Run("[zoom_close, {wait: 1}]");
+  EXPECT_NE(driver.Find("lift.lamp_on"), nullptr) << "the post's own lamp";
+
+  solver.PlayUntilFlag("BG2SwapSolvingHasCompleted");
+  solver.Run("[{wait: 3}]");
+  EXPECT_NE(driver.Find("solder_reel"), nullptr);
+  solver.PlayUntil("the headlamps in their drawer", [&] { return driver.Find("lamps_box") != nullptr; });
+  EXPECT_TRUE(solver.Hub().HasFlag("BG4SolvingHasCompletd"));
+  solver.Solve();
+}
+
 // What is drawn follows the story: the chip is taped under the car until it is taken, every contact shows in place
 // on the mended board, the arrow box says it is set and stays set on the wall, the empty hook has its own line, and
 // the last chip closes the close-up so that the finished task shows.
@@ -289,7 +313,7 @@ TEST(Level963, TheMendedChipTakenFromItsBannerAnswersNothingElse) {
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("BG2SwapSolvingHasCompleted");
   solver.Settle();
-  solver.Run("[{wait: 2}, solder_spot, {wait: 2}]");
+  solver.Run("[{wait: 2}, solder_reel_spot, {wait: 2}]");
   driver.Drag("slot_solder", "bench_vice_spot");
   driver.Expect("the mended chip's banner", [&] { return driver.Shows("Mended key chip"); });
   driver.Tap(*driver.PointOn("found_item"));
