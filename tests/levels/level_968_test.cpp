@@ -406,6 +406,27 @@ TEST(Level968, TheScreensNoteIsOnTheLockerRoomWall) {
   solver.Solve();
 }
 
+// The party flyer that carries the time is pinned on the locker room's board, and the board's close-up shows that
+// board, its notes and the flyer, each with its own line.
+TEST(Level968, TheFlyerHangsOnTheBoardItIsSeenOn) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the locker room", [&] { return solver.Hub().CurrentBGIndex == 1; });
+  solver.Settle();
+  solver.Run("[{if: handset, then: [handset]}, {wait: 3}]");
+  ASSERT_NE(driver.Find("board_flyer"), nullptr);
+  EXPECT_TRUE(driver.Find("board_flyer")->IsVisible());
+  solver.Run("[flyer_trigger, {wait: 1}]");
+  driver.Tap("cork_remark");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("The staff board"));
+  driver.Tap("sheet_remark");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("The party flyer"));
+  solver.Run("[zoom_close]");
+  solver.Solve();
+}
+
 // The bulb, pressed at each stage, leads to the locker room's screen and wakes it before the flyer with its code,
 // goes through the kitchen in turn, and once Juno is in uniform takes the drink to the door guard.
 TEST(Level968, TheBulbLeadsThroughTheLockerRoomAndTheKitchenToTheDoorGuard) {
