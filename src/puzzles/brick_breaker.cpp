@@ -56,9 +56,11 @@ void BrickRules::Aim() {
   const float x = direction.x + kAim * std::clamp((ball.x - bar.centre.x) / bar.half.x, -1.f, 1.f);
   const float up = direction.y < 0 ? -1.f : 1.f;
   direction = Vec2(x, direction.y).Normalized();
-  if (std::abs(direction.x) >= kLeastSlant) return;
+  const float slant = std::abs(direction.x);
+  if (slant >= kLeastSlant && slant <= kMostSlant) return;
   const float way = x != 0 ? x : ball.x - bar.centre.x;
-  direction = {std::copysign(kLeastSlant, way), up * std::sqrt(1 - kLeastSlant * kLeastSlant)};
+  const float kept = std::clamp(slant, kLeastSlant, kMostSlant);
+  direction = {std::copysign(kept, way), up * std::sqrt(1 - kept * kept)};
 }
 
 BrickRules::Events BrickRules::Step(float seconds) {

@@ -34,10 +34,11 @@ class BrickRules {
   };
   static constexpr Vec2 kStartDirection{0.70710677f, 0.70710677f};
   // Off the paddle the ball leans the way it landed from the paddle's middle, a full half of the paddle turning it by
-  // kAim, and never leaves it steeper than kLeastSlant from the upright: a ball can't be stuck going straight up and
-  // down.
+  // kAim, and never leaves it steeper than kLeastSlant from the upright, nor flatter than kMostSlant: a ball can't be
+  // stuck going straight up and down, nor crawl from wall to wall.
   static constexpr float kAim = 0.5f;
   static constexpr float kLeastSlant = 0.26f;
+  static constexpr float kMostSlant = 0.8f;
 
   BrickRules() : BrickRules(Setup{}) {}
   explicit BrickRules(Setup setup);

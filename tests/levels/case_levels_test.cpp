@@ -392,6 +392,74 @@ TEST(Level1095, TheTransmitterIsNamedForClarasCaseOnceSheHasDeniedIt) {
   EXPECT_EQ(name(), "Tolv_L1095_Obj_4");
 }
 
+// The bottle's label stands on the line of remarks before its flashback takes the screen.
+TEST(Level1095, TheBottlesLabelIsReadBeforeItsFlashback) {
+  Driver driver;
+  Solver solver(driver, 1095);
+  solver.PlayUntilFlag("DelayTaskShow");
+  solver.Settle();
+  solver.PutTaskCardAway();
+  driver.Tap("zs_bottle_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("bottle_spot");
+  driver.Wait(3);
+  EXPECT_TRUE(driver.Shows("Sleeping draught"));
+  EXPECT_FALSE(solver.Hub().HasFlag("bottle cut scene start"));
+  driver.Wait(3);
+  EXPECT_TRUE(solver.Hub().HasFlag("bottle cut scene start"));
+  solver.Solve();
+}
+
+// In the green room the glass on the side table opens the table's close-up, whose glass is the step; the table's
+// drawer speaks for itself. The window behind the curtain, her way out, names what is still to be seen in the room and
+// the chase waits for it, also in a level opened again.
+TEST(Level1095, TheWindowSheRanThroughComesLastAndSaysWhatIsLeft) {
+  for (const bool reopened : {false, true}) {
+    Driver driver;
+    Solver solver(driver, 1095);
+    solver.PlayUntilFlag("door green_room 0");
+    solver.Settle();
+    driver.Tap("zs_cupboard_trigger");
+    driver.Wait(1.5f);
+    driver.Tap("cupboard_spot");
+    driver.Wait(2);
+    driver.Tap("cupboard_spot");
+    driver.Wait(1);
+    driver.Tap("zoom_close");
+    driver.Wait(3);
+    if (reopened) solver.Reopen();
+    driver.Tap("zs_curtain_trigger");
+    driver.Wait(1.5f);
+    driver.Tap("curtain_spot");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows("first the glass she left")) << reopened;
+    EXPECT_FALSE(solver.Hub().HasFlag("Letter12")) << reopened;
+    driver.Tap("zoom_close");
+    driver.Wait(1.5f);
+
+    driver.Tap("glass_spot");
+    driver.Wait(1.5f);
+    driver.Tap("right_table_remark");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows("drawer empty")) << reopened;
+    EXPECT_FALSE(solver.Hub().HasFlag("look zs_right_table 0")) << reopened;
+    driver.Tap("glass_spot");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows("steady her nerves")) << reopened;
+    EXPECT_TRUE(solver.Hub().HasFlag("look zs_right_table 0")) << reopened;
+    driver.Tap("zoom_close");
+    driver.Wait(1.5f);
+
+    driver.Tap("zs_curtain_trigger");
+    driver.Wait(1.5f);
+    driver.Tap("curtain_spot");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows("first the sofa")) << reopened;
+    EXPECT_FALSE(solver.Hub().HasFlag("end cut scene start")) << reopened;
+    solver.Solve();
+  }
+}
+
 // The bulb at every step of Between Floors, where the player stands once the step is done: the room's next step in the
 // level's order, or the door or close-up towards it, the close button once all in a close-up is done, and once the
 // chest, the chair and the wire are read the case book's button, cover and blanks; the written book leaves the

@@ -90,14 +90,15 @@ TEST(BrickRules, APaddleStepThatWouldPassAWallIsRefusedWhole) {
   EXPECT_EQ(rules.direction, Vec2(0, -1));
 }
 
-TEST(BrickRules, OffThePaddleItLeansTheWayItLandedAndNeverGoesStraightUp) {
+TEST(BrickRules, OffThePaddleItLeansTheWayItLandedAndNeverGoesStraightUpNorFlat) {
   struct Case {
     float landed;  // From the paddle's middle.
     Vec2 coming;
     bool leansRight;
   };
   for (const Case& c : {Case{0, {0, -1}, true}, Case{-0.5f, {0, -1}, false}, Case{0.8f, {-0.2f, -1}, true},
-                        Case{-0.9f, {0.2f, -1}, false}, Case{0.1f, Vec2(1, -1).Normalized(), true}}) {
+                        Case{-0.9f, {0.2f, -1}, false}, Case{0.1f, Vec2(1, -1).Normalized(), true},
+                        Case{0.7f, {3, -1}, true}, Case{-0.7f, {-3, -1}, false}}) {
     BrickRules rules(Field());
     rules.ball = {c.landed, -2.7f};
     rules.direction = c.coming.Normalized();
@@ -105,6 +106,7 @@ TEST(BrickRules, OffThePaddleItLeansTheWayItLandedAndNeverGoesStraightUp) {
     EXPECT_GT(rules.direction.y, 0) << c.landed;
     EXPECT_EQ(rules.direction.x > 0, c.leansRight) << c.landed;
     EXPECT_GE(std::abs(rules.direction.x), BrickRules::kLeastSlant - 1e-4f) << c.landed;
+    EXPECT_LE(std::abs(rules.direction.x), BrickRules::kMostSlant + 1e-4f) << c.landed;
     EXPECT_NEAR(rules.direction.Length(), 1, 1e-4) << c.landed;
   }
 }

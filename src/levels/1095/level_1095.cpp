@@ -5,6 +5,9 @@
 namespace tolv::levels {
 namespace {
 
+// Long enough to read the bottle's label on the line of remarks.
+constexpr float kBottleLineSeconds = 5;
+
 class LevelManager_1095 : public CaseScript {
  public:
   LevelManager_1095() : CaseScript(1095) {}
@@ -12,7 +15,9 @@ class LevelManager_1095 : public CaseScript {
  private:
   void Declare() override {
     Step({"TASKSHOW", "DelayTaskShow"}, Live(ShowTask()), Replay());
-    Step({"BottleCollected", "Bottle collected"}, {});
+    // The bottle's flashback waits until its label has been read; a level left in that moment plays it on opening.
+    Handler("BottleCollected", Later(kBottleLineSeconds, Record("Bottle collected")));
+    ReplayIf(Flag("Letter2") && !Flag("Bottle collected"), Record("Bottle collected"));
     Step({"PuzzleCompleted", "PuzzleCompleted"}, Live{Complete("interference"), OpenInnerPanel("still")},
          Replay(Complete("interference")));
     // The dressing room's close-ups show themselves once its light is on.
