@@ -199,9 +199,8 @@ void OtherProfilePage::OtherUserGive() {
 void OtherProfilePage::OtherUserChat() {
   if (OtherUserProfilePlayerID.empty()) return;
   ChatManager::Get().openWith = OtherUserProfilePlayerID;
-  if (!OpenChatPage()) return;
-  HideOtherUserProfilePage();
-  Hub().HideUserFriendsPage();
+  // The profile and the friends stay open under the chat, so that closing it goes back to them.
+  OpenChatPage();
 }
 
 void OtherProfilePage::OtherUserChallenge() {

@@ -122,7 +122,8 @@ void PlayerRow::RemoveFriend() {
 void PlayerRow::ChatWithFriend() {
   if (PlayerID.empty()) return;
   ChatManager::Get().openWith = PlayerID;
-  if (OpenChatPage() && manager_) manager_->HideUserFriendsPage();
+  // The friends stay open under the chat, so that closing it goes back to them.
+  OpenChatPage();
 }
 
 // The challenges' page of levels to challenge on, over which this friend can be picked.

@@ -394,11 +394,17 @@ void TolvPushManager::ShowNextBanner() {
   Object& shown = *InGameNotificationObject;
   if (!homeY_) homeY_ = shown.position.y;
   shown.position.y = *homeY_;
-  const Object* parent = shown.Parent();
-  const bool clear = !parent || (!IsTyping() && !CoversAField(shown));
-  if (!clear) shown.position.y = parent->Size().y - shown.Size().y - 2 * *homeY_;
+  PlaceClearOfFields();
   shown.Show();
   StartRoutine(HoldBanner(++shownSerial_));
+}
+
+// A page with a field that opens under a banner already shown (the chat, opened at once) moves it up as well.
+void TolvPushManager::PlaceClearOfFields() {
+  Object& shown = *InGameNotificationObject;
+  const Object* parent = shown.Parent();
+  if (!parent || !homeY_ || shown.position.y != *homeY_) return;
+  if (IsTyping() || CoversAField(shown)) shown.position.y = parent->Size().y - shown.Size().y - 2 * *homeY_;
 }
 
 bool TolvPushManager::CoversAField(const Object& banner) {
@@ -421,6 +427,7 @@ Routine TolvPushManager::HoldBanner(int serial) {
     if (!InGameNotifications.empty() && held >= kQueuedBannerSeconds) break;
     co_await WaitFrame();
     if (serial != shownSerial_) co_return;
+    if (InGameNotificationObject) PlaceClearOfFields();
   }
   if (serial == shownSerial_) HideBanner();
 }

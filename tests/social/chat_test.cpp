@@ -223,6 +223,26 @@ TEST(Chat, ABannerStandsClearOfTheChatsFieldAndItsPageOpensInViewOfTheChat) {
       5);
 }
 
+// A banner that came over the menu moves clear of the chat's field when the chat opens under it, as it would have
+// come in clear of it with the chat open.
+TEST(Chat, ABannerAlreadyShownMovesClearOfAChatOpenedUnderIt) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
+  BefriendOnceSignedIn(driver, cleo);
+  driver.Expect("the address registered", [] { return User().IsPlayerAddedToDB; });
+  const std::string token = cleo.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", User().PlayerID}});
+  cleo.Post(platform::DatabaseLink::URLGetPushManagerLink,
+            {{"TokenID", token}, {"Body", "Your friend Cleo has claimed your gift."}, {"Type", "Claim"}});
+  driver.Expect(
+      "the banner", [&] { return driver.PointOn("push_banner").has_value(); }, 3);
+  OpenChat(driver);
+  driver.Wait(0.5f);
+  ASSERT_TRUE(driver.Find("push_banner")) << "the banner is still up";
+  EXPECT_FALSE(
+      driver.Find("push_banner")->WorldBounds().Overlaps(driver.Find("chat.conversation.input")->WorldBounds()));
+}
+
 // A friend's answer shows in the conversation that is open with them, as it comes, with no banner over it.
 TEST(Chat, AnAnswerShowsInTheOpenConversationAsItComes) {
   Driver driver;

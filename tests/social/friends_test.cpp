@@ -158,6 +158,29 @@ TEST(Friends, AFriendsRowOffersTheWaysToThemAndRemovingAsksFirst) {
                 [&] { return driver.Find("other.friend_count.value")->Get<Label>()->PlainText() == "0"; });
 }
 
+// The chat opened from a friend's row or profile closes back to where it was opened, not to the menu.
+TEST(Friends, AChatOpenedFromAFriendClosesBackToTheFriends) {
+  Driver driver;
+  OpenMenu(driver);
+  const std::string& own = DataManager::Get().userData.PlayerID;
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  OpenFriendsPageWithFriend(driver, anna, own);
+  driver.Tap("friends_page.rows.friend.chat");
+  driver.Expect("the chat", [&] { return driver.PointOn("chat.conversation.input").has_value(); });
+  driver.Tap("chat.close");
+  driver.Expect("the friends again", [&] {
+    return !driver.Find("chat.conversation.input") && driver.PointOn("friends_page.rows.friend").has_value();
+  });
+  driver.Tap("friends_page.rows.friend");
+  driver.Expect("her profile", [&] { return driver.PointOn("other.ways.chat").has_value(); });
+  driver.Tap("other.ways.chat");
+  driver.Expect("the chat", [&] { return driver.PointOn("chat.conversation.input").has_value(); });
+  driver.Tap("chat.close");
+  driver.Expect("her profile again", [&] {
+    return !driver.Find("chat.conversation.input") && driver.PointOn("other.ways.chat").has_value();
+  });
+}
+
 // A host that knows no one's country still finds every player in the world.
 TEST(Friends, FindPlayersListsTheWorldThoughNoCountryIsKnown) {
   Driver driver;
