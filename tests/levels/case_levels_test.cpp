@@ -650,6 +650,44 @@ TEST(Level1103, TheSecondThingOnTheCounterLowersTheGunAlsoAfterAQuit) {
   EXPECT_TRUE(driver.PointOn("bg1tobg2_trigger"));
 }
 
+// What the Watchmaker's scenes leave behind stays drawn and answers: the revolver that Osk lays on his counter, also
+// in a level opened again, and the walnut box and its works once they are apart on the bench.
+TEST(Level1103, WhatTheScenesLeaveBehindStaysAndAnswers) {
+  struct Left {
+    const char* after;
+    const char* spot;
+    const char* line;
+  };
+  constexpr Left left[] = {
+      {"cutscene2off", "gun_down_remark",
+       "Osk's revolver, laid down on the counter where he put it. He won't need it with me here."},
+      {"Letter14", "box_shell_remark",
+       "The walnut box, emptied of its works. Only the wood is left, and the note on its lid."},
+      {"Letter14", "box_works_remark",
+       "The music box's works, on their red velvet lining: a pinned drum and a steel comb. Osk can put them back "
+       "another "
+       "day."},
+  };
+  Driver driver;
+  Solver solver(driver, 1103);
+  for (const Left& thing : left) {
+    SCOPED_TRACE(thing.spot);
+    solver.PlayUntilFlag(thing.after);
+    solver.Settle();
+    driver.Tap(thing.spot);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.Shows(thing.line));
+  }
+  // Reopened after the box is apart, the shop's counter still has the revolver on it.
+  solver.Reopen();
+  solver.Settle();
+  driver.Tap("workshop_to_shop_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("gun_down_remark");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows(left[0].line));
+}
+
 // Once Osk has told his story in the workshop, a tap on him says what he is waiting for; his story does not leave
 // him silent.
 TEST(Level1103, OskAnswersATapOnceHeHasToldHisStory) {

@@ -61,8 +61,10 @@ class LevelManager_1103 : public CaseScript {
     Handler("ChangeAnimation", If(bothDropped, {CloseZoomShot(), Run("cutscene2on")}));
     Step("cutscene2on", Live{Show("bg1tobg2_trigger"), PlayCutScene(kLowers)},
          Replay{Show("bg1tobg2_trigger"), PlayCutScene(kLowers)});
+    // He leaves his revolver where the cut scene laid it, on the counter.
     const Effect oskGoesThrough = {Hide("oldman"),
                                    Hide("osk_gun"),
+                                   Show("gun_down"),
                                    Show("osk"),
                                    TakeAway("badge", 0, true),
                                    TakeAway("list", 0, true),
