@@ -11,13 +11,16 @@ struct CycleGauge {
   Ref<Button> button;
   // An image whose fill amount is the level.
   Ref<Object> fill;
+  // Shown while the next press goes up, and while it goes down (either may be left out).
+  Ref<Object> up;
+  Ref<Object> down;
   int start = 0;
   int target = 0;
-  TOLV_RECORD(button, fill, start, target)
+  TOLV_RECORD(button, fill, up, down, start, target)
 };
 
 // Plays CycleGaugeRules: a press of a gauge's button moves its level a step in `seconds`, and no other press counts
-// meanwhile. Every showing starts the gauges afresh.
+// meanwhile; each gauge's arrow shows which way its next press goes. Every showing starts the gauges afresh.
 class CycleGauges : public Puzzle {
  public:
   void Describe(Description& d) override {
@@ -70,6 +73,9 @@ class CycleGauges : public Puzzle {
     for (size_t i = 0; i < gauges.size(); ++i) {
       Image& image = *gauges[i].fill->Get<Image>();
       const float level = static_cast<float>(rules_.gauges[i].level) / static_cast<float>(top);
+      const bool up = rules_.NextGoesUp(i);
+      if (gauges[i].up) gauges[i].up->SetActive(up);
+      if (gauges[i].down) gauges[i].down->SetActive(!up);
       if (over <= 0) {
         tween::Kill(&image);
         image.fillAmount = level;

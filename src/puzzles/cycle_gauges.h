@@ -26,6 +26,8 @@ struct CycleGaugeRules {
     each.level = std::clamp(each.level + (each.index < 6 ? 1 : -1), 0, top);
     return each.level;
   }
+  // Whether the gauge's next press is one of the cycle's ups (it may still be held at full).
+  bool NextGoesUp(size_t gauge) const { return gauges.at(gauge).index % kCycle + 1 < 6; }
   bool IsSolved() const {
     return std::ranges::all_of(gauges, [](const Gauge& each) { return each.level == each.target; });
   }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
@@ -1497,9 +1498,39 @@ TEST(Level1107, TheTallPanesSayTheyWaitWhileTheOthersTakeTheSpanner) {
   driver.Drag(driver.Reach("slot_spanner"), *red + Vec2{214, 0});
   driver.Wait(0.5f);
   const std::vector<std::string> texts = driver.Texts();
-  EXPECT_NE(std::ranges::find(texts, "The frame holds on the other two panes: break those first."), texts.end());
+  EXPECT_NE(
+      std::ranges::find(
+          texts, "The frame won't give until both panes on the left are broken: the cracked one and the red one."),
+      texts.end());
   EXPECT_EQ(std::ranges::find(texts, "That doesn't fit here."), texts.end());
   EXPECT_FALSE(solver.Hub().HasFlag("BG3_RedGlassBreak"));
+  solver.Solve();
+}
+
+// Each tank's glass shows which way its next tap goes, and a tap half a second after the last one counts: the full
+// second tank is held at full by its first four taps, and the fifth, under a down arrow, lowers it a mark.
+TEST(Level1107, TheTankGlassesShowWhichWayTheNextTapGoes) {
+  Driver driver;
+  Solver solver(driver, 1107);
+  solver.PlayUntil("the tanks' gauges", [&] { return driver.PointOn("drain_lock.board.g2").has_value(); });
+  solver.Settle();
+  const auto shown = [&](const char* arrow) {
+    const Object* found = driver.Find(std::string("drain_lock.board.g2.") + arrow);
+    return found && found->IsVisible();
+  };
+  const auto level = [&] { return driver.Find("drain_lock.board.g2.water")->Get<Image>()->fillAmount; };
+  for (int tap = 0; tap < 4; ++tap) {
+    EXPECT_TRUE(shown("up")) << "before tap " << tap + 1;
+    EXPECT_FALSE(shown("down")) << "before tap " << tap + 1;
+    driver.Tap("drain_lock.board.g2");
+    driver.Wait(0.5f);
+  }
+  EXPECT_FLOAT_EQ(level(), 1);
+  EXPECT_TRUE(shown("down"));
+  EXPECT_FALSE(shown("up"));
+  driver.Tap("drain_lock.board.g2");
+  driver.Wait(0.5f);
+  EXPECT_FLOAT_EQ(level(), 0.8f) << "the fifth tap was lost";
   solver.Solve();
 }
 
