@@ -124,6 +124,38 @@ TEST(SlidePath, AFirstStartGivesTwoHintsAndAWinPaysItsStars) {
   EXPECT_EQ(level::SaveManager::Get().earnedCoinsPuzzleManagerData.currentPuzzleState, 1);
 }
 
+// Once the track is right the ball is seen to roll it, at a pace the eye follows, to the goal, and the track stands
+// finished a while before the win is paid.
+TEST(SlidePath, TheBallIsSeenRollingTheWholeTrackBeforeTheWin) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  EnterMiniGame(driver, "slide");
+  SlidePath& game = *FindByType<SlidePath>();
+  driver.Wait(1);
+  for (const minigames::PathBoard::Move& move : minigames::MakeSlideLevel(game.levelindex).solution) {
+    driver.Expect("the board still", [&] { return game.CanPlay() || game.IsWin(); });
+    if (game.IsWin()) break;
+    if (move.turn)
+      driver.Tap(game.CellPlace(move.from));
+    else
+      driver.Drag(game.CellPlace(move.from), game.CellPlace(move.to), 0.2f);
+    driver.Wait(0.15f);
+  }
+  driver.Expect("the track right", [&] { return game.IsWin(); });
+  const std::vector<minigames::PathBoard::Cell> track = game.Board().Walk();
+  const Vec2 goal = game.CellPlace(track.back());
+  float rolled = 0;
+  while (driver.Find("ball") && (driver.Find("ball")->WorldPosition() - goal).Length() > 1 && rolled < 30) {
+    EXPECT_FALSE(driver.Shows("Well played!")) << "paid with the ball still on its way, after " << rolled << " s";
+    driver.Wait(0.05f);
+    rolled += 0.05f;
+  }
+  EXPECT_GE(rolled, 0.4f * static_cast<float>(track.size() - 1)) << track.size() << " cells";
+  driver.Wait(1.5f);
+  EXPECT_FALSE(driver.Shows("Well played!")) << "the finished track is seen first";
+  driver.Expect("the win", [&] { return driver.Shows("Well played!"); });
+}
+
 // The counter shows the moves made against the level's budget; a tap on a tile that cannot turn counts nothing, and
 // the tiles that can turn carry the mark.
 TEST(SlidePath, TheCounterCountsTheMovesAndOnlyMarkedTilesTurn) {

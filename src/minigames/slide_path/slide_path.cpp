@@ -293,7 +293,10 @@ void SlidePath::CheckPathCompleted() {
 
 // The ball rolls from cell to cell of the track and takes the stars it passes; then the loose tiles fly off.
 Routine SlidePath::Roll(std::vector<PathBoard::Cell> path) {
-  const float seconds = 1 / std::max(ballSpeed, 0.5f);
+  // Slow enough for the eye to follow it and see the stars go; a long track is rolled faster, within a few seconds.
+  constexpr float kLongestRollSeconds = 6;
+  const float seconds = std::min(1 / std::max(ballSpeed, 0.5f),
+                                 kLongestRollSeconds / static_cast<float>(std::max<size_t>(path.size(), 2) - 1));
   for (size_t step = 1; step < path.size() && ball_; ++step) {
     co_await tween::MoveInWorld(this, ball_.Get(), CellPlace(path[step]), seconds);
     const auto& at = board_.At(path[step]);

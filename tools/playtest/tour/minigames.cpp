@@ -54,4 +54,12 @@ TOLV_TOUR_LEG(HexaBlocks) {
   driver.Tap("gift_dialog.done");
 }
 
+// Hex merge's board: each cell within a seam of its own, so that the board reads as cells side by side.
+TOLV_TOUR_LEG(HexMerge) {
+  StartAtQuietMenu(driver);
+  EnterMiniGame(driver, "hex");
+  driver.Wait(1);
+  tour.Stop("hex_merge_board");
+}
+
 }  // namespace tolv::playtest
