@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "level/core/base_level_manager.h"
+#include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
@@ -14,6 +15,8 @@ namespace tolv::playtest {
 namespace {
 
 constexpr int kLevel = 966;
+// The gravel wheel's item, as saves hold it.
+constexpr int kRallyWheel = 707583;
 
 bool Lit(Driver& driver, std::string_view lamp) { return driver.Find(fmt::format("{}.on", lamp)) != nullptr; }
 
@@ -62,6 +65,46 @@ TEST(Level966, AWrongSixteenthLampPutsThemAllOut) {
       " {wait: 0.8}, l5, {wait: 0.8}, l6, {wait: 0.8}, l10, {wait: 0.8}]}, {tap: l0, pause: 1.5}]");
   EXPECT_FALSE(solver.Hub().HasFlag("puzzleManager"));
   for (const char* lamp : {"l0", "l6", "l10"}) EXPECT_FALSE(Lit(driver, lamp)) << lamp;
+  solver.Solve();
+}
+
+// The store's lock turns from its first opening, as its How to play says, before Greta's board is seen; the board
+// says which pictures open it, and set to them the lock opens the store.
+TEST(Level966, TheStoresLockTurnsBeforeTheBoardIsSeen) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("IntroSceneOff");
+  solver.Settle();
+  ASSERT_FALSE(solver.Hub().HasFlag("BaseClueViewed"));
+  solver.Run(
+      "[{wait: 4}, lift_back_trigger, {wait: 2}, store_front_trigger, {wait: 1.5}, store_lock_trigger, {wait: 1.5},"
+      " wheel1.up, {wait: 0.6}, wheel2.up, {wait: 0.6}, wheel2.up, {wait: 0.6}]");
+  const auto& lock = *FindByType<level::BaseNumberSolving>();
+  EXPECT_EQ(lock.ObjButtons[0]->thisObjects.currentIndex, 1);
+  EXPECT_EQ(lock.ObjButtons[1]->thisObjects.currentIndex, 2);
+  EXPECT_FALSE(driver.Shows("Greta must have them written somewhere"));
+  solver.Solve();
+}
+
+// The first gravel wheel out of the tyre machine is shown as it comes; the three after it go straight into the bar,
+// so that the machine takes the next street wheel at once.
+TEST(Level966, OnlyTheFirstGravelWheelIsShownAsItComes) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("PuzzleCompleted");
+  solver.Run("[{wait: 3}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, machine_front_trigger, {wait: 1.5}]");
+  for (int wheel = 0; wheel < 4; ++wheel) {
+    SCOPED_TRACE(wheel);
+    driver.Drag("slot_street_wheel", "machine_spot");
+    bool shown = false;
+    for (int tick = 0; tick < 30; ++tick) {
+      driver.Wait(0.1f);
+      shown = shown || driver.Find("found_item") != nullptr;
+    }
+    EXPECT_EQ(shown, wheel == 0);
+    if (shown) driver.Wait(3);
+    EXPECT_TRUE(solver.Hub().inventoryObjectManager->FindInventoryObjectCollectable(kRallyWheel, wheel)->IsCollected);
+  }
   solver.Solve();
 }
 
