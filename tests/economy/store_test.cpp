@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "economy/ads/rewarded_ad_manager.h"
 #include "engine/core/settings.h"
+#include "engine/render/image.h"
 #include "engine/ui/slider.h"
 #include "platform/platform.h"
 #include "platform/web/web_client.h"
@@ -161,6 +162,17 @@ TEST(Store, APiggyBankTierPaysOnceAndOnlyWhenReached) {
        {std::pair{"tier3.bar", 1.0f}, {"tier4.bar", 64 / 75.0f}, {"tier5.bar", 64 / 105.0f}}) {
     EXPECT_FLOAT_EQ(driver.Find(tier)->Get<engine::Slider>()->GetValue(), fill) << tier;
   }
+
+  // The fifth tier draws the two things it pays, a hint and a skip, and pays both.
+  Game().TotalStarCount = 105;
+  data::DataManager::Get().InvokeUIUpdate();
+  const auto picture = [&](const char* name) { return driver.Find(name)->Get<engine::Image>()->picture; };
+  EXPECT_EQ(picture("tier5.emblem"), PictureName("kit/ui/icons/hint"));
+  EXPECT_EQ(picture("tier5.emblem_skip"), PictureName("kit/ui/icons/skip"));
+  const int before = Game().HintCount, skips = Game().SkipCount;
+  driver.Tap("tier5.collect");
+  EXPECT_EQ(Game().HintCount, before + 1);
+  EXPECT_EQ(Game().SkipCount, skips + 1);
 }
 
 TEST(Store, AMysteryBoxPaysOneOfItsBundles) {
