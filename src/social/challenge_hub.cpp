@@ -240,6 +240,8 @@ void ChallengeFriendsMainMenu::OpenPage(int page) {
     }
     FriendsTabPageIndex = -1;
     OpenFriendsWorldTabPanel();
+    // The friends' stars and levels move on as they play: the list kept from earlier in the run is read again.
+    FetchLevelFriendsList();
   }
   if (page == 4) SetChallengesHistoryList();
 }

@@ -170,6 +170,30 @@ TEST(Challenges, ASettledChallengesBannerOpensTheHistoryWithItsResult) {
   EXPECT_FALSE(driver.Find("challenges.send_page"));
 }
 
+// The friends to challenge show their stars as they are now, not as they were when the list was first read.
+TEST(Challenges, TheFriendsToChallengeShowTheirStarsAsTheyAreNow) {
+  Driver driver;
+  Game().AllCompletedLevels = {{1091, 300}};
+  OpenMenu(driver);
+  const OtherPlayer bob('b', "Bob", 2, 0, 0, "Norway", "Oslo", "Oslo");
+  bob.BefriendWith(User().PlayerID);
+  const auto stars = [&] { return LabelText(driver, "rows.Friend Bob.stars.amount"); };
+  driver.Tap("player_chip.challenges");
+  driver.Tap("challenges.tabs.send_tab");
+  driver.Expect("Bob with no stars", [&] { return stars() == "0"; });
+  driver.Tap("challenges.close");
+  // Bob wins three stars, and his game tells the service.
+  bob.Post(platform::DatabaseLink::URLUpdatePlayerInDBLink, {{"PlayerID", bob.id},
+                                                             {"PlayerUserID", ""},
+                                                             {"PlayerUserName", "Bob"},
+                                                             {"PlayerAvatar", "2"},
+                                                             {"PlayerStarCount", "3"},
+                                                             {"PlayerLevelCount", "0"}});
+  driver.Tap("player_chip.challenges");
+  driver.Tap("challenges.tabs.send_tab");
+  driver.Expect("Bob with his three stars", [&] { return stars() == "3"; });
+}
+
 // A race's time is the whole time the level was played: leaving it and coming back goes on from where its clock
 // stood, and the level's end hands on the sum.
 TEST(Challenges, ARacesTimeIsTheWholeTimeOfEveryVisit) {
