@@ -85,7 +85,9 @@ namespace {
 // The machine's parts are the board's children, named in these fields. The fuse is dragged to `slot`; the number and
 // symbol dials are tapped (Turn); the tokens of the swap grid, which stand on `points` joined by `links`, are swiped;
 // the clue door is tapped open; and the button is held and let go, which runs the fan for `fanSeconds`. `stageHints`
-// has one picture a stage for the paid hint, of which only the current one is shown.
+// has one picture a stage for the paid hint, of which only the current one is shown. `gearGauge` and `fanGauge`, if
+// given, are bars shown while the gears or the fan run, filled (their width) by how much of the run has passed, so
+// that a run is seen going on and ending; a press of the button during the fan's run empties its bar.
 class StagedMachine : public Puzzle {
  public:
   void Describe(Description& d) override {
@@ -93,7 +95,7 @@ class StagedMachine : public Puzzle {
     TOLV_FIELDS(fuse, slot, fuseReach, numberClue, numberPanel, numberDials, numberCode, gears, gearSeconds, gearSpeed,
                 spark, swapPanel, points, links, pointNumbers, tokens, tokenNumbers, tokenStarts);
     TOLV_FIELDS(swipeThreshold, tokenSeconds, symbolPanel, door, doorClue, symbolDials, symbolCode, button, buttonLamp,
-                fans, fanSeconds, fanSpeed, pressedAlpha, fadeSpeed, stageHints);
+                fans, fanSeconds, fanSpeed, pressedAlpha, fadeSpeed, stageHints, gearGauge, fanGauge);
     TOLV_OPERATIONS(TurnNumber, TurnSymbol, OpenDoor);
   }
 
@@ -128,6 +130,8 @@ class StagedMachine : public Puzzle {
   Ref<Object> button;
   Ref<Object> buttonLamp;
   std::vector<Ref<Object>> fans;
+  Ref<Object> gearGauge;
+  Ref<Object> fanGauge;
   float fanSeconds = 60;
   float fanSpeed = 180;
   float pressedAlpha = 0.8f;
@@ -145,6 +149,7 @@ class StagedMachine : public Puzzle {
     ShowStageHint();
     // The gears run down by themselves.
     gearLeft_ = gearSeconds;
+    Fill(gearGauge, gearLeft_, gearSeconds);
     spark->Show();
     Play("motor");
   }
@@ -227,6 +232,8 @@ class StagedMachine : public Puzzle {
     symbols_.assign(symbolCode.size(), 0);
     numbersSet_ = doorOpen_ = false;
     gearLeft_ = fanLeft_ = 0;
+    Fill(gearGauge, 0, gearSeconds);
+    Fill(fanGauge, 0, fanSeconds);
     alphaTarget_ = 1;
     button->alpha = 1;
     fuse->position = fuseStart_;
@@ -245,6 +252,8 @@ class StagedMachine : public Puzzle {
 
   void ShowSolution() override {
     rules_.stage = Stage::kDone;
+    Fill(gearGauge, 0, gearSeconds);
+    Fill(fanGauge, 0, fanSeconds);
     fuse->position = slot->position;
     slot->alpha = 1;
     numbers_ = numberCode;
@@ -270,11 +279,13 @@ class StagedMachine : public Puzzle {
     if (gearLeft_ > 0) {
       for (const Ref<Object>& gear : gears) gear->angle -= gearSpeed * step;
       gearLeft_ -= step;
+      Fill(gearGauge, gearLeft_, gearSeconds);
       if (gearLeft_ <= 0) GearsRunDown();
     }
     if (fanLeft_ > 0) {
       for (const Ref<Object>& fan : fans) fan->angle -= fanSpeed * step;
       fanLeft_ -= step;
+      Fill(fanGauge, fanLeft_, fanSeconds);
       if (fanLeft_ <= 0 && rules_.CompleteStage(Stage::kButton)) {
         Play("power_off");
         WinCheck();
@@ -340,9 +351,17 @@ class StagedMachine : public Puzzle {
         });
   }
 
+  // A gauge is as wide as the part of its run that has passed, and is hidden while its run is not going.
+  static void Fill(const Ref<Object>& gauge, float left, float seconds) {
+    if (!gauge) return;
+    gauge->SetActive(left > 0);
+    gauge->scale.x = seconds > 0 ? std::clamp(1 - left / seconds, 0.0f, 1.0f) : 1;
+  }
+
   void PressButton() {
     if (rules_.stage != Stage::kButton || !IsRunning()) return;
     fanLeft_ = 0;
+    Fill(fanGauge, 0, fanSeconds);
     alphaTarget_ = pressedAlpha;
   }
 
@@ -350,6 +369,7 @@ class StagedMachine : public Puzzle {
     if (rules_.stage != Stage::kButton || !IsRunning()) return;
     alphaTarget_ = 1;
     fanLeft_ = fanSeconds;
+    Fill(fanGauge, fanLeft_, fanSeconds);
     Play("motor");
   }
 

@@ -12,6 +12,7 @@
 #include "level/interaction/hints/hint_pointer.h"
 #include "level/interaction/inventory/inventory_object_manager.h"
 #include "level/interaction/steps/animation_manager.h"
+#include "level/interaction/steps/eye_catcher.h"
 #include "levels/bulb_rows.h"
 #include "playtest/menu_steps.h"
 #include "playtest/monkey.h"
@@ -1372,10 +1373,35 @@ TEST(Level1109, TheBulbFollowsTheTablesRowByRow) {
   solver.Solve();
 }
 
+// With the handbrake off, the cab closes and the truck is seen to drive off out of the square, its sign with it; then
+// the open gate, the way round to the yard, draws the eye.
+TEST(Level1109, TheTruckDrivesOffAndTheGateLeadsAfterIt) {
+  Driver driver;
+  Solver solver(driver, 1109);
+  solver.PlayUntilFlag("Text8Played");  // the gate open
+  solver.Settle();
+  driver.Tap("cab_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("handbrake_spot");
+  driver.Wait(2.2f);
+  Object& truck = World::Get().Scene().At("rooms.square.truck");
+  ASSERT_TRUE(truck.IsVisible()) << "still on its way";
+  EXPECT_GT(truck.position.x, 480) << "moving off to the right from 330";
+  EXPECT_FALSE(World::Get().Scene().At("zoom_shots.cab").IsVisible()) << "the cab has closed";
+  driver.Wait(2.5f);
+  EXPECT_FALSE(truck.IsVisible());
+  EXPECT_FALSE(World::Get().Scene().At("rooms.square.truck_sign").IsVisible());
+  const std::vector<Object*> caught = FindByType<level::EyeCatcher>()->Caught();
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_EQ(caught[0]->name, "gate");
+  solver.Solve();
+}
+
 // The bulb at every step of The Rope, where the player stands once the step is done: the truck's cab, its key and
-// door, its ignition; the lock-up's spanner, clamp and key locker; the alley gate and the handbrake; the truck round
-// in the yard, the rope from under the lock-up's tarp, the boom raised to the louvre; the machine room's cabinet and
-// board, the valves, the water board and the brake; and the rope down the shaft.
+// door, its ignition; the lock-up's spanner, clamp and key locker; the alley gate and the handbrake, after which the
+// truck drives off and the gate leads round to it in the yard; the rope from under the lock-up's tarp, the boom raised
+// to the louvre; the machine room's cabinet and board, the valves, the water board and the brake; and the rope down the
+// shaft.
 constexpr BulbRow kTheRope[] = {
     {"clara_key", "truck_key"},
     {"truck_key", "cab_open"},
@@ -1391,9 +1417,9 @@ constexpr BulbRow kTheRope[] = {
     {"#916911", "gate_key"},  // the open locker seen
     {"gate_key", "out", nullptr, "gate_unlocked"},
     {"gate_open", "handbrake_off"},
-    {"handbrake_off", "out", nullptr, "yard"},
-    {"truck_arrives", "truck_leaves"},
-    {"truck_leaves", "tarp_off"},
+    {"handbrake_off", "yard"},  // the cab closed, the truck driven off towards the gate
+    {"truck_leaves", "yard"},
+    {"truck_arrives", "tarp_off"},
     {"tarp_off", "rope"},
     {"#23", "rope_tied"},  // the rope taken
     {"rope_tied", "crane"},

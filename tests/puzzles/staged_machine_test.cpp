@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "level/interaction/frames/game_frame.h"
+#include "level/level_fixture.h"
+
 namespace tolv::puzzles {
 namespace {
 
@@ -81,6 +84,134 @@ TEST(SwapGridRules, IsUnsoundWithOneWayLinksOrSharedPoints) {
   grid = Grid();
   grid.at = {0, 0, 4};
   EXPECT_FALSE(grid.IsSound());
+}
+
+// The smallest machine: one number dial, one symbol dial, one token to move a point to the left.
+class StagedMachineGame : public level::LevelFixture {
+ protected:
+  void SetUp() override {
+    LevelFixture::SetUp();
+    OpenLevel(R"(
+templates:
+  part: {size: [80, 80], Image: kit/ui/glow}
+children:
+  game:
+    use: kit/templates/level/puzzle
+    with: {flag: Stopped, instruction: Frame_Rules}
+    children:
+      .view.board:
+        StagedMachine:
+          completionDelay: 0
+          fuse: fuse
+          slot: slot
+          numberClue: clue
+          numberPanel: numbers
+          numberDials: [numbers.n1]
+          numberCode: [1]
+          gears: [gear]
+          gearSeconds: 2
+          spark: spark
+          swapPanel: swap
+          points: [swap.p0, swap.p1]
+          links: ["-1 1 -1 -1", "0 -1 -1 -1"]
+          pointNumbers: [1, 0]
+          tokens: [swap.t1]
+          tokenNumbers: [1]
+          tokenStarts: [1]
+          symbolPanel: symbols
+          door: symbols.door
+          doorClue: symbols.clue
+          symbolDials: [symbols.s1]
+          symbolCode: [1]
+          button: button
+          buttonLamp: lamp
+          fans: [fan]
+          fanSeconds: 2
+          gearGauge: gear_gauge
+          fanGauge: fan_gauge
+          stageHints: [h1, h2, h3, h4, h5, h6]
+        children:
+          slot: {use: part, at: [-400, 200]}
+          fuse: {use: part, at: [-400, -200], PointerEvents: {}}
+          clue: {use: part, at: [-200, 300]}
+          numbers:
+            children:
+              n1: {use: part, at: [-200, 200], Button: {onClick: StagedMachine.TurnNumber(0)},
+                   children: {digit: {size: [60, 60], Label: {text: "0", size: 40}}}}
+          gear: {use: part, at: [-300, -300]}
+          gear_gauge: {at: [-400, -380], size: [200, 20], pivot: [0, 0.5], Image: kit/ui/glow}
+          spark: {use: part, at: [-300, -300]}
+          swap:
+            children:
+              p0: {use: part, at: [0, 0]}
+              p1: {use: part, at: [150, 0]}
+              t1: {use: part, PointerEvents: {}}
+          symbols:
+            children:
+              door: {use: part, at: [300, 300], Button: {onClick: StagedMachine.OpenDoor}}
+              clue: {use: part, at: [300, 300]}
+              s1: {use: part, at: [450, 300], Button: {onClick: StagedMachine.TurnSymbol(0)},
+                   children: {a: {use: part}, b: {use: part}, c: {use: part}, d: {use: part}}}
+          button: {use: part, at: [450, -100], PointerEvents: {}}
+          lamp: {use: part, at: [450, 0]}
+          fan: {use: part, at: [450, -250]}
+          fan_gauge: {at: [350, -380], size: [200, 20], pivot: [0, 0.5], Image: kit/ui/glow}
+          h1: {}
+          h2: {}
+          h3: {}
+          h4: {}
+          h5: {}
+          h6: {}
+)");
+    The<level::GameFrame>("game").Open();
+    Run(0.1f);
+  }
+  static bool Shown(std::string_view path) { return At(path).IsVisible(); }
+  static float Filled(std::string_view path) { return At(path).scale.x; }
+  void Press(bool down) {
+    const Vec2 button = PointOf("game.board.button");
+    down ? Pointer::Get().Down(1, button) : Pointer::Get().Up(1, button);
+    Run(0.05f);
+  }
+};
+
+// Each run of the machine shows a bar that fills as it goes and is gone when it ends: the gears', and the fan's once
+// the red button is let go. A press during the fan's run empties its bar and the run starts again on letting go.
+TEST_F(StagedMachineGame, ItsRunsShowABarThatFillsUntilTheyEnd) {
+  Drag("game.board.fuse", "game.board.slot");
+  Run(1.2f);
+  Tap("game.board.numbers.n1");
+  Run(1);
+  EXPECT_TRUE(Shown("game.board.gear_gauge"));
+  EXPECT_NEAR(Filled("game.board.gear_gauge"), 0.5f, 0.1f) << "halfway through the gears' two seconds";
+  Run(1.2f);
+  EXPECT_FALSE(Shown("game.board.gear_gauge"));
+
+  Drag("game.board.swap.t1", "game.board.swap.p0");
+  Run(0.5f);
+  Tap("game.board.symbols.door");
+  Run(0.2f);
+  Tap("game.board.symbols.s1");
+  Run(0.2f);
+  EXPECT_FALSE(Shown("game.board.fan_gauge")) << "nothing runs before the button is let go";
+
+  Press(true);
+  Run(1);
+  EXPECT_FALSE(Shown("game.board.fan_gauge")) << "held down, the fan waits";
+  Press(false);
+  Run(1);
+  EXPECT_TRUE(Shown("game.board.fan_gauge"));
+  EXPECT_NEAR(Filled("game.board.fan_gauge"), 0.5f, 0.1f);
+  Press(true);
+  EXPECT_FALSE(Shown("game.board.fan_gauge")) << "a press stops the run";
+  Press(false);
+  Run(1.5f);
+  EXPECT_TRUE(Shown("game.board.fan_gauge"));
+  EXPECT_FALSE(The<level::GameFrame>("game").isCompleted) << "the run started again";
+  Run(1);
+  EXPECT_FALSE(Shown("game.board.fan_gauge"));
+  Run(2);
+  EXPECT_TRUE(The<level::GameFrame>("game").isCompleted);
 }
 
 }  // namespace

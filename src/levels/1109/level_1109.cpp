@@ -54,8 +54,10 @@ class LevelManager_1109 : public CaseScript {
 
     // The handbrake off, the crane truck is driven through the alley gate round to the back yard, where it arrives
     // with Voss, and raises its boom to the louvre.
-    Step({"zm9solved", "VehicleOn"}, Live{Record("Zoom9Solved"), Remark("Tolv_L1109_brake_off")},
+    Step({"zm9solved", "VehicleOn"}, Live{Record("Zoom9Solved"), CloseAllZoomShots(), Remark("Tolv_L1109_brake_off")},
          Replay(If(Done("yard"), Finish("truck_arrives"))));
+    // Once the truck has gone, the open gate is the way after it.
+    Handler("TruckGone", DrawEye("gate"));
     Handler("anim7call", Finish("truck_arrives"));
     Step({"zm10solved", "Zoom10Solved"}, Live{CloseAllZoomShots(), Finish("boom_up")}, Replay(Finish("boom_up")));
     // The boom at the louvre, the way up is the rope: the louvre takes Voss in.
