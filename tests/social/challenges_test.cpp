@@ -168,6 +168,8 @@ TEST(Challenges, ASettledChallengesBannerOpensTheHistoryWithItsResult) {
       [&] { return driver.PointOn("challenges.tabs.history_tab").has_value() && driver.Shows("You lost"); }, 5);
   EXPECT_FALSE(driver.Find("challenges.incoming_page"));
   EXPECT_FALSE(driver.Find("challenges.send_page"));
+  // Its time is named for what it is: the player's own, that the friend had to beat.
+  EXPECT_EQ(LabelText(driver, "history_page.list.rows.target_caption"), "Time to beat");
 }
 
 // The friends to challenge show their stars as they are now, not as they were when the list was first read.
