@@ -30,6 +30,35 @@ TEST(Level970, TheWiresAreDeadUntilTheMagnifierHasReadThePlate) {
   solver.Solve();
 }
 
+// The wiring is up close at the box beside the door, where its wires are drawn; the vault door itself only says that
+// its lock wants the wiring right.
+TEST(Level970, TheWiringOpensFromItsBoxBesideTheDoor) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the keys", [&] { return driver.PointOn("key_board_trigger").has_value(); });
+  solver.Run("[{wait: 2}, door_remark, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("in the box beside it"));
+  EXPECT_FALSE(driver.PointOn("w1").has_value()) << "the door opened the wiring";
+  solver.Run("[{wait: 3}, door_lock_trigger, {wait: 1}]");
+  EXPECT_TRUE(driver.PointOn("w1").has_value());
+  solver.Solve();
+}
+
+// The chip's task is shown again once Tally has spoken, however short the look at it after the door's task was.
+TEST(Level970, TheChipsTaskShowsAgainOnceTallyHasSpoken) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("door store 0");
+  // The door's task done and the chip's shown, while the player looks round the store.
+  driver.Expect("the door's task done", [&] { return solver.Hub().HasFlag("Task1"); });
+  driver.Wait(6);
+  ASSERT_FALSE(driver.Shows("Find the third key chip."));
+  solver.PlayUntilFlag("say tally 0");
+  driver.Expect(
+      "the chip's task", [&] { return driver.Shows("Find the third key chip."); }, 6);
+  solver.Solve();
+}
+
 TEST(Level970, TheBrassKeyDoesNotFitTheFrontDoor) {
   Driver driver;
   Solver solver(driver, kLevel);
