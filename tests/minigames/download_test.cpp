@@ -123,6 +123,10 @@ TEST(MiniGameDownloads, TheHubDownloadsAndDeletesAGameAheadOfPlay) {
       if (game == 15) mostProgress = std::max(mostProgress, part);
     });
 
+    // Chosen, the game says what its arrow and its bin are for.
+    driver.Tap("list.tiles");
+    driver.Expect("the tile match chosen", [&] { return driver.Shows("It downloads the first time you play it"); });
+    EXPECT_TRUE(driver.TextFaults().empty()) << driver.TextFaults().front();
     driver.Tap("list.tiles.download");
     driver.Reach("offline_panel.confirm_download");
     EXPECT_TRUE(driver.Shows("0.1 MB"));

@@ -197,7 +197,7 @@ constexpr std::array kStates{
                   .entry = "tiles",
                   .picture = "pages/minigames/art/banner_tiles",
                   .title = "Mini_Name_Tiles",
-                  .about = "Mini_About_Levels",
+                  .about = "Mini_About_Tiles",
                   .hubPlace = 12,
                   .olderHubPlace = 12,
                   .hubName = "Tile_Match_Game",
