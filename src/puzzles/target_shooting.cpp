@@ -92,6 +92,7 @@ void TargetShooting::Fire() {
       return;
     case QuiverRules::Shot::kMiss:
       Audio::Get().Play(shotSound);
+      Spent();
       flight_ = 0;
       return;
     case QuiverRules::Shot::kWrong:
@@ -133,6 +134,8 @@ void TargetShooting::Arrive() {
     case QuiverRules::Shot::kWrong: onWrong.Raise(); return;
     case QuiverRules::Shot::kMiss: break;
   }
+  // The quiver shows the dart gone as the miss is told, not once it has fallen back.
+  Spent();
   const size_t line = static_cast<size_t>(quiver_.misses) - 1;
   if (note && line < missLines.size()) {
     note->SetKey(missLines[line]);
@@ -198,9 +201,13 @@ void TargetShooting::Back() {
     for (Ref<Object>& icon : arrows) {
       if (icon) icon->SetActive(true);
     }
-  } else if (quiver_.count < std::ssize(arrows) && arrows[quiver_.count]) {
-    arrows[quiver_.count]->SetActive(false);
+    ShowCount();
   }
+}
+
+void TargetShooting::Spent() {
+  if (quiver_.count >= 0 && quiver_.count < std::ssize(arrows) && arrows[quiver_.count])
+    arrows[quiver_.count]->SetActive(false);
   ShowCount();
 }
 

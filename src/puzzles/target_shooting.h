@@ -93,7 +93,8 @@ struct SwingRules {
 };
 
 // Plays QuiverRules: `target` swings by SwingRules, `Fire` shoots `arrow`, which flies up to `miss` and back in 0.6
-// seconds on a miss, hiding the icon of `arrows` whose index is the count left, and `count` shows the number. A hit
+// seconds on a miss; as the miss is decided the icon of `arrows` whose index is the count left hides, and `count`
+// shows the number. A hit
 // records `flag` and raises onHit; a level that opens with the flag raises nothing and shoots no more. With
 // `wrongFrom`, a shot while the target has swung out beyond it flies as a miss and raises onWrong.
 // With a `sight`, every shot flies, and is decided where the arrow's point reaches the sight, by where the target is
@@ -145,6 +146,8 @@ class TargetShooting : public level::LevelComponent {
   float PointReach() const;
   void Arrive();
   void Counted();
+  // A missed dart is gone from the quiver: its icon and the count say so.
+  void Spent();
   void Back();
 
   QuiverRules quiver_;

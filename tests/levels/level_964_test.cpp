@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/label.h"
 #include "engine/render/window.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/hud/progress_manager.h"
@@ -252,6 +253,21 @@ TEST(Level964, TheHutScreenIsTooBrightToReadUntilTheWatchmansSunglassesAreOn) {
   solver.Solve();
 }
 
+// The glasses are taken at a tap between their lenses too, where the folded arms cross behind the bridge; that tap
+// is not the desk's.
+TEST(Level964, TheWatchmansGlassesAreTakenAtATapBetweenTheirLenses) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the hut", [&] { return solver.Hub().CurrentBGIndex == 1; });
+  solver.Settle();
+  solver.Run("[{wait: 3}]");
+  driver.Tap(driver.Find("sunglasses")->WorldBounds().Center());
+  driver.Wait(1);
+  EXPECT_TRUE(solver.Hub().HasFlag("BG2SunGlassCollected"));
+  EXPECT_FALSE(driver.Shows("two grey drawers of forms"));
+  solver.Solve();
+}
+
 // The bulb, pressed at each stage, leads through the checkpoint, the hut and the control room in the order of the
 // story: the watchman's sunglasses before his screen, the paper's second half once the fuse box is on, and the map,
 // once in hand, straight to the car.
@@ -409,6 +425,38 @@ TEST(Level964, TheDartCountsWhereItMeetsTheRopeNotWhereTheRopeWasAtThePress) {
   driver.Wait(1);
   EXPECT_TRUE(solver.Hub().HasFlag("BG3TarGetMiniGameCompleted"));
   EXPECT_EQ(game->Quiver().count, 9);
+  solver.Solve();
+}
+
+// A missed dart is gone from the quiver as its miss is told: the count and the darts drawn in the tray drop then,
+// not only once the dart has fallen back from the wall.
+TEST(Level964, AMissedDartLeavesTheQuiverAsItsMissIsTold) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the dart game", [&] { return driver.PointOn("fire").has_value(); });
+  const Ref<puzzles::TargetShooting> game = FindByType<puzzles::TargetShooting>();
+  driver.Wait(1);
+  driver.Expect("a shot that would miss", [&] { return !game->InLine() && !game->WouldHit(); });
+  driver.Tap("fire");
+  driver.Expect("the miss told", [&] { return driver.Shows("the rope wasn't in the sight"); });
+  EXPECT_EQ(game->count->text, "9");
+  EXPECT_FALSE(game->arrows[9]->IsVisible());
+  EXPECT_TRUE(game->arrows[8]->IsVisible());
+  driver.Wait(1);
+  EXPECT_EQ(game->count->text, "9");
+  EXPECT_FALSE(game->arrows[9]->IsVisible());
+  solver.Solve();
+}
+
+// Once MERIDIAN has said where the map is, the sight drawn on the wall screen opens the dart sight, as the box does.
+TEST(Level964, TheWallScreensSightOpensTheDartSightOnceMeridianHasSpoken) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto& catcher = *FindByType<level::EyeCatcher>();
+  solver.PlayUntil("the box catching the eye", [&] { return !catcher.Caught().empty(); });
+  solver.Settle();
+  solver.Run("[{wait: 1}, wall_screen_spot, {wait: 1.5}]");
+  EXPECT_TRUE(driver.PointOn("fire").has_value());
   solver.Solve();
 }
 
