@@ -71,6 +71,11 @@ TEST(Typing, EveryTextFieldTakesWhatThePlayerTypesInAnyScript) {
                     "tap chat.conversation.send"});
   driver.Expect("the message in the conversation",
                 [&] { return driver.Shows("\u4f60\u597d! See you at \u5317\u4eac, 8 pm."); });
+  // A smiley is drawn as one, not as a box for a missing glyph.
+  Commands(driver, {"tap chat.conversation.input", "type Ferry at nine \U0001F642", "tap chat.conversation.send"});
+  driver.Expect("the smiley in the conversation", [&] { return driver.Shows("Ferry at nine \U0001F642"); });
+  const std::vector<std::string> faults = driver.TextFaults();
+  EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 }  // namespace
