@@ -79,6 +79,42 @@ TEST(Level976, AWedgedGateStaysUpWhileTheTorchIsFetched) {
   solver.Solve();
 }
 
+// The bookcase opens where it stands, its back swung in onto the way through, as Juno says; it does not move aside.
+TEST(Level976, TheBookcaseOpensWhereItStands) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the workshop's bookcase", [&] { return driver.Find("bookcase") != nullptr; });
+  const float before = driver.Find("bookcase")->position.x;
+  solver.PlayUntilFlag("BG3SecretDoorSolvingCompleted");
+  driver.Wait(3);
+  solver.Settle();
+  ASSERT_NE(driver.Find("secret_way"), nullptr);
+  EXPECT_NEAR(driver.Find("bookcase")->position.x, before, 1);
+  EXPECT_TRUE(driver.Shows("swings in like a door"));
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_NEAR(driver.Find("bookcase")->position.x, before, 1) << "reopened";
+  solver.Solve();
+}
+
+// Once the crank is on the gas main's wheel, its line says how it is turned, and one tap turns it: the close-up stays
+// open while the wheel goes round, then gives way to the room and the line that says the gas is on its way.
+TEST(Level976, TheMainsWheelSaysHowItIsTurnedAndTurnsAtATap) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the crank on the main's wheel", [&] { return driver.Shows("The crank fits"); });
+  EXPECT_TRUE(driver.Shows("a tap on the wheel"));
+  driver.Wait(4);
+  ASSERT_TRUE(driver.PointOn("zoom_close")) << "the main's close-up is open";
+  driver.Tap("gas_main_wheel_spot");
+  driver.Wait(0.9f);
+  EXPECT_NE(driver.Find("zoom_shots.main_view"), nullptr) << "the close-up shut before the wheel had gone round";
+  driver.Wait(2.5f);
+  EXPECT_EQ(driver.Find("zoom_shots.main_view"), nullptr);
+  EXPECT_TRUE(driver.Shows("The wheel grinds round"));
+  solver.Solve();
+}
+
 // Leaving under the gate ends the countdown: a reopened level does not start the tunnel over.
 TEST(Level976, AWalkUnderTheGateIsKeptThoughTheGameIsDropped) {
   Driver driver;
