@@ -427,6 +427,25 @@ TEST(Level968, TheFlyerHangsOnTheBoardItIsSeenOn) {
   solver.Solve();
 }
 
+// The winning shot knocks the stand's tin off its string: the yard shows it fallen from then on, reopened too. The
+// cable cut through says so.
+TEST(Level968, TheWinningShotLeavesTheTinDownAndTheCutCableIsSaid) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1PlayerWinShoot");
+  solver.Settle();
+  EXPECT_NE(driver.Find("stand.tin_down"), nullptr);
+  EXPECT_EQ(driver.Find("stand.hung_tin"), nullptr);
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_NE(driver.Find("stand.tin_down"), nullptr) << "reopened";
+  EXPECT_EQ(driver.Find("stand.hung_tin"), nullptr) << "reopened";
+  solver.PlayUntilFlag("BG4LasserOff");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("Cut clean through"));
+  solver.Solve();
+}
+
 // The bulb, pressed at each stage, leads to the locker room's screen and wakes it before the flyer with its code,
 // goes through the kitchen in turn, and once Juno is in uniform takes the drink to the door guard.
 TEST(Level968, TheBulbLeadsThroughTheLockerRoomAndTheKitchenToTheDoorGuard) {

@@ -87,7 +87,7 @@ class LevelManager_968 : public level::LevelScript {
   void DeclarePound() {
     Handler("BG4_RelaysDown",
             {AddProgress(), Remark("Tolv_L968_relays_down"), Verb([] { Audio::Get().Play("switch"); })});
-    Handler("BG4_LasserOff", {CloseAllZoomShots(), Later(0.6f, Play("fence"))});
+    Handler("BG4_LasserOff", {CloseAllZoomShots(), Remark("Tolv_L968_cable_cut"), Later(0.6f, Play("fence"))});
     SceneFlag("BG4LasserOff", If(!StepDone("fence"), Play("fence")));
     Handler("BG4_CarstartFun", {Later(1, CloseAllZoomShots()), Later(1.2f, Play("car"))});
     SceneFlag("BG4CarGoAnim", If(!StepDone("car"), Play("car")));
