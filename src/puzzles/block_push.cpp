@@ -83,7 +83,8 @@ namespace {
 
 // Lays out a BlockPushRules board of `pitch`-wide locations round the middle: `car` and `blocks` (in the map's reading
 // order) are its pieces, `arrows` its buttons up, down, left and right, and `undo` takes back the last move. A button
-// with a PressEffect refuses presses while it plays; pieces slide for `slideSeconds`, and no button is heard meanwhile.
+// with a PressEffect refuses presses while it plays; pieces slide for `slideSeconds`, and a press made meanwhile is
+// kept and made in its turn once they stand.
 class BlockPush : public Puzzle {
  public:
   void Describe(Description& d) override {
@@ -142,10 +143,10 @@ class BlockPush : public Puzzle {
     if (PressEffect* effect = button.Self().Get<PressEffect>()) effect->Stop();
   }
   void Press(Button& button, const std::function<void()>& then) {
-    if (!CanPlay()) return;
+    if (!IsRunning()) return;
     PressEffect* effect = button.Self().Get<PressEffect>();
     if (effect && !effect->Play()) return;
-    then();
+    WhenStill(then);
   }
 
   // Slides every piece whose place changed.
