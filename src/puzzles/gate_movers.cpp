@@ -69,7 +69,8 @@ using Way = GateMoverRules::Way;
 // The movers stand on `rows`' locations, `pitch` apart round the board's middle, from the cells in `starts`. Each
 // mover has arrows as children named left, right, up and down; a press on one steps it that way, and an arrow shows
 // only where a location lies that way behind an open passage. A barrier between `barriers[i]`'s two cells is the
-// object `bars[i]`, laid across that passage and shown while it is shut; `pads` (optional) are laid on the gates'
+// object `bars[i]`, laid across that passage and shown while it is shut (or, if it has a child `raised`, that child
+// is, and the rest of the bar stays to show where the post is down); `pads` (optional) are laid on the gates'
 // locations in their order, and `marks` (optional) on the movers' winning ones. A barrier is written [from, to,
 // gate].
 class GateMovers : public Puzzle {
@@ -183,7 +184,14 @@ class GateMovers : public Puzzle {
   }
 
   void Show() {
-    for (size_t i = 0; i < bars.size(); ++i) bars[i]->SetActive(!rules_.IsOpen(barriers[i][2]));
+    for (size_t i = 0; i < bars.size(); ++i) {
+      const bool shut = !rules_.IsOpen(barriers[i][2]);
+      if (Object* raised = bars[i]->Find("raised")) {
+        raised->SetActive(shut);
+      } else {
+        bars[i]->SetActive(shut);
+      }
+    }
     ShowArrows(!rules_.IsSolved());
   }
   void ShowArrows(bool shown) {

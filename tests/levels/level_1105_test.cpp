@@ -97,7 +97,7 @@ TEST(Level1105, TheTasksShowAsDoneWhenTheirStepsSay) {
 }
 
 // The music box's red posts stand down while a watch holds either red pad, and rise as the last one leaves; the
-// green ones stand until a watch reaches the green pad.
+// green ones stand until a watch reaches the green pad. A post that is down still shows its slot.
 TEST(Level1105, TheMusicBoxPostsDropWhileAWatchHoldsAPadOfTheirColour) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -105,8 +105,11 @@ TEST(Level1105, TheMusicBoxPostsDropWhileAWatchHoldsAPadOfTheirColour) {
   solver.Settle();
   driver.Tap("music_box_spot");
   driver.Expect("the lid", [&] { return driver.PointOn("copper_watch.left").has_value(); });
-  const auto standing = [&](std::string_view post) { return driver.Find(post) != nullptr; };
+  const auto standing = [&](std::string_view post) { return driver.Find(std::string(post) + ".raised") != nullptr; };
   EXPECT_FALSE(standing("red_post_1")) << "the copper watch starts on a red pad";
+  for (const char* slot : {"red_post_1.slot", "red_post_2.slot", "green_post_1.slot"}) {
+    EXPECT_NE(driver.Find(slot), nullptr) << slot << " is not drawn";
+  }
   EXPECT_TRUE(standing("green_post_1"));
   solver.Run("[{tap: copper_watch.left, pause: 0.8}]");
   EXPECT_TRUE(standing("red_post_1"));
@@ -122,6 +125,25 @@ TEST(Level1105, TheMusicBoxPostsDropWhileAWatchHoldsAPadOfTheirColour) {
   EXPECT_FALSE(standing("red_post_1"));
   EXPECT_TRUE(standing("green_post_1"));
   solver.PlayUntilFlag("BG3_PuzzleCompleted");
+  solver.Solve();
+}
+
+// The pendant let go on the music box before the drawer opens says what holds the drawer and how the box opens; once
+// the drawer is open the dresser says so.
+TEST(Level1105, TheMusicBoxRefusesThePendantAndTheDresserSaysItsDrawerIsOpen) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Letter9");
+  solver.Settle();
+  driver.Drag(driver.Reach("slot_pendant"), *driver.PointOn("music_box_spot"));
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("Not with the pendant: the top drawer is held shut by a catch in the music box"));
+  solver.PlayUntilFlag("BG3_PuzzleCompleted");
+  solver.Settle();
+  driver.Tap("dresser_spot");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("The top drawer stands open now."));
+  EXPECT_FALSE(driver.Shows("held shut"));
   solver.Solve();
 }
 
