@@ -68,8 +68,8 @@ TEST(Level966, AWrongSixteenthLampPutsThemAllOut) {
   solver.Solve();
 }
 
-// The store's lock turns from its first opening, as its How to play says, before Greta's board is seen; the board
-// says which pictures open it, and set to them the lock opens the store.
+// The store's lock, tapped in the yard, brings the door up close, and turns from its first opening, as its How to
+// play says, before Greta's board is seen; the board says which pictures open it.
 TEST(Level966, TheStoresLockTurnsBeforeTheBoardIsSeen) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -77,7 +77,7 @@ TEST(Level966, TheStoresLockTurnsBeforeTheBoardIsSeen) {
   solver.Settle();
   ASSERT_FALSE(solver.Hub().HasFlag("BaseClueViewed"));
   solver.Run(
-      "[{wait: 4}, lift_back_trigger, {wait: 2}, store_front_trigger, {wait: 1.5}, store_lock_trigger, {wait: 1.5},"
+      "[{wait: 4}, lift_back_trigger, {wait: 2}, store_dial_spot, {wait: 1.5}, store_lock_trigger, {wait: 1.5},"
       " wheel1.up, {wait: 0.6}, wheel2.up, {wait: 0.6}, wheel2.up, {wait: 0.6}]");
   const auto& lock = *FindByType<level::BaseNumberSolving>();
   EXPECT_EQ(lock.ObjButtons[0]->thisObjects.currentIndex, 1);
