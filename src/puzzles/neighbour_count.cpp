@@ -34,11 +34,10 @@ class NeighbourCount : public Puzzle {
         MovePiece(*blocks[block], to, moveSeconds);
       }
     }
-    // Glows and the win are judged once every block has arrived.
-    Busy(moveSeconds + 0.05f, [this] {
-      Glow();
-      EndMove();
-    });
+    // The studs answer the move at once, so that the glow is seen with the move that earned it; the win is judged
+    // once every block has arrived.
+    Glow();
+    Busy(moveSeconds + 0.05f, [this] { EndMove(); });
   }
 
   std::vector<Ref<Object>> cells;

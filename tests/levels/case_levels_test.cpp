@@ -638,6 +638,44 @@ TEST(Level1101, TheBookIsOpenAfterTheDiamondAlsoOnReopening) {
   EXPECT_TRUE(solver.IsCompleted());
 }
 
+// Once Finn Rook has fallen, a tap on him where he lies goes over the spot, as a tap on the marker by his papers did:
+// the players who looked at him, not at the marker, found nothing more to do.
+TEST(Level1101, ATapOnFinnWhereHeFellGoesOverTheSpot) {
+  Driver driver;
+  Solver solver(driver, 1101);
+  solver.PlayUntilFlag("cutcene2off");
+  solver.Settle();
+  ASSERT_FALSE(solver.Hub().HasFlag("Letter14"));
+  // On his chest, away from the marker that lies by his papers.
+  const std::optional<Vec2> finn = driver.PointOn("finn_fallen_spot");
+  ASSERT_TRUE(finn);
+  driver.Tap(*finn + Vec2{110, 0});
+  driver.Wait(1);
+  EXPECT_TRUE(solver.Hub().HasFlag("Letter14")) << "the clue of where he fell was not given";
+  EXPECT_TRUE(driver.Shows("His heart stopped without a cause"));
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
+// A stud of the plinth's lock glows with the move that makes its count, not half a second later: the players who
+// looked at once took the rule for wrong.
+TEST(Level1101, AStudGlowsWithTheMoveThatMakesItsCount) {
+  Driver driver;
+  Solver solver(driver, 1101);
+  solver.PlayUntilFlag("cutcene2off");
+  solver.Settle();
+  driver.Tap("statue_door_spot");
+  driver.Wait(1.5f);
+  // The 0 from the middle to the bottom right: the 1 on the left then has one stud beside it, and the 0 none.
+  driver.Tap("h4");
+  driver.Wait(0.2f);
+  driver.Tap("h8");
+  driver.Wait(0.1f);
+  EXPECT_TRUE(driver.Find("n1b")->Find("glow")->IsActive());
+  EXPECT_TRUE(driver.Find("n0")->Find("glow")->IsActive());
+  EXPECT_FALSE(driver.Find("n2")->Find("glow")->IsActive());
+}
+
 // The badge laid on Osk's counter before quitting still counts: the list laid beside it after reopening brings his
 // revolver down.
 TEST(Level1103, TheSecondThingOnTheCounterLowersTheGunAlsoAfterAQuit) {
