@@ -98,6 +98,56 @@ TEST(Level973, EachWayOutDrawsTheEyeAsItOpens) {
   solver.Solve();
 }
 
+// Before Dad's paint is read, the way down to the station is not open yet: the engine's gears say what stops them
+// without sending Juno down a tunnel she cannot see, and point her to what Dad left in the hall.
+TEST(Level973, TheGearsSendJunoDownTheTunnelOnlyOnceItsWayIsOpen) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("StartCutsceneCompleted");
+  solver.Settle();
+  solver.PutTaskCardAway();
+  driver.Tap("control_desk_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("desk_spanner_spot");
+  driver.Wait(2.5f);
+  solver.Run("[{if: zoom_close, then: [zoom_close]}]");
+  driver.Wait(1);
+  driver.Tap("engine_cover_trigger");
+  driver.Wait(1.5f);
+  driver.Drag("slot_spanner", "engine_door_spot");
+  driver.Wait(2);
+  driver.Tap("engine_door_spot");
+  driver.Wait(2);
+  driver.Tap("gearbox_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("train_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("whatever Dad left for me"));
+  EXPECT_FALSE(driver.Shows("down the tunnel"));
+  solver.Solve();
+}
+
+// The engine's hatch shows the gears' board as the puzzle has it: its loose gears on their spare pins, and once the
+// puzzle is solved the chain on the pins from the drive gear to the lift's, also in a level opened again.
+TEST(Level973, TheHatchShowsTheGearsAsThePuzzleLeftThem) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto shown = [&](const char* gear) {
+    return World::Get().Scene().At("zoom_shots.gearbox.stage." + std::string(gear)).IsActive();
+  };
+  solver.PlayUntilFlag("afterLeverPull");
+  EXPECT_TRUE(shown("spare_big"));
+  EXPECT_FALSE(shown("chain_big"));
+  solver.PlayUntilFlag("afterPuzzle");
+  solver.Settle();
+  for (const bool reopened : {false, true}) {
+    if (reopened) solver.Reopen();
+    for (const char* gear : {"chain_big", "chain_mid", "chain_small", "spare_odd"}) EXPECT_TRUE(shown(gear)) << gear;
+    for (const char* gear : {"spare_big", "spare_mid", "spare_small"}) EXPECT_FALSE(shown(gear)) << gear;
+  }
+  solver.Solve();
+}
+
 TEST(Level973, TheBulbExplainsTheDesksLockOnItsPage) {
   Driver driver;
   Solver solver(driver, kLevel);

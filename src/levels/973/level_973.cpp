@@ -126,7 +126,7 @@ class LevelManager_973 : public level::LevelScript {
     const Effect gogglesOff = If(!StepDone("goggles_off"), Play("goggles_off"));
     Step("removeGoggles", Live(Later(1, gogglesOff)), Replay(gogglesOff));
     const Effect pulleyOn = If(!StepDone("winding"), Play("winding"));
-    Step("afterWheelPlacement", Live{CloseZoomShot(), pulleyOn}, Replay(pulleyOn));
+    Step("afterWheelPlacement", Live{CloseZoomShot(), pulleyOn, Remark("Tolv_L973_pulley_fitted")}, Replay(pulleyOn));
     const Effect motorRuns = If(!StepDone("running"), Play("running"));
     Step("afterEngineFix", Live{CloseZoomShot(), motorRuns}, Replay(motorRuns));
   }
