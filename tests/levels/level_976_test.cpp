@@ -97,6 +97,16 @@ TEST(Level976, TheBookcaseOpensWhereItStands) {
   solver.Solve();
 }
 
+// The sink drawer, set by the clock, says that it is open and what is inside as it opens.
+TEST(Level976, TheSinkDrawerSaysItIsOpen) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG4BGdrawOpenAnim");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("open at last"));
+  solver.Solve();
+}
+
 // Presses on the switch panel's arrows made while the shuttle still slides are kept and made in turn: up, right and
 // down, a fifth of a second apart, take it up, along (pushing a plug ahead of it) and down again.
 TEST(Level976, QuickPressesOnThePlugBoardAreAllMade) {

@@ -129,7 +129,7 @@ class LevelManager_976 : public level::LevelScript {
                    Hide(SadFace), Show(GladFace), Play("sammy_awake")},
               Replay{Set(FaceTapProcess, false), Complete("faces"), ArmUnlessDone("sammy_awake")});
     SceneStep({"BG4_BGDrawOpen", "BG4BGdrawOpenAnim"},
-              Live{Complete("drawer_worked"), CloseZoomShot(), Play("drawer_open")},
+              Live{Complete("drawer_worked"), CloseZoomShot(), Play("drawer_open"), Remark("Tolv_L976_drawer_slip")},
               Replay{Complete("drawer_worked"), If(!StepDone("drawer_open"), Play("drawer_open"))});
     Step({"BG4_FoodSelectCompleted", "BG4FoodSelectCompleted"},
          Live{Complete("served"), CloseZoomShot(), Play("pantry_open"), Remark("Tolv_L976_pie_served")},
