@@ -6,6 +6,7 @@
 #include "platform/online/documents.h"
 #include "platform/platform.h"
 #include "social/gifts_page.h"
+#include "social/other_profile_page.h"
 #include "social/push_manager.h"
 #include "social/sharing_manager.h"
 #include "social/user_profile_manager.h"
@@ -34,9 +35,14 @@ void MainMenuOpenPageOrder::OnStart() {
   // A banner tapped over the menu opens the page of its push, as the push itself would at the start.
   if (social::TolvPushManager::Exists()) {
     social::TolvPushManager::Get().bannerTapped.Add(this, [this](const std::string& kind) {
-      // The banner's page comes on top: a page of gifts left open would stand over any other that it opens.
+      // The banner's page comes on top: a page of gifts, or the friends and a friend's profile (left open under a
+      // chat opened from them), would stand over any other that it opens.
       if (giftsPage && giftsPage->page && giftsPage->page->IsActive() && kind != "Borrow" && kind != "Donate")
         giftsPage->Close();
+      if (kind != "FriendAdded" && kind != "FriendRequest" && kind != "Chat") {
+        if (auto* profile = FindByType<social::OtherProfilePage>()) profile->HideOtherUserProfilePage();
+        if (UserProfileManager && UserProfileManager->IsInFriendsPage) UserProfileManager->HideUserFriendsPage();
+      }
       RunState::Get().NotificationType = kind;
       OpenPendingPush();
     });

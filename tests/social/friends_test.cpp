@@ -181,6 +181,31 @@ TEST(Friends, AChatOpenedFromAFriendClosesBackToTheFriends) {
   });
 }
 
+// A challenge's banner tapped over a friend's chat, opened from the friends and the friend's profile, shows the
+// challenge on top of them, not under the pages that the chat was opened from.
+TEST(Friends, ABannerTappedOverAFriendsChatOpensItsPageOnTopOfTheFriends) {
+  Driver driver;
+  OpenMenu(driver);
+  const std::string& own = DataManager::Get().userData.PlayerID;
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  OpenFriendsPageWithFriend(driver, anna, own);
+  driver.Expect("the address registered", [] { return DataManager::Get().userData.IsPlayerAddedToDB; });
+  driver.Tap("friends_page.rows.friend");
+  driver.Tap(driver.Reach("other.ways.chat"));
+  driver.Expect("the chat", [&] { return driver.PointOn("chat.conversation.input").has_value(); });
+  anna.Challenge(own, "Anna", 1091, 300);
+  const std::string token = anna.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", own}});
+  anna.Post(platform::DatabaseLink::URLGetPushManagerLink,
+            {{"TokenID", token},
+             {"Body", "Your friend Anna (The Case Book of Edda Voss Level 1) sent a challenge. Lets beat them!."},
+             {"Type", "ChallengeFriends"}});
+  driver.Expect(
+      "the banner", [&] { return driver.PointOn("push_banner").has_value(); }, 3);
+  driver.Tap("push_banner");
+  driver.Expect(
+      "the challenge on top", [&] { return driver.PointOn("rows.Challenge Anna.accept").has_value(); }, 5);
+}
+
 // A host that knows no one's country still finds every player in the world.
 TEST(Friends, FindPlayersListsTheWorldThoughNoCountryIsKnown) {
   Driver driver;
