@@ -84,7 +84,7 @@ TEST(Level979, TheWrongRoomStartsTheHallOverAfterSevenSeconds) {
   solver.Solve();
 }
 
-// Up close, the trainer's left screen starts its game, as its remark says.
+// Up close, the trainer's left screen starts its game, as its remark says; a shot that misses says so.
 TEST(Level979, TheTrainersScreenUpCloseStartsItsGame) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -93,6 +93,9 @@ TEST(Level979, TheTrainersScreenUpCloseStartsItsGame) {
   driver.Tap("hatch_close_trigger");
   driver.Tap("trainer_screen_spot");
   driver.Expect("the trainer's game", [&] { return driver.PointOn("t0").has_value(); });
+  // A tap on the screen between the swinging targets is a miss, and says why.
+  driver.Tap("screen");
+  driver.Expect("the miss", [&] { return driver.Shows("Missed: the targets swing on their rails."); });
   solver.Solve();
 }
 // Juno walks the robot's patrol herself: the woken robot waits in the bay for her to go up to it, and each leg of the
@@ -195,13 +198,15 @@ TEST(Level979, TheBulbAtEveryStepShowsTheStepThatComesNext) {
   ExpectBulbAtEveryRow(kLevel, rows, BulbWalk::kReopened);
 }
 
-// The tape in the recorder, the key card in the charger and the flare in the gun each say what they did, and the
-// robot wakes in the bay itself as the dial's screen closes onto it, with nobody going up to it.
+// The tape in the recorder, the voice at the teleport's panel, the flares from the trainer, the key card in the charger
+// and the flare in the gun each say what they did, and the robot wakes in the bay itself as the dial's screen closes
+// onto it, with nobody going up to it.
 TEST(Level979, WhatIsLoadedOrWokenSaysSo) {
   constexpr const char* kWakes = "The guard robot's eyes light up: it's awake.";
   Driver driver;
   Solver solver(driver, kLevel);
   for (const char* line : {"The tape is in. Whatever the loudspeaker says next, the recorder will keep.",
+                           "The voice panel has heard the announcer's voice.", "A box of flares: the trainer's prize.",
                            "The charger hums, and its screen lights up."}) {
     SCOPED_TRACE(line);
     solver.PlayUntil(line, [&] { return driver.Shows(line); });
@@ -212,6 +217,26 @@ TEST(Level979, WhatIsLoadedOrWokenSaysSo) {
   EXPECT_TRUE(solver.Hub().animationManager->FindAnimationTypes(15, 0)->IsDone);
   solver.PlayUntil("the flare loaded", [&] { return driver.Shows("The flare is in: the gun is loaded."); });
   solver.Solve();
+}
+
+// The wake-up dial's step counts are its puzzle: from the pointer's start, one or two steps either way never reach the
+// first lamp's colour, and the wrong stop lights nothing; three to the right does.
+TEST(Level979, TheDialsNextColourIsNeverOneOrTwoStopsAway) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("bg3ChargingPlacePowerOn");
+  solver.Run("[{wait: 3}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, charger_screen_spot, {wait: 1.5}]");
+  const auto firstLit = [&] { return driver.Find("l0.lit") != nullptr; };
+  for (const char* tries : {"[v0, {wait: 0.4}, left, {wait: 1.1}]", "[right, {wait: 1.1}]", "[right, {wait: 1.1}]",
+                            "[left, {wait: 1.1}]", "[v1, {wait: 0.4}, right, {wait: 1.1}]", "[left, {wait: 1.1}]",
+                            "[left, {wait: 1.1}]", "[right, {wait: 1.1}]"}) {
+    SCOPED_TRACE(tries);
+    solver.Run(tries);
+    EXPECT_FALSE(firstLit());
+  }
+  // Back at the start after each pair of tries: three to the right is green.
+  solver.Run("[v2, {wait: 0.4}, right, {wait: 1.1}]");
+  EXPECT_TRUE(firstLit());
 }
 
 // The Hot Road finished, the map offers The Shortest Way.
