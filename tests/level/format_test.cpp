@@ -129,6 +129,32 @@ TEST_F(LevelFormat, AnItemInADrawerIsTakenOnlyOnceThatIsOpen) {
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
+// The line of remarks takes the taps on its box for itself, but an item carried over it goes to what it covers.
+TEST_F(LevelFormat, AnItemLetGoOverARemarkIsDroppedOnWhatTheRemarkCovers) {
+  Play(R"(
+  - {drop: key, on: exit, clip: open, show: cat}
+items: {key: {held: true}}
+)");
+  // The item's name comes up as it is lifted; the line is laid over the door, where the item is let go.
+  const Vec2 door = At("exit_spot").WorldBounds().Center();
+  const Vec2 slot = PointOf("slot_key");
+  Pointer& pointer = Pointer::Get();
+  pointer.Down(1, slot);
+  Run(0.3f);
+  pointer.Move(1, Lerp(slot, door, 0.5f));
+  Run(0.3f);
+  Object& line = At("remark_line");
+  ASSERT_TRUE(line.IsVisible());
+  line.position = line.position + (door - line.WorldBounds().Center());
+  Run(0.1f);
+  ASSERT_TRUE(line.WorldBounds().Contains(door));
+  pointer.Move(1, door);
+  Run(0.1f);
+  pointer.Up(1, door);
+  Run(1);
+  EXPECT_TRUE(At("cat").IsActive());
+}
+
 TEST_F(LevelFormat, AnItemDroppedOnWhatHasACloseUpOpensThatAndGoesOnThere) {
   Play(R"(
   - {take: key, from: exit}

@@ -372,6 +372,51 @@ children:
   }
 }
 
+// A tap on the line's own box is the player's answer to the line: it takes the line away, or leaves a held one, and
+// never reaches the thing drawn under the box.
+TEST_F(HubTest, ATapOnARemarksBoxClosesItAndReachesNothingUnderIt) {
+  OpenLevel(R"yaml(
+BaseLevelManager: {BGs: [yard]}
+children:
+  yard:
+    children:
+      speaks: {size: [160, 160], at: [600, 300], Button: {onClick: BaseLevelManager.ShowAlphaText(Find)}}
+      under: {size: [900, 200], at: [0, -440], Button: {onClick: BaseLevelManager.ShowAlphaText(Leave)}}
+)yaml",
+            kTexts);
+  const Object& line = At("remark_line");
+  const auto tapTheLine = [&] {
+    const Vec2 middle = line.WorldBounds().Center();
+    ASSERT_TRUE(At("under").WorldBounds().Contains(middle));
+    Touch(middle, middle);
+    Run(0.1f);
+  };
+  Tap("speaks");
+  Run(0.3f);
+  ASSERT_TRUE(line.IsVisible());
+  tapTheLine();
+  EXPECT_FALSE(line.IsVisible()) << TextOf("remark_words");
+  Run(3);
+  EXPECT_FALSE(line.IsVisible()) << TextOf("remark_words");
+
+  // Away from the line's own place, so that it comes there.
+  Touch({600, 0}, {600, 0});
+  Hub().ShowAlphaTextHeld("Find");
+  Run(0.5f);
+  tapTheLine();
+  EXPECT_TRUE(line.IsVisible());
+  EXPECT_EQ(TextOf("remark_words"), "Find the key");
+  Hub().HideAlphaText();
+  Run(4);
+
+  // Where the line has gone, the same place is the thing's again.
+  ASSERT_FALSE(line.IsVisible());
+  Tap("under");
+  Run(0.4f);
+  EXPECT_TRUE(line.IsVisible());
+  EXPECT_EQ(TextOf("remark_words"), "Leave");
+}
+
 // Not one long line and a stray word.
 TEST_F(HubTest, ARemarkOnTwoLinesHasTwoOfMuchTheSameLength) {
   OpenLevel(kTwoRooms,

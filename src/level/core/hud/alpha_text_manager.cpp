@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/label.h"
+#include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "level/cutscenes/dialogue/dialogue_line.h"
 
@@ -25,7 +26,7 @@ void AlphaTextManager::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(AlphaTextObject, AlphaText, ShowHideTime, Duration, padding, maxWidth, clearance, otherEdge, clearOf,
               keepsOff, keepsOffTextIn);
-  TOLV_OPERATIONS(ShowAlphaText, ShowAlphaTextOnce, ShowAlphaTextHeld, HideAlphaText);
+  TOLV_OPERATIONS(ShowAlphaText, ShowAlphaTextOnce, ShowAlphaTextHeld, HideAlphaText, OnLineTapped);
 }
 
 void AlphaTextManager::OnLoad(Problems& problems) {
@@ -71,12 +72,18 @@ void AlphaTextManager::Withdraw() {
   AlphaTextObject->Hide();
 }
 
+void AlphaTextManager::OnLineTapped() {
+  if (!held_) Withdraw();
+}
+
 float AlphaTextManager::ReadingSeconds() const {
   return std::max(ShowHideTime, level::ReadingSeconds(AlphaText->Text()));
 }
 
 void AlphaTextManager::OnLateUpdate() {
   if (!IsShowingText()) return shownIn_.reset();
+  // The box takes the taps that land on it, but an item carried over it is dropped on what lies under it.
+  if (Button* box = AlphaTextObject->Get<Button>()) box->catchesPointer = !Pointer::Get().Dragged();
   const bool fresh = Time::Now() < shownAt_ + kComesWithTheChange;
   const bool unread = Time::Now() < shownAt_ + std::max(kComesWithTheChange, kStandsAgainstTaps * ReadingSeconds());
   // One line at a time: the next tap has an answer of its own, or none, and the line of the one before would be

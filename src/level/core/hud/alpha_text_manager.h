@@ -26,6 +26,8 @@ class AlphaTextManager : public Component {
   void Withdraw(const TextKey& text);
   // Takes the line away at once, whatever it shows.
   void Withdraw();
+  // A tap on the line's own box: it goes, unless it is held, and the tap reaches nothing under it.
+  void OnLineTapped();
   bool IsShowingText() const { return AlphaTextObject->IsActive(); }
   // How long a line stays fully shown: at least ShowHideTime, and long enough to read.
   float ReadingSeconds() const;
