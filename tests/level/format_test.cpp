@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/core/strings.h"
 #include "engine/render/stage.h"
 #include "engine/ui/button.h"
@@ -72,6 +73,18 @@ class NamingScript : public LevelScript {
 };
 TOLV_COMPONENT(NamingScript);
 
+// Opens the door by itself two seconds after it was tried.
+class EchoScript : public LevelScript {
+  void Declare() override { Handler("Echo", Later(2, Arm("gives"))); }
+};
+TOLV_COMPONENT(EchoScript);
+
+// Shuts the close-up that is open two seconds after the door was tried.
+class ShutScript : public LevelScript {
+  void Declare() override { Handler("Shut", Later(2, CloseAllZoomShots())); }
+};
+TOLV_COMPONENT(ShutScript);
+
 // Misspells one name, means a room where a hint is wanted, and one name that two steps share.
 class MisnamingScript : public LevelScript {
  public:
@@ -99,6 +112,29 @@ class LevelFormat : public LevelFixture {
   void TapAndWait(std::string_view path) {
     Tap(path);
     Run(2.5f);
+  }
+  // The door is tried, the bulb pressed, and the door then opens by itself; what the marker does after that.
+  void PressTheBulbAsTheDoorOpensByItself(bool touched) {
+    OpenScene(std::string(kRooms) + R"(  - {look: exit, remark: locked, then: script.Echo}
+  - {auto: exit, name: gives, after: script, clip: open, hint: {}}
+  - {drop: key, on: desk.drawer1, clip: open_1, after: []}
+items: {key: {held: true}}
+script: {EchoScript: }
+)",
+              "Tolv_L1_item_key,Key\nTolv_L1_locked,Locked\n");
+    const Object& marker = At("hint_marker");
+    Tap("exit_spot");
+    Run(0.1f);
+    Tap("hint_button");
+    Run(0.3f);
+    ASSERT_TRUE(marker.IsVisible());
+    const Animator& door = *At("exit").Get<Animator>();
+    for (int tenths = 0; tenths < 30 && !door.IsPlaying("open"); ++tenths) Run(0.1f);
+    ASSERT_TRUE(door.IsPlaying("open")) << "the door opens by itself";
+    EXPECT_FALSE(marker.IsVisible());
+    if (touched) Touch({0, 300}, {0, 300});
+    Run(3);
+    EXPECT_EQ(marker.IsVisible(), !touched);
   }
   // Taps where the hint button points, and gives that object's name.
   std::string FollowHint() {
@@ -367,6 +403,39 @@ script: {StiffScript: }
   const HintClueObjects* hint = Hub().baseHintManager->GetHintClueObject(look);
   ASSERT_NE(hint, nullptr);
   EXPECT_TRUE(hint->IsCompleted) << "and done once it holds";
+}
+
+// The bulb pressed just after a step, as the level plays one of its own: its marker does not go for good with that
+// step, but comes back at what is next once the level is the player's again. A touch of the player's in between is
+// a move on from the hint, which is then not shown again.
+TEST_F(LevelFormat, TheBulbPressedAsTheLevelMovesByItselfAnswersOnceItHasMoved) {
+  PressTheBulbAsTheDoorOpensByItself(false);
+}
+
+TEST_F(LevelFormat, TheBulbPressedAsTheLevelMovesByItselfLeavesATouchInBetweenAlone) {
+  PressTheBulbAsTheDoorOpensByItself(true);
+}
+
+// The same where the level shuts the close-up in which the marker stood: it comes back in the room.
+TEST_F(LevelFormat, TheBulbPressedInACloseUpThatTheLevelShutsAnswersAgainInTheRoom) {
+  OpenScene(std::string(kRooms) + R"(  - {look: exit, remark: locked, then: script.Shut}
+  - {tap: desk.door, clip: open, after: []}
+script: {ShutScript: }
+)",
+            "Tolv_L1_locked,Locked\n");
+  const Object& marker = At("hint_marker");
+  Tap("exit_spot");
+  Run(0.1f);
+  Tap("drawers_trigger");
+  Run(1);
+  Tap("hint_button");
+  Run(0.3f);
+  ASSERT_TRUE(At("desk_door_spot").WorldBounds().Contains(marker.WorldPosition()));
+  for (int tenths = 0; tenths < 30 && Hub().zoomShotManager->OpenedZoomShot; ++tenths) Run(0.1f);
+  ASSERT_FALSE(Hub().zoomShotManager->OpenedZoomShot) << "the level shuts the close-up";
+  Run(2);
+  ASSERT_TRUE(marker.IsVisible());
+  EXPECT_TRUE(At("drawers_trigger").WorldBounds().Contains(marker.WorldPosition()));
 }
 
 TEST_F(LevelFormat, ACloseUpFollowsItsPropButNotAShudder) {

@@ -4,6 +4,7 @@
 #include "level/core/audio_manager.h"
 #include "level/core/base_level_manager.h"
 #include "level/cutscenes/sequencers/base_cutscene_manager.h"
+#include "level/interaction/hints/base_hint_manager.h"
 
 namespace tolv::level {
 
@@ -41,7 +42,7 @@ void Cutscene::OnEnable() {
   }
   if (!shots.empty()) shots[0]->Show();
   if (skipButton) skipButton->Show();
-  if (FindHub()) Hub().HideHintGameObject();
+  if (FindHub() && Hub().baseHintManager) Hub().baseHintManager->SetAsideShownHint();
   if (!music.empty()) {
     PauseLevelMusic(true);
     music_ = Audio::Get().Play(music, 1, AudioGroup::kMusic, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
+#include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/save/save_manager.h"
 #include "level/core/tolv_audio_manager.h"
@@ -112,6 +113,11 @@ void BaseHintManager::OnStart() {
   });
 
   if (pointer) pointer->onBusy.Add(this, [this](bool busy) { Hub().SetInventoryCanvasState(busy); });
+  if (pointer) pointer->onLost.Add(this, [this] { AnswerAgain(); });
+  Pointer::Get().anyDown.Add(this, [this](const PointerEvent&) {
+    touchedSincePress_ = true;
+    answerAgain_ = false;
+  });
   if (explanation) {
     explanation->onClosed.Add(this, [this] {
       IsShowingHint = false;

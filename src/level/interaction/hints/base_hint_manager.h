@@ -42,6 +42,9 @@ class BaseHintManager : public LevelComponent {
   void OnHint();
   void DisplayHintAt(Vec2 worldPosition);
   void HideHintGameObject();
+  // The level moves on by itself, in a step or a scene of its own, and takes down what the player's press showed: it
+  // is shown again, as the hint then stands, once the level is the player's again and the player has touched nothing.
+  void SetAsideShownHint();
   // Whether a place (0 to 1 from the lower left) is clear of the HUD.
   static bool CheckIfInsideViewport(Vec2 position);
 
@@ -51,7 +54,7 @@ class BaseHintManager : public LevelComponent {
   void CompleteGivenHints(int hintUniqueID);
   void OnHintObjectClicked(HintClueObjects& hint);
   // The reports of a started step, an opened inner panel and a solved puzzle or lock. kNoHint is passed over.
-  void OnHintObjectAnimation(int hintUniqueID) { Report(hintUniqueID); }
+  void OnHintObjectAnimation(int hintUniqueID);
   void OnHintObjectInnerPanel(int hintUniqueID) { Report(hintUniqueID); }
   void OnHintObjectSolved(int hintUniqueID) { Report(hintUniqueID); }
   void AddCompletedHints(int hintID);
@@ -87,8 +90,13 @@ class BaseHintManager : public LevelComponent {
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
+  // So long free, with the hint button on top, before a press set aside is answered again: a step of the level's
+  // often follows another a moment later.
+  static constexpr float kQuietSeconds = 0.3f;
+
   using Question = HintRouting::Question;
   // The configuration through which the chosen hint is shown, if any.
   struct NewHint {
@@ -139,6 +147,12 @@ class BaseHintManager : public LevelComponent {
   // The completed hints that this press has passed through, and whether it has given up on the level's router.
   std::vector<int> passed_;
   bool fellBack_ = false;
+  // The marker shown for the last press was set aside by the level, before the player touched anything else.
+  void AnswerAgain();
+  bool touchedSincePress_ = true;
+  bool answerAgain_ = false;
+  bool answeringAgain_ = false;
+  float quiet_ = 0;
 };
 
 }  // namespace tolv::level

@@ -27,6 +27,7 @@ Configuration* FirstConfiguration(std::vector<Configuration>& all, const std::ve
 
 void BaseHintManager::OnClickHintButton() {
   if (!Hub().GetCanShowHint()) return;
+  touchedSincePress_ = false;
   HideHintGameObject();
   IsShowingHint = false;
   newHint_ = {};
@@ -140,7 +141,7 @@ void BaseHintManager::ShowPopUpHint(HintClueObjects* next) {
 
   HintIndex = next->UniqueID;
   MainContainerLevelManager* container = Hub().mainContainerLevelManager;
-  if (container && container->GameManager && !next->IsFreeHint && !next->IsShown) {
+  if (container && container->GameManager && !next->IsFreeHint && !next->IsShown && !answeringAgain_) {
     container->GameManager->OnHintUsed();
     container->GameManager->OnCoinUsed(data::DataManager::Get().wallet.getLevelHintCount());
   }
@@ -149,6 +150,7 @@ void BaseHintManager::ShowPopUpHint(HintClueObjects* next) {
   const bool priced = (newHint_.text && newHint_.text->HintInterchangeId != kPointedAt) ||
                       (newHint_.image && newHint_.image->HintInterchangeId != kPointedAt);
   // Once it is paid for, the container calls OnHint.
+  if (priced && container && answeringAgain_) return;
   priced&& container ? container->OnClickHintButton() : OnHint();
 }
 

@@ -1,6 +1,7 @@
 // BaseHintManager: bringing the chosen hint's target into view and pointing at it.
 
 #include "engine/ui/button.h"
+#include "engine/ui/pointer.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/closeups/inner_panel_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
@@ -38,6 +39,35 @@ void BaseHintManager::DisplayHintAt(Vec2 worldPosition) { pointer->ShowMarker(wo
 
 void BaseHintManager::HideHintGameObject() {
   if (pointer) pointer->Dismiss();
+}
+
+void BaseHintManager::SetAsideShownHint() {
+  const bool shown =
+      pointer && (pointer->IsBusy() || (pointer->HintGameObject && pointer->HintGameObject->IsVisible()) ||
+                  (pointer->HandGameObject && pointer->HandGameObject->IsVisible()));
+  if (shown) AnswerAgain();
+  HideHintGameObject();
+}
+
+void BaseHintManager::AnswerAgain() {
+  // A touch of the player's since the press is the player's own move on from the hint.
+  if (!touchedSincePress_) answerAgain_ = true;
+}
+
+void BaseHintManager::OnUpdate() {
+  if (!answerAgain_) return;
+  BaseLevelManager& hub = Hub();
+  if (!hub.GetCanShowHint() || hub.IsBlocked() || !HintButton || !Pointer::Get().PointOn(HintButton->Self())) {
+    quiet_ = 0;
+    return;
+  }
+  if ((quiet_ += Time::Delta()) < kQuietSeconds) return;
+  answerAgain_ = false;
+  quiet_ = 0;
+  // The same press: nothing more is paid for it, and no offer to pay comes up by itself.
+  answeringAgain_ = true;
+  OnClickHintButton();
+  answeringAgain_ = false;
 }
 
 bool BaseHintManager::CheckIfInsideViewport(Vec2 position) {

@@ -87,7 +87,10 @@ void HintPointer::Dismiss() {
 
 void HintPointer::OnLateUpdate() {
   if (!followed_) return;
-  if (!followed_->IsVisible()) return HideMarker();
+  if (!followed_->IsVisible()) {
+    HideMarker();
+    return onLost.Raise();
+  }
   // Placed again only when the object moves, or what lies over it changes, since finding where it answers is not free.
   const Rect bounds = followed_->WorldBounds();
   if (bounds != std::exchange(followedBounds_, bounds) || !TakesTapAt(*followed_, HintGameObject->WorldPosition())) {

@@ -31,6 +31,8 @@ class HintPointer : public Component {
   float HandGlideDuration = 1;
   // True as the hand or the crescent sets out and false when it is done, so that taps can be blocked meanwhile.
   Event<bool> onBusy;
+  // The object that the marker kept to has gone from view, and the marker with it.
+  Event<> onLost;
 
  protected:
   void OnLateUpdate() override;

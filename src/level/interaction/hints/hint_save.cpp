@@ -21,6 +21,11 @@ void BaseHintManager::OnHintObjectClicked(HintClueObjects& hint) {
   Ask(Question::kUsed, &hint, [] {});
 }
 
+void BaseHintManager::OnHintObjectAnimation(int hintUniqueID) {
+  if (hintUniqueID != kNoHint) SetAsideShownHint();
+  Report(hintUniqueID);
+}
+
 void BaseHintManager::Report(int hintUniqueID) {
   if (hintUniqueID == kNoHint) return;
   HintClueObjects* hint = GetHintClueObject(hintUniqueID);
