@@ -121,7 +121,10 @@ void Solver::Run(std::string_view actions) {
     return !completed_;
   };
   ActionList list(driver_, nullptr, ready);
-  list.beforeTouch = [this](const Value& place) { PutTaskCardAwayFrom(place); };
+  list.beforeTouch = [this](const Value& place) {
+    PutTaskCardAwayFrom(place);
+    if (place.Items().size() == 2) PutRemarkAwayFrom({place.Items()[0].AsFloat(), place.Items()[1].AsFloat()});
+  };
   list.Run(Parse(actions, "actions"));
 }
 

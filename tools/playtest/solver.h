@@ -48,6 +48,9 @@ class Solver {
   // list would land on it.
   void PutTaskCardAway();
   void PutTaskCardAwayFrom(const Value& place);
+  // A remark whose box stands over the place takes the tap there for itself: the solver taps it away first, as a
+  // player does who wants what lies under it.
+  void PutRemarkAwayFrom(Vec2 place);
   // Drops the game and opens the level again from its files.
   void Reopen();
 

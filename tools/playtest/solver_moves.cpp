@@ -112,6 +112,7 @@ std::string Solver::DragItem(Vec2 from, Vec2 to) {
 
 std::string Solver::TapAt(Vec2 place) {
   PutTaskCardAway();
+  PutRemarkAwayFrom(place);
   const Object* target = Pointer::Get().HandlerAt(place, PointerKind::kTap);
   if (!target) target = Pointer::Get().TargetAt(place);
   const std::string action = fmt::format("tap {} after {} steps", target ? target->Path() : "nothing", stepsBefore_);

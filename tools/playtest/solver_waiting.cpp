@@ -64,6 +64,17 @@ void Solver::PutTaskCardAwayFrom(const Value& place) {
   PutTaskCardAway();
 }
 
+void Solver::PutRemarkAwayFrom(Vec2 place) {
+  const auto covered = [&] {
+    const Object* top = completed_ ? nullptr : Pointer::Get().TargetAt(place);
+    return top && top->name == "remark_line";
+  };
+  if (!covered()) return;
+  Picture("remark");
+  driver_.Tap(place);
+  driver_.WaitFor([&] { return !covered(); }, 1);
+}
+
 void Solver::PutTaskCardAway() {
   const auto* hub = completed_ ? nullptr : World::Get().Scene().Get<level::BaseLevelManager>();
   const level::TaskManager* tasks = hub ? hub->taskManager.Get() : nullptr;
