@@ -83,8 +83,7 @@ namespace {
 
 // Lays out a BlockPushRules board of `pitch`-wide locations round the middle: `car` and `blocks` (in the map's reading
 // order) are its pieces, `arrows` its buttons up, down, left and right, and `undo` takes back the last move. A button
-// with a PressEffect refuses presses while it plays; pieces slide for `slideSeconds`, and a press made meanwhile is
-// kept and made in its turn once they stand.
+// with a PressEffect refuses presses while it plays; pieces slide for `slideSeconds`, and no button is heard meanwhile.
 class BlockPush : public Puzzle {
  public:
   void Describe(Description& d) override {
@@ -143,10 +142,10 @@ class BlockPush : public Puzzle {
     if (PressEffect* effect = button.Self().Get<PressEffect>()) effect->Stop();
   }
   void Press(Button& button, const std::function<void()>& then) {
-    if (!IsRunning()) return;
+    if (!CanPlay()) return;
     PressEffect* effect = button.Self().Get<PressEffect>();
     if (effect && !effect->Play()) return;
-    WhenStill(then);
+    then();
   }
 
   // Slides every piece whose place changed.

@@ -107,24 +107,6 @@ TEST(Level976, TheSinkDrawerSaysItIsOpen) {
   solver.Solve();
 }
 
-// Presses on the switch panel's arrows made while the shuttle still slides are kept and made in turn: up, right and
-// down, a fifth of a second apart, take it up, along (pushing a plug ahead of it) and down again.
-TEST(Level976, QuickPressesOnThePlugBoardAreAllMade) {
-  Driver driver;
-  Solver solver(driver, kLevel);
-  solver.PlayUntil("the plug board", [&] { return driver.PointOn("board.up").has_value(); });
-  driver.Wait(1);
-  for (const char* arrow : {"board.up", "board.right", "board.down"}) {
-    driver.Tap(arrow);
-    driver.Wait(0.2f);
-  }
-  driver.Wait(2);
-  const Vec2 at = driver.Find("board.shuttle")->position;
-  EXPECT_NEAR(at.x, -180, 1);
-  EXPECT_NEAR(at.y, -60, 1);
-  solver.Solve();
-}
-
 // Once the crank is on the gas main's wheel, its line says how it is turned, and one tap turns it: the close-up stays
 // open while the wheel goes round, then gives way to the room and the line that says the gas is on its way.
 TEST(Level976, TheMainsWheelSaysHowItIsTurnedAndTurnsAtATap) {
