@@ -261,7 +261,9 @@ void TolvPushManager::OnMessageReceived(const platform::PushMessage& message) {
   const auto type = message.data.find("Type");
   const std::string kind = type == message.data.end() ? "" : type->second;
   Log::Info("Jor : Received a new message from: host TYPE : {}", kind);
-  data::RunState::Get().NotificationType = kind;
+  // Only the push that opened the game leaves its page for the menu to open; one that comes while the game runs has
+  // its banner, and the page opens when that is tapped, not at the menu's next start (after a level, say).
+  if (message.openedApp) data::RunState::Get().NotificationType = kind;
   pushArrived.Raise(kind);
   SendInGameNotification(kind, message.body);
   if (message.openedApp || message.title.empty()) return;

@@ -7,6 +7,9 @@
 #include "platform/platform.h"
 #include "playtest/menu_steps.h"
 #include "playtest/other_player.h"
+#include "services/social_requests.h"
+#include "social/chat_page.h"
+#include "social/chat_store.h"
 #include "social/push_manager.h"
 
 namespace tolv::playtest {
@@ -56,7 +59,51 @@ TEST(Pushes, WhatArrivesWhileTheGameRunsShowsAsBannersOneAfterTheOtherAndInTheTr
     EXPECT_TRUE(tray[index].shown);
     EXPECT_EQ(tray[index].text, std::vector<std::string>({"FriendRequest", "Donate", "Somersault"})[index]);
   }
-  EXPECT_EQ(data::RunState::Get().NotificationType, "Somersault");
+  // None of them opened the game: none is left for the menu to open.
+  EXPECT_EQ(data::RunState::Get().NotificationType, "");
+}
+
+// A friend writes while the player is in a story level: the banner comes and goes there, and the level list that
+// the level's settings open is the level list, with no chat over it.
+TEST(Pushes, AChatThatCameInALevelDoesNotOpenOverTheLevelsWhenThePlayerLeaves) {
+  Driver driver;
+  StartAtQuietMenu(driver);
+  const OtherPlayer cleo('c', "Cleo", 3, 1, 1, "Italy", "Lazio", "Rome");
+  driver.Expect("an account", [] { return !DataManager::Get().userData.PlayerID.empty(); });
+  cleo.BefriendWith(DataManager::Get().userData.PlayerID);
+  services::SocialRequests::Get().GetFriendsListFromDB();
+  driver.Expect("the friend", [] { return !social::ChatManager::Get().otherUserIds.empty(); });
+  driver.Expect("the address registered", [] { return DataManager::Get().userData.IsPlayerAddedToDB; });
+  driver.Tap("way_on.continue");
+  driver.ExpectScene("Tolv_1091");
+  driver.Wait(1);
+  for (int taps = 0; taps < 3 && driver.PointOn("cutscene_skip"); ++taps) {
+    driver.Tap("cutscene_skip");
+    driver.Wait(1.5f);
+  }
+  // The inspector's first lines, read to their end.
+  for (int taps = 0; taps < 8 && !driver.PointOn("settings_button"); ++taps) {
+    for (const char* button : {"dialogue_next", "dialogue_close", "dialogue_advance"}) {
+      if (driver.PointOn(button)) driver.Tap(button);
+    }
+    driver.Wait(1);
+  }
+  const std::string token =
+      cleo.Post(DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", DataManager::Get().userData.PlayerID}});
+  cleo.Say(DataManager::Get().userData.PlayerID, "Want a race on a level?");
+  cleo.Post(DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Type", "Chat"}});
+  driver.Expect(
+      "the message's banner", [&] { return !Banner(driver).empty(); }, 5);
+  driver.Wait(7);
+  ASSERT_EQ(Banner(driver), "");
+  driver.Tap("settings_button");
+  driver.Wait(0.3f);
+  driver.Tap("settings_page.ways.levels");
+  driver.Expect(
+      "the levels", [&] { return driver.PointOn("level_1091").has_value(); }, 30);
+  driver.Wait(3);
+  EXPECT_FALSE(World::Get().IsSceneLoaded(social::CloudChatManager::kChatScene));
+  EXPECT_FALSE(driver.Find("chat.conversation.input"));
 }
 
 // Every kind's body gives back who sent it, and for gifts and asks how much of what, even for a name with the body's
