@@ -21,6 +21,8 @@
 #include "social/challenge_store.h"
 #include "social/chat_page.h"
 #include "social/chat_store.h"
+#include "social/gifts_page.h"
+#include "social/user_profile_manager.h"
 
 namespace tolv::social {
 namespace {
@@ -424,12 +426,19 @@ bool TolvPushManager::IsTyping() {
   return false;
 }
 
+// A banner goes as soon as the player opens the page that it announces (the gifts to collect, the requests to
+// answer): what it said is then on screen, and it would only stand over that page's rows and notes.
 Routine TolvPushManager::HoldBanner(int serial) {
+  const std::string page = PageKindOf(shownKind_);
+  bool pageWasOpen = PageOnScreen(page);
   for (float held = 0; held < kBannerSeconds; held += Time::Delta()) {
     if (!InGameNotifications.empty() && held >= kQueuedBannerSeconds) break;
     co_await WaitFrame();
     if (serial != shownSerial_) co_return;
     if (InGameNotificationObject) PlaceClearOfFields();
+    const bool pageOpen = PageOnScreen(page);
+    if (pageOpen && !pageWasOpen) break;
+    pageWasOpen = pageOpen;
   }
   if (serial == shownSerial_) HideBanner();
 }
@@ -453,6 +462,20 @@ std::string TolvPushManager::PageKindOf(std::string kind) {
   // The sender's own gift, claimed, or an ask turned down: nothing waits on any page.
   if (kind == "Claim" || kind == "DeclineBorrow") kind.clear();
   return kind;
+}
+
+bool TolvPushManager::PageOnScreen(std::string_view page) {
+  if (page == "Donate" || page == "Borrow") {
+    const FriendSharingPage* gifts = FindByType<FriendSharingPage>();
+    const size_t tab = page == "Donate" ? 0 : 1;
+    return gifts && gifts->page && gifts->page->IsVisible() && tab < gifts->tabPages.size() && gifts->tabPages[tab] &&
+           gifts->tabPages[tab]->IsVisible();
+  }
+  if (page == "FriendRequest" || page == "FriendAdded") {
+    const TolvUserProfileManager* friends = FindByType<TolvUserProfileManager>();
+    return friends && friends->IsInFriendsPage && friends->FriendsPageActiveIndex == (page == "FriendAdded" ? 0 : 2);
+  }
+  return false;
 }
 
 void TolvPushManager::BannerTapped() {

@@ -129,6 +129,8 @@ class TolvPushManager : public Component {
   Routine ShowChatBanner(double arrived);
   static bool IsTyping();
   static std::string PageKindOf(std::string kind);
+  // Whether the page that a banner of this page kind opens is on screen now.
+  static bool PageOnScreen(std::string_view page);
   // Whether a visible text field lies under the banner where it stands.
   static bool CoversAField(const Object& banner);
   void PlaceClearOfFields();

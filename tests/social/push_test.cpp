@@ -63,6 +63,36 @@ TEST(Pushes, WhatArrivesWhileTheGameRunsShowsAsBannersOneAfterTheOtherAndInTheTr
   EXPECT_EQ(data::RunState::Get().NotificationType, "");
 }
 
+// A banner goes once the player opens, by their own taps, the page that it announces, where it would stand over
+// that page's rows and notes.
+TEST(Pushes, ABannerGoesOnceThePlayerOpensThePageItAnnounces) {
+  struct Case {
+    const char* kind;
+    const char* banner;
+    std::vector<const char*> taps;
+  };
+  const std::vector<Case> cases = {
+      {"FriendRequest", "You have a new friend request.", {"player_chip.friends", "friends.tabs.requests_tab"}},
+      {"Donate", "A friend has sent you a gift.", {"player_chip.gifts"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.kind);
+    Driver driver;
+    StartAtSocialMenu(driver);
+    driver.Expect("the address registered", [] { return DataManager::Get().userData.IsPlayerAddedToDB; });
+    driver.Wait(2);
+    const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+    const std::string token =
+        anna.Post(DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", DataManager::Get().userData.PlayerID}});
+    anna.Post(DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", each.kind}, {"Type", each.kind}});
+    driver.Expect(
+        "the banner", [&] { return Banner(driver) == each.banner; }, 3);
+    for (const char* tap : each.taps) driver.Tap(tap);
+    driver.Wait(0.5f);
+    EXPECT_EQ(Banner(driver), "");
+  }
+}
+
 // A friend writes while the player is in a story level: the banner comes and goes there, and the level list that
 // the level's settings open is the level list, with no chat over it.
 TEST(Pushes, AChatThatCameInALevelDoesNotOpenOverTheLevelsWhenThePlayerLeaves) {
