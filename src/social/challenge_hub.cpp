@@ -26,6 +26,7 @@
 #include "social/challenge_row.h"
 #include "social/chat_page.h"
 #include "social/pictures.h"
+#include "social/player_card.h"
 #include "social/player_row.h"
 #include "social/profile_data.h"
 #include "social/push_manager.h"
@@ -167,6 +168,8 @@ void ChallengeFriendsMainMenu::ShowBadges(int count) {
     if (CountObject[index]) CountObject[index]->SetActive(count > 0);
     if (index < CountText.size() && CountText[index]) CountText[index]->SetText(std::to_string(count));
   }
+  waiting_ = count;
+  if (PlayerCard* card = FindByType<PlayerCard>()) card->ShowChallengeLock();
 }
 
 void ChallengeFriendsMainMenu::ShowLoadingAnimation() {

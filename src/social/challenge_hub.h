@@ -74,6 +74,8 @@ class ChallengeFriendsMainMenu : public menu::StartUpPages {
   void SayWhyNoChallenge();
   // A challenge is a race on a story level the player has finished (mini games do not count).
   static bool HasALevelToChallengeOn();
+  // The received challenges that wait for an answer, as the badges last counted them.
+  int WaitingChallenges() const { return waiting_; }
   bool IsChallenged(const std::string& UserID) const;
   void AddNewChallenge(ChallengeRow& friendRow);
   void SendChallengeToAllButton();
@@ -147,6 +149,7 @@ class ChallengeFriendsMainMenu : public menu::StartUpPages {
   void SendToNextOfAll(size_t index);
   void SettleWithoutPlaying(ChallengeRow& row, const std::string& status);
   void ShowBadges(int count);
+  int waiting_ = 0;
   std::vector<ChallengeRow*> Rows(const Ref<Object>& list) const;
 
   std::unique_ptr<ChallengeFriendsManager> challengeFriendsManager;

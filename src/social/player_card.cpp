@@ -13,8 +13,13 @@ void PlayerCard::Describe(Description& d) {
 }
 
 // The menu starts again after every level, so a level just finished opens the lock.
-void PlayerCard::OnStart() {
-  if (ChallengeLock) ChallengeLock->SetActive(!ChallengeFriendsMainMenu::HasALevelToChallengeOn());
+void PlayerCard::OnStart() { ShowChallengeLock(); }
+
+void PlayerCard::ShowChallengeLock() {
+  if (!ChallengeLock) return;
+  const ChallengeFriendsMainMenu* hub = FindByType<ChallengeFriendsMainMenu>();
+  const bool waiting = hub && hub->WaitingChallenges() > 0;
+  ChallengeLock->SetActive(!waiting && !ChallengeFriendsMainMenu::HasALevelToChallengeOn());
 }
 
 void PlayerCard::ShowName(const std::string& name) {

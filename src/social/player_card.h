@@ -21,6 +21,9 @@ class PlayerCard : public Component {
   void ShowRank(const std::string& rank);
   void ShowFlag(const PictureName& flag);
   void ShowRequests(size_t count);
+  // The challenge button's lock: on while there is neither a finished story level to race on nor a received
+  // challenge to answer.
+  void ShowChallengeLock();
 
   Ref<Label> MainMenuUserRankText, MainMenuUserNameText, MainMenuUserStarCountText, MainMenuUserLevelCompletedText;
   Ref<Image> MainMenuUserImage, MainMenuUserCountryImage;

@@ -440,6 +440,21 @@ TEST(Challenges, AGreyChallengeButtonSaysWhyWhenTapped) {
   }
 }
 
+// A received challenge can be answered with no finished level of the player's own: the button loses its lock while
+// one waits.
+TEST(Challenges, AWaitingChallengeTakesTheLockOffTheChallengeButton) {
+  Driver driver;
+  OpenMenu(driver);
+  ASSERT_TRUE(driver.Find("player_chip.challenges.lock"));
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(User().PlayerID);
+  anna.Challenge(User().PlayerID, "Anna", 1091, 300);
+  driver.Expect("the badge at 1", [&] { return BadgeOf(driver, "player_chip.challenges") == "1"; });
+  EXPECT_FALSE(driver.Find("player_chip.challenges.lock"));
+  driver.Tap("player_chip.challenges");
+  driver.Expect("the challenge", [&] { return driver.Find("rows.Challenge Anna") != nullptr; });
+}
+
 // The hub's friends tab lists every friend and opens a friend's profile; its add tab shows the player's own id and
 // asks a typed one for friendship.
 TEST(Challenges, TheHubListsEveryFriendAndAddsOneById) {
