@@ -110,6 +110,10 @@ void FriendRequestsTab::AnswerFriendRequest(const std::string& OtherPlayerID, co
         if (reply.text == "Added Friend") Hub().SendNotification(OtherPlayerID, "FriendAdded");
         if (reply.text != "Added Friend" && reply.text != "Already Friends") return GetFriendRequestList();
         close();
+        if (Object* word = Hub().Self().Find("friend_added")) {
+          word->Hide();
+          word->Show();
+        }
         // The friend is this player's at once too, as the push makes them the other's: on the friends page, in the
         // chat, the gifts and the challenges, with no refresh.
         Hub().GetFriendsList();

@@ -257,6 +257,9 @@ TEST(Friends, AnAcceptedRequestMakesTheFriendAtOnceOnTheAcceptersSide) {
   driver.Expect("Bob's request", [&] { return driver.Find("requests_page.rows.request.accept") != nullptr; });
   driver.Tap("requests_page.rows.request.accept");
   driver.Expect("the request answered", [&] { return driver.Shows("No friend requests."); });
+  // What came of it is said, not only the row gone.
+  driver.Expect(
+      "a word of the new friend", [&] { return driver.Shows("You have a new friend."); }, 1);
   driver.Wait(1);
   driver.Tap("friends.tabs.friends_tab");
   driver.Expect(
