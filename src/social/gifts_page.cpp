@@ -70,7 +70,11 @@ void FriendSharingPage::OpenOnline(std::function<void()> then) {
   then();
 }
 
-void FriendSharingPage::Open() { OpenTab(0); }
+// The gifts, unless none waits there while a friend's ask does: then the asks, where the badge points.
+void FriendSharingPage::Open() {
+  const GetShareAnRequestCount* counts = Self().Get<GetShareAnRequestCount>();
+  OpenTab(counts && counts->claims == 0 && counts->requests > 0 ? 1 : 0);
+}
 
 void FriendSharingPage::OpenTab(int index) {
   OpenOnline([this, index] {
@@ -305,8 +309,14 @@ void GetShareAnRequestCount::notificationListener() {
     });
     return;
   }
-  SM->ListenToSharesCount(OwnId(), [this](int n) { Show(ClaimCountObject, ClaimCountText, n); });
-  SM->ListenToRequestCount(OwnId(), [this](int n) { Show(RequestCountObject, RequestCountText, n); });
+  SM->ListenToSharesCount(OwnId(), [this](int n) {
+    claims = n;
+    Show(ClaimCountObject, ClaimCountText, n);
+  });
+  SM->ListenToRequestCount(OwnId(), [this](int n) {
+    requests = n;
+    Show(RequestCountObject, RequestCountText, n);
+  });
 }
 
 }  // namespace tolv::social

@@ -144,6 +144,8 @@ class GetShareAnRequestCount : public Component {
 
   std::vector<Ref<Object>> ClaimCountObject, RequestCountObject;
   std::vector<Ref<Label>> ClaimCountText, RequestCountText;
+  // The gifts to collect and the asks to answer as last counted; -1 before the first count.
+  int claims = -1, requests = -1;
 
  protected:
   void OnStart() override;

@@ -290,6 +290,26 @@ TEST_F(Gifts, TheFriendPickersSearchPutsTheMatchesOnTop) {
 
 // The gift that answers an ask of this game's comes as that answer, though its push is an ordinary gift's (which
 // older installations read); the ask is remembered over a restart, and answered once; another gift stays a gift.
+// The gifts open where something waits: on the asks when only a friend's ask does, else on the gifts to collect.
+TEST_F(Gifts, TheGiftsOpenOnTheTabWhereSomethingWaits) {
+  Driver driver;
+  StartAtSocialMenu(driver);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(OwnId());
+  CloseWhatOpens(driver);
+  anna.AskFor(OwnId(), 10, "Gold Coin");
+  driver.Wait(2);
+  driver.Tap("player_chip.gifts");
+  driver.Expect("the ask, in view", [&] { return driver.PointOn("asks_page.rows.ask_row.give").has_value(); });
+  driver.Tap("gifts_page.close");
+  anna.Give(OwnId(), 5, "Gold Coin");
+  driver.Wait(2);
+  driver.Tap("player_chip.gifts");
+  driver.Expect("the gift, in view",
+                [&] { return driver.Find("claim_page") && driver.Find("claim_page")->IsVisible(); });
+  EXPECT_FALSE(driver.PointOn("asks_page.rows.ask_row.give"));
+}
+
 TEST_F(Gifts, AGiftThatAnswersOurAskSaysSo) {
   Driver driver;
   StartAtSocialMenu(driver);
