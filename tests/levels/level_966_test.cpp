@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "level/core/base_level_manager.h"
@@ -86,13 +87,23 @@ TEST(Level966, TheStoresLockTurnsBeforeTheBoardIsSeen) {
   solver.Solve();
 }
 
+// The gravel tyres still stacked beside the tyre machine, as drawn.
+int SparesLeft(Driver& driver) {
+  if (driver.Find("spares") == nullptr) return 0;
+  int left = 0;
+  for (const char* tyre : {"spares.t1", "spares.t2", "spares.t3"}) left += driver.Find(tyre) != nullptr;
+  return left;
+}
+
 // The first gravel wheel out of the tyre machine is shown as it comes; the three after it go straight into the bar,
-// so that the machine takes the next street wheel at once.
+// so that the machine takes the next street wheel at once. The set beside the machine loses a tyre to each wheel, and
+// the last tyre leaves the turntable with the fourth.
 TEST(Level966, OnlyTheFirstGravelWheelIsShownAsItComes) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("PuzzleCompleted");
   solver.Run("[{wait: 3}, {if: zoom_close, then: [zoom_close]}, {wait: 1}, machine_front_trigger, {wait: 1.5}]");
+  EXPECT_EQ(SparesLeft(driver), 3);
   for (int wheel = 0; wheel < 4; ++wheel) {
     SCOPED_TRACE(wheel);
     driver.Drag("slot_street_wheel", "machine_spot");
@@ -104,6 +115,8 @@ TEST(Level966, OnlyTheFirstGravelWheelIsShownAsItComes) {
     EXPECT_EQ(shown, wheel == 0);
     if (shown) driver.Wait(3);
     EXPECT_TRUE(solver.Hub().inventoryObjectManager->FindInventoryObjectCollectable(kRallyWheel, wheel)->IsCollected);
+    EXPECT_EQ(SparesLeft(driver), std::max(0, 2 - wheel));
+    EXPECT_EQ(driver.Find("machine.tyre") != nullptr, wheel < 3);
   }
   solver.Solve();
 }
