@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/render/image.h"
 #include "engine/ui/pointer_events.h"
 #include "puzzles/puzzle.h"
 
@@ -63,12 +64,14 @@ namespace {
 
 // Gears (each with PointerEvents, but for the start and end gears) dragged onto `pins`, objects of the board. A gear
 // turns once in `turnSeconds`; `radii` are in the board's units, like the pins' places. `startPins` says where each
-// gear begins, `winPins` where the skip puts it.
+// gear begins, `winPins` where the skip puts it. `marks`, if given, one a gear, are laid over the gears that turn and
+// hidden on those that stand still, so that a still picture tells a driven gear from one that only looks meshed; each
+// is drawn turning clockwise and is flipped for a gear that turns the other way.
 class GearTrain : public Puzzle {
  public:
   void Describe(Description& d) override {
     Puzzle::Describe(d);
-    TOLV_FIELDS(pins, gears, radii, startPins, winPins, startGear, endGear, tolerance, reach, turnSeconds, lift);
+    TOLV_FIELDS(pins, gears, radii, startPins, winPins, startGear, endGear, tolerance, reach, turnSeconds, lift, marks);
   }
 
   std::vector<Ref<Object>> pins;
@@ -84,6 +87,7 @@ class GearTrain : public Puzzle {
   float turnSeconds = 3;
   // A dragged gear rides this far above the finger, to stay in sight.
   float lift = 40;
+  std::vector<Ref<Object>> marks;
 
  private:
   void OnLoad(Problems& problems) override {
@@ -95,6 +99,10 @@ class GearTrain : public Puzzle {
         startGear < 0 || endGear < 0 || startGear >= std::ssize(gears) || endGear >= std::ssize(gears) ||
         std::ranges::any_of(pins, [](const Ref<Object>& pin) { return !pin; })) {
       return problems.Add(Self().where, "a gear train needs a radius, a start pin and a win pin for each gear");
+    }
+    if (!marks.empty() &&
+        (marks.size() != count || std::ranges::any_of(marks, [](const Ref<Object>& mark) { return !mark; }))) {
+      return problems.Add(Self().where, "a gear train's marks, if it has them, are one for each gear");
     }
     for (size_t i = 0; i < count; ++i) {
       if (!gears[i]) return problems.Add(Self().where, "a gear train's gears must be there");
@@ -140,6 +148,13 @@ class GearTrain : public Puzzle {
     }
     const std::vector<int> was = turning_;
     turning_ = rules_.Turning();
+    for (size_t i = 0; i < marks.size(); ++i) {
+      marks[i]->SetActive(turning_[i] != 0);
+      if (turning_[i] == 0) continue;
+      marks[i]->position = gears[i]->position;
+      marks[i]->BringToFront();  // over a gear that was picked up, and so brought to the front
+      if (auto* image = marks[i]->Get<Image>()) image->flipX = turning_[i] > 0;
+    }
     if (!was.empty() && std::ranges::count_if(turning_, [](int way) { return way != 0; }) >
                             std::ranges::count_if(was, [](int way) { return way != 0; })) {
       Play("wheel_tick");

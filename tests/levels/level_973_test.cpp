@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "bulb_rows.h"
+#include "engine/render/image.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
@@ -48,6 +49,7 @@ TEST(Level973, TheFirstBrakeCloseUpOpenedChoosesTheWayForGood) {
     solver.Settle();
     solver.Run("[switch_close_trigger]");
     EXPECT_EQ(driver.Find("key_in") != nullptr, !wheelFirst) << "the brake's key is there only on the key's way";
+    EXPECT_EQ(driver.Find("brake_chain"), nullptr) << "nothing chains the hand wheel out of sight";
     solver.Run("[zoom_close]");
     EXPECT_EQ(solver.Hub().HasFlag("WheelProcessViewedFirst"), wheelFirst);
     solver.Solve();
@@ -145,6 +147,28 @@ TEST(Level973, TheHatchShowsTheGearsAsThePuzzleLeftThem) {
     for (const char* gear : {"chain_big", "chain_mid", "chain_small", "spare_odd"}) EXPECT_TRUE(shown(gear)) << gear;
     for (const char* gear : {"spare_big", "spare_mid", "spare_small"}) EXPECT_FALSE(shown(gear)) << gear;
   }
+  solver.Solve();
+}
+
+// A still picture of the gears' board tells a driven gear from one that only looks meshed: each gear that turns shows
+// its arrows, flipped for the way it turns, and one left a little short of its neighbour shows none.
+TEST(Level973, EachTurningGearShowsItsArrowsAndAGearNotDrivenShowsNone) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the gears' board", [&] { return driver.Find("gears.view.board.gear_big") != nullptr; });
+  driver.Wait(2);
+  const auto arrows = [&](const char* gear) -> const Object* { return driver.Find(std::string("board.") + gear); };
+  ASSERT_NE(arrows("drive_turns"), nullptr) << "the drive gear turns from the first";
+  EXPECT_EQ(arrows("big_turns"), nullptr);
+  driver.Drag("gear_big", "pin1");
+  driver.Wait(1);
+  ASSERT_NE(arrows("big_turns"), nullptr) << "meshed with the drive gear";
+  EXPECT_NE(arrows("big_turns")->Get<Image>()->flipX, arrows("drive_turns")->Get<Image>()->flipX)
+      << "it turns the other way";
+  driver.Drag("gear_odd", "pin2");
+  driver.Wait(1);
+  EXPECT_EQ(arrows("odd_turns"), nullptr) << "the olive gear stands a little short of the big one";
+  EXPECT_EQ(arrows("lift_turns"), nullptr);
   solver.Solve();
 }
 

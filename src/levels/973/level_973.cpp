@@ -89,11 +89,13 @@ class LevelManager_973 : public level::LevelScript {
             If(!Is(isDynamicProcessStarted), {Set(isWheelProcessViewedFirst), Run("dynamicProcess")}));
     // The way not taken counts once the brake is free, not as soon as a close-up has been looked into; a save from
     // before counted it at the choice, and so lacks the flag.
-    Handler("dynamicProcess",
-            {Set(isDynamicProcessStarted),
-             If(Is(isKeyProcessViewedFirst), {keySet, keyNeedsNoWheel, Record("KeyProcessViewedFirst")},
-                {wheelSet, wheelNeedsNoKey, Record("WheelProcessViewedFirst")}),
-             Record("dynamicProcessUncounted"), Record("dynamicProcess")});
+    Handler("dynamicProcess", {Set(isDynamicProcessStarted),
+                               // Dad's key is found in the switch as it is first seen up close, and Juno says so.
+                               If(Is(isKeyProcessViewedFirst),
+                                  {keySet, keyNeedsNoWheel, Record("KeyProcessViewedFirst"), DrawEye("key_in"),
+                                   Remark("Tolv_L973_switch_dad_key")},
+                                  {wheelSet, wheelNeedsNoKey, Record("WheelProcessViewedFirst")}),
+                               Record("dynamicProcessUncounted"), Record("dynamicProcess")});
     SceneFlag("KeyProcessViewedFirst", {Set(isKeyProcessViewedFirst), keyNeedsNoWheel});
     SceneFlag("WheelProcessViewedFirst", {Set(isWheelProcessViewedFirst), wheelNeedsNoKey});
     SceneFlag("dynamicProcess", {Set(isDynamicProcessStarted), If(Is(isKeyProcessViewedFirst), keySet, wheelSet)});
@@ -121,10 +123,12 @@ class LevelManager_973 : public level::LevelScript {
     Step("afterLeverPull", Live{CloseZoomShot(), leverThrown, Remark("Tolv_L973_lever_in_gear")}, Replay(leverThrown));
     SceneStep("afterPuzzle",
               Live{Complete("gears"), Select("lever_close"), SetNext("lever_close", "pulley_on"), Play("gears_turn"),
-                   Later(2.5f, DrawEye("drive_trigger"))},
+                   Later(2.5f, {DrawEye("drive_trigger"), Remark("Tolv_L973_drive_open")})},
               Replay{Complete("gears"), SetNext("lever_close", "pulley_on"), ArmUnlessDone("gears_turn")});
     const Effect gogglesOff = If(!StepDone("goggles_off"), Play("goggles_off"));
-    Step("removeGoggles", Live(Later(1, gogglesOff)), Replay(gogglesOff));
+    // Live, the paint fades by itself once Juno has said that she puts the goggles up (the running dialogue's end), not
+    // while she is still speaking.
+    Step("removeGoggles", Live{}, Replay(gogglesOff));
     const Effect pulleyOn = If(!StepDone("winding"), Play("winding"));
     Step("afterWheelPlacement", Live{CloseZoomShot(), pulleyOn, Remark("Tolv_L973_pulley_fitted")}, Replay(pulleyOn));
     const Effect motorRuns = If(!StepDone("running"), Play("running"));
