@@ -7,6 +7,7 @@
 #include "level/interaction/frames/base_number_solving.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
 #include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
@@ -14,6 +15,8 @@ namespace tolv::playtest {
 namespace {
 
 constexpr int kLevel = 970;
+// The coil's item, as saves hold it.
+constexpr int kCoil = 10;
 
 TEST(Level970, IsSolvedWithEverySkip) {
   Driver driver;
@@ -41,6 +44,35 @@ TEST(Level970, TheWiringOpensFromItsBoxBesideTheDoor) {
   EXPECT_FALSE(driver.PointOn("w1").has_value()) << "the door opened the wiring";
   solver.Run("[{wait: 3}, door_lock_trigger, {wait: 1}]");
   EXPECT_TRUE(driver.PointOn("w1").has_value());
+  solver.Solve();
+}
+
+// The porter's drawer, drawn with its forced lock, says at its first opening that it needs no key.
+TEST(Level970, TheForcedDrawerSaysAtOnceThatItNeedsNoKey) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the keys", [&] { return driver.PointOn("key_board_trigger").has_value(); });
+  solver.Run("[{wait: 2}, drawer_trigger, {wait: 1.5}, desk_drawer1_spot, {wait: 1}]");
+  EXPECT_TRUE(driver.Shows("No key needed"));
+  solver.Solve();
+}
+
+// Tally's count is on the screen of its head in the store, as it says, and the coil struck out there once taken.
+TEST(Level970, TallysHeadShowsTheCountOfItsCloseUp) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("door store 0");
+  solver.Settle();
+  EXPECT_EQ(driver.Find("tally.count"), nullptr) << "a count before Tally is on";
+  solver.PlayUntilFlag("Robo_On");
+  solver.Settle();
+  EXPECT_NE(driver.Find("tally.count"), nullptr);
+  EXPECT_EQ(driver.Find("tally.count_moved"), nullptr);
+  solver.PlayUntil("the coil", [&] {
+    return solver.Hub().inventoryObjectManager->FindInventoryObjectCollectable(kCoil, 0)->IsCollected;
+  });
+  solver.Settle();
+  EXPECT_NE(driver.Find("tally.count_moved"), nullptr);
   solver.Solve();
 }
 

@@ -5,11 +5,14 @@
 namespace tolv::levels {
 namespace {
 
-// Stock-taking. Its steps restore themselves; this answers a press on the door's wiring before the magnifier has
-// shown which colour goes where, says what the magnifier, the brass key and the coil have just done, and counts the
-// mended wiring on the progress bar, since the wire panel is no step of its own.
+// Stock-taking. Its steps restore themselves; this says why the porter's drawer opens without a key, answers a press
+// on the door's wiring before the magnifier has shown which colour goes where, says what the magnifier, the brass key
+// and the coil have just done, and counts the mended wiring on the progress bar, since the wire panel is no step of its
+// own.
 class LevelManager_970 : public level::LevelScript {
   void Declare() override {
+    // The porter's drawer opens at a tap: its lock is only the forced one drawn on it.
+    Handler("BG1DrawerOpened", Remark("Tolv_L970_desk_forced"));
     Handler("BG1WiresRefused", Remark("Tolv_L970_wires_dead"));
     Handler("BG1MarksRead", Remark("Tolv_L970_marks_seen"));
     Handler("BG1WiresMended", AddProgress());
