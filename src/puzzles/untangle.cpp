@@ -57,7 +57,12 @@ class Untangle : public Puzzle {
     for (int cell = 0; cell < std::ssize(rows) * rules_.Width(); ++cell) {
       if (rules_.IsPlace(cell)) (rules_.IsTarget(cell) ? target : place).Make(cells).position = PlaceOf(cell);
     }
-    for (size_t i = 0; i + 1 < chain.size(); ++i) lines_.push_back(&line.Make(Self().At("lines")));
+    // Each wire is drawn as a run of straight pieces, enough for it to bow round the posts it passes.
+    const size_t segments = UntangleRules::kWireCorners - 1;
+    for (size_t i = 0; i + 1 < chain.size(); ++i) {
+      std::vector<Object*>& wire = lines_.emplace_back();
+      for (size_t segment = 0; segment < segments; ++segment) wire.push_back(&line.Make(Self().At("lines")));
+    }
     for (size_t i = 0; i < pieces.size(); ++i) {
       PointerEvents& events = *pieces[i]->Get<PointerEvents>();
       events.onDown.Add(this, [this](const PointerEvent&) {
@@ -119,19 +124,40 @@ class Untangle : public Puzzle {
 
   static constexpr float kLean = 0.2f;
 
+  // A wire keeps this far, in places, from the middle of a post that it passes: clear of the post's ring.
+  static constexpr float kClearance = 0.42f;
+
   void DrawLines() {
+    std::vector<Vec2> posts;
+    for (const Ref<Object>& piece : pieces) posts.push_back(piece->position);
+    // The places are laid out about the board's middle.
+    const Vec2 middle(0, 0);
     for (size_t i = 0; i < lines_.size(); ++i) {
-      const Vec2 from = pieces[chain[i]]->position;
-      const Vec2 to = pieces[chain[i + 1]]->position;
-      const Vec2 along = to - from;
-      lines_[i]->position = (from + to) / 2;
-      lines_[i]->SetSize(Vec2(std::hypot(along.x, along.y), lines_[i]->Size().y));
-      lines_[i]->angle = std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>;
+      std::vector<Vec2> others;
+      for (size_t post = 0; post < posts.size(); ++post) {
+        if (post != static_cast<size_t>(chain[i]) && post != static_cast<size_t>(chain[i + 1])) {
+          others.push_back(posts[post]);
+        }
+      }
+      const std::vector<Vec2> path =
+          UntangleRules::WirePath(posts[chain[i]], posts[chain[i + 1]], others, middle, pitch * kClearance);
+      for (size_t piece = 0; piece < lines_[i].size(); ++piece) {
+        Object& segment = *lines_[i][piece];
+        const bool drawn = piece + 1 < path.size();
+        if (segment.IsActive() != drawn) segment.SetActive(drawn);
+        if (!drawn) continue;
+        const Vec2 from = path[piece];
+        const Vec2 along = path[piece + 1] - from;
+        segment.position = from + along / 2;
+        segment.SetSize(Vec2(std::hypot(along.x, along.y), segment.Size().y));
+        segment.angle = std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>;
+      }
     }
   }
 
   UntangleRules rules_;
-  std::vector<Object*> lines_;
+  // The pieces of each wire, in the chain's order.
+  std::vector<std::vector<Object*>> lines_;
 };
 
 TOLV_COMPONENT(Untangle);
@@ -154,6 +180,37 @@ bool UntangleRules::Cross(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
   const float t = CrossOf(b0 - a0, s) / d;
   const float u = CrossOf(b0 - a0, r) / d;
   return t > 0 && t < 1 && u > 0 && u < 1;
+}
+
+std::vector<Vec2> UntangleRules::WirePath(Vec2 from, Vec2 to, const std::vector<Vec2>& posts, Vec2 middle,
+                                          float clearance) {
+  const Vec2 along = to - from;
+  const float length = std::hypot(along.x, along.y);
+  if (length <= 0) return {from, to};
+  const Vec2 unit = along / length;
+  // How far the middle of the bow stands off the line: a bow of height h stands 4 h s (1 - s) off it at the share s.
+  float height = 0;
+  for (const Vec2& post : posts) {
+    const Vec2 offset = post - from;
+    const float share = (offset.x * unit.x + offset.y * unit.y) / length;
+    if (std::abs(CrossOf(unit, offset)) < clearance / 10 && share > 0.05f && share < 0.95f) {
+      height = std::max(height, clearance / (4 * share * (1 - share)));
+    }
+  }
+  if (height == 0) return {from, to};
+  Vec2 normal(-unit.y, unit.x);
+  // Away from the middle of the board, so that a bow bends outwards; up, or else left, on a line through the middle.
+  const float side = CrossOf(unit, (from + to) / 2 - middle);
+  const bool flip = std::abs(side) > clearance / 100 ? side < 0 : (normal.y < 0 || (normal.y == 0 && normal.x > 0));
+  if (flip) normal = normal * -1.0f;
+  std::vector<Vec2> path;
+  for (size_t corner = 0; corner < kWireCorners; ++corner) {
+    const float share = static_cast<float>(corner) / (kWireCorners - 1);
+    path.push_back(from + along * share + normal * (4 * height * share * (1 - share)));
+  }
+  path.front() = from;
+  path.back() = to;
+  return path;
 }
 
 int UntangleRules::Target(size_t point, Vec2 swipe) const {

@@ -21,6 +21,12 @@ struct UntangleRules {
   static int Direction(Vec2 swipe);
   // Whether two segments cross. Touching at an end, or lying along each other, is no crossing.
   static bool Cross(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1);
+  // The drawn course of a wire from `from` to `to`: straight, unless a post stands on it (its middle within a tenth of
+  // `clearance` of the line, between the ends); then the wire bows out in a curve of kWireCorners corners, on the side
+  // away from `middle`, keeping `clearance` from the middle of every such post. Only the drawing bows: crossings are
+  // judged on the straight line. So a wire that passes a post is plainly not joined to it, nor to a wire along it.
+  static std::vector<Vec2> WirePath(Vec2 from, Vec2 to, const std::vector<Vec2>& posts, Vec2 middle, float clearance);
+  static constexpr size_t kWireCorners = 9;
 
   // The place a swipe would take the point to, or -1: none there, or taken.
   int Target(size_t point, Vec2 swipe) const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "puzzles/image_cycler.h"
 #include "puzzles/slider_marks.h"
 #include "puzzles/step_gauge.h"
@@ -75,6 +78,41 @@ TEST(UntangleRules, SolvedWhenNothingCrossesAndAllStandOnTargets) {
   EXPECT_FALSE(rules.IsSolved()) << "off its target";
   EXPECT_FALSE(UntangleRules::Cross({0, 0}, {2, 0}, {1, 0}, {3, 0})) << "lying along each other";
   EXPECT_TRUE(UntangleRules::Cross({0, 0}, {2, 2}, {0, 2}, {2, 0}));
+}
+
+// A wire drawn through a post reads as joined to it: the drawing bows round every post on the line, clear of its ring
+// and away from the board's middle, and leaves alone a wire that no post stands on.
+TEST(UntangleRules, AWireIsDrawnRoundThePostsItPasses) {
+  const auto clearOf = [](const std::vector<Vec2>& path, Vec2 post) {
+    float nearest = 1e9f;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+      const Vec2 along = path[i + 1] - path[i];
+      const float share = std::clamp(
+          ((post - path[i]).x * along.x + (post - path[i]).y * along.y) / (along.x * along.x + along.y * along.y), 0.0f,
+          1.0f);
+      const Vec2 near = path[i] + along * share - post;
+      nearest = std::min(nearest, std::hypot(near.x, near.y));
+    }
+    return nearest;
+  };
+  // The left column of the fuse box, top to bottom past the middle post.
+  const std::vector<Vec2> post = {{-300, 0}};
+  const std::vector<Vec2> down = UntangleRules::WirePath({-300, 200}, {-300, -200}, post, {0, 0}, 72);
+  EXPECT_GT(down.size(), 2u);
+  EXPECT_GE(clearOf(down, post[0]), 0.9f * 72);
+  EXPECT_EQ(down.front(), Vec2(-300, 200));
+  EXPECT_EQ(down.back(), Vec2(-300, -200));
+  for (const Vec2& corner : down) EXPECT_LE(corner.x, -300) << "bends outwards, off the board's middle";
+
+  // A whole row past two posts, a third of the way along and two thirds, clears both.
+  const std::vector<Vec2> row = {{-100, 0}, {100, 0}};
+  const std::vector<Vec2> across = UntangleRules::WirePath({-300, 0}, {300, 0}, row, {0, 0}, 72);
+  for (const Vec2& p : row) EXPECT_GE(clearOf(across, p), 0.9f * 72);
+
+  // Posts beside the line, or at its ends, leave it straight.
+  const std::vector<Vec2> beside = {{-200, 0}, {-300, 200}};
+  EXPECT_EQ(UntangleRules::WirePath({-300, 200}, {100, 200}, beside, {0, 0}, 72),
+            (std::vector<Vec2>{{-300, 200}, {100, 200}}));
 }
 
 TEST(PairSwapRules, PicksSwapsAndLetsGo) {
