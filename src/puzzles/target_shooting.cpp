@@ -63,6 +63,7 @@ void TargetShooting::OnEnable() {
   flight_ = -1;
   counting_ = -1;
   noteLeft_ = 0;
+  stuck_ = false;
   if (note) note->Self().SetActive(false);
   arrow->position = arrowStart_;
   arrow->angle = arrowAngle_;
@@ -81,6 +82,7 @@ void TargetShooting::Fire() {
     if (note) note->Self().SetActive(false);
     Audio::Get().Play(shotSound);
     flight_ = 0;
+    ShowCount();
     return;
   }
   switch (quiver_.Fire(swing_.InLine(), swing_.Wrong())) {
@@ -126,6 +128,8 @@ void TargetShooting::Arrive() {
       const Vec2 way = (miss->position - arrowStart_).Normalized();
       arrow->position = sight->position - way * PointReach() + Vec2(target->position.x - targetStart_.x, 0);
       flight_ = -1;
+      stuck_ = true;
+      ShowCount();
       Audio::Get().Play(hitSound);
       counting_ = std::max(hitPause, 0.f);
       if (counting_ == 0) Counted();
@@ -212,7 +216,10 @@ void TargetShooting::Spent() {
 }
 
 void TargetShooting::ShowCount() {
-  if (count) count->SetText(std::to_string(quiver_.count));
+  const int away = quiver_.loosed || stuck_ ? 1 : 0;
+  const int inQuiver = quiver_.count - away;
+  if (away && inQuiver >= 0 && inQuiver < std::ssize(arrows) && arrows[inQuiver]) arrows[inQuiver]->SetActive(false);
+  if (count) count->SetText(std::to_string(inQuiver));
 }
 
 TOLV_COMPONENT(TargetShooting);

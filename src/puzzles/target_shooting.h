@@ -140,6 +140,8 @@ class TargetShooting : public level::LevelComponent {
   void OnDisable() override;
 
  private:
+  // The count and the tray as the player sees them: a dart on its way, or stuck in the target, is out of the quiver
+  // though the rules charge only a miss.
   void ShowCount();
   // Seconds from the arrow's start until its point reaches the sight.
   float ArrivalSeconds() const;
@@ -159,6 +161,8 @@ class TargetShooting : public level::LevelComponent {
   // Until the hit counts; below 0 when none is waiting.
   float counting_ = -1;
   float noteLeft_ = 0;
+  // The dart that hit is stuck in the target, not back in the quiver.
+  bool stuck_ = false;
 };
 
 }  // namespace tolv::puzzles

@@ -448,6 +448,28 @@ TEST(Level964, AMissedDartLeavesTheQuiverAsItsMissIsTold) {
   solver.Solve();
 }
 
+// A dart on its way up is out of the quiver, and so is one stuck in the rope: the count and the tray say so from the
+// press, though a hit costs the quiver nothing.
+TEST(Level964, ADartInFlightOrInTheRopeIsNoLongerShownInTheQuiver) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the dart game", [&] { return driver.PointOn("fire").has_value(); });
+  const Ref<puzzles::TargetShooting> game = FindByType<puzzles::TargetShooting>();
+  driver.Wait(1);
+  driver.Expect("a shot that would hit", [&] { return !game->InLine() && game->WouldHit(); });
+  driver.Tap("fire");
+  driver.Wait(0.05f);
+  ASSERT_FALSE(game->Quiver().hit) << "still on its way";
+  EXPECT_EQ(game->count->text, "9");
+  EXPECT_FALSE(game->arrows[9]->IsVisible());
+  EXPECT_TRUE(game->arrows[8]->IsVisible());
+  driver.Expect("the hit", [&] { return game->Quiver().hit; });
+  EXPECT_EQ(game->count->text, "9");
+  EXPECT_FALSE(game->arrows[9]->IsVisible());
+  EXPECT_EQ(game->Quiver().count, 10) << "a hit costs no dart";
+  solver.Solve();
+}
+
 // Once MERIDIAN has said where the map is, the sight drawn on the wall screen opens the dart sight, as the box does.
 TEST(Level964, TheWallScreensSightOpensTheDartSightOnceMeridianHasSpoken) {
   Driver driver;
