@@ -366,6 +366,45 @@ TEST(Level1098, TheAdmissionCardsThreeWordsComeUpTogetherWhileItIsOpen) {
   for (const std::string& word : card) EXPECT_FALSE(showing(driver, word)) << word << " came up again";
 }
 
+// The crowbar let go on the heap in the room, before the heap has been looked at up close, says that it wants that
+// closer look, not that something else must come first.
+TEST(Level1094, TheCrowbarInTheRoomAsksForACloserLookFirst) {
+  Driver driver;
+  Solver solver(driver, 1094);
+  solver.PlayUntil("the crowbar", [&] { return driver.PointOn("slot_rod").has_value(); });
+  solver.Settle();
+  driver.Drag("slot_rod", "metal_heap_trigger");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("I want a closer look at it before I put the crowbar to it."));
+  solver.Solve();
+}
+
+// Her camera opened over the tray says that its film is gone, and the film's word comes then, not as the camera is
+// picked up. While the torn page is still in pieces the line points to it; once it is pieced, no longer.
+TEST(Level1094, TheCameraOpenedOverTheTraySaysWhatIsLeftToDo) {
+  {
+    Driver driver;
+    Solver solver(driver, 1094);
+    solver.PlayUntilFlag("door darkroom 0");
+    solver.Settle();
+    EXPECT_FALSE(solver.Hub().HasFlag("Letter2")) << "the film is not yet known gone";
+    driver.Drag("slot_vera_camera", "trays_spot");
+    driver.Wait(0.8f);
+    EXPECT_TRUE(driver.Shows("before he buried it"));
+    EXPECT_TRUE(driver.Shows("pieced together on her work table"));
+    solver.Settle();
+    EXPECT_TRUE(solver.Hub().HasFlag("Letter2"));
+    solver.Solve();
+  }
+  Driver driver;
+  Solver solver(driver, 1094);
+  solver.PlayUntilFlag("BG2_PuzzleCompletd");
+  solver.PlayUntilFlag("Letter10");
+  driver.Wait(0.3f);
+  EXPECT_TRUE(driver.Shows("before he buried it"));
+  EXPECT_FALSE(driver.Shows("pieced together")) << "the page is pieced already";
+}
+
 // Amir's words over the blood are heard when it is found, not again each time the level opens.
 TEST(Level1094, TheTalkOverTheBloodIsNotRepeatedOnOpening) {
   Driver driver;

@@ -41,8 +41,10 @@ class LevelManager_1094 : public CaseScript {
     // book says so as the second of them comes, and whenever the level opens there.
     const Condition onlyThePageLeft = !Flag("ShowTaskOneCompleted") && Done({"trays", "pieces"});
     const Effect pageLeft = If(onlyThePageLeft, BookSays("Tolv_L1094_Book_page"));
-    // Her camera, opened over the tray, says at once that its film is gone.
-    Handler("CameraOpened", {Remark("Tolv_L1094_trays_empty"), pageLeft});
+    // Her camera, opened over the tray, says at once that its film is gone, and, while the torn page is still in
+    // pieces, that the page may yet tell something.
+    Handler("CameraOpened",
+            {If(Done("pieces"), Remark("Tolv_L1094_trays_empty"), Remark("Tolv_L1094_trays_page")), pageLeft});
     // The darkroom: the page comes together from the scraps, which are used up, and its date is the lock's clue. A
     // save from when the puzzle could be played with the scraps still in the bar loses them here too.
     Step("BG2_PuzzleCompletd",
