@@ -38,11 +38,22 @@ class LevelManager_1101 : public CaseScript {
     Step("bg2door", {});
     SceneStep("solvingcompleted",
               Live{Complete("door_pad_zs"), Arm("door_pad"),
-                   Later(1.2f, {CloseZoomShot(), Finish("door_pad"), Remark("Tolv_L1101_pad_green")})},
+                   Later(0.6f, {CloseZoomShot(), Finish("door_pad"), Remark("Tolv_L1101_pad_green")})},
               Replay{Arm("door_pad"), Finish("door_pad"), Complete("door_pad_zs")});
 
-    // The diamond's sequence ends with the book taking its words.
-    Step("diamondoff", UnlockBook());
+    // The book takes its words once the diamond is found, Finn has been gone over where he fell (his body, his watch
+    // or the marker by him) and the van's delivery note has been read; until then it says what it still waits for.
+    const Condition fellSeen = Flag("Letter14");
+    const Condition noteRead = Flag("Letter8");
+    const Condition bookReady = Flag("diamondoff") && fellSeen && noteRead;
+    BookWaits("Tolv_L1101_Book_start", {{Flag("ShowTaskOneCompleted"), "Tolv_L1101_Book"},
+                                        {Flag("diamondoff") && !fellSeen, "Tolv_L1101_Book_fell"},
+                                        {Flag("diamondoff") && fellSeen && !noteRead, "Tolv_L1101_Book_van"}});
+    Step("diamondoff", If(bookReady, UnlockBook()));
+    Handler("bookready", If(bookReady, UnlockBook()));
+    // The watch and the marker by him are the spot where he fell as much as he is.
+    Handler("fellnear", {Complete("where_he_fell"), If(bookReady, UnlockBook())});
+    Always(If(bookReady && !Flag("BookSolved"), UnlockBook()));
     Always(Run("vanmove"));
   }
 };
