@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -101,7 +102,8 @@ class PairedMazeRules {
 // Lays out a PairedMazeRules board: `figures` (with PointerEvents) stand on their places, `keys` on theirs, `locks`
 // over the places that keys open, and `guards` walk their beats. A tap on a figure leads it, and shows the four
 // `arrows` (buttons, in the order left, right, up, down) round it where it has a way that is not locked; a tap on one
-// moves it. The arrows stand round the place it is stepping to, and a tap on one during the step is played after it.
+// moves it. The arrows stand round the place it is stepping to, and taps on them during a step are played after it,
+// each in its turn.
 class PairedMaze : public Puzzle {
   using Way = PairedMazeRules::Way;
   static constexpr Way kWays[] = {Way::kLeft, Way::kRight, Way::kUp, Way::kDown};
@@ -215,7 +217,7 @@ class PairedMaze : public Puzzle {
   void ResetBoard() override {
     rules_.Restart();
     selected_ = -1;
-    queued_.reset();
+    queued_.clear();
     ShowCatch(false);
     Place();
   }
@@ -231,7 +233,11 @@ class PairedMaze : public Puzzle {
     }
     if (rules_.Advance(Time::Delta())) return Caught();
     PlaceGuards();
-    if (queued_ && CanPlay()) Lead(*std::exchange(queued_, std::nullopt));
+    if (!queued_.empty() && CanPlay()) {
+      const Way way = queued_.front();
+      queued_.pop_front();
+      Lead(way);
+    }
   }
 
   Vec2 PlaceOf(int cell) const {
@@ -297,9 +303,9 @@ class PairedMaze : public Puzzle {
   }
 
   void Lead(Way way) {
-    // A tap during a step is kept for when it ends: the last one, if there were several.
+    // Taps during a step are kept for when it ends, and played in the order they came.
     if (IsRunning() && !CanPlay() && selected_ >= 0) {
-      queued_ = way;
+      if (queued_.size() < kMostQueued) queued_.push_back(way);
       return;
     }
     if (!CanPlay() || selected_ < 0) return;
@@ -307,15 +313,16 @@ class PairedMaze : public Puzzle {
     for (size_t i = 0; i < figures.size(); ++i) before.push_back(rules_.CellOf(i));
     if (!rules_.Move(selected_, way)) return Play("locked");
     Play("footsteps");
-    ShowKeys();
     if (rules_.Caught()) return Caught();
     for (size_t i = 0; i < figures.size(); ++i) {
       if (rules_.CellOf(i) != before[i]) MovePiece(*figures[i], PlaceOf(rules_.CellOf(i)), kStepSeconds);
     }
     ShowArrows();
+    // The key goes, and its barrier with it, as the figure is drawn arriving on it.
     Busy(kStepSeconds, [this] {
+      ShowKeys();
       if (!WinCheck()) return ShowArrows();
-      queued_.reset();
+      queued_.clear();
       for (Ref<Object>& arrow : arrows) arrow->SetActive(false);
     });
   }
@@ -356,8 +363,9 @@ class PairedMaze : public Puzzle {
 
   PairedMazeRules rules_;
   int selected_ = -1;
-  // The way tapped during a step, led once it ends.
-  std::optional<Way> queued_;
+  // The ways tapped during a step, led one by one once it ends.
+  std::deque<Way> queued_;
+  static constexpr size_t kMostQueued = 8;
   TaskHandle catchShown_;
   TaskHandle howShown_;
 };

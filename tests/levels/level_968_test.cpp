@@ -107,6 +107,28 @@ TEST(Level968, AQuickSecondTapInTheCarRowsIsPlayedAfterTheStepAndNoArrowLeadsInt
   solver.Solve();
 }
 
+// A quick hand's taps on the arrows are all played, one step after another, not only the last of them.
+TEST(Level968, EveryQuickTapInTheCarRowsIsPlayedInItsTurn) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the crossing", [] { return FindByType<puzzles::PairedMaze>(Search::kVisible) != nullptr; });
+  const auto& maze = *FindByType<puzzles::PairedMaze>();
+  solver.Run("[{wait: 1}, teo, way_up, {wait: 0.5}, juno, {wait: 0.3}]");
+  ASSERT_EQ(maze.Rules().CellOf(0), 29);
+  ASSERT_EQ(maze.Rules().CellOf(1), 26);
+  // Right, then two quick taps on the left arrow beside the place she is stepping to, both within her first step.
+  driver.Tap(maze.arrows[1]->WorldPosition());
+  ASSERT_FALSE(maze.CanPlay());
+  const Vec2 left = maze.arrows[0]->WorldPosition();
+  driver.Hold(left, 0);
+  ASSERT_FALSE(maze.CanPlay());
+  driver.Hold(left, 0);
+  driver.Wait(1);
+  EXPECT_EQ(maze.Rules().CellOf(0), 28);  // right, left, left
+  EXPECT_EQ(maze.Rules().CellOf(1), 25);  // Teo's right meets a car; his first left is taken, his second meets a car
+  solver.Solve();
+}
+
 // A tap on the floor of the car rows, rather than on a figure, says how the figures are led, for a moment.
 TEST(Level968, ATapOnTheCarRowsFloorSaysHowTheFiguresAreLed) {
   Driver driver;
