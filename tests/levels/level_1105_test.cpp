@@ -70,16 +70,51 @@ TEST(Level1105, TheBulbAtEveryStepShowsTheStepThatComesNextAlsoOnceReopened) {
   ExpectBulbAtEveryRow(1105, kPendant, BulbWalk::kReopened);
 }
 
-// Clara's diary read, the way on to the study, which opens at the edge of her room, draws the eye.
-TEST(Level1105, TheWayToTheStudyDrawsTheEyeAsItOpens) {
+// The study's door stands at the end of Clara's room from the first visit and says why it waits; her diary's last
+// page sends Voss there, and as its close-up shuts the door swings open, draws the eye and leads into the study.
+// (The way in is armed only once the door has opened.)
+TEST(Level1105, TheStudyDoorIsDrawnFromTheStartAndTheDiarySendsVossThrough) {
   Driver driver;
   Solver solver(driver, kLevel);
-  solver.PlayUntilFlag("Letter12");
+  solver.PlayUntilFlag("Letter9");
   solver.Settle();
   solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+  driver.Tap("study_door_remark");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("First I want to know what Clara kept in here.")) << "the shut door answers";
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, 2) << "the shut door leads nowhere yet";
+  solver.PlayUntilFlag("Letter12");
+  solver.Settle();
+  EXPECT_TRUE(driver.Shows("in the study next door")) << "the diary says where to go";
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 2}]");
   const std::vector<Object*> caught = FindByType<level::EyeCatcher>()->Caught();
   ASSERT_EQ(caught.size(), 1u);
-  EXPECT_EQ(caught[0]->name, "arrow_to_study");
+  EXPECT_EQ(caught[0]->name, "study_door");
+  driver.Tap("study_trigger");
+  driver.Expect("the study", [&] { return solver.Hub().CurrentBGIndex == 3; });
+  solver.Solve();
+}
+
+// The garden answers each thing as it happens: the tap's line comes as the wheel stops, even while an earlier line
+// stands, and once the door is open Brandt's barrier stands aside under the window rather than across the doorway.
+TEST(Level1105, TheGardenTapAnswersAtOnceAndTheBarrierIsSetAside) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("1105_Cutscene1End");
+  solver.Settle();
+  driver.Tap("tape_remark");
+  driver.Wait(0.3f);
+  ASSERT_TRUE(driver.Shows("A police barrier."));
+  const float across = driver.Find("tape")->position.x;
+  driver.Tap("tap_spot");
+  driver.Wait(0.8f);
+  EXPECT_TRUE(driver.Shows("The tap turns.")) << "the tap's line lags the tap";
+  solver.PlayUntilFlag("DoorOpened");
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 2}]");
+  EXPECT_GT(driver.Find("tape")->position.x - across, 200) << "the barrier still stands across the door";
+  EXPECT_TRUE(driver.PointOn("tape_remark").has_value()) << "the barrier set aside is hidden";
+  solver.Solve();
 }
 
 // The front door open, the phone shows the first task done at once; Morrow's ledger read, the second a second later.

@@ -46,8 +46,8 @@ class LevelManager_1105 : public CaseScript {
                                      Later(0.5f, CompleteTask(Id(0), Id(kNoTask)))}));
     SceneFlag("TaskOneCompleted", CompleteTask(Id(0), Id(kNoTask)));
     Handler("DiaryOpened", Remark("Tolv_L1105_diary_opens"));
-    // The diary read, the way on to the study opens at the side of Clara's room: the eye is drawn to it.
-    Handler("StudyOpens", DrawEye("arrow_to_study"));
+    // The diary read, the door to the study at the end of Clara's room swings open: the eye is drawn to it.
+    Handler("StudyOpens", DrawEye("study_door"));
 
     Words(15);
     Book("BookSolved_1105");
