@@ -111,13 +111,12 @@ class WheelSymbols : public Puzzle {
   void Describe(Description& d) override {
     Puzzle::Describe(d);
     TOLV_FIELDS(directions, wheelSlots, steps, start, goals, centreOut, wheels, radii, slots, symbols, turnSeconds,
-                moveSeconds, stuckText, busyText);
+                moveSeconds, stuckText);
     TOLV_OPERATIONS(Press, Turn);
   }
 
   void Press(int slot) {
-    if (!CanPlay()) return SayBusy();
-    if (slot < 0 || slot >= rules_.SlotCount()) return;
+    if (!CanPlay() || slot < 0 || slot >= rules_.SlotCount()) return;
     const int symbol = rules_.Occupant(slot);
     if (symbol < 0) return;
     const int to = rules_.Move(slot);
@@ -138,8 +137,7 @@ class WheelSymbols : public Puzzle {
   }
 
   void Turn(int wheel) {
-    if (!CanPlay()) return SayBusy();
-    if (wheel < 0 || wheel >= std::ssize(wheels)) return;
+    if (!CanPlay() || wheel < 0 || wheel >= std::ssize(wheels)) return;
     rules_.Turn(wheel);
     Play("wheel_tick");
     StopShaking();
@@ -166,14 +164,8 @@ class WheelSymbols : public Puzzle {
   float turnSeconds = 1;
   float moveSeconds = 0.3f;
   TextKey stuckText;
-  // Said when a tap comes while a wheel turns or a stone moves: the lock takes none then.
-  TextKey busyText;
 
  private:
-  void SayBusy() {
-    if (IsRunning() && !busyText.empty()) Hub().ShowAlphaText(busyText);
-  }
-
   WheelSymbolRules Fresh() const {
     return {.directions = directions,
             .wheelSlots = wheelSlots,

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "level/core/base_level_manager.h"
 #include "level/format/lens.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -189,32 +187,6 @@ TEST(Level1098, AStuckStoneSaysItHasNowhereToGo) {
   EXPECT_TRUE(driver.Shows("nowhere to go"));
   driver.Wait(1);
   EXPECT_LT((yellow() - before).Length(), 0.5f);
-  solver.Solve();
-}
-
-// A wheel takes no tap while it turns: a second tap half a second after the first turns nothing, and says so.
-TEST(Level1098, ATapWhileAWheelTurnsSaysTheLockWaits) {
-  Driver driver;
-  Solver solver(driver, kLevel);
-  solver.PlayUntilFlag("door ward 0");
-  solver.Settle();
-  solver.Run(
-      "[{if: zoom_close, then: [zoom_close, {wait: 1}]}, cabinet_spot, {wait: 1.5}, wheels.rules_card.dim, {wait: 1}]");
-  const Object& outer = *driver.Find("wheels.outer");
-  const float before = outer.angle;
-  // On the outer wheel's ring between two of its cups, an eighth and a half round from the top.
-  const Rect bounds = outer.WorldBounds();
-  const float radius = bounds.Size().x / 2 * 270 / 350;
-  const Vec2 ring = bounds.Center() + Vec2(std::sin(0.3927f), std::cos(0.3927f)) * radius;
-  driver.Tap(ring);
-  driver.Wait(0.5f);
-  EXPECT_FALSE(driver.Shows("takes no tap"));
-  driver.Tap(ring);
-  driver.Wait(0.1f);
-  EXPECT_TRUE(driver.Shows("takes no tap while a wheel turns"));
-  driver.Wait(2);
-  // One eighth, clockwise.
-  EXPECT_NEAR(std::remainder(outer.angle - before + 45, 360.0f), 0, 0.5f);
   solver.Solve();
 }
 
