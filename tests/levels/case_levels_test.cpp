@@ -148,7 +148,7 @@ constexpr BulbRow kHouseHand[] = {
     {"tap amir_spot", "bell"},
     {"tap bell_spot", "tournament"},
     {"tap poster_spot", "boot_open"},
-    {"tap coupe_boot_spot", "evidence_box.lid"},
+    {"tap coupe_spot", "evidence_box.lid"},
     {"tap box_zs_trigger", "evidence_box.lid"},
     {"tap evidence_box_lid_spot", "evidence_tag"},
     {"tap tag_spot", "member_card"},
@@ -156,11 +156,11 @@ constexpr BulbRow kHouseHand[] = {
     {"card_reader.slot", "dag_at_hatch"},
     {"tap hatch_eyes_spot", "bolts"},
     {"tap club_door_door_spot", "chip"},
-    {"tap chip_spot", "out", nullptr, "hall"},
+    {"tap mat_chip_spot", "out", nullptr, "hall"},
     {"out", "hall"},
     {"tap hall_trigger", "dag_first"},
     {"tap dag_spot", "chip"},
-    {"tap chip2_spot", "house_man_first"},
+    {"tap chip_spot", "house_man_first"},
     {"tap house_man_spot", "corridor"},
     {"corridor", "office"},
     {"tap office_trigger", "receipts"},
@@ -169,11 +169,11 @@ constexpr BulbRow kHouseHand[] = {
     {"tap desk_zs_trigger", "hidden_button"},
     {"tap hidden_button_spot", "safe_board"},
     {"safe_board", "chip"},
-    {"tap chip3_spot", "owner_note"},
+    {"tap chip2_spot", "owner_note"},
     {"tap safe_note_spot", "out", nullptr, "chip"},
     {"out", "chip"},
-    {"tap chip4_spot", "chip"},
-    {"tap chip5_spot", "paid"},
+    {"tap chip3_spot", "chip"},
+    {"tap chip4_spot", "paid"},
     {"tap office_to_hall_trigger", "paid"},
     {"tap cashier_zs_trigger", "paid_up", nullptr, "paid"},  // from the hall, the first chip into the cage
     {"#439735", "paid"},
@@ -188,8 +188,7 @@ constexpr BulbRow kHouseHand[] = {
     {"out", "cellar"},
     {"tap handset", "cellar"},
     {"tap cellar_trigger", "read_file"},
-    {"tap file_zs_trigger", "read_file"},
-    {"tap page_spot", "out"},
+    {"tap file_zs_trigger", "out"},
     {"out", "#44"},
     {"tap book_button", "#45"},
     {"tap book_cover", "#46"},
@@ -201,6 +200,22 @@ TEST(Level1102, TheBulbAtEveryStepShowsTheStepThatComesNext) { ExpectBulbAtEvery
 // show, and the book, which it shows shut; those rows are the fresh walk's.
 TEST(Level1102, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
   ExpectBulbAtEveryRow(1102, std::span(kHouseHand).first(42), BulbWalk::kReopened);
+}
+
+// The Foundation's file is read as its close-up opens, with no tap on its page: Voss reads it out, its word goes to the
+// book, and the book opens.
+TEST(Level1102, TheFileIsReadAsItOpens) {
+  Driver driver;
+  Solver solver(driver, 1102);
+  solver.PlayUntil("the cellar", [&] { return driver.PointOn("file_zs_trigger").has_value(); });
+  solver.Settle();
+  ASSERT_FALSE(solver.Hub().HasFlag("Text12Played"));
+  driver.Tap("file_zs_trigger");
+  driver.WaitFor([&] { return solver.Hub().HasFlag("Text12Played"); }, 5);
+  EXPECT_TRUE(solver.Hub().HasFlag("Text12Played"));
+  EXPECT_TRUE(solver.Hub().HasFlag("Letter10"));
+  EXPECT_TRUE(solver.Hub().HasFlag("FileReadAsOpened"));
+  solver.Solve();
 }
 
 // The bulb at every step of The Watchmaker, where the player stands once the step is done: the counter's badge and

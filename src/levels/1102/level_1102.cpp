@@ -78,6 +78,10 @@ class LevelManager_1102 : public CaseScript {
 
     // The file unlocks the book; the book, solved, sets the telephone ringing, and the call locks it.
     SceneFlag("Zoom19Solved", UnlockBook());
+    // Opened, the file is read: no tap on its page is wanted.
+    Step({"FileOpened", "FileReadAsOpened"},
+         Live(If(!Heard("osk_tiede"), {Tell("osk_tiede"), UnlockBook(), Complete({"read_file", "file_zs"})})),
+         Replay(UnlockBook()));
     Handler("BookActivate", UnlockBook());
     Handler("BookDeActivate", LockBook());
     // A solved book no longer says that it waits for the file.
