@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 #include "engine/render/image.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/steps/animation_manager.h"
@@ -44,7 +46,7 @@ TEST(Level977, TheFishIsTeasedAgainAfterAQuitPartWay) {
 }
 
 // The fish drawn in the tank is the fish: the food let go on it feeds it, a tap on it opens its game, and the game's
-// bar shows its temper rising with each tap towards the discharge.
+// bar shows its temper rising with each tap towards the discharge, which is seen.
 TEST(Level977, TheFishTakesItsFoodAndIsTeasedWhereItIsDrawn) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -60,6 +62,7 @@ TEST(Level977, TheFishTakesItsFoodAndIsTeasedWhereItIsDrawn) {
   driver.Drag(driver.Reach("slot_fish_food"), fishAt());
   solver.Settle();
   driver.Expect("the fish fed", [&] { return !driver.Find("slot_fish_food"); });
+  EXPECT_NE(driver.Find("food"), nullptr) << "the food is seen in the tank";
   driver.Tap(fishAt());
   const Vec2 fish = driver.Reach("fish.body");
   const auto* temper =
@@ -68,6 +71,12 @@ TEST(Level977, TheFishTakesItsFoodAndIsTeasedWhereItIsDrawn) {
   EXPECT_FLOAT_EQ(temper->fillAmount, 0);
   for (int tap = 0; tap < 3; ++tap) driver.Tap(fish), driver.Wait(0.2f);
   EXPECT_NEAR(temper->fillAmount, 0.3f, 0.01f);
+  // The full bar lets the charge go where it is seen: the close-up stays open on it, then shuts as the pumps wake.
+  for (int tap = 3; tap < 10; ++tap) driver.Tap(fish), driver.Wait(0.3f);
+  driver.Wait(1);
+  EXPECT_NE(driver.Find("fish.charged.bolts"), nullptr) << "the discharge is seen";
+  driver.Wait(2);
+  EXPECT_EQ(driver.Find("fish.body"), nullptr) << "the close-up has shut";
   solver.Solve();
 }
 
@@ -171,8 +180,8 @@ TEST(Level977, RuskTakesHisTabletBackAsHeHasHisSay) {
   solver.Solve();
 }
 
-// The slot's display lights a lamp for each token in, whichever went in first, and still does once the level is
-// opened again.
+// The slot's display lights a lamp for each token in, whichever went in first, up close and one close-up out, and
+// still does once the level is opened again.
 TEST(Level977, TheSlotsDisplayLightsALampForEachTokenIn) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -181,10 +190,10 @@ TEST(Level977, TheSlotsDisplayLightsALampForEachTokenIn) {
     for (int coin = 0; coin < 4; ++coin) in += solver.Hub().animationManager->FindAnimationTypes(5, coin)->IsDone;
     return in;
   };
-  const auto lit = [&] {
+  const auto lit = [&](std::string_view display = "token_lamp") {
     int on = 0;
     for (int lamp = 1; lamp <= 4; ++lamp) {
-      const Object* shown = driver.Find(fmt::format("token_lamp_{}", lamp));
+      const Object* shown = driver.Find(fmt::format("{}_{}", display, lamp));
       on += shown && shown->IsVisible();
     }
     return on;
@@ -196,6 +205,7 @@ TEST(Level977, TheSlotsDisplayLightsALampForEachTokenIn) {
   solver.Settle();
   driver.Tap("machine_close_trigger");
   driver.Wait(1.5f);
+  EXPECT_EQ(lit("token_room"), 2) << "the display over the slot, one close-up out";
   driver.Tap("slot_close_trigger");
   driver.Wait(1.5f);
   EXPECT_EQ(lit(), 2);
@@ -214,8 +224,7 @@ TEST(Level977, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"out", "tank_close"},
       {"tap tank_close_trigger", "fed", nullptr, "tank_close"},
       {"fed", "teased", nullptr, "fish_close"},
-      {"teased", "out", nullptr, "coin_hall"},
-      {"out", "coin_hall"},
+      {"teased", "coin_hall"},
       {"coin_hall", "machine_close"},
       {"tap machine_close_trigger", "slot_close"},
       {"tap slot_close_trigger", "slot_panel.slot", nullptr, "pay_out"},

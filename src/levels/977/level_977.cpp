@@ -32,7 +32,8 @@ class LevelManager_977 : public level::LevelScript {
     Handler("Text_BG3TabViewText", {Complete("tablet_talk"), SayOnce("tablet")});
     Handler("Text_BG1FishTankText", SayOnce("tank"));
     // The discharge lights the tank; the pumps come on two seconds later, and the eye is drawn to them.
-    Handler("FishDischarged", Later(2, {Run("BG1_FishPowerConsume"), DrawEye("pump")}));
+    // Its close-up stays open meanwhile, so that the discharge is seen, and shuts as the pumps come on.
+    Handler("FishDischarged", Later(2, {Run("BG1_FishPowerConsume"), CloseAllZoomShots(), DrawEye("pump")}));
     // Spent, the fish no longer asks to be teased.
     Step({"BG1_FishPowerConsume", "BG1FishPowerConsumeCompleted"},
          Live{Complete("teased"), Arm("powered"), Hide("fish.say"), Run("Task1Completed")},
@@ -48,7 +49,8 @@ class LevelManager_977 : public level::LevelScript {
     const Effect machineRuns =
         If(StepDone("coin_c_in") && StepDone("coin_old_in") && StepDone("coin_b_in") && StepDone("coin_a_in"),
            {Record("BG2CoinProcessCompleted"), If(!StepDone("machine_runs"), Play("machine_runs"))});
-    // The slot's display lights a lamp for each token in, at once; the machine checks them half a second later.
+    // The slot's display lights a lamp for each token in, at once, up close and in the room; the machine checks them
+    // half a second later.
     const std::vector<Condition> tokensIn = {StepDone("coin_c_in"), StepDone("coin_old_in"), StepDone("coin_b_in"),
                                              StepDone("coin_a_in")};
     std::vector<Effect> lamps;
@@ -56,8 +58,10 @@ class LevelManager_977 : public level::LevelScript {
       const Condition lit = [tokensIn, lamp] {
         return std::ranges::count_if(tokensIn, [](const Condition& in) { return static_cast<bool>(in); }) >= lamp;
       };
+      // The slot's close-up, and the display over it in the room.
       const std::string name = fmt::format("token_lamp_{}", lamp);
-      lamps.push_back(If(lit, Show(name), Hide(name)));
+      const std::string room = fmt::format("token_room_{}", lamp);
+      lamps.push_back(If(lit, {Show(name), Show(room)}, {Hide(name), Hide(room)}));
     }
     const Effect countTokens = [lamps] {
       for (const Effect& lamp : lamps) lamp.Run();
