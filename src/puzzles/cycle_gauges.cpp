@@ -62,6 +62,7 @@ class CycleGauges : public Puzzle {
   }
 
   void Press(size_t gauge) {
+    if (!CanPlay()) return WhenStill([this, gauge] { Press(gauge); });
     if (!CanPlay()) return;
     rules_.Press(gauge);
     Play(sound);

@@ -171,6 +171,7 @@ class GateMovers : public Puzzle {
   }
 
   void Step(size_t mover, Way way) {
+    if (!CanPlay()) return WhenStill([this, mover, way] { Step(mover, way); });
     if (!CanPlay()) return;
     const int to = rules_.Move(mover, way);
     if (to < 0) return Play("wrong");

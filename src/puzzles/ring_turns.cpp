@@ -19,6 +19,7 @@ class RingTurns : public Puzzle {
   }
 
   void Press(int ring) {
+    if (!CanPlay()) return WhenStill([this, ring] { Press(ring); });
     if (!CanPlay() || ring < 0 || ring >= std::ssize(rings)) return;
     if (ring < std::ssize(controls) && controls[ring]) Pulse(*controls[ring]);
     std::vector<int> moved;

@@ -35,6 +35,7 @@ class SlidingPieces : public Puzzle {
 
   // Ways as in Way: 0 left, 1 right, 2 up, 3 down. A press toward what blocks the piece does nothing.
   void Push(int way) {
+    if (!CanPlay()) return WhenStill([this, way] { Push(way); });
     if (!CanPlay() || pieces.empty() || way < 0 || way > 3) return;
     Slide(0, static_cast<Way>(way), /*quietIfStuck*/ true);
   }

@@ -179,6 +179,7 @@ void StealthMaze::ShowArrows() {
 }
 
 void StealthMaze::Lead(Way way) {
+  if (!CanPlay()) return WhenStill([this, way] { Lead(way); });
   if (!CanPlay()) return;
   if (!tapSound.empty()) Play(tapSound);
   if (!rules_.StepPlayer(way)) return;

@@ -97,6 +97,7 @@ class TurningBoard : public Puzzle {
   }
 
   void Step(int way) {
+    if (!CanPlay()) return WhenStill([this, way] { Step(way); });
     if (!CanPlay() || way < 0 || way > 3) return;
     const int beside = rules_.Beside(static_cast<Way>(way));
     if (!rules_.Step(static_cast<Way>(way))) return Refuse(beside >= 0 ? PointAt(beside) : nullptr);
@@ -107,6 +108,7 @@ class TurningBoard : public Puzzle {
   }
 
   void Turn(bool clockwise) {
+    if (!CanPlay()) return WhenStill([this, clockwise] { Turn(clockwise); });
     if (!CanPlay()) return;
     if (rules_.TurnedTo(clockwise) < 0) return Refuse(nullptr);
     StillFile();

@@ -122,6 +122,7 @@ class TurningMaze : public Puzzle {
   SoundName fallSound = "slide";
 
   void Rotate(int angle) {
+    if (!CanPlay()) return WhenStill([this, angle] { Rotate(angle); });
     if (!CanPlay() || angle == 0 || angle % 90 != 0) return;
     Play(turnSound);
     const float seconds = std::abs(angle) / turnSpeed;

@@ -137,6 +137,7 @@ class WheelSymbols : public Puzzle {
   }
 
   void Turn(int wheel) {
+    if (!CanPlay()) return WhenStill([this, wheel] { Turn(wheel); });
     if (!CanPlay() || wheel < 0 || wheel >= std::ssize(wheels)) return;
     rules_.Turn(wheel);
     Play("wheel_tick");

@@ -29,6 +29,7 @@ children:
         - {EndingSave: Ended1}
         - {lines: [teo: C, teo: Long], EndingSave: Ended2}
         - {lines: [{who: juno, text: A, voice: door_open}, pip: B]}
+        - {lines: [teo: Long, teo: C]}
       )" + options +
             R"(
   bubble_of_teo: {use: kit/templates/level/dialogue/speech_panel}
@@ -81,11 +82,22 @@ TEST_F(DialogueTest, ATapWhileALongLineIsStillBeingTypedShowsItWholeAndTurnsNoPa
   EXPECT_EQ(Press("advance"), "");
 }
 
+TEST_F(DialogueTest, TheNextArrowPressedWhileALineIsTypedShowsItWholeBeforeTurningThePage) {
+  Open();
+  Sequencer().PlayDialog(4);
+  Run(0.3);
+  ASSERT_NE(The<Label>("dialogue_box.spoken_line").visibleCount, -1);
+  EXPECT_EQ(Press("next"), "This line is far too long to stand in a single row of a bubble next");
+  EXPECT_EQ(The<Label>("dialogue_box.spoken_line").visibleCount, -1);
+  EXPECT_EQ(Press("next"), "Sea previous close");
+}
+
 TEST_F(DialogueTest, PagesBothWaysAndRecordsItsFlags) {
   Open();
   Sequencer().PlayDialog(0);
   EXPECT_TRUE(Sequencer().isPlanelOn());
   EXPECT_EQ(Page(), "Ten letter next skip");
+  Run(1);
   EXPECT_EQ(Press("next"), "Bee previous next skip");
   EXPECT_EQ(TextOf("dialogue_box.speaker_name"), "Pip");
   Press("copy");
@@ -258,6 +270,7 @@ TEST_F(DialogueTest, TheListDrivenManagerIgnoresASecondStart) {
   chat.PlayDialogue(0);
   chat.PlayDialogue(1);
   EXPECT_EQ(Page(), "Ten letter next skip");
+  Run(1);
   EXPECT_EQ(Press("next"), "Bee previous close");
   Press("close");
   EXPECT_THAT(Flags(), ElementsAre("Chat0", "Event"));

@@ -1,5 +1,7 @@
 // Taps and drags that land while the level moves are answered once it stands still, on what is under the finger then.
 
+#include <cmath>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -119,6 +121,22 @@ TEST(KeptTaps, ATapWhileALidOpensTakesWhatItUncovers) {
   WaitForStillness(driver, solver);
   EXPECT_NE(driver.Find("slot_battery"), nullptr);
   solver.Solve();
+}
+
+// Four taps on the cabinet's outer wheel, each before the last turn has ended, turn it four eighths, one after another.
+TEST(KeptTaps, QuickTapsOnAWheelLockTurnItOnceEach) {
+  Driver driver;
+  Solver solver(driver, 1098);
+  solver.PlayUntil("the wheel lock", [&] { return driver.PointOn("wheels.rules_card.dim").has_value(); });
+  solver.Run("[{wait: 1}, wheels.rules_card.dim, {wait: 1}]");
+  Object& wheel = *driver.Find("wheels.view.board.outer");
+  const float start = wheel.angle;
+  for (int tap = 0; tap < 4; ++tap) {
+    driver.Tap("wheels.view.board.outer");
+    driver.Wait(0.5f);
+  }
+  driver.Wait(4);
+  EXPECT_NEAR(std::remainder(wheel.angle - start, 360.0f), -180.0f, 0.5f) << "four eighths";
 }
 
 }  // namespace

@@ -80,7 +80,14 @@ void DialogueBox::OnLoad(Problems& problems) {
     if (button) button->onClick.Add(this, [this, handler] { Call(handler); });
   };
   wire(PreviousButton, &Handlers::previous);
-  wire(NextButton, &Handlers::next);
+  // The arrow first shows a line still being typed whole: turning the page then would take the rest of it away
+  // unread. (A tap on the box also waits out the moment the line comes up; the arrow is aimed, and pages at once.)
+  if (NextButton) {
+    NextButton->onClick.Add(this, [this] {
+      if (reveal_.IsRunning()) return reveal_.Finish();
+      Call(&Handlers::next);
+    });
+  }
   wire(CloseButton, &Handlers::close);
   wire(SkipButton, &Handlers::close);
 }
