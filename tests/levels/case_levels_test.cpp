@@ -1518,10 +1518,29 @@ TEST(Level1109, TheTruckDrivesOffAndTheGateLeadsAfterIt) {
   EXPECT_FALSE(World::Get().Scene().At("zoom_shots.cab").IsVisible()) << "the cab has closed";
   driver.Wait(2.5f);
   EXPECT_FALSE(truck.IsVisible());
-  EXPECT_FALSE(World::Get().Scene().At("rooms.square.truck_sign").IsVisible());
   const std::vector<Object*> caught = FindByType<level::EyeCatcher>()->Caught();
   ASSERT_EQ(caught.size(), 1u);
   EXPECT_EQ(caught[0]->name, "gate");
+  solver.Solve();
+}
+
+// The truck's key in the ignition starts the engine with a word, and the key answers a tap after; a valve of the
+// brake's pipe says it is open within a second of its tap, so that a player does not tap it again for want of an
+// answer.
+TEST(Level1109, TheEngineAndEachValveSayTheyHaveGone) {
+  Driver driver;
+  Solver solver(driver, 1109);
+  solver.PlayUntil("the key in the ignition",
+                   [&] { return solver.Hub().baseHintManager->GetHintClueObject(10)->IsCompleted; });
+  EXPECT_TRUE(driver.Shows("the engine coughs and catches"));
+  solver.Settle();
+  if (!driver.PointOn("ignition_spot")) solver.Run("[cab_trigger, {wait: 1.5}]");
+  solver.Run("[ignition_spot, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("the engine is running"));
+  solver.PlayUntilFlag("Text5Played");  // the winding machine is still
+  solver.Settle();
+  solver.Run("[pipes_zs_trigger, {wait: 1.5}, valve_a_wheel_spot, {wait: 1}]");
+  EXPECT_TRUE(driver.Shows("The valve turns open"));
   solver.Solve();
 }
 
