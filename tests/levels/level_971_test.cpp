@@ -83,6 +83,27 @@ TEST(Level971, TakesTheLadderOnTheCameraThatAsksForIt) {
   }
 }
 
+// The gate camera's beam sweeps over the barrier's post, and the post still answers a tap there with its own line (the
+// socket that the winding handle is for), and the handle let go on it says why it must wait.
+TEST(Level971, TheBarriersPostAnswersThroughTheCamerasBeam) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("IsplayedStart");
+  solver.Settle();
+  solver.PutTaskCardAway();
+  const Vec2 post{219, -189};  // on the post, under the beam
+  driver.Tap(post);
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("square socket")) << "the beam took the tap";
+  driver.Tap("crank_spot");
+  driver.Wait(3);
+  solver.Run("[{if: zoom_close, then: [zoom_close]}]");
+  driver.Drag(driver.Reach("slot_crank"), post);
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("Not while that camera is looking"));
+  solver.Solve();
+}
+
 TEST(Level971, SendsTheCarOnWhenReopenedInTheMiddleOfItsJourney) {
   Driver driver;
   Solver solver(driver, kLevel);
