@@ -593,6 +593,15 @@ TEST(Level1096, TheHatchSpeaksAfterAQuitInTheMomentBeforeIt) {
   EXPECT_TRUE(solver.Hub().HasFlag("Letter5"));
 }
 
+// The tanks drained, the sump's hatch that opens in the floor is said as its close-up comes up.
+TEST(Level1107, DrainingTheTanksSaysThatTheSumpsHatchOpens) {
+  Driver driver;
+  Solver solver(driver, 1107);
+  solver.PlayUntilFlag("BG3_PipeSolvingCompleted");
+  EXPECT_TRUE(driver.WaitFor([&] { return driver.Shows("hatch in the floor drops open"); }, 3));
+  solver.Solve();
+}
+
 // The porter's book is read as its close-up opens, with no tap on its page: the line, its word and the look are done.
 TEST(Level1096, ThePortersBookIsReadAsItOpens) {
   Driver driver;

@@ -52,10 +52,10 @@ class LevelManager_1107 : public CaseScript {
     // The filter hall. The levels on the notice let the gauges be set; set, the sump drains, and the spanner that lay
     // in it breaks the window's three panes, whose frame then swings off the sluice lever.
     Handler("BG3_PipeSolvingClueViwed", {});
-    SceneStep(
-        "BG3_PipeSolvingCompleted",
-        Live{OpenZoomShot("sump_zs"), Arm("sump_drained"), Complete("drain_lock"), SetNext("gauges_zs", "spanner")},
-        Replay{ArmUnlessDone("sump_drained"), Complete("drain_lock"), SetNext("gauges_zs", "spanner")});
+    SceneStep("BG3_PipeSolvingCompleted",
+              Live{OpenZoomShot("sump_zs"), Arm("sump_drained"), Complete("drain_lock"),
+                   SetNext("gauges_zs", "spanner"), Remark("Tolv_L1107_sump_opens")},
+              Replay{ArmUnlessDone("sump_drained"), Complete("drain_lock"), SetNext("gauges_zs", "spanner")});
     StepIf(
         "BG3_GlassBreaks", Flags({"BG3_SmallGlassBreak", "BG3_RedGlassBreak", "BG_3FourGlass"}),
         Live{CloseZoomShot(), Arm("frame_swings")},
