@@ -80,6 +80,38 @@ TEST(Level965, ASparkAtTheCoilTooSoonStartsAgain) {
   solver.Solve();
 }
 
+// The rally book's page turns at a tap anywhere on the tab at its corner, not only on the arrow's strokes: taps beside
+// them fell through to the page and heard only the book's line.
+TEST(Level965, TheBooksPageTurnsAtATapAnywhereOnItsCornerTab) {
+  for (const Vec2 offset : {Vec2{0, 20}, Vec2{-20, 27}}) {
+    SCOPED_TRACE(offset.x);
+    Driver driver;
+    Solver solver(driver, kLevel);
+    solver.PlayUntilFlag("Bookopeneddone");
+    solver.Settle();
+    driver.Tap(driver.Reach("corner_spot") + offset);
+    driver.Wait(1.5f);
+    EXPECT_TRUE(solver.Hub().HasFlag("EnginefixingClueViewed")) << "the page did not turn";
+  }
+}
+
+// Greta's locker lock draws its buttons faint until her photograph has been looked at, and says where to look.
+TEST(Level965, TheLockerLockSaysWhyItsWheelsWait) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("DialogueID11");
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+  driver.Tap("locker_front_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("keypad_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("locker_code.board.plate.wheel1.down");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("rally photo")) << "the refusal does not say where to look";
+  solver.Solve();
+}
+
 // The bulb, pressed in the room at each stage, points at what moves the level on: the bonnet, the motor box, the back
 // of the plank, the barn, Greta's locker and its lock before her photograph, the locker again for the hose, the stand's
 // leads, the coil and, with both parts in hand, the way back to the coupé.
