@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/label.h"
 #include "level/core/base_level_manager.h"
+#include "level/core/hud/alpha_text_manager.h"
 #include "puzzles/puzzle.h"
 
 namespace tolv::puzzles {
@@ -32,6 +33,8 @@ class ShootingGallery : public Puzzle {
 
   void Shoot(int toy) {
     if (!CanPlay() || toy < 0 || toy >= std::ssize(toys) || !rules_.Shoot(toy)) return;
+    // A word on an earlier miss would read as this shot's: it goes at once.
+    Hub().alphaTextManager->Withdraw();
     Hub().SetFullScreenCanvasState(true);
     Object& target = *toys[toy];
     if (gun) {

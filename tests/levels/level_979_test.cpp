@@ -84,7 +84,8 @@ TEST(Level979, TheWrongRoomStartsTheHallOverAfterSevenSeconds) {
   solver.Solve();
 }
 
-// Up close, the trainer's left screen starts its game, as its remark says; a shot that misses says so.
+// Up close, the trainer's left screen starts its game, as its remark says; a shot that misses says so, until the
+// next shot.
 TEST(Level979, TheTrainersScreenUpCloseStartsItsGame) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -96,6 +97,10 @@ TEST(Level979, TheTrainersScreenUpCloseStartsItsGame) {
   // A tap on the screen between the swinging targets is a miss, and says why.
   driver.Tap("screen");
   driver.Expect("the miss", [&] { return driver.Shows("Missed: the targets swing on their rails."); });
+  // The next shot that hits takes the word of the miss away (a target the solution below leaves standing).
+  driver.Tap("t9");
+  driver.Wait(0.5f);
+  EXPECT_FALSE(driver.Shows("Missed: the targets swing on their rails."));
   solver.Solve();
 }
 // Juno walks the robot's patrol herself: the woken robot waits in the bay for her to go up to it, and each leg of the
