@@ -37,6 +37,7 @@ TEST(Level973, TheFirstBrakeCloseUpOpenedChoosesTheWayForGood) {
     solver.PlayUntil("the station", [&] { return solver.Hub().CurrentBGIndex == 1; });
     solver.Settle();
     solver.Run("[{if: zoom_close, then: [zoom_close]}]");
+    EXPECT_NE(driver.Find("key_in"), nullptr) << "Dad's key is drawn in its switch before either way is chosen";
     const char* first = wheelFirst ? "wheel_close_trigger" : "switch_close_trigger";
     const char* second = wheelFirst ? "switch_close_trigger" : "wheel_close_trigger";
     solver.Run(fmt::format("[{}, zoom_close, {}, zoom_close]", first, second));
