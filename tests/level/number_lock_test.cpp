@@ -39,6 +39,13 @@ TEST_F(NumberLockTest, WheelsWaitForEveryClueAndCluesAreSaved) {
            At("safe.tools.reset").IsVisible();
   };
   EXPECT_TRUE(rulesShown());
+  const auto tools = [&] {
+    std::vector<Vec2> places;
+    for (const char* tool : {"rules", "help", "reset"})
+      places.push_back(At(std::string("safe.tools.") + tool).WorldBounds().Center());
+    return places;
+  };
+  const std::vector<Vec2> before = tools();
   for (const int clue : {0, 0, 7}) Lock().ClueViewed(clue);
   Dial();
   EXPECT_FALSE(Lock().CheckShowLock());
@@ -50,6 +57,8 @@ TEST_F(NumberLockTest, WheelsWaitForEveryClueAndCluesAreSaved) {
   EXPECT_TRUE(Lock().CheckShowLock());
   EXPECT_TRUE(At("safe.skip").IsVisible());
   EXPECT_TRUE(rulesShown());
+  Run(0.1f);
+  EXPECT_EQ(tools(), before) << "the skip joins below the tools that stand, and moves none of them";
 }
 
 // A lock that is still waiting for a clue reads as locked: its wheels' buttons are faint, and come up whole with the
