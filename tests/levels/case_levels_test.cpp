@@ -466,6 +466,27 @@ TEST(Level1095, TheBottlesLabelIsReadBeforeItsFlashback) {
   solver.Solve();
 }
 
+// The hall door names the first of the foyer's things still waiting, the guard himself first; and once the bottle's
+// flashback has shown what he was given, Voss turns to the guard if he has not yet been looked at up close.
+TEST(Level1095, TheFoyerSendsVossBackToTheGuardAfterHisFlashback) {
+  Driver driver;
+  Solver solver(driver, 1095);
+  solver.PlayUntilFlag("DelayTaskShow");
+  solver.Settle();
+  solver.PutTaskCardAway();
+  driver.Tap("hall_door_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("First the guard himself"));
+  driver.Tap("zs_bottle_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("bottle_spot");
+  driver.Expect("the flashback", [&] { return solver.Hub().HasFlag("bottle cut scene start"); });
+  solver.Settle();
+  EXPECT_TRUE(driver.WaitFor([&] { return driver.Shows("Now the guard himself"); }, 3));
+  EXPECT_FALSE(solver.Hub().HasFlag("Letter1"));
+  solver.Solve();
+}
+
 // In the green room the glass on the side table opens the table's close-up, whose glass is the step; the table's
 // drawer speaks for itself. The window behind the curtain, her way out, names what is still to be seen in the room and
 // the chase waits for it, also in a level opened again.

@@ -54,8 +54,10 @@ class LevelManager_1095 : public CaseScript {
                {"clara", "Letter11"},
                {"ran", "Letter12"},
                {"hooded_man", "Letter13"}});
-    // Its words, and the foyer's close-ups closed behind it.
-    Handler("SecondBottleCutSceneFinish", {Run("letter14fun"), CloseAllZoomShots()});
+    // Its words, and the foyer's close-ups closed behind it. If the guard has not yet been looked at up close, Voss
+    // turns to him: the flashback shows what he was given, not what it did to him.
+    Handler("SecondBottleCutSceneFinish",
+            {Run("letter14fun"), CloseAllZoomShots(), If(!Flag("Letter1"), Remark("Tolv_L1095_guard_next"))});
 
     // Once Clara has denied it, the transmitter is named for her case.
     Step({"ChangeTheText", "change local text"}, Rename("transmitter", "Tolv_L1095_Obj_4"));
