@@ -810,6 +810,23 @@ TEST(Level1103, TheSecondThingOnTheCounterLowersTheGunAlsoAfterAQuit) {
   EXPECT_TRUE(driver.PointOn("bg1tobg2_trigger"));
 }
 
+// The bench's close-up, where the music box is taken apart, opens and glints only once the box is in hand, in a level
+// opened again too: after the call it held nothing to do, and its glint sent players there for nothing.
+TEST(Level1103, TheBenchGlintsOnlyOnceTheMusicBoxIsInHand) {
+  Driver driver;
+  Solver solver(driver, 1103);
+  solver.PlayUntilFlag("cutscene3off");
+  solver.Settle();
+  ASSERT_TRUE(driver.PointOn("osk_spot")) << "not in the workshop";
+  EXPECT_FALSE(driver.PointOn("vice_zs_trigger")) << "the bench glints with nothing to do there";
+  solver.Reopen();
+  solver.Settle();
+  EXPECT_FALSE(driver.PointOn("vice_zs_trigger"));
+  // Once the box is taken the bench takes it, and the level plays through.
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
 // What the Watchmaker's scenes leave behind stays drawn and answers: the revolver that Osk lays on his counter, also
 // in a level opened again, and the walnut box and its works once they are apart on the bench.
 TEST(Level1103, WhatTheScenesLeaveBehindStaysAndAnswers) {
