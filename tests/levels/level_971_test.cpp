@@ -104,6 +104,19 @@ TEST(Level971, TheBarriersPostAnswersThroughTheCamerasBeam) {
   solver.Solve();
 }
 
+// The visitor bay stands empty until the car is called: a tap there does not say that Pip is parked in it.
+TEST(Level971, TheEmptyBayDoesNotSayThatPipIsParked) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the car park", [&] { return solver.Hub().CurrentBGIndex == 4; });
+  solver.Settle();
+  solver.PutTaskCardAway();
+  driver.Tap(Vec2{0, -435});  // the middle of the bay, where the car will stand
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Shows("Pip, parked"));
+  solver.Solve();
+}
+
 TEST(Level971, SendsTheCarOnWhenReopenedInTheMiddleOfItsJourney) {
   Driver driver;
   Solver solver(driver, kLevel);
