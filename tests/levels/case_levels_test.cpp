@@ -742,10 +742,11 @@ TEST(Level1101, ATapOnFinnWhereHeFellGoesOverTheSpot) {
 }
 
 // A player may go in by the service door with the van still locked, and go over the spot where Finn Rook fell by his
-// watch rather than by him. The watch counts as the spot (its clues come, the bulb moves on), the task card has moved
-// on to the statue once he has fallen, and once the diamond is found the book names the one thing still missing, the
-// van's load, and takes its words once the note in it has been read: the bar is full when the case is written.
-TEST(Level1101, TheWatchGoesOverTheSpotAndTheBookWaitsForTheVansLoad) {
+// watch rather than by him. The watch counts as the spot (its clues come). Who left the van is not yet found out:
+// the phone still asks it, and the book says the van's load is still locked, also once the level is opened again, so
+// that neither says the case can be written while the van waits; once its note is read the case is written with every
+// step done, and the bar is full.
+TEST(Level1101, TheWatchGoesOverTheSpotAndTheVansLoadIsAskedForUntilItIsSeen) {
   Driver driver;
   Solver solver(driver, 1101);
   solver.Run(R"([cab_trigger, {wait: 1.5}, zoom_close, {wait: 1}, notice_zs_trigger, {wait: 1.5}, zoom_close,
@@ -754,21 +755,17 @@ TEST(Level1101, TheWatchGoesOverTheSpotAndTheBookWaitsForTheVansLoad) {
   solver.Settle();
   ASSERT_TRUE(solver.Hub().HasFlag("cutcene2off"));
   ASSERT_FALSE(solver.Hub().HasFlag("puzzlecompleted"));
-  EXPECT_TRUE(solver.Hub().HasFlag("ShowTaskOneCompleted")) << "the task card still asks who left the van";
   solver.Run("[watch_spot, {wait: 2}]");
   EXPECT_TRUE(solver.Hub().HasFlag("Letter14")) << "the watch by him did not go over the spot";
   EXPECT_TRUE(solver.Hub().HasFlag("Letter15"));
-  solver.Run(R"([statue_door_spot, {wait: 1.5}, h4, {wait: 0.4}, h8, {wait: 0.8}, h6, {wait: 0.4}, h1, {wait: 0.8},
-                 h2, {wait: 0.4}, h0, {wait: 0.8}, h3, {wait: 0.4}, h4, {wait: 3}, lever_spot, {wait: 4},
-                 eye_zs_trigger, {wait: 1.5}, statue_eye_spot, {wait: 2}])");
-  solver.Settle();
-  ASSERT_TRUE(solver.Hub().HasFlag("diamondoff"));
-  EXPECT_FALSE(FindByType<puzzles::CaseBook>()->CanOpenClose()) << "the book took its words with the van still locked";
+  EXPECT_FALSE(solver.Hub().HasFlag("ShowTaskOneCompleted")) << "the phone moved on with the van's load unseen";
   solver.Run("[book_button, {wait: 0.5}]");
   EXPECT_TRUE(driver.Shows("still locked"));
   solver.Reopen();
   solver.Settle();
   EXPECT_FALSE(FindByType<puzzles::CaseBook>()->CanOpenClose());
+  solver.Run("[book_button, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("still locked"));
   solver.PlayUntil("the book takes its words", [] { return FindByType<puzzles::CaseBook>()->CanOpenClose(); });
   EXPECT_TRUE(solver.Hub().HasFlag("look note 0"));
   solver.Settle();

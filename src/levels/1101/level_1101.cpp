@@ -42,13 +42,14 @@ class LevelManager_1101 : public CaseScript {
               Replay{Arm("door_pad"), Finish("door_pad"), Complete("door_pad_zs")});
 
     // The book takes its words once the diamond is found, Finn has been gone over where he fell (his body, his watch
-    // or the marker by him) and the van's delivery note has been read; until then it says what it still waits for.
+    // or the marker by him) and the van's delivery note has been read (the first task waits for it too, so the phone
+    // asks who left the van until then); until then it says what it still waits for.
     const Condition fellSeen = Flag("Letter14");
     const Condition noteRead = Flag("Letter8");
     const Condition bookReady = Flag("diamondoff") && fellSeen && noteRead;
-    BookWaits("Tolv_L1101_Book_start", {{Flag("ShowTaskOneCompleted"), "Tolv_L1101_Book"},
-                                        {Flag("diamondoff") && !fellSeen, "Tolv_L1101_Book_fell"},
-                                        {Flag("diamondoff") && fellSeen && !noteRead, "Tolv_L1101_Book_van"}});
+    BookWaits("Tolv_L1101_Book_start", {{Flag("cutcene2off") && !noteRead, "Tolv_L1101_Book_van"},
+                                        {Flag("ShowTaskOneCompleted"), "Tolv_L1101_Book"},
+                                        {Flag("diamondoff") && !fellSeen, "Tolv_L1101_Book_fell"}});
     Step("diamondoff", If(bookReady, UnlockBook()));
     Handler("bookready", If(bookReady, UnlockBook()));
     // The watch and the marker by him are the spot where he fell as much as he is.
