@@ -117,6 +117,21 @@ TEST(Level1105, TheGardenTapAnswersAtOnceAndTheBarrierIsSetAside) {
   solver.Solve();
 }
 
+// The key's line is said over the dials it names, once their close-up has taken the screen (said in the cabinet's, it
+// went with it); and the pendant let go on the safe says that the safe opens.
+TEST(Level1105, TheKeyAndThePendantSayWhatTheyOpenedWhereItShows) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("KeyDragged");
+  driver.Wait(1.5f);
+  EXPECT_TRUE(driver.Shows("four picture dials still hold the doors"));
+  EXPECT_TRUE(driver.PointOn("d1").has_value()) << "the dials are not on screen";
+  solver.PlayUntilFlag("PendantCollected");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("the safe's door swings open"));
+  solver.Solve();
+}
+
 // The front door open, the phone shows the first task done at once; Morrow's ledger read, the second a second later.
 TEST(Level1105, TheTasksShowAsDoneWhenTheirStepsSay) {
   Driver driver;

@@ -18,8 +18,9 @@ class LevelManager_1105 : public CaseScript {
     // The garden: the tap's water washes the window, through which the latch of the door can be reached.
     Handler("BG1_WaterTapOpened", {CloseAllZoomShots(), Remark("Tolv_L1105_tap_opened")});
     Step("DoorOpened", {});
-    // The key opens the dials' close-up, and the remark says where their pictures are.
-    Handler("BG2_KeyDragged", Remark("Tolv_L1105_key_turns"));
+    // The key opens the dials' close-up, and the remark says where their pictures are: said once that close-up has
+    // taken the screen, so that it stands over the dials it names.
+    Handler("BG2_KeyDragged", Later(0.8f, Remark("Tolv_L1105_key_turns")));
 
     // The hall: the cabinet's dials, then the rings of the jewel box in it.
     // Back in the cabinet's close-up, the player sees its doors swing open.
@@ -43,7 +44,7 @@ class LevelManager_1105 : public CaseScript {
     // it the first task is seen through. The ledger is read in the safe's close-up, which therefore stays open.
     Handler("BG4_BookCollected", If(StepDone("ledger_open") && !Flag("MorbiusBookCollected"),
                                     {Record("MorbiusBookCollected"), Record("TaskOneCompleted"),
-                                     Later(0.5f, CompleteTask(Id(0), Id(kNoTask)))}));
+                                     Remark("Tolv_L1105_safe_opens"), Later(0.5f, CompleteTask(Id(0), Id(kNoTask)))}));
     SceneFlag("TaskOneCompleted", CompleteTask(Id(0), Id(kNoTask)));
     Handler("DiaryOpened", Remark("Tolv_L1105_diary_opens"));
     // The diary read, the door to the study at the end of Clara's room swings open: the eye is drawn to it.
