@@ -171,6 +171,15 @@ TEST_F(HubTest, ThePhonePresentsACompletedTaskAndThenTheNext) {
   EXPECT_TRUE(At("phone_canvas").IsVisible());
   Run(0.2f);
   EXPECT_FALSE(At("phone_canvas").IsVisible());
+  // It went by itself, perhaps unread: the phone's button says where it is kept, until the player reads it there.
+  EXPECT_TRUE(At("phone_news").IsVisible());
+  Run(30);
+  EXPECT_TRUE(At("phone_news").IsVisible());
+  Tap("phone_button");
+  Run(0.5f);
+  EXPECT_EQ(TextOf("task_words"), "Leave");
+  EXPECT_FALSE(At("phone_news").IsVisible());
+  Run(5.5f);
 
   Reopen();
   Hub().taskManager->ShowTaskCompleted(0, 1);
@@ -179,6 +188,12 @@ TEST_F(HubTest, ThePhonePresentsACompletedTaskAndThenTheNext) {
   EXPECT_EQ(TextOf("task_words"), "Leave");
   Run(5.4f);
   EXPECT_FALSE(At("phone_canvas").IsVisible());
+
+  // The last task, with nothing after it, leaves nothing to read again.
+  Hub().taskManager->ShowTaskCompleted(1, -1);
+  Run(5);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+  EXPECT_FALSE(At("phone_news").IsVisible());
 }
 
 TEST_F(HubTest, ThePhonesButtonPutsThePhoneAwayAgain) {

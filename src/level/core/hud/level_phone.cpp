@@ -14,7 +14,7 @@ TOLV_COMPONENT(LevelPhone);
 void LevelPhone::Describe(Description& d) {
   Component::Describe(d);
   TOLV_FIELDS(LevelPhoneCanvas, PhoneUpButton, animator, taskText, taskImage, tickGameObject, TaskPage,
-              SpotDifferencePage, pageButtons, SpotDiffImage, cardCatcher);
+              SpotDifferencePage, pageButtons, SpotDiffImage, cardCatcher, taskWaiting);
   TOLV_OPERATIONS(ShowTaskPage, ShowSpotDifferencePage, SetLevelPhoneCanvasState);
 }
 
@@ -52,6 +52,10 @@ void LevelPhone::ShowTask(const TextKey& text, const PictureName& picture, bool 
   tickGameObject->SetActive(completed);
   if (!picture.empty()) taskImage->SetPicture(picture);
   taskImage->Self().size = BaseTolvCommonClass::GetInventoryCollectImageSize(CurrentChapter());
+}
+
+void LevelPhone::MarkTaskWaiting(bool on) {
+  if (taskWaiting) taskWaiting->SetActive(on);
 }
 
 void LevelPhone::ShowTaskPage() {

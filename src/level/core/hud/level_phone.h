@@ -26,6 +26,8 @@ class LevelPhone : public Component {
   void ShowTask(const TextKey& text, const PictureName& picture, bool completed);
   void ShowTaskPage();
   void ShowSpotDifferencePage();
+  // A task came up by itself and went again: the phone's button wears a mark until the player raises the phone.
+  void MarkTaskWaiting(bool on);
 
   Ref<Object> LevelPhoneCanvas;
   Ref<Object> PhoneUpButton;
@@ -38,6 +40,7 @@ class LevelPhone : public Component {
   Ref<Object> pageButtons;
   Ref<Image> SpotDiffImage;
   Ref<Object> cardCatcher;
+  Ref<Object> taskWaiting;
 
  private:
   void TakePointer(bool on);

@@ -162,6 +162,9 @@ Routine TaskManager::Presenting(PictureName picture, int nextTask) {
     co_await ShownFor(kReadSeconds + (nextTask != kNoTask ? kSwitchSeconds : 0));
     interrupted = SomeoneIsTalking();
     if (raised_ == 1) levelPhone->Lower();
+    // The next task has stood only as long as the sequence lasts: the phone's button keeps it for the player who was
+    // looking at the room.
+    if (nextTask != kNoTask && !interrupted) levelPhone->MarkTaskWaiting(true);
     co_await WaitSeconds(kLowerSeconds);
     if (--raised_ == 0) levelPhone->SetLevelPhoneCanvasState(false);
   }
@@ -229,11 +232,14 @@ Routine TaskManager::Flashing(bool up) {
 void TaskManager::ShowPhoneUp() {
   // As a tap on the card does: the flash ends the way it always ends, and one still waiting to rise is not cut off.
   if (flashUp_) return OnCardTapped();
+  levelPhone->MarkTaskWaiting(false);
   JustShowTask();
 }
 
 void TaskManager::OnCardTapped() {
-  if (flashUp_) dismissed_ = true;
+  if (!flashUp_) return;
+  dismissed_ = true;
+  if (cardUp_) levelPhone->MarkTaskWaiting(false);
 }
 
 void TaskManager::OnPressElsewhere(const PointerEvent& event) {
@@ -244,6 +250,7 @@ void TaskManager::OnPressElsewhere(const PointerEvent& event) {
     if (levelPhone->PhoneUpButton && pressed->IsUnder(*levelPhone->PhoneUpButton)) return;
   }
   dismissed_ = true;
+  levelPhone->MarkTaskWaiting(false);
 }
 
 void TaskManager::OpenSpotDifference() {
