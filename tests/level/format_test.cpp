@@ -86,6 +86,15 @@ class ShutScript : public LevelScript {
 };
 TOLV_COMPONENT(ShutScript);
 
+// Closes its case with the drawer, as a detective's level does once the case book is written: the level then goes
+// to its end by itself.
+class ClosingScript : public LevelScript {
+  void Declare() override {
+    Handler("Close", Verb([this] { Hub().progressManager->FillForTheEnd(); }));
+  }
+};
+TOLV_COMPONENT(ClosingScript);
+
 // Misspells one name, means a room where a hint is wanted, and one name that two steps share.
 class MisnamingScript : public LevelScript {
  public:
@@ -164,6 +173,19 @@ TEST_F(LevelFormat, AnItemInADrawerIsTakenOnlyOnceThatIsOpen) {
   Run(1);
   EXPECT_TRUE(At("cat").IsActive());
   EXPECT_EQ(TextOf("hud_percent"), "100%");
+}
+
+// A look that the steps count is passed by, and the case is closed: the level is finished, and its bar says so.
+TEST_F(LevelFormat, AClosedCaseFillsTheBarThoughALookWasPassedBy) {
+  Play(R"(  - {look: exit, hint: {}, remark: locked}
+  - {tap: desk.door, clip: open, then: script.Close}
+script: {ClosingScript: }
+)");
+  TapAndWait("drawers_trigger");
+  EXPECT_EQ(TextOf("hud_percent"), "0%");
+  TapAndWait("desk_door_spot");
+  EXPECT_EQ(TextOf("hud_percent"), "100%");
+  EXPECT_FALSE(Hub().progressManager->IsLastLeft());
 }
 
 // The line of remarks takes the taps on its box for itself, but an item carried over it goes to what it covers.

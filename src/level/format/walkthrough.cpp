@@ -208,9 +208,11 @@ void Walkthrough::CountProgress() {
     ++total;
     if (beat.state == State::kDone) {
       ++done;
-    } else if ((beat.hint != kNone && IsHintDone(beat.hint)) || (!beat.until.empty() && Holds(beat.until))) {
-      // Another way past has made it needless (its hint is completed), or a look has served its turn. It counts
-      // with the next step that the player does, so that nothing counts by choosing a way or by looking.
+    } else if ((beat.hint != kNone && IsHintDone(beat.hint)) || (!beat.until.empty() && Holds(beat.until)) ||
+               (beat.kind == BeatKind::kLook && Hub().progressManager->IsCaseClosed())) {
+      // Another way past has made it needless (its hint is completed), or a look has served its turn (or the case
+      // it was for is closed). It counts with the next step that the player does, so that nothing counts by choosing a
+      // way or by looking.
       ++needless;
     } else if (const AnimationType* step = StepOf(beat);
                !step || step->animationTriggerType != AnimationTriggerType::kAutomatic) {

@@ -43,7 +43,9 @@ void ProgressManager::KeepFullForTheEnd() {
 }
 
 void ProgressManager::FillForTheEnd() {
-  // Counted by steps, the bar is full when the last of them is done, and not before.
+  caseClosed_ = true;
+  // Counted by steps, the bar is full when the last of them is done, and not before; the looks that the case no
+  // longer needs then count as done.
   if (countsSteps_ || std::exchange(levelDone_, true)) return;
   progressValue_ = kFull;
   Report();

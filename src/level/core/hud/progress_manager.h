@@ -34,8 +34,10 @@ class ProgressManager : public LevelComponent {
   // From now on the bar stops short of full until the level is done. For levels whose count of steps is made by
   // hand, and may miss some that a player can take or leave.
   void KeepFullForTheEnd();
-  // The case is closed: the bar fills now, before the closing scene and the level's end.
+  // The case is closed: the bar fills now, before the closing scene and the level's end. Where the steps are counted,
+  // it fills with the last of them, and a look that the player passed by no longer holds it short.
   void FillForTheEnd();
+  bool IsCaseClosed() const { return caseClosed_; }
   // Stores `resetValue` as both count and percentage. The bar follows when the level is reloaded.
   void ResetProgressBar(int resetValue);
   // The same, but the saved percentage is the share that so many steps make up.
@@ -60,6 +62,7 @@ class ProgressManager : public LevelComponent {
   void ShowCount(bool animate);
 
   bool keepsFullForTheEnd_ = false;
+  bool caseClosed_ = false;
   bool levelDone_ = false;
   float progressValue_ = 0;
   int currentObjectCount_ = 0;
