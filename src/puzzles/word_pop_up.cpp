@@ -42,7 +42,9 @@ void WordPopUp::Join(const TextKey& key, bool grows) {
   Object& made = chip.Make(*chips, Value::Map({{"text", std::string(key)}}));
   shown_.push_back({key, &made});
   Stack();
-  standUntil_ = Time::Now() + growDuration + frontWaitTime;
+  // One that joins a standing banner brings its own moment to be read, and stands at least as long as a lone one.
+  const double alone = Time::Now() + growDuration + frontWaitTime;
+  standUntil_ = grows ? std::max(standUntil_ + frontWaitTime, alone) : alone;
   if (!grows) return;
   Audio::Get().Play("hint");
   made.scale = {smallScale, smallScale};
@@ -79,8 +81,9 @@ Routine WordPopUp::ShowRoutine() {
     for (; !waiting_.empty(); waiting_.pop_front()) Join(waiting_.front(), false);
     Audio::Get().Play("hint");
     co_await tween::Scale(this, textcanvas, 1, growDuration).SetEase(Ease::kOutBack);
-    // The banner stands its time once grown, and each newcomer puts the end off.
-    standUntil_ = std::max(standUntil_, Time::Now() + frontWaitTime);
+    // The banner stands once grown for as long as its words take to read, a lone word's time for each, and each
+    // newcomer puts the end off.
+    standUntil_ = std::max(standUntil_, Time::Now() + frontWaitTime * static_cast<double>(shown_.size()));
     // A dialogue that opens meanwhile puts the banner away until it is over, and the banner then stands its time.
     while (IsCovered() || Time::Now() + Time::kTolerance < standUntil_) {
       if (IsCovered()) standUntil_ = std::max(standUntil_, Time::Now() + frontWaitTime);

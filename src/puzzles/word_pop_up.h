@@ -8,8 +8,9 @@
 namespace tolv::puzzles {
 
 // Shows the clue words as they are collected: they grow, stay a moment and fly to the case book. Words that come
-// together stand together, one chip above another, and a word that comes while they stand joins them, so that every
-// word shows while what gave it is still in sight. A word that comes while they fly waits the moment of the flight.
+// together stand together, one chip above another, for a lone word's moment each, and a word that comes while they
+// stand joins them, so that every word shows while what gave it is still in sight, long enough to be read. A word
+// that comes while they fly waits the moment of the flight.
 class WordPopUp : public Component, public level::WordShow {
  public:
   void Describe(Description& d) override;

@@ -375,7 +375,7 @@ TEST(Level1098, TheAdmissionCardsThreeWordsComeUpTogetherWhileItIsOpen) {
   driver.Wait(0.8f);
   ASSERT_TRUE(driver.Shows("Belongings: one coat, one violin case")) << "the card is open";
   for (const std::string& word : card) EXPECT_TRUE(showing(driver, word)) << word;
-  driver.Wait(2);  // a second to grow, a second to stand, then the flight into the book
+  driver.Wait(4);  // a second to grow, a second for each word to stand, then the flight into the book
   for (const std::string& word : card) EXPECT_FALSE(showing(driver, word)) << word << " is in the book";
   driver.Wait(3);
   for (const std::string& word : card) EXPECT_FALSE(showing(driver, word)) << word << " came up again";

@@ -10,7 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A banner that grows for 0.5 s, stands 0.8 s and flies 0.2 s to the book.
+// A banner that grows for 0.5 s, stands 0.8 s for each of its words and flies 0.2 s to the book.
 class WordPopUpTest : public engine::SceneFixture {
  protected:
   WordPopUpTest()
@@ -59,7 +59,9 @@ TEST_F(WordPopUpTest, WordsFoundTogetherStandTogetherAndALaterOneStandsAlone) {
   Run(1.2f);
   EXPECT_TRUE(IsUp());
   EXPECT_THAT(popUp_->Shown(), ElementsAre("no_name", "violin_case", "december")) << "none goes before the others";
-  Run(0.4f);
+  Run(1.6f);
+  EXPECT_TRUE(IsUp()) << "three words stand a lone word's time each, to be read";
+  Run(0.5f);
   EXPECT_FALSE(IsUp()) << "all three flew to the book at once";
 
   popUp_->StartText("rosin");
@@ -96,6 +98,8 @@ TEST_F(WordPopUpTest, WordsThatComeDuringTheFlightFollowItTogether) {
   EXPECT_THAT(popUp_->Shown(), ElementsAre("rosin", "last_night"));
   EXPECT_THAT(Heights(), ElementsAre(88, 0));
   Run(1.6f);
+  EXPECT_TRUE(IsUp());
+  Run(0.8f);
   EXPECT_FALSE(IsUp());
 }
 
