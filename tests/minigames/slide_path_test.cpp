@@ -153,6 +153,17 @@ TEST(SlidePath, TheBallIsSeenRollingTheWholeTrackBeforeTheWin) {
   EXPECT_GE(rolled, 0.4f * static_cast<float>(track.size() - 1)) << track.size() << " cells";
   driver.Wait(1.5f);
   EXPECT_FALSE(driver.Shows("Well played!")) << "the finished track is seen first";
+  // Alone: every tile off it, stones too, has left the board.
+  const minigames::PathBoard& board = game.Board();
+  int standing = 0;
+  for (int row = 0; row < board.Rows(); ++row) {
+    for (int col = 0; col < board.Cols(); ++col) {
+      const auto& at = board.At({col, row});
+      const Object* tile = at ? driver.Find(fmt::format("tile{}", at->id + 1)) : nullptr;
+      standing += tile && tile->IsVisible() && (tile->WorldPosition() - game.CellPlace({col, row})).Length() < 1;
+    }
+  }
+  EXPECT_EQ(standing, std::ssize(track));
   driver.Expect("the win", [&] { return driver.Shows("Well played!"); });
 }
 

@@ -291,7 +291,8 @@ void SlidePath::CheckPathCompleted() {
   StartRoutine(Roll(board_.Walk()));
 }
 
-// The ball rolls from cell to cell of the track and takes the stars it passes; then the loose tiles fly off.
+// The ball rolls from cell to cell of the track and takes the stars it passes; then the loose tiles fly off and the
+// fixed ones off the track sink away.
 Routine SlidePath::Roll(std::vector<PathBoard::Cell> path) {
   // Slow enough for the eye to follow it and see the stars go; a long track is rolled faster, within a few seconds.
   constexpr float kLongestRollSeconds = 6;
@@ -317,8 +318,15 @@ Routine SlidePath::Roll(std::vector<PathBoard::Cell> path) {
       const auto& at = board_.At({col, row});
       if (!at || !tiles_[at->id]) continue;
       const bool onPath = std::ranges::find(path, PathBoard::Cell{col, row}) != path.end();
-      if (onPath || at->fixed) continue;
+      if (onPath) continue;
       Object* loose = tiles_[at->id].Get();
+      // A stone that never slid sinks away where it stands, so that the track stands alone on the board.
+      if (at->fixed) {
+        tween::Fade(this, loose, 0, 0.6f).Then([tile = Ref<Object>(loose)] {
+          if (tile) tile->Hide();
+        });
+        continue;
+      }
       const float side = loose->WorldPosition().x > board->WorldPosition().x ? 1.0f : -1.0f;
       tween::MoveInWorld(this, loose, loose->WorldPosition() + Vec2{side * Random::Get().Range(200.0f, 500.0f), -1200},
                          1.2f)
