@@ -600,7 +600,15 @@ TEST(BallGates, AStageIsLostByAWrongWayAndPaysLessForEachFailedTry) {
   EXPECT_TRUE(driver.Shows("Tap a wheel first, then a side button."));
   driver.Tap("wheel1");
   EXPECT_FALSE(driver.Shows("Tap a wheel first"));
+  // Each gate carries the arrow of the side button that swings it, before either is pressed.
+  for (const auto& [gate, arrow] :
+       {std::pair{"wheel1.left_gate", "arrow_left"}, {"wheel1.right_gate", "arrow_right"}}) {
+    const Object* mark = driver.Find(std::string(gate) + ".arrow");
+    ASSERT_TRUE(mark) << gate;
+    EXPECT_EQ(std::string(mark->Get<engine::Image>()->picture), std::string("kit/ui/icons/") + arrow) << gate;
+  }
   driver.Tap("right");  // The first ball is red, and the red bucket is on the left.
+  EXPECT_TRUE(game->Field().IsOpen(0, 1)) << "the gate with the right arrow swung";
   driver.Reach("reset_panel.again");
   EXPECT_TRUE(driver.Shows("A ball went into a bucket of another colour.")) << "what failed the try";
   driver.Wait(20);  // a long look at the failure, which the level's time keeps
