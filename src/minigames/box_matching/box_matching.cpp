@@ -40,8 +40,8 @@ TOLV_COMPONENT(BoxPiece);
 void BoxMatching::Describe(Description& d) {
   MiniGame::Describe(d);
   TOLV_FIELDS(boxMatrixDatas, levelObjects, HowToPlayObjects, HintCanvas, levelText, howToText, hintCountText, walkNote,
-              WalkThroughLinks, coinPerWalk, piece, BlastEffect, beam, magnetOnSwitchSprite, magnetOffSwitchSprite,
-              cellSize, movingSpeed, thresholdDistance, tryOut);
+              WalkThroughLinks, coinPerWalk, piece, BlastEffect, beam, cell, magnetOnSwitchSprite,
+              magnetOffSwitchSprite, cellSize, movingSpeed, thresholdDistance, tryOut);
   TOLV_OPERATIONS(canplay, resetGame, LoadLevel, showWalk);
 }
 
@@ -163,6 +163,15 @@ void BoxMatching::Build() {
   if (grid_) grid_->Destroy();
   grid_ = &Self().AddChild("grid");
   board_ = BoxBoard(levelObjects, boxMatrixDatas[levelIndex]);
+  if (!cell.IsEmpty()) {
+    for (int row = 0; row < BoxBoard::kSize; ++row) {
+      for (int column = 0; column < BoxBoard::kSize; ++column) {
+        Object& well = cell.Make(*grid_);
+        well.name = "cell";
+        well.SetWorldPosition(CellPlace(row, column));
+      }
+    }
+  }
   pieces_.clear();
   for (int index = 0; index < std::ssize(board_.Pieces()); ++index) Show(index);
   ShowSwitches();

@@ -63,6 +63,8 @@ class BoxMatching : public MiniGame {
   std::vector<std::string> WalkThroughLinks;
   int coinPerWalk = 5;
   Blueprint piece, BlastEffect, beam;
+  // Optional: drawn in every cell of the grid, under the pieces, so that the board reads as its cells.
+  Blueprint cell;
   std::string magnetOnSwitchSprite, magnetOffSwitchSprite;
   float cellSize = 80;
   float movingSpeed = 12;          // Cells a second.
