@@ -12,6 +12,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/pointer_handlers.h"
 #include "platform/core/digest.h"
 #include "platform/device/notices.h"
 #include "platform/device/preferences.h"
@@ -26,6 +28,9 @@
 
 namespace tolv::social {
 namespace {
+
+// The banner's coming in.
+constexpr float kShowSeconds = 0.45f;
 
 using data::DataManager;
 using platform::DatabaseLink;
@@ -399,6 +404,7 @@ void TolvPushManager::ShowNextBanner() {
   if (!homeY_) homeY_ = shown.position.y;
   shown.position.y = *homeY_;
   PlaceClearOfFields();
+  PlaceClearOnPages(true);
   shown.Show();
   StartRoutine(HoldBanner(++shownSerial_));
 }
@@ -409,6 +415,65 @@ void TolvPushManager::PlaceClearOfFields() {
   const Object* parent = shown.Parent();
   if (!parent || !homeY_ || shown.position.y != *homeY_) return;
   if (IsTyping() || CoversAField(shown)) shown.position.y = parent->Size().y - shown.Size().y - 2 * *homeY_;
+}
+
+// Over the menu's pages the banner also leaves in view what the player reads or taps there now: a notice that came
+// of what they just did ("Sent!"), a page's title, its buttons and fields. From the foot it rises just past what it
+// would cover, or goes to the top; where no place is clear it keeps the place it has. It moves only once its own
+// place is covered, so that it does not go back and forth. `withTargets`: while the banner stands, what it hides
+// whole cannot be told from what is not there, so only what it leaves in part is seen then.
+void TolvPushManager::PlaceClearOnPages(bool withTargets) {
+  Object& shown = *InGameNotificationObject;
+  const Object* parent = shown.Parent();
+  if (!parent || !homeY_ || !World::Get().IsSceneLoaded(data::UtilityData::newMainMenuSceneName)) return;
+  const Rect bounds = shown.WorldBounds();
+  if (bounds.IsEmpty() || shown.Size().y <= 0) return;
+  // From the banner's own units to the world's.
+  const float toWorld = bounds.Size().y / shown.Size().y;
+  const Rect screen = parent->WorldBounds();
+  std::vector<Rect> keep;
+  const auto add = [&](const Object& object) {
+    if (object.IsUnder(shown)) return;
+    const Rect rect = object.WorldBounds();
+    // A dimmer or a list's whole area is no one thing to leave in view.
+    if (!rect.IsEmpty() && rect.Size().x * rect.Size().y < 0.2f * screen.Size().x * screen.Size().y) {
+      keep.push_back(rect);
+    }
+  };
+  const Object& root = World::Get().Root();
+  for (const InputField* field : root.FindAllBelow<InputField>(Search::kVisible)) add(field->Self());
+  for (const KeepClear* notice : root.FindAllBelow<KeepClear>(Search::kVisible)) add(notice->Self());
+  if (withTargets) {
+    for (const Pointer::Target& target : Pointer::Get().Targets()) {
+      if (target.takesTap && target.object) add(*target.object.Get());
+    }
+  }
+  const auto at = [&](float y) {
+    const float shift = (y - shown.position.y) * toWorld;
+    return Rect{bounds.min + Vec2{0, shift}, bounds.max + Vec2{0, shift}};
+  };
+  const auto covered = [&](float y) {
+    const Rect place = at(y);
+    return std::ranges::any_of(keep, [&](const Rect& rect) { return rect.Overlaps(place); });
+  };
+  if (!covered(shown.position.y)) return;
+  constexpr float kGap = 12;
+  const float top = parent->Size().y - shown.Size().y - 2 * *homeY_;
+  for (float y = *homeY_; y < top;) {
+    if (!covered(y)) {
+      shown.position.y = y;
+      return;
+    }
+    // Just past the highest of what it covers here.
+    const Rect place = at(y);
+    float past = y;
+    for (const Rect& rect : keep) {
+      if (rect.Overlaps(place)) past = std::max(past, y + (rect.max.y - place.min.y) / toWorld + kGap);
+    }
+    if (past <= y) break;
+    y = past;
+  }
+  if (!covered(top)) shown.position.y = top;
 }
 
 bool TolvPushManager::CoversAField(const Object& banner) {
@@ -436,6 +501,8 @@ Routine TolvPushManager::HoldBanner(int serial) {
     co_await WaitFrame();
     if (serial != shownSerial_) co_return;
     if (InGameNotificationObject) PlaceClearOfFields();
+    // Once it has come in, and then now and again, as pages and notices come and go under it.
+    if (InGameNotificationObject && held >= kShowSeconds && Time::Frame() % 6 == 0) PlaceClearOnPages(false);
     const bool pageOpen = PageOnScreen(page);
     if (pageOpen && !pageWasOpen) break;
     pageWasOpen = pageOpen;

@@ -134,6 +134,7 @@ class TolvPushManager : public Component {
   // Whether a visible text field lies under the banner where it stands.
   static bool CoversAField(const Object& banner);
   void PlaceClearOfFields();
+  void PlaceClearOnPages(bool withTargets);
   std::optional<float> homeY_;  // The banner's place at the foot, as the scene has it.
   int shownSerial_ = 0;         // So that the delayed hiding of a banner tapped away leaves the next one alone.
   static std::vector<Sender> AsksSent();

@@ -108,6 +108,29 @@ TEST(Challenges, AChallengeNamesItsLevelInTheReadersLanguage) {
   EXPECT_THAT(level::MetaGame::Get().CurrentChallenge.TargetName, testing::HasSubstr("Level"));
 }
 
+// A banner that comes over the versus page stands clear of the page's title and of its Play button.
+TEST(Challenges, ABannerOverTheVersusPageLeavesItsTitleAndPlayInView) {
+  Driver driver;
+  Game().AllCompletedLevels = {{1091, 300}};
+  OpenMenu(driver);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(User().PlayerID);
+  anna.Challenge(User().PlayerID, "Anna", 1091, 300);
+  AcceptChallengeUntilVersus(driver, "Anna");
+  driver.Expect(
+      "no banner", [&] { return !driver.Find("push_banner"); }, 8);
+  const std::string token = anna.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", User().PlayerID}});
+  anna.Post(platform::DatabaseLink::URLGetPushManagerLink,
+            {{"TokenID", token}, {"Body", "Your friend Anna has claimed your gift."}, {"Type", "Claim"}});
+  driver.Expect(
+      "the banner", [&] { return driver.PointOn("push_banner").has_value(); }, 3);
+  driver.Wait(1);
+  for (const char* kept : {"versus.play", "versus.panel.ribbon"}) {
+    EXPECT_FALSE(driver.Find("push_banner")->WorldBounds().Overlaps(driver.Find(kept)->WorldBounds())) << kept;
+  }
+  EXPECT_TRUE(driver.PointOn("versus.play"));
+}
+
 // A challenge's banner tapped over the gifts opens the challenges on top, not under the gifts left open.
 TEST(Challenges, ABannerTappedOverTheGiftsOpensTheChallengesOnTop) {
   Driver driver;

@@ -183,8 +183,8 @@ TEST(Chat, TwoInstallationsChatBothWaysWithBadgesAndKeepTheirArchives) {
 // A message that cannot reach the host comes back into the input, to be sent again.
 // A long chat opens at its newest ten and shows the ten before on each tap of the arrow; delete mode slides the
 // messages aside, and a message's bin takes it off the list and out of the device's archive.
-// With the chat open its field is at the foot of the screen: a banner comes in at the top, clear of it, and a tap on
-// the banner of an ask shows the asks, not a page hidden under the chat.
+// With the chat open its field is at the foot of the screen: a banner comes in clear of it and of the chat's title,
+// and a tap on the banner of an ask shows the asks, not a page hidden under the chat.
 TEST(Chat, ABannerStandsClearOfTheChatsFieldAndItsPageOpensInViewOfTheChat) {
   Driver driver;
   StartAtQuietMenu(driver);
@@ -201,8 +201,10 @@ TEST(Chat, ABannerStandsClearOfTheChatsFieldAndItsPageOpensInViewOfTheChat) {
   cleo.Post(platform::DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", body}, {"Type", "Borrow"}});
   driver.Expect(
       "the banner", [&] { return driver.PointOn("push_banner").has_value(); }, 3);
-  EXPECT_FALSE(
-      driver.Find("push_banner")->WorldBounds().Overlaps(driver.Find("chat.conversation.input")->WorldBounds()));
+  driver.Wait(0.5f);  // as it stands, once it has slid in
+  for (const char* kept : {"chat.conversation.input", "chat.panel.ribbon"}) {
+    EXPECT_FALSE(driver.Find("push_banner")->WorldBounds().Overlaps(driver.Find(kept)->WorldBounds())) << kept;
+  }
   driver.Tap("push_banner");
   driver.Expect("the asks in view", [&] {
     return !driver.Find("chat.conversation.input") && driver.PointOn("gifts_page.close") &&

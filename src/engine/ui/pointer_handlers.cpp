@@ -4,6 +4,7 @@ namespace tolv::engine {
 
 TOLV_COMPONENT(HitArea);
 TOLV_COMPONENT(Blocker);
+TOLV_COMPONENT(KeepClear);
 
 void HitArea::Describe(Description& d) {
   Component::Describe(d);

@@ -119,4 +119,7 @@ class HitArea : public Component, public HitShape {
 // Catches the pointer, and lets no event go on to its object's parents.
 class Blocker : public Component {};
 
+// Marks what a banner that comes by itself must leave in view while it is shown: a short notice, a page's title.
+class KeepClear : public Component {};
+
 }  // namespace tolv::engine
