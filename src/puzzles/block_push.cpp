@@ -141,11 +141,12 @@ class BlockPush : public Puzzle {
   static void StopPress(Button& button) {
     if (PressEffect* effect = button.Self().Get<PressEffect>()) effect->Stop();
   }
-  void Press(Button& button, const std::function<void()>& then) {
-    if (!CanPlay()) return;
-    PressEffect* effect = button.Self().Get<PressEffect>();
-    if (effect && !effect->Play()) return;
-    then();
+  // Every press counts: one made while the button still dips, or while the last move slides, is played once the
+  // board stands, in turn.
+  void Press(Button& button, std::function<void()> then) {
+    if (!IsRunning()) return;
+    if (PressEffect* effect = button.Self().Get<PressEffect>()) effect->Play();
+    WhenStill(std::move(then));
   }
 
   // Slides every piece whose place changed.

@@ -139,5 +139,22 @@ TEST(KeptTaps, QuickTapsOnAWheelLockTurnItOnceEach) {
   EXPECT_NEAR(std::remainder(wheel.angle - start, 360.0f), -180.0f, 0.5f) << "four eighths";
 }
 
+// Two presses of the shuttle's arrow, the second while the button still dips and the shuttle still slides, move it
+// two squares.
+TEST(KeptTaps, QuickPressesOfAPushBoardsArrowMoveItOnceEach) {
+  Driver driver;
+  Solver solver(driver, 976);
+  solver.PlayUntil("the plug board", [&] { return driver.PointOn("block_board.view.board.right").has_value(); });
+  solver.Run("[{wait: 1}]");
+  Object& shuttle = *driver.Find("block_board.view.board.shuttle");
+  const float start = shuttle.position.x;
+  for (int press = 0; press < 2; ++press) {
+    driver.Tap("block_board.view.board.right");
+    driver.Wait(0.3f);
+  }
+  driver.Wait(2);
+  EXPECT_NEAR(shuttle.position.x - start, 240.0f, 0.5f) << "two squares to the right";
+}
+
 }  // namespace
 }  // namespace tolv::playtest
