@@ -27,7 +27,7 @@ float HoldRules::Step(float y, float seconds) {
 
 void HoldToMove::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(target, up, down, grip, end, low, high, speed, sound);
+  TOLV_FIELDS(target, up, down, grip, end, low, high, speed, tapStep, sound);
 }
 
 void HoldToMove::OnLoad(Problems& problems) {
@@ -43,17 +43,29 @@ void HoldToMove::OnLoad(Problems& problems) {
   Place(target->position.y);
 }
 
-void HoldToMove::OnEnable() { rules_.held = HoldRules::Way::kNone; }
+void HoldToMove::OnEnable() {
+  rules_.held = HoldRules::Way::kNone;
+  gliding_ = false;
+}
 
 void HoldToMove::Hold(const Ref<Object>& button, HoldRules::Way way) {
   auto* events = button->Get<PointerEvents>();
   events->onDown.Add(this, [this, way](const PointerEvent&) {
     rules_.held = way;
+    gliding_ = false;
+    pressFrom_ = target->position.y;
     Place(rules_.Step(target->position.y, kPressSeconds));
     if (!sound.empty()) Audio::Get().Play(sound);
   });
   events->onUp.Add(this, [this, way](const PointerEvent&) {
-    if (rules_.held == way) rules_.held = HoldRules::Way::kNone;
+    if (rules_.held != way) return;
+    const float sign = way == HoldRules::Way::kUp ? 1.f : -1.f;
+    if (sign * (target->position.y - pressFrom_) < tapStep) {
+      gliding_ = true;
+      glideTo_ = pressFrom_ + sign * tapStep;
+      return;
+    }
+    rules_.held = HoldRules::Way::kNone;
   });
 }
 
@@ -61,6 +73,7 @@ void HoldToMove::Grip() {
   auto* events = grip->Get<PointerEvents>();
   events->onDown.Add(this, [this](const PointerEvent&) {
     rules_.held = HoldRules::Way::kNone;
+    gliding_ = false;
     gripFrom_ = target->position.y;
   });
   events->onDrag.Add(this, [this](const PointerEvent& event) {
@@ -70,7 +83,16 @@ void HoldToMove::Grip() {
 
 void HoldToMove::OnUpdate() {
   if (rules_.held == HoldRules::Way::kNone) return;
-  Place(rules_.Step(target->position.y, Time::Delta()));
+  const float sign = rules_.held == HoldRules::Way::kUp ? 1.f : -1.f;
+  float y = rules_.Step(target->position.y, Time::Delta());
+  if (gliding_ && rules_.held == HoldRules::Way::kNone) {
+    gliding_ = false;
+  } else if (gliding_ && sign * (y - glideTo_) >= 0) {
+    y = glideTo_;
+    rules_.held = HoldRules::Way::kNone;
+    gliding_ = false;
+  }
+  Place(y);
 }
 
 void HoldToMove::Place(float y) {

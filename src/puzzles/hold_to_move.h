@@ -20,7 +20,9 @@ struct HoldRules {
 
 // Plays HoldRules: `target` rises while `up` is held and sinks while `down` is, between `low` and `high`. A drag on
 // `grip`, when there is one, carries the target with the finger between the same bounds. `end`, when there is one,
-// is shown only while the target stands near `high`: what lies at a long sheet's foot, read once it is in sight.
+// is shown only while the target stands near `high`: what lies at a long sheet's foot, read once it is in sight. A
+// press, however short, carries the target at least `tapStep` on at its speed (up to a bound), so a few taps read
+// down a long sheet as a hold does; 0 leaves a tap its quarter second's travel.
 class HoldToMove : public Component {
  public:
   void Describe(Description& d) override;
@@ -33,6 +35,7 @@ class HoldToMove : public Component {
   float low = -5;
   float high = 5;
   float speed = 3;
+  float tapStep = 0;
   SoundName sound;
 
  protected:
@@ -47,6 +50,10 @@ class HoldToMove : public Component {
 
   HoldRules rules_;
   float gripFrom_ = 0;
+  // Where the target stood at the press, and, once a short press is let go, where its glide stops.
+  float pressFrom_ = 0;
+  bool gliding_ = false;
+  float glideTo_ = 0;
 };
 
 }  // namespace tolv::puzzles

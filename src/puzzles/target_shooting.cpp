@@ -40,8 +40,8 @@ void SwingRules::Advance(float seconds) {
 
 void TargetShooting::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(target, arrow, miss, sight, arrows, count, note, missLines, span, window, period, wrongFrom, hitPause,
-              lineSeconds, flag, shotSound, backSound, hitSound);
+  TOLV_FIELDS(target, arrow, miss, sight, arrows, count, note, missLines, laterLine, lastLine, span, window, period,
+              wrongFrom, hitPause, lineSeconds, flag, shotSound, backSound, hitSound);
   TOLV_FIELDS(onHit, onWrong);
   TOLV_OPERATIONS(Fire);
 }
@@ -141,8 +141,15 @@ void TargetShooting::Arrive() {
   // The quiver shows the dart gone as the miss is told, not once it has fallen back.
   Spent();
   const size_t line = static_cast<size_t>(quiver_.misses) - 1;
-  if (note && line < missLines.size()) {
-    note->SetKey(missLines[line]);
+  TextKey said;
+  if (quiver_.count < 1 && !lastLine.empty())
+    said = lastLine;
+  else if (line < missLines.size())
+    said = missLines[line];
+  else
+    said = laterLine;
+  if (note && !said.empty()) {
+    note->SetKey(said);
     note->Self().SetActive(true);
     noteLeft_ = lineSeconds;
   }

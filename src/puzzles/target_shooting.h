@@ -100,7 +100,8 @@ struct SwingRules {
 // With a `sight`, every shot flies, and is decided where the arrow's point reaches the sight, by where the target is
 // drawn then: what is seen is what counts. A hit sticks in the target, which stops, and counts `hitPause` seconds
 // later; a miss flies on to the wall at `miss` and glances off it, and the first misses show `missLines` in turn on
-// `note` for `lineSeconds`.
+// `note` for `lineSeconds`; every miss after them shows `laterLine`, and the one that spends the last arrow shows
+// `lastLine` instead, so that no miss goes by unsaid and the player knows the quiver comes back.
 class TargetShooting : public level::LevelComponent {
  public:
   void Describe(Description& d) override;
@@ -120,6 +121,8 @@ class TargetShooting : public level::LevelComponent {
   Ref<engine::Label> count;
   Ref<engine::Label> note;
   std::vector<TextKey> missLines;
+  TextKey laterLine;
+  TextKey lastLine;
   float span = 300;
   float window = 40;
   float period = 2.4f;

@@ -55,6 +55,22 @@ TEST(Level964, TheRostersDownArrowReadsOnDownIt) {
   EXPECT_LT(paper.position.y, held - 40);
 }
 
+// A tap on the down arrow carries the roster on half its length, however short the tap: two bring its foot, and who
+// is on watch tonight, into sight.
+TEST(Level964, TwoTapsOfTheRostersDownArrowBringItsFootIntoSight) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("StartCutsceneEnded");
+  solver.Settle();
+  solver.Run("[{wait: 3}, roster_trigger, {wait: 1}, {if: dialogue_advance, then: [dialogue_advance]}, {wait: 1}]");
+  solver.Run("[roster_down, {wait: 1}]");
+  EXPECT_FALSE(driver.PointOn("roster_window_roster_text_on_watch_spot").has_value()) << "one tap reads half of it";
+  solver.Run("[roster_down, {wait: 1}]");
+  ASSERT_TRUE(driver.PointOn("roster_window_roster_text_on_watch_spot").has_value());
+  solver.Run("[roster_window_roster_text_on_watch_spot, {wait: 0.5}]");
+  EXPECT_TRUE(driver.Shows("That is the code"));
+}
+
 // Who is on watch tonight stands at the roster's foot, and says the code only once it is in sight: not on the paper as
 // it first shows, but after a finger has pushed it up, without a word of refusal on the way.
 TEST(Level964, TheRostersFootGivesTheCodeOnlyOnceAFingerHasBroughtItIntoSight) {
@@ -138,8 +154,8 @@ TEST(Level964, TheFuseBoxAndTheLeverSayHowTheyStandAtEachStage) {
     const char* tap;
     const char* says;
   } kStages[] = {
-      {"currentTextBool0", "fuses_spot", "Nothing in this room has power"},
-      {"currentTextBool0", "lever_spot", "The control room has no power"},
+      {"currentTextBool0", "fuses_spot", "the console and the fence's lever have no power"},
+      {"currentTextBool0", "lever_spot", "No power reaches it"},
       {"BG3FusezoomEnabled", "fuses_spot", "the lamp is green"},
       {"BG3FusezoomEnabled", "lever_spot", "know what it switches"},
       {"BG1ElectricOffAnimPlay", "lever_remark", "pulled down"},
@@ -445,6 +461,30 @@ TEST(Level964, AMissedDartLeavesTheQuiverAsItsMissIsTold) {
   driver.Wait(1);
   EXPECT_EQ(game->count->text, "9");
   EXPECT_FALSE(game->arrows[9]->IsVisible());
+  solver.Solve();
+}
+
+// No miss goes by unsaid: those after the first three say what a miss costs, and the one that spends the last dart
+// says the darts are gathered up again, as the full quiver then shows.
+TEST(Level964, EveryMissIsToldAndTheLastDartSaysTheQuiverComesBack) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the dart game", [&] { return driver.PointOn("fire").has_value(); });
+  const Ref<puzzles::TargetShooting> game = FindByType<puzzles::TargetShooting>();
+  driver.Wait(1);
+  for (int miss = 1; miss <= 10; ++miss) {
+    SCOPED_TRACE(miss);
+    driver.Expect("a shot that would miss", [&] { return !game->InLine() && !game->WouldHit(); });
+    driver.Tap("fire");
+    driver.Expect("the miss told", [&] { return game->Quiver().misses == miss && game->note->Self().IsVisible(); });
+    if (miss >= 4 && miss < 10) {
+      EXPECT_TRUE(driver.Shows("Each miss costs a dart"));
+    }
+    driver.Wait(0.8f);
+  }
+  EXPECT_TRUE(driver.Shows("That was the last dart"));
+  EXPECT_EQ(game->count->text, "10");
+  EXPECT_TRUE(game->arrows[9]->IsVisible());
   solver.Solve();
 }
 
