@@ -49,12 +49,37 @@ TEST(Level973, TheFirstBrakeCloseUpOpenedChoosesTheWayForGood) {
     solver.Reopen();
     solver.Settle();
     solver.Run("[switch_close_trigger]");
-    EXPECT_EQ(driver.Find("key_in") != nullptr, !wheelFirst) << "the brake's key is there only on the key's way";
+    ASSERT_NE(driver.Find("key_in"), nullptr) << "Dad's key stays in its switch, as the room first showed it";
+    if (wheelFirst) {
+      driver.Tap("key_in_spot");
+      driver.Wait(0.5f);
+      EXPECT_TRUE(driver.Shows("stuck fast")) << "on the wheel's way the key says why it is no use";
+    }
     EXPECT_EQ(driver.Find("brake_chain"), nullptr) << "nothing chains the hand wheel out of sight";
     solver.Run("[zoom_close]");
     EXPECT_EQ(solver.Hub().HasFlag("WheelProcessViewedFirst"), wheelFirst);
     solver.Solve();
   }
+}
+
+// The spare pulley, once fitted, is seen on the winding drum in place of the cracked one, and stays there.
+TEST(Level973, TheFittedPulleyIsDrawnOnTheDrum) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the drive", [&] { return solver.Hub().CurrentBGIndex == 2; });
+  solver.Settle();
+  EXPECT_EQ(driver.Find("winder.drum.pulley"), nullptr);
+  solver.PlayUntilFlag("afterWheelPlacement");
+  solver.Settle();
+  for (const bool reopened : {false, true}) {
+    if (reopened) {
+      solver.Reopen();
+      solver.Settle();
+    }
+    EXPECT_NE(driver.Find("winder.drum.pulley"), nullptr) << (reopened ? "reopened" : "as it is fitted");
+    EXPECT_EQ(driver.Find("drum_crack"), nullptr);
+  }
+  solver.Solve();
 }
 
 // Each half of the desk's code counts as read once it is on screen: the wall's when the goggles show it, the locker's

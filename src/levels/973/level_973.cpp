@@ -61,10 +61,13 @@ class LevelManager_973 : public level::LevelScript {
 
   void DeclareHall() {
     SceneStep("StartCutsceneCompleted", Live{ShowTask(), SayOnce("hall")}, Replay());
-    Step("wearGoggles", AllowDrop("goggles_on"));
+    // Taken, the goggles say how they are used: held up to a wall.
+    Step("wearGoggles", Live{AllowDrop("goggles_on"), Remark("Tolv_L973_goggles_how")},
+         Replay(AllowDrop("goggles_on")));
     // A way out that opens draws the eye to its arrow, which was not there before.
     Handler("wayToStationOpen", Later(0.5f, DrawEye("station_trigger")));
-    Handler("checkIfGogglesCollected", If(!Collected("goggles"), SayOnce("blank")));
+    Handler("checkIfGogglesCollected",
+            If(!Collected("goggles"), SayOnce("blank"), If(InBar("goggles"), Remark("Tolv_L973_wall_goggles"))));
     // The screen wakes where the card went in, and the player taps it for the code.
     Step("afterPanelPlaced", Live{Arm("desk_awake"), DrawEye("desk.screen"), Remark("Tolv_L973_panel_fits")},
          Replay(ArmUnlessDone("desk_awake")));
@@ -139,6 +142,8 @@ class LevelManager_973 : public level::LevelScript {
     Handler("TaskOne", {CompleteTask("task_engine", "task_ride"), SayOnce("running")});
     Step("ShowTaskOneCompleted", Run("TaskOne"));
     Handler("TaskTwo", CompleteTask("task_ride", kNoTask));
+    // Juno asks them up as she goes to Greta; their answers open the ride.
+    Handler("askGreta", Remark("Tolv_L973_ask_greta"));
     Step("ShowTaskTwoCompleted", Live(Run("TaskTwo")),
          Replay{Run("TaskTwo"), If(TaskShown("task_ride"), Run("EndVideoCutsceneCall"))});
     Handler("EndVideoCutsceneCall", PlayCutScene("cutscenes.departure"));
