@@ -162,13 +162,14 @@ TEST(Level970, TheCabinetsTopDrawerIsANumberLockOpenedFromAnywhereOnItsFront) {
   solver.Solve();
 }
 
-// Tally's count strikes out the coil's one once the coil is taken; the code read from the nought beside it is refused
-// with the words that the lock was set on the count before anything was moved.
+// Tally's count strikes out the coil's one once the coil is taken. The lock says from the start that it wants the count
+// from before anything was moved, and the code read from the nought beside it is refused in the same words.
 TEST(Level970, TheCodeFromTheCorrectedCountIsToldTheLockKeepsTheOldCount) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntil("the lock", [&] { return driver.PointOn("wheel1.up").has_value(); });
   ASSERT_TRUE(solver.Hub().HasFlag("Clue_scan_on"));
+  EXPECT_TRUE(driver.Shows("Tally's count as it stood before anything was moved"));
   solver.Run(
       "[{wait: 1}, wheel1.up, {wait: 0.6}, wheel1.up, {wait: 0.6}, wheel1.up, {wait: 0.6}, wheel3.down, {wait: 0.6},"
       " wheel3.down, {wait: 0.6}]");
