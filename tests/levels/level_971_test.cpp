@@ -117,6 +117,28 @@ TEST(Level971, TheEmptyBayDoesNotSayThatPipIsParked) {
   solver.Solve();
 }
 
+// Up close at the call post, its empty socket points back to the clerk's marked drawer, and the camera drawn over it
+// answers and takes the cap there as it does in the room.
+TEST(Level971, ThePostsCloseUpTakesTheCapOnItsCameraAndPointsToTheSpareCell) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the car park", [&] { return solver.Hub().CurrentBGIndex == 4; });
+  solver.Settle();
+  solver.PutTaskCardAway();
+  driver.Tap("valet_trigger");
+  driver.Wait(1);
+  driver.Tap("post_socket_spot");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("drawer marked with a flash"));
+  driver.Tap("deck_camera_spot");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("cover its lens")) << "the camera was silent up close";
+  driver.Drag("slot_cap", "deck_camera_spot");
+  driver.Wait(2);
+  EXPECT_TRUE(driver.Find("hung_cap")) << "the cap was refused up close";
+  solver.Solve();
+}
+
 TEST(Level971, SendsTheCarOnWhenReopenedInTheMiddleOfItsJourney) {
   Driver driver;
   Solver solver(driver, kLevel);

@@ -36,7 +36,10 @@ class LevelManager_971 : public level::LevelScript {
 
     Handler("DrawerPrised", Remark("Tolv_L971_drawer_loose"));
     Handler("CratePushed", Remark("Tolv_L971_crate_pushed"));
-    Handler("RemoveInventoryObjectAfterFewSec", Later(3.5f, TakeAway("wallet", 0, true)));
+    Handler("RemoveInventoryObjectAfterFewSec", Later(3.5f, {TakeAway("wallet", 0, true), Show("wallet_back")}));
+    ReplayIf(Done("locker_key"), Show("wallet_back"));
+    // The boot is named as its close-up opens, until it has been opened.
+    Handler("BootSeen", If(!StepDone("car.boot"), Remark("Tolv_L971_tools")));
     SceneStep("BG3ClueRemove", TakeAway("waybill"));
 
     SceneStep("BG4AccesCardHasDropped", Live{CloseZoomShot(), Finish("rolled_up")}, Replay(Finish("rolled_up")));
