@@ -1,6 +1,11 @@
 #include "puzzles/cycle_gauges.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/tween.h"
 #include "engine/render/image.h"
+#include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "puzzles/puzzle.h"
 
@@ -14,13 +19,17 @@ struct CycleGauge {
   // Shown while the next press goes up, and while it goes down (either may be left out).
   Ref<Object> up;
   Ref<Object> down;
+  // Optional: a label that counts the presses left before the way turns.
+  Ref<Object> count;
   int start = 0;
   int target = 0;
-  TOLV_RECORD(button, fill, up, down, start, target)
+  TOLV_RECORD(button, fill, up, down, count, start, target)
 };
 
 // Plays CycleGaugeRules: a press of a gauge's button moves its level a step in `seconds`, and no other press counts
-// meanwhile; each gauge's arrow shows which way its next press goes. Every showing starts the gauges afresh.
+// meanwhile; each gauge's arrow shows which way its next press goes, and its count how many presses go that way
+// yet. A press that finds the gauge already full or empty jolts it, so that it is seen to count. Every showing starts
+// the gauges afresh.
 class CycleGauges : public Puzzle {
  public:
   void Describe(Description& d) override {
@@ -41,10 +50,12 @@ class CycleGauges : public Puzzle {
       if (!gauge.button || !gauge.fill || !gauge.fill->Get<Image>()) {
         return problems.Add(Self().where, "a gauge needs a button and an image to fill");
       }
+      if (gauge.count && !gauge.count->Get<Label>()) return problems.Add(Self().where, "a gauge's count is a label");
       if (gauge.start < 0 || gauge.start > top || gauge.target < 0 || gauge.target > top) {
         return problems.Add(Self().where, "a gauge's start and target lie between empty and full");
       }
       gauge.button->onClick.Add(this, [this, i] { Press(i); });
+      fillPlaces_.push_back(gauge.fill->position);
     }
   }
   void OnEnable() override { ResetLevel(); }
@@ -52,7 +63,11 @@ class CycleGauges : public Puzzle {
   void ResetBoard() override {
     rules_ = {};
     rules_.top = top;
-    for (const CycleGauge& gauge : gauges) rules_.gauges.push_back({gauge.start, gauge.target, 1});
+    for (size_t i = 0; i < gauges.size(); ++i) {
+      rules_.gauges.push_back({gauges[i].start, gauges[i].target, 1});
+      // A jolt cut short leaves the water where it stood.
+      gauges[i].fill->position = fillPlaces_[i];
+    }
     Show(0);
   }
   bool IsSolved() const override { return rules_.IsSolved(); }
@@ -64,8 +79,13 @@ class CycleGauges : public Puzzle {
   void Press(size_t gauge) {
     if (!CanPlay()) return WhenStill([this, gauge] { Press(gauge); });
     if (!CanPlay()) return;
-    rules_.Press(gauge);
-    Play(sound);
+    const int before = rules_.gauges[gauge].level;
+    if (rules_.Press(gauge) == before) {
+      Play("locked");
+      tween::Shake(this, &*gauges[gauge].fill, Vec2(0, 10), std::min(seconds, 0.4f));
+    } else {
+      Play(sound);
+    }
     Show(seconds);
     Busy(seconds, [this] { EndMove(); });
   }
@@ -77,6 +97,7 @@ class CycleGauges : public Puzzle {
       const bool up = rules_.NextGoesUp(i);
       if (gauges[i].up) gauges[i].up->SetActive(up);
       if (gauges[i].down) gauges[i].down->SetActive(!up);
+      if (gauges[i].count) gauges[i].count->Get<Label>()->SetText(std::to_string(rules_.PressesThisWay(i)));
       if (over <= 0) {
         tween::Kill(&image);
         image.fillAmount = level;
@@ -87,6 +108,7 @@ class CycleGauges : public Puzzle {
   }
 
   CycleGaugeRules rules_;
+  std::vector<Vec2> fillPlaces_;
 };
 
 TOLV_COMPONENT(CycleGauges);

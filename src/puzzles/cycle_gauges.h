@@ -28,6 +28,11 @@ struct CycleGaugeRules {
   }
   // Whether the gauge's next press is one of the cycle's ups (it may still be held at full).
   bool NextGoesUp(size_t gauge) const { return gauges.at(gauge).index % kCycle + 1 < 6; }
+  // The presses left before the way turns, the next one among them.
+  int PressesThisWay(size_t gauge) const {
+    const int next = gauges.at(gauge).index % kCycle + 1;
+    return next < 6 ? 6 - next : kCycle + 1 - next;
+  }
   bool IsSolved() const {
     return std::ranges::all_of(gauges, [](const Gauge& each) { return each.level == each.target; });
   }

@@ -177,7 +177,9 @@ class MatchThree : public Puzzle {
   }
 
   void Swipe(int cell, Vec2 swipe) {
-    if (!CanPlay() || swipe.Length() < swipeThreshold) return;
+    if (swipe.Length() < swipeThreshold) return;
+    // A swipe made while boxes still slide or fall is made once they stand, on what lies in its cell then.
+    if (!CanPlay()) return WhenStill([this, cell, swipe] { Swipe(cell, swipe); });
     const int other = MatchRules::Neighbour(cell, WayOf(swipe));
     if (other < 0) return;
     Exchange(cell, other);

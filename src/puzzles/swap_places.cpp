@@ -1,10 +1,12 @@
 #include "puzzles/swap_places.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "engine/anim/tween.h"
 #include "engine/render/graphic.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/pointer_events.h"
 #include "level/core/base_level_manager.h"
 #include "puzzles/puzzle.h"
@@ -30,8 +32,9 @@ class SwapPlaces : public Puzzle {
     if (piece < 0 || piece >= std::ssize(pieces)) return;
     if (!CanPlay()) {
       // Taps while pieces move are kept and played in their order once they stand, so that a quick player's picks
-      // and turns are not lost.
-      if (IsRunning() && !IsGameWin() && held_.size() < kHeldTaps) held_.push_back(piece);
+      // and turns are not lost. What counts is the square under the finger: a piece passing over it on its way
+      // elsewhere is not the one meant.
+      if (IsRunning() && !IsGameWin() && held_.size() < kHeldTaps) held_.push_back(SlotUnderFinger(piece));
       return;
     }
     const int first = rules_.first;
@@ -181,18 +184,34 @@ class SwapPlaces : public Puzzle {
     }
   }
 
+  // The slot whose square the finger is on, if it lies on one; else the one that the tapped piece is bound for.
+  int SlotUnderFinger(int piece) const {
+    const Object* board = pieces[piece]->Parent();
+    const Vec2 half = pieces[piece]->Size() * 0.5f;
+    if (board) {
+      const Vec2 at = board->WorldToLocal(Pointer::Get().Position());
+      for (int slot = 0; slot < std::ssize(places_); ++slot) {
+        const Vec2 off = at - places_[slot];
+        if (std::abs(off.x) <= half.x && std::abs(off.y) <= half.y) return slot;
+      }
+    }
+    return rules_.slots[piece];
+  }
+
   void PlayHeld() {
-    // A pick plays at once; a turn or a swap makes the board wait, and its end plays the rest.
+    // A pick plays at once; a turn or a swap makes the board wait, and its end plays the rest, each on the piece that
+    // stands in the tapped square by then.
     while (!held_.empty() && CanPlay()) {
-      const int piece = held_.front();
+      const int slot = held_.front();
       held_.pop_front();
-      Press(piece);
+      const auto in = std::ranges::find(rules_.slots, slot);
+      if (in != rules_.slots.end()) Press(static_cast<int>(in - rules_.slots.begin()));
     }
   }
 
   PairSwapRules rules_;
   std::vector<Vec2> places_;
-  // The pieces tapped while others moved, oldest first.
+  // The slots tapped while pieces moved, oldest first.
   static constexpr size_t kHeldTaps = 8;
   std::deque<int> held_;
 };

@@ -1717,15 +1717,18 @@ TEST(Level1107, TheTallPanesSayTheyWaitWhileTheOthersTakeTheSpanner) {
   const std::vector<std::string> texts = driver.Texts();
   EXPECT_NE(
       std::ranges::find(
-          texts, "The frame won't give until both panes on the left are broken: the cracked one and the red one."),
+          texts,
+          "Two catches behind the left panes hold the barred frame. Break the cracked pane and the red one first to "
+          "knock them open."),
       texts.end());
   EXPECT_EQ(std::ranges::find(texts, "That doesn't fit here."), texts.end());
   EXPECT_FALSE(solver.Hub().HasFlag("BG3_RedGlassBreak"));
   solver.Solve();
 }
 
-// Each tank's glass shows which way its next tap goes, and a tap half a second after the last one counts: the full
-// second tank is held at full by its first four taps, and the fifth, under a down arrow, lowers it a mark.
+// Each tank's glass shows which way its next tap goes and how many taps go that way yet, and a tap half a second
+// after the last one counts: the full second tank is held at full by its first four taps, counted down under its up
+// arrow, and the fifth, under a down arrow, lowers it a mark.
 TEST(Level1107, TheTankGlassesShowWhichWayTheNextTapGoes) {
   Driver driver;
   Solver solver(driver, 1107);
@@ -1736,18 +1739,51 @@ TEST(Level1107, TheTankGlassesShowWhichWayTheNextTapGoes) {
     return found && found->IsVisible();
   };
   const auto level = [&] { return driver.Find("drain_lock.board.g2.water")->Get<Image>()->fillAmount; };
+  const auto count = [&] {
+    const Object* found = driver.Find("drain_lock.board.g2.count");
+    return found && found->IsVisible() ? found->Get<Label>()->text : "";
+  };
   for (int tap = 0; tap < 4; ++tap) {
     EXPECT_TRUE(shown("up")) << "before tap " << tap + 1;
     EXPECT_FALSE(shown("down")) << "before tap " << tap + 1;
+    EXPECT_EQ(count(), std::to_string(4 - tap)) << "before tap " << tap + 1;
     driver.Tap("drain_lock.board.g2");
     driver.Wait(0.5f);
   }
   EXPECT_FLOAT_EQ(level(), 1);
   EXPECT_TRUE(shown("down"));
   EXPECT_FALSE(shown("up"));
+  EXPECT_EQ(count(), "5");
   driver.Tap("drain_lock.board.g2");
   driver.Wait(0.5f);
   EXPECT_FLOAT_EQ(level(), 0.8f) << "the fifth tap was lost";
+  solver.Solve();
+}
+
+// Squares of the mimic board tapped in quick pairs, faster than the pieces glide, swap as tapped: a tap on a square
+// that a piece is still crossing counts for the square, not for the piece passing over it.
+TEST(Level1107, QuickPairsOfTapsOnTheMimicBoardSwapTheSquaresTapped) {
+  Driver driver;
+  Solver solver(driver, 1107);
+  solver.PlayUntilFlag("BG2_RotateSolvingCompleted");
+  driver.Wait(3);
+  driver.Tap("console_inside_spot");
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.PointOn("mimic_board.view.board.p0").has_value(); }, 3));
+  driver.Wait(1);
+  // The top row's last three squares, as the board is dealt.
+  Object& third = *driver.Find("mimic_board.view.board.p4");
+  Object& fourth = *driver.Find("mimic_board.view.board.p2");
+  Object& fifth = *driver.Find("mimic_board.view.board.p3");
+  const Vec2 places[] = {third.position, fourth.position, fifth.position};
+  const Vec2 squares[] = {third.WorldBounds().Center(), fourth.WorldBounds().Center(), fifth.WorldBounds().Center()};
+  for (const int square : {0, 1, 1, 2}) {
+    driver.Tap(squares[square]);
+    driver.Wait(0.12f);
+  }
+  driver.Wait(3);
+  EXPECT_EQ(fourth.position, places[0]);
+  EXPECT_EQ(fifth.position, places[1]) << "the second pair took the piece crossing the square";
+  EXPECT_EQ(third.position, places[2]);
   solver.Solve();
 }
 
