@@ -466,6 +466,43 @@ TEST(Level1095, TheBottlesLabelIsReadBeforeItsFlashback) {
   solver.Solve();
 }
 
+// Closed before the label's time is up, the bottle's close-up plays its flashback then and there, so that a tap on
+// the guard is not spent on it.
+TEST(Level1095, TheBottlesFlashbackPlaysAsItsCloseUpCloses) {
+  Driver driver;
+  Solver solver(driver, 1095);
+  solver.PlayUntilFlag("DelayTaskShow");
+  solver.Settle();
+  solver.PutTaskCardAway();
+  driver.Tap("zs_bottle_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("bottle_spot");
+  driver.Wait(2);
+  driver.Tap("zoom_close");
+  driver.Wait(1.5f);
+  EXPECT_TRUE(solver.Hub().HasFlag("bottle cut scene start"));
+  solver.Solve();
+}
+
+// The guard's screen in the foyer shows the camera's picture once the interference is cleared, also reopened.
+TEST(Level1095, TheGuardsScreenShowsThePictureOnceCleared) {
+  Driver driver;
+  Solver solver(driver, 1095);
+  solver.PlayUntilFlag("Letter3");
+  EXPECT_EQ(driver.Find("monitor_picture"), nullptr);
+  solver.PlayUntilFlag("PuzzleCompleted");
+  solver.Settle();
+  for (const bool reopened : {false, true}) {
+    if (reopened) {
+      solver.Reopen();
+      solver.Settle();
+    }
+    solver.Run("[{if: inner_close, then: [inner_close]}, {if: zoom_close, then: [zoom_close]}]");
+    EXPECT_NE(driver.Find("monitor_picture"), nullptr) << reopened;
+  }
+  solver.Solve();
+}
+
 // The hall door names the first of the foyer's things still waiting, the guard himself first; and once the bottle's
 // flashback has shown what he was given, Voss turns to the guard if he has not yet been looked at up close.
 TEST(Level1095, TheFoyerSendsVossBackToTheGuardAfterHisFlashback) {

@@ -17,6 +17,8 @@ class LevelManager_1095 : public CaseScript {
     Step({"TASKSHOW", "DelayTaskShow"}, Live(ShowTask()), Replay());
     // The bottle's flashback waits until its label has been read; a level left in that moment plays it on opening.
     Handler("BottleCollected", Later(kBottleLineSeconds, Record("Bottle collected")));
+    // Closed sooner, the bottle's close-up plays the flashback at once, before a tap elsewhere is spent on it.
+    Handler("BottleClosed", If(Flag("Letter2") && !Flag("Bottle collected"), Record("Bottle collected")));
     ReplayIf(Flag("Letter2") && !Flag("Bottle collected"), Record("Bottle collected"));
     Step({"PuzzleCompleted", "PuzzleCompleted"}, Live{Complete("interference"), OpenInnerPanel("still")},
          Replay(Complete("interference")));
@@ -54,10 +56,11 @@ class LevelManager_1095 : public CaseScript {
                {"clara", "Letter11"},
                {"ran", "Letter12"},
                {"hooded_man", "Letter13"}});
-    // Its words, and the foyer's close-ups closed behind it. If the guard has not yet been looked at up close, Voss
-    // turns to him: the flashback shows what he was given, not what it did to him.
+    // Its words, and the foyer's close-ups closed behind it; Voss names the two words as they come. If the guard has
+    // not yet been looked at up close, Voss turns to him: the flashback shows what he was given, not what it did.
     Handler("SecondBottleCutSceneFinish",
-            {Run("letter14fun"), CloseAllZoomShots(), If(!Flag("Letter1"), Remark("Tolv_L1095_guard_next"))});
+            {Run("letter14fun"), CloseAllZoomShots(),
+             If(!Flag("Letter1"), Remark("Tolv_L1095_guard_next"), Remark("Tolv_L1095_bottle_from"))});
 
     // Once Clara has denied it, the transmitter is named for her case.
     Step({"ChangeTheText", "change local text"}, Rename("transmitter", "Tolv_L1095_Obj_4"));
