@@ -100,6 +100,20 @@ TEST(Level1098, TheRosinOnThePillowAndOnTheSheetIsOneClue) {
   }
 }
 
+// The bed tells two things. With its blanket turned back but the dust on its sheet unread, the locked book names the
+// dust, not the bed, which the player may take for done.
+TEST(Level1098, TheLockedBookNamesTheBedsDustStillUnread) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Letter9");
+  solver.Settle();
+  ASSERT_FALSE(solver.Hub().HasFlag("Letter10"));
+  driver.Tap("book_button");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("amber dust on its sheet"));
+  solver.Solve();
+}
+
 // Where the gate is seen to have no power, at its dark screen or at its keypad, the case book gets "a dead gate" there
 // and then; throwing the switch gives no word of its own.
 TEST(Level1098, TheDeadGateIsLearntWhereTheGateShowsItHasNoPower) {

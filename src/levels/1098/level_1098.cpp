@@ -29,6 +29,8 @@ class LevelManager_1098 : public CaseScript {
 
     // The words of the case book; the admission card brings three.
     Words(15, {{"no_name", "violin_case"}, {"violin_case", "december_22"}});
+    // The bed tells two things: a book tapped with the blanket turned back but its dust unread names the dust.
+    BookWaits("Tolv_L1098_Book", {{Flag("Letter9") && !Flag("Letter10"), "Tolv_L1098_Book_dust"}});
     Book("BookSolved");
     LevelEnd();
   }
