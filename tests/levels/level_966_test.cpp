@@ -121,6 +121,18 @@ TEST(Level966, OnlyTheFirstGravelWheelIsShownAsItComes) {
   solver.Solve();
 }
 
+// Brought down, the coupé stands on its gravel wheels, no longer held by the lift's pads, as the ending then shows it.
+TEST(Level966, TheLoweredCoupeStandsOnItsOwnWheels) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("LiftCarUp");
+  for (const char* pad : {"pads", "pads_front"}) EXPECT_NE(driver.Find(pad), nullptr) << pad;
+  solver.PlayUntilFlag("CarLiftDown0");
+  solver.Settle();
+  for (const char* pad : {"pads", "pads_front"}) EXPECT_EQ(driver.Find(pad), nullptr) << pad;
+  solver.Solve();
+}
+
 // Each wrong try at the tyre machine names what it still lacks: the gravel tyres, then its program.
 TEST(Level966, TheTyreMachineSaysWhatItStillLacks) {
   Driver driver;
