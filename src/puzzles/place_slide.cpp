@@ -114,8 +114,9 @@ namespace {
 // on a tile slides it to the empty neighbour that way; a tap counts as a swipe upwards on a slanting board, and on a
 // square one slides the tile into the empty place beside it. A tile that cannot go swells a little, with a knock.
 // `turnButtons`, one a place, turn the tile there a quarter anticlockwise; tiles start turned by `turns` quarters. A
-// button with a PressEffect plays it at each press. A turn or swipe asked for while a tile still moves is made once it
-// stands. The win is tested after turns too.
+// button with a PressEffect plays it at each press, and the button of the empty place is hidden, as there is nothing
+// there to turn. A turn or swipe asked for while a tile still moves is made once it stands. The win is tested after
+// turns too.
 class PlaceSlide : public Puzzle {
   // A press and release closer than this is a tap.
   static constexpr float kTapDistance = 30;
@@ -188,6 +189,13 @@ class PlaceSlide : public Puzzle {
       tiles[tile]->position = places[rules_.at[tile]]->position;
       tiles[tile]->angle = tile < rules_.turns.size() ? 90.0f * static_cast<float>(rules_.turns[tile]) : 0;
     }
+    ShowTurnButtons();
+  }
+  void ShowTurnButtons() {
+    for (size_t place = 0; place < turnButtons.size(); ++place) {
+      if (turnButtons[place])
+        turnButtons[place]->Self().SetActive(std::ranges::count(rules_.at, static_cast<int>(place)) > 0);
+    }
   }
 
   void TurnAt(int place) {
@@ -224,6 +232,7 @@ class PlaceSlide : public Puzzle {
       return;
     }
     Play("slide");
+    ShowTurnButtons();
     MovePiece(*tiles[tile], places[to]->position, slideSeconds, [this] { EndMove(); });
   }
 

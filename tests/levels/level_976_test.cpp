@@ -192,6 +192,30 @@ TEST(Level976, APartDroppedOnTheBoardInTheRoomGoesOnItsOutline) {
   solver.Solve();
 }
 
+// The truck's close-up names its unlocked cab as it opens, where the ninth part lies, and says no more of it once the
+// coil is found; the parts board tapped in the workshop brings the bench up close, as the bench does.
+TEST(Level976, TheTrucksCloseUpPointsToItsCabAndTheBoardOpensTheBench) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the lay-by", [&] { return solver.Hub().CurrentBGIndex == 1; });
+  solver.Settle();
+  solver.PutTaskCardAway();
+  driver.Tap("truck_view_trigger");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("cab door isn't even locked"));
+  solver.PlayUntil("the coil", [&] { return driver.Find("slot_coil") && !driver.Find("zoom_close"); });
+  solver.Settle();
+  driver.Tap("truck_view_trigger");
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Shows("cab door"));
+  solver.PlayUntil("the workshop", [&] { return driver.Find("parts_board_spot") && !driver.Find("zoom_close"); });
+  solver.Settle();
+  driver.Tap("parts_board_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Find("zoom_close")) << "the board did not bring the bench up close";
+  solver.Solve();
+}
+
 // Running on Empty, finished from the chapter's map, opens the tunnel there by a tap.
 TEST(Level976, OpensFromTheMapOnceRunningOnEmptyIsFinished) {
   Driver driver;

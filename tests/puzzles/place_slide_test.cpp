@@ -182,5 +182,18 @@ TEST_F(PlaceSlideGame, ATapSlidesATileIntoTheGapBesideIt) {
   EXPECT_EQ(At("t2").position, At("p2").position);
 }
 
+// Only a place that holds a tile shows its turning button: the empty one has nothing to turn.
+TEST_F(PlaceSlideGame, TheEmptyPlaceShowsNoTurningButton) {
+  OpenLevel(kSquareGame);
+  The<level::GameFrame>("game").Open();
+  Run(0.5f);
+  EXPECT_FALSE(At("b2").IsActive());
+  EXPECT_TRUE(At("b3").IsActive());
+  Tap("t2");  // from place 3 into the empty place 2
+  Run(1);
+  EXPECT_TRUE(At("b2").IsActive());
+  EXPECT_FALSE(At("b3").IsActive());
+}
+
 }  // namespace
 }  // namespace tolv::puzzles

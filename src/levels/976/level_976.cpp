@@ -104,16 +104,21 @@ class LevelManager_976 : public level::LevelScript {
     Step({"BG3_PropsDragUnFllow", "BG3UnfollowOrderEnabled"}, Live(FollowOrder(false)),
          Replay(If(!Flag("BG3AllPropsDragedEnabled"), FollowOrder(false))));
     Handler("BG3_AllPropsDraged", Later(0.4f, Run("propsDealyDragCheck")));
-    // Every part on its outline.
-    Condition allParts = Otherwise();
-    for (const char* part : {"part1", "part2", "part3", "part4", "part5", "part6", "part7", "part8", "part9"}) {
-      allParts = allParts && StepDone(part);
+    // Every part on its outline; and all but the ninth, the coil from Rusk's cab.
+    Condition allButTheCoil = Otherwise();
+    for (const char* part : {"part1", "part2", "part3", "part4", "part5", "part6", "part7", "part8"}) {
+      allButTheCoil = allButTheCoil && StepDone(part);
     }
+    const Condition allParts = allButTheCoil && StepDone("part9");
     // The button stays only until the jammer is built.
     const Effect assembly = {If(!StepDone("jammer_built"), Show(AssambleFirstBut)), FollowOrder(true)};
-    Handler("propsDealyDragCheck", If(allParts && !Flag("BG3AllPropsDragedEnabled"),
-                                      {Record("BG3AllPropsDragedEnabled"), Remark("Tolv_L976_AlphaText_16"), assembly,
-                                       Run("Text_JammerAllpartsShowAfter")}));
+    Handler("propsDealyDragCheck",
+            If(allParts && !Flag("BG3AllPropsDragedEnabled"),
+               {Record("BG3AllPropsDragedEnabled"), Remark("Tolv_L976_AlphaText_16"), assembly,
+                Run("Text_JammerAllpartsShowAfter")},
+               If(allButTheCoil && !StepDone("part9") && !Done("coil"), Remark("Tolv_L976_coil_where"))));
+    Handler("TruckSeen", If(!Done("coil"), Remark("Tolv_L976_truck_cab")));
+    Handler("BenchSeen", OpenZoomShot("bench_view"));
     SceneFlag("BG3AllPropsDragedEnabled", assembly);
     ReplayIf(!Flag("BG3AllPropsDragedEnabled"), Run("propsDealyDragCheck"));
     Handler("Text_JammerAllpartsShowAfter", SayOnce("parts"));
