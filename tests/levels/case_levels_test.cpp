@@ -2031,20 +2031,24 @@ TEST(Level1108, TheBarFillsWhenTheCaseBookIsSolved) {
   EXPECT_EQ(percent(), 100);
 }
 
-// Once its discs are set the music box's comb is put away, and a level opened again neither lays it bare once more nor
-// forgets the drawer that it slid out.
-TEST(Level1108, TheSetDiscsStayPutAwayOnReopening) {
+// Once its discs are set the music box's comb stays in sight with them, as set, and a level opened again shows it so
+// and does not forget the drawer that it slid out.
+TEST(Level1108, TheSetDiscsStayInSightOnReopening) {
   Driver driver;
   Solver solver(driver, 1108);
   constexpr int kDrawer = 7;
   solver.PlayUntilFlag("swapsolving");
   driver.Wait(2);
   solver.Settle();
-  EXPECT_EQ(driver.Find("music_box.comb"), nullptr);
+  const auto combShown = [&] {
+    const Object* comb = driver.Find("music_box.comb");
+    return comb && comb->IsVisible();
+  };
+  EXPECT_TRUE(combShown());
   const bool drawerOut = solver.Hub().animationManager->FindAnimationTypes(kDrawer, 0)->IsDone;
   solver.Reopen();
   solver.Settle();
-  EXPECT_EQ(driver.Find("music_box.comb"), nullptr);
+  EXPECT_TRUE(combShown()) << "reopened";
   EXPECT_TRUE(solver.Hub().HasFlag("toydrag"));
   EXPECT_EQ(solver.Hub().animationManager->FindAnimationTypes(kDrawer, 0)->IsDone, drawerOut);
   solver.Solve();

@@ -53,9 +53,8 @@ class LevelManager_1108 : public CaseScript {
     Step("toy2", Live(Run("toydrag")), Replay());
     StepIf("toydrag", Flags({"toy1", "toy2"}), Live{Record("toydrag"), Show("music_box.comb")},
            Replay(Show("music_box.comb")));
-    // The discs set, the comb plays and its drawer slides out; a reopened level keeps the comb put away.
-    Step("swapsolving", Live{Hide("music_box.comb"), OpenZoomShot("drawer_zs"), Arm("drawer_out")},
-         Replay{Hide("music_box.comb"), ArmUnlessDone("drawer_out")});
+    // The discs set, the comb plays and its drawer slides out; the comb stays in sight with its discs, as set.
+    Step("swapsolving", Live{OpenZoomShot("drawer_zs"), Arm("drawer_out")}, Replay(ArmUnlessDone("drawer_out")));
     // Brandt's card: the login takes keys from now on.
     Step("cluee", {});
     // The warmed card shows its digits at once, and Voss reads them out: the login takes them from then on, and the
