@@ -62,6 +62,24 @@ TEST(Level973, TheFirstBrakeCloseUpOpenedChoosesTheWayForGood) {
   }
 }
 
+// The brake's switch drawn beside the locker, or its key, opens the switch's own close-up, where the key turns, and so
+// chooses the key's way.
+TEST(Level973, TheSwitchBesideTheLockerOpensItsOwnCloseUp) {
+  for (const char* tapped : {"brake_switch_spot", "key_in_spot"}) {
+    SCOPED_TRACE(tapped);
+    Driver driver;
+    Solver solver(driver, kLevel);
+    solver.PlayUntilFlag("door station 0");
+    solver.Settle();
+    solver.Run("[{if: zoom_close, then: [zoom_close]}, locker_close_trigger, {wait: 1.5}]");
+    driver.Tap(tapped);
+    driver.Wait(1.5f);
+    EXPECT_TRUE(solver.Hub().HasFlag("KeyProcessViewedFirst"));
+    EXPECT_TRUE(driver.Shows("He meant me to let the brake off with it"));
+    solver.Solve();
+  }
+}
+
 // The spare pulley, once fitted, is seen on the winding drum in place of the cracked one, and stays there.
 TEST(Level973, TheFittedPulleyIsDrawnOnTheDrum) {
   Driver driver;

@@ -65,7 +65,7 @@ class LevelManager_973 : public level::LevelScript {
     Step("wearGoggles", Live{AllowDrop("goggles_on"), Remark("Tolv_L973_goggles_how")},
          Replay(AllowDrop("goggles_on")));
     // A way out that opens draws the eye to its arrow, which was not there before.
-    Handler("wayToStationOpen", Later(0.5f, DrawEye("station_trigger")));
+    Handler("wayToStationOpen", {Remark("Tolv_L973_goggles_kept"), Later(0.5f, DrawEye("station_trigger"))});
     Handler("checkIfGogglesCollected",
             If(!Collected("goggles"), SayOnce("blank"), If(InBar("goggles"), Remark("Tolv_L973_wall_goggles"))));
     // The screen wakes where the card went in, and the player taps it for the code.
@@ -132,6 +132,8 @@ class LevelManager_973 : public level::LevelScript {
     // Live, the paint fades by itself once Juno has said that she puts the goggles up (the running dialogue's end), not
     // while she is still speaking.
     Step("removeGoggles", Live{}, Replay(gogglesOff));
+    // As the running dialogue ends, so that the paint is seen to go as she takes the goggles off.
+    Handler("gogglesOffNow", gogglesOff);
     const Effect pulleyOn = If(!StepDone("winding"), Play("winding"));
     Step("afterWheelPlacement", Live{CloseZoomShot(), pulleyOn, Remark("Tolv_L973_pulley_fitted")}, Replay(pulleyOn));
     const Effect motorRuns = If(!StepDone("running"), Play("running"));
@@ -139,7 +141,8 @@ class LevelManager_973 : public level::LevelScript {
   }
 
   void DeclareEnd() {
-    Handler("TaskOne", {CompleteTask("task_engine", "task_ride"), SayOnce("running")});
+    // The motor's close-up shuts first, then Juno speaks.
+    Handler("TaskOne", {CompleteTask("task_engine", "task_ride"), Later(1, SayOnce("running"))});
     Step("ShowTaskOneCompleted", Run("TaskOne"));
     Handler("TaskTwo", CompleteTask("task_ride", kNoTask));
     // Juno asks them up as she goes to Greta; their answers open the ride.
