@@ -20,8 +20,8 @@ constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
 // Plays GalleryRules. `mover` carries the `toys` across (its clip `idle`); the scene wires toy i's button to Shoot(i).
 // A shot fires `gun` (its clip `fire`) behind the level's blocking layer, and `bullet` flies to the toy in
 // `flightSeconds`, the gun turned to face it first; the toy leaves the mover and falls under gravity for `fallSeconds`,
-// then is gone. A reset brings the toys that were shot back where they started, on the mover. `counter`, if given,
-// shows the toys hit of those needed
+// fading, then is gone. A reset brings the toys that were shot back where they started, on the mover. `counter`, if
+// given, shows the toys hit of those needed
 // ("3 / 8"), so that a player sees each shot count.
 class ShootingGallery : public Puzzle {
  public:
@@ -114,6 +114,8 @@ class ShootingGallery : public Puzzle {
     body.velocity = Vec2(0, 200);
     body.spin = 180;
     body.SetEnabled(true);
+    // It falls past the targets of the rows below: fading as it goes, it never lies over one of them.
+    tween::Fade(this, &hit, 0, fallSeconds).SetEase(Ease::kOutQuad);
     Busy(fallSeconds, [this, toy] {
       toys[toy]->Hide();
       Fallen(toy);
@@ -139,6 +141,8 @@ class ShootingGallery : public Puzzle {
     back.SetParent(*homes_[toy].parent, Object::Keep::kLocal);
     back.position = homes_[toy].position;
     back.angle = homes_[toy].angle;
+    tween::Kill(&back);
+    back.alpha = 1;
     back.Show();
   }
 

@@ -739,6 +739,24 @@ items: {coin: {picture: mug, held: true}}
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
+// A panel beside a machine: its own close-up takes the item, and so does the machine's, which shows it too.
+TEST_F(LevelFormat, AThingSeenInTheCloseUpOfAThingBesideItTakesTheItemItsOwnCloseUpWants) {
+  std::string rooms = kRooms;
+  rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");
+  rooms = ReplaceAll(rooms, "  drawers: {of: desk}\n", "  drawers: {of: desk}\n  cup_close: {of: cup, zoom: 3}\n");
+  OpenScene(rooms + R"(
+  - {drop: coin, on: cup, in: cup_close, show: cat}
+items: {coin: {picture: mug, held: true}}
+)",
+            "Tolv_L1_item_coin,Coin\nTolv_L1_later,Later\n");
+  TapAndWait("drawers_trigger");
+  ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+  Drag("slot_coin", "zoom_shots.drawers.spots.cup_remark");
+  Run(2);
+  EXPECT_TRUE(At("cat").IsActive());
+  EXPECT_FALSE(IsShown("That doesn't fit here."));
+}
+
 TEST_F(LevelFormat, AThingBesideWhatACloseUpEnlargesSaysItsRemarkThereToo) {
   std::string rooms = kRooms;
   rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");

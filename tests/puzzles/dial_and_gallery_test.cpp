@@ -94,5 +94,33 @@ children:
   EXPECT_NEAR(At("game.view.board.gun").angle, 45, 0.5);
 }
 
+// A target on the top row falls past those of the row below: it fades as it falls, rather than lie over one of them.
+TEST_F(GalleryTally, AFellTargetFadesAsItFallsPastTheRowBelow) {
+  OpenLevel(R"(
+children:
+  game:
+    use: kit/templates/level/puzzle
+    with: {flag: Won, instruction: Frame_Rules}
+    children:
+      .view.board:
+        ShootingGallery: {toys: [t0, t1], mover: belt, gun: gun, bullet: bullet, needed: 2, fallSeconds: 0.6}
+        children:
+          belt:
+            children:
+              t0: {at: [-200, 100], size: 100, Button: {onClick: ShootingGallery.Shoot(0)}}
+              t1: {at: [-200, -100], size: 100, Button: {onClick: ShootingGallery.Shoot(1)}}
+          bullet: {at: [0, -200], size: 20, active: false}
+          gun: {at: [0, -100], size: 40, angle: 90}
+)");
+  The<level::GameFrame>("game").Open();
+  Run(0.5f);
+  Tap("game.view.board.belt.t0");
+  Run(0.2f + 0.3f);
+  const Object& falling = At("game.view.board.t0");
+  EXPECT_TRUE(falling.IsActive());
+  EXPECT_LT(falling.alpha, 0.7f) << "half way down, over the row below";
+  EXPECT_FLOAT_EQ(At("game.view.board.belt.t1").alpha, 1);
+}
+
 }  // namespace
 }  // namespace tolv::puzzles

@@ -485,8 +485,16 @@ void Walkthrough::OnRefusedDrop(const Hotspot& spot, InventorySlot* slot) {
   };
   const Beat* wanted = DropUnder(item, spot, wantedOnThing);
   if (wanted && wanted->place == CurrentPlace() && IsQuiet()) return PlayDrop(*wanted, slot);
-  // A close-up that enlarges the room shows its things as they are: one seen there takes what its step wants.
-  if (wanted && spot.lens && IsWithin(CurrentPlace(), wanted->place) && IsQuiet()) return PlayDrop(*wanted, slot);
+  // A close-up that enlarges the room shows its things as they are: one seen there takes what its step wants, also
+  // where that step lies in another close-up of the same room that enlarges it (a panel seen beside the machine it
+  // serves). One that opens from here takes the item in there, below.
+  const auto besideHere = [&](int place) {
+    return place != kNone && CurrentPlace() != kNone && places[place].parent == places[CurrentPlace()].parent;
+  };
+  if (wanted && spot.lens &&
+      (IsWithin(CurrentPlace(), wanted->place) || (wanted->spot->lens && besideHere(wanted->place))) && IsQuiet()) {
+    return PlayDrop(*wanted, slot);
+  }
   if (!wanted) wanted = DropFor(item, wantedOnThing);
   // From the room, the close-up that shows the thing takes it there, as a drop on the close-up's trigger does.
   if (wanted && wanted->place != kNone && places[wanted->place].zoomShot != kNone &&

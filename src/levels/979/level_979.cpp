@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kWrongRoomSeconds = 7;
 constexpr float kFadeSeconds = 1;
+// The robot's tow clip on the quay.
+constexpr float kTowSeconds = 4.4f;
 
 // The Shortest Way: the freight hall's voice-locked teleport and its decoy exit, the depot's tablet, locker and
 // shooting trainer, the charging bay's robot and its dial, the robot's patrol that tows the guard tank away, and the
@@ -55,7 +57,8 @@ class LevelManager_979 : public level::LevelScript {
         .zoomShots = {"teleport_close", "toolbox_close", "desk_close", "speaker_close", "panel_close"},
         .steps = {"toolbox.lid", "recorder_prop", "speaker.cone", "voice_panel", "teleport_on", "beam_in"},
         .items = {{"tape"}, {"recorder"}},
-        .flags = {"BG1RecorderCollectAfterCopy", "BG1ResetProcessEnd"},
+        // Juno's line on the announcer's words is heard again, and gives the recorder again as it ends.
+        .flags = {"BG1RecorderCollectAfterCopy", "BG1ResetProcessEnd", "say announce_talk 0"},
         // The hall's hints ran from 0 to 14: 11, 13 and 14 are no entry now, but a save may still hold them.
         .hints = Ids{"teleport_close", "toolbox_close", "tape", "toolbox.lid", "desk_close", "recorder_prop",
                      "speaker_close", "speaker.cone", "panel_close", "voice_panel", "teleport_on", "beam_in"} +
@@ -144,6 +147,8 @@ class LevelManager_979 : public level::LevelScript {
     ReplayIf(Flag("BG2RoboatReturnAnim") && !StepDone("robot_back"), nextLeg(false));
     Handler("BG3_RoboatGoAnim", {CloseAllZoomShots(), Run("BG2_RoboGoAnim")});
     Handler("BG4_RoboatGoAnim", Run("BG2_RoboGoAnim"));
+    // The tow is watched to its end: nothing opens over the quay until the tank is gone.
+    Handler("BG4_TowStarted", {Block(true), Later(kTowSeconds, Block(false))});
 
     // With the tank gone, Juno turns to the gun on the quay four seconds later.
     Step({"Task2Completed", "SecondTaskCompleted"},
