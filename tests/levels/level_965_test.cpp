@@ -112,6 +112,25 @@ TEST(Level965, TheLockerLockSaysWhyItsWheelsWait) {
   solver.Solve();
 }
 
+// The code lock on the wall beside Greta's locker brings the locker up at a tap, its wheels there to be set; and the
+// start number of her photograph, too small to read across the barn, is read up close.
+TEST(Level965, TheWallLockBringsUpTheLockerAndThePhotosNumberIsReadUpClose) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("DialogueID11");
+  solver.Settle();
+  solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}]");
+  driver.Tap("locker_dial_spot");
+  driver.Wait(1.5f);
+  EXPECT_TRUE(driver.PointOn("keypad_trigger").has_value()) << "the locker's close-up did not open";
+  driver.Tap("zoom_close");
+  driver.Wait(1);
+  driver.Tap("photograph_trigger");
+  driver.Wait(1.5f);
+  EXPECT_TRUE(driver.Shows("318"));
+  solver.Solve();
+}
+
 // The bulb, pressed in the room at each stage, points at what moves the level on: the bonnet, the motor box, the back
 // of the plank, the barn, Greta's locker and its lock before her photograph, the locker again for the hose, the stand's
 // leads, the coil and, with both parts in hand, the way back to the coupé.
