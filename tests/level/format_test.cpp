@@ -245,6 +245,35 @@ items: {{key: {{held: true}}, coin: {{picture: mug, held: true}}}}
   }
 }
 
+// A line that comes due while the player carries an item waits until the item is let go: it would take the drop for
+// itself, and the item would go back unused.
+TEST_F(LevelFormat, ALineThatComesDueWhileAnItemIsCarriedWaitsForTheDrop) {
+  OpenScene(std::string(kRooms) + R"(  - {tap: exit, give: [key]}
+  - {say: [juno: Tolv_L1_Dia_later]}
+  - {drop: coin, on: exit, in: hall, show: cat, after: []}
+items: {coin: {picture: mug, held: true}, key: {uses: 1}}
+)",
+            "Tolv_L1_item_coin,Coin\nTolv_L1_item_key,Key\nTolv_L1_Dia_later,Later\n");
+  Run(2.5f);
+  // The key's banner is tapped away, and the coin taken up from the bar while the key flies in: the line comes due as
+  // it lands.
+  Tap("exit_spot");
+  Run(0.5f);
+  Tap("exit_spot");
+  const Vec2 from = PointOf("slot_coin");
+  const Vec2 to = PointOf("exit_spot");
+  Pointer::Get().Down(1, from);
+  for (int step = 1; step <= 40; ++step) {
+    Run(0.05f);
+    Pointer::Get().Move(1, Lerp(from, to, std::min(1.f, step / 10.f)));
+  }
+  EXPECT_FALSE(At("dialogue_box").IsVisible()) << "the line came up under the carried item";
+  Pointer::Get().Up(1, to);
+  Run(1.5f);
+  EXPECT_TRUE(At("cat").IsActive()) << "the drop was lost";
+  EXPECT_TRUE(At("dialogue_box").IsVisible()) << "the line never came";
+}
+
 TEST_F(LevelFormat, ATapThatClosesTheLastLineOrSendsTheTaskCardDownReachesNothingBehind) {
   OpenScene(std::string(kRooms) + R"(  - {say: [juno: Tolv_L1_Dia_later]}
   - {tap: exit, clip: open, show: cat}

@@ -313,7 +313,8 @@ void Walkthrough::Advance(Beat& beat) {
   if (beat.state == State::kWaiting && Holds(beat.after)) {
     const bool startsByItself = beat.kind == BeatKind::kEvent || beat.kind == BeatKind::kTask ||
                                 (step && step->animationTriggerType == AnimationTriggerType::kAutomatic);
-    if (startsByItself && !IsQuiet()) return;
+    // Nor while an item is carried: a line or a step that came up under it would take the drop for itself.
+    if (startsByItself && (!IsQuiet() || IsCarrying())) return;
     beat.state = State::kReady;
     beat.onReady.Raise();
     if (step && !beat.scripted) Hub().animationManager->Arm(beat.ids[0], beat.ids[1]);
@@ -686,6 +687,11 @@ TextKey Walkthrough::EarlyOf(const Beat& beat) const {
     if (!Holds(remark.missing)) return remark.text;
   }
   return beat.early;
+}
+
+bool Walkthrough::IsCarrying() const {
+  const InventoryManager* bar = Hub().inventoryManager.Get();
+  return bar && bar->IsDragging;
 }
 
 bool Walkthrough::IsQuiet() const {

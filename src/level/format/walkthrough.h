@@ -148,6 +148,8 @@ class Walkthrough : public LevelComponent, public HintGuide {
 
   // Nothing is moving or talking, and no game is open.
   bool IsQuiet() const;
+  // An item is being carried from the bar, or is on its way back to it.
+  bool IsCarrying() const;
 
   HintClueObjects* NextHint() override;
   HintClueObjects* WayTo(HintClueObjects& hint) override;
