@@ -27,8 +27,9 @@ class LevelManager_1097 : public CaseScript {
     // The bedroom: once the glass by the bed and his heart's log are read, the curtain is worth drawing back.
     Step("BG2_CupInnerSeen", Live(Run("BG2_CurtainRestrict")), Replay());
     Step("BG2_TabRead", Live(Run("BG2_CurtainRestrict")), Replay());
-    Handler("BG2_CurtainRestrict", If(Flags({"BG2_CupInnerSeen", "BG2_TabRead"}),
-                                      {Show("curtain_view_trigger"), Record("BG2_CurtainRestrict")}));
+    Handler("BG2_CurtainRestrict",
+            If(Flags({"BG2_CupInnerSeen", "BG2_TabRead"}) && !Flag("BG2_CurtainRestrict"),
+               {Show("curtain_view_trigger"), Record("BG2_CurtainRestrict"), DrawEye("bottle_foot")}));
     SceneFlag("BG2_CurtainRestrict", Show("curtain_view_trigger"));
     Step("BG2_AfterTabCollected", {});
 
@@ -41,10 +42,10 @@ class LevelManager_1097 : public CaseScript {
             If(Flags({"BG3_letterMatchInner", "BG3_ViolinBoxZSSeen", "BG3_DustBinZSSeen", "BG3_SuitCaseInnerSeen"}) &&
                    !Flag("BG3_PlayVentAnimation"),
                Run("BG3_PlayVentAnimation")));
-    // The screws come out of the vent as the staff room's last finding is read, and Voss says what that means.
-    Step("BG3_PlayVentAnimation",
-         Live{CloseInnerPanel(), CloseAllZoomShots(), Play("vent"), Later(0.6f, Remark("Tolv_L1097_vent_loose"))},
-         Replay(Finish("vent")));
+    // The screws come out of the vent as the staff room's last finding is read, and once they are out Voss says what
+    // that means.
+    Step("BG3_PlayVentAnimation", Live{CloseInnerPanel(), CloseAllZoomShots(), Play("vent")}, Replay(Finish("vent")));
+    Handler("VentUnscrewed", Remark("Tolv_L1097_vent_loose"));
     Handler("BG3_PuzzleCompleted", {Complete("bolts"), Arm("vent_open"), OpenInnerPanel("found_in_vent")});
     SceneFlag("BG3_PuzzleCompleted", {Complete("bolts"), ArmUnlessDone("vent_open")});
 
