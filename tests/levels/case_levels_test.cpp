@@ -1032,6 +1032,31 @@ TEST(Level1102, TheSolvedBookNoLongerAsksForTheFile) {
       texts.end());
 }
 
+// Once the book is done the owner's telephone is seen ringing, its receiver shaking and bell strokes beside it, for as
+// long as nobody answers; lifted, the receiver goes up out of the picture rather than hanging over the cradle.
+TEST(Level1102, TheTelephoneIsSeenRingingUntilItIsAnswered) {
+  Driver driver;
+  Solver solver(driver, 1102);
+  solver.PlayUntilFlag("BookSolved_1102");
+  solver.Settle();
+  driver.Wait(8);  // the book put away, and the first ring long over
+  Object& handset = *driver.Find("telephone.handset");
+  float least = handset.angle;
+  float most = handset.angle;
+  for (int frame = 0; frame < 20; ++frame) {
+    driver.Wait(0.08f);
+    least = std::min(least, handset.angle);
+    most = std::max(most, handset.angle);
+  }
+  EXPECT_GT(most - least, 5) << "the receiver still shakes";
+  EXPECT_NE(driver.Find("ring_lines"), nullptr);
+  solver.Run("[phone_zs_trigger, {wait: 1.5}, telephone_handset_spot, {wait: 1.5}]");
+  EXPECT_EQ(driver.Find("ring_lines"), nullptr);
+  EXPECT_LT(handset.alpha, 0.05f);
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
 // The Foundation's file names its designer as the book and Voss name him: Osk Tiede, not an initial.
 TEST(Level1102, TheFileNamesTheHeartsDesignerInFull) {
   Driver driver;

@@ -6,6 +6,7 @@ namespace tolv::levels {
 namespace {
 
 constexpr float kBookShutting = 2;  // From the last word laid in the book to its cover shut.
+constexpr float kStillRinging = 6;  // From then to the end of the telephone's first ring.
 
 class LevelManager_1102 : public CaseScript {
  public:
@@ -87,10 +88,14 @@ class LevelManager_1102 : public CaseScript {
     // A solved book no longer says that it waits for the file.
     const Effect bookDone = BookSays("Tolv_L1102_Book_done");
     // Once the solved book has shut, Voss says what it holds.
-    Handler("BooKSolvingCompleted", {ShowTrigger("phone_zs"), Complete("book_button"), LockBook(), bookDone,
-                                     Later(kBookShutting, Remark("Tolv_L1102_Book_done"))});
+    // The telephone's bell strokes flash from then until it is answered, and once its first ring is over its receiver
+    // goes on shaking.
+    Handler("BooKSolvingCompleted",
+            {ShowTrigger("phone_zs"), Complete("book_button"), LockBook(), bookDone, Show("ring_lines"),
+             Later(kBookShutting, Remark("Tolv_L1102_Book_done")),
+             Later(kStillRinging, If(!StepDone("telephone.handset"), Trigger({"telephone"}, "ringing")))});
     SceneFlag("BookSolved_1102", {LockBook(), ShowTrigger("phone_zs"), Complete("book_button"), bookDone});
-    Handler("zm20solved", {OpenZoomShot("call_zs", false), LockBook()});
+    Handler("zm20solved", {OpenZoomShot("call_zs", false), LockBook(), Hide("ring_lines")});
     LevelEnd();
   }
 };
