@@ -1630,6 +1630,20 @@ TEST(Level1109, TheTruckDrivesOffAndTheGateLeadsAfterIt) {
   solver.Solve();
 }
 
+// The tool board's own two spanners stay on it, and a tap on them says which one the clamp wants: the small one on
+// the free hook, which is the one to take.
+TEST(Level1109, TheBoardsOwnSpannersPointToTheOneOnTheFreeHook) {
+  Driver driver;
+  Solver solver(driver, 1109);
+  solver.PlayUntil("the spanner on its hook", [&] { return driver.PointOn("spanner_spot").has_value(); });
+  solver.Settle();
+  const Object* spanners = driver.Find("tools.spanners");
+  ASSERT_NE(spanners, nullptr);
+  driver.Tap(spanners->WorldBounds().Center());
+  EXPECT_TRUE(driver.WaitFor([&] { return driver.Shows("The small one on the free hook would do."); }, 2));
+  solver.Solve();
+}
+
 // The truck's key in the ignition starts the engine with a word, and the key answers a tap after; a valve of the
 // brake's pipe says it is open within a second of its tap, so that a player does not tap it again for want of an
 // answer.
