@@ -108,8 +108,21 @@ TEST(Level1014, TheHaftFittedSaysTheHeadStillWantsLashing) {
   solver.Solve();
 }
 
-// Once its haft is on, the hammer head in the bar is named and drawn as the hammer it is becoming, also after a
-// reopening.
+// Lashed, the hammer lies whole in the head's close-up, still to be picked up there: the lashing says so, since the
+// head left in the bar is not yet the hammer the statue wants.
+TEST(Level1014, TheLashedHammerSaysItIsStillToBePickedUp) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const level::HintClueObjects* lashed = solver.Hub().baseHintManager->GetHintClueObject(42);
+  ASSERT_TRUE(lashed);
+  solver.PlayUntil("the rope on the head", [&] { return lashed->IsCompleted; });
+  driver.Expect(
+      "the line to pick it up", [&] { return driver.Shows("Now to pick it up."); }, 2);
+  solver.Solve();
+}
+
+// Once its haft is on, the hammer head in the bar is named and drawn as the hammer it is becoming, on its haft and not
+// yet lashed (no rope is seen before the rope is found), also after a reopening.
 TEST(Level1014, TheHeadOnItsHaftIsNamedAndDrawnSoInTheBar) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -126,7 +139,7 @@ TEST(Level1014, TheHeadOnItsHaftIsNamedAndDrawnSoInTheBar) {
     const Object* slot = driver.Find("slot_mallet_head");
     ASSERT_NE(slot, nullptr);
     const auto* picture = slot->Get<level::InventorySlot>()->InventoryObjectImage->Get<engine::Image>();
-    EXPECT_EQ(picture->picture, "levels/1014/art/mallet");
+    EXPECT_EQ(picture->picture, "levels/1014/art/mallet_hafted");
   }
   solver.Solve();
 }

@@ -43,8 +43,8 @@ class LevelManager_1014 : public level::LevelScript {
 
     Handler("HammerMended", TakeAway("mallet_head"));
     // With its haft on, the head in the bar is a hammer in the making, and looks it.
-    Handler("HammerHafted",
-            {Rename("mallet_head", "Tolv_L1014_item_hafted_head"), Repicture("mallet_head", "levels/1014/art/mallet")});
+    Handler("HammerHafted", {Rename("mallet_head", "Tolv_L1014_item_hafted_head"),
+                             Repicture("mallet_head", "levels/1014/art/mallet_hafted")});
     SceneStep({"Green_StatueBroked", "StatueBroked"}, Live{GiveWithFrame("green_eyes"), GiveWithFrame("green_head")},
               Replay{Give("green_eyes"), Give("green_head")});
   }
