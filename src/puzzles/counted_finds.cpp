@@ -64,10 +64,35 @@ std::string CountedFinds::FlagOf(const Object& thing) const {
   return flagPrefix + std::to_string(thing.SiblingIndex());
 }
 
+// One find spins away at a time. A find tapped meanwhile, while another spins or a wrong one shakes, takes its turn
+// after it instead of being lost; one already found or already waiting takes no second tap.
 void CountedFinds::OrderCheck(Object& thing) {
-  if (tweening_.IsRunning() || frame_->IsDecided()) return;
-  Hub().AddCustomStringToSaveData(FlagOf(thing));
-  tweening_ = StartRoutine(DoAnim(&thing));
+  if (frame_->IsDecided() || Hub().HasFlag(FlagOf(thing))) return;
+  if (tweening_.IsRunning()) {
+    if (std::ranges::find(waiting_, &thing, &Ref<Object>::Get) == waiting_.end()) waiting_.emplace_back(&thing);
+    return;
+  }
+  tweening_ = StartRoutine(DoFinds(&thing));
+}
+
+void CountedFinds::OnDisable() { waiting_.clear(); }
+
+Routine CountedFinds::DoFinds(Ref<Object> thing) {
+  for (;;) {
+    Hub().AddCustomStringToSaveData(FlagOf(*thing));
+    co_await DoAnim(thing);
+    thing = NextWaiting();
+    if (!thing) co_return;
+  }
+}
+
+Ref<Object> CountedFinds::NextWaiting() {
+  while (!waiting_.empty()) {
+    const Ref<Object> next = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    if (next && !Hub().HasFlag(FlagOf(*next)) && !frame_->IsDecided()) return next;
+  }
+  return nullptr;
 }
 
 Routine CountedFinds::DoAnim(Ref<Object> thing) {
@@ -88,6 +113,8 @@ Routine CountedFinds::DoWrongAnim(Ref<Object> decoy) {
   });
   co_await shake.SetEase(Ease::kLinear);
   frame_->baseHiddenGameHintManager->OnHiddenGameHintReset();
+  // A find tapped during the shake is taken once it ends.
+  if (const Ref<Object> next = NextWaiting()) co_await DoFinds(next);
 }
 
 void CountedFinds::ShowCount() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/label.h"
 #include "level/core/level_component.h"
 
@@ -26,16 +28,20 @@ class CountedFinds : public level::LevelComponent {
  protected:
   void OnLoad(Problems& problems) override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::string FlagOf(const Object& thing) const;
   void OrderCheck(Object& thing);
+  Routine DoFinds(Ref<Object> thing);
+  Ref<Object> NextWaiting();
   Routine DoAnim(Ref<Object> thing);
   Routine DoWrongAnim(Ref<Object> decoy);
   void ShowCount();
 
   Ref<level::HiddenGameManager> frame_;
   TaskHandle tweening_;
+  std::vector<Ref<Object>> waiting_;
 };
 
 }  // namespace tolv::puzzles

@@ -68,15 +68,20 @@ TEST(Level1014, TheSearchTakesOneFindAtATimeAndKeepsItsCount) {
   Solver solver(driver, kLevel);
   const auto left = [&] { return driver.Find("apples_left")->Get<Label>()->Text(); };
   solver.PlayUntilFlag("Hiddendooropened");
-  solver.Run("[store_spot, {wait: 1}, {tap: apple1, pause: 0.1}, {tap: apple0, pause: 1}, {tap: onion0, pause: 1}]");
-  EXPECT_EQ(left(), "7");
+  // The second apple, tapped while the first still spins away, waits its turn and is not lost; the onion tapped
+  // while it spins only shakes.
+  solver.Run("[store_spot, {wait: 1}, {tap: apple1, pause: 0.1}, {tap: apple0, pause: 0.1}]");
+  EXPECT_TRUE(solver.Hub().HasFlag("HiddenGame_1"));
   EXPECT_FALSE(solver.Hub().HasFlag("HiddenGame_0"));
-  auto* search = driver.Find("apple0")->FindAbove<level::BaseHiddenGameHintManager>();
-  EXPECT_EQ(search->GetCurrentHintInOrder()->button->name, "apple0");
+  solver.Run("[{wait: 1}, {tap: onion0, pause: 2}]");
+  EXPECT_EQ(left(), "6");
+  EXPECT_TRUE(solver.Hub().HasFlag("HiddenGame_0"));
+  auto* search = driver.Find("apple2")->FindAbove<level::BaseHiddenGameHintManager>();
+  EXPECT_EQ(search->GetCurrentHintInOrder()->button->name, "apple2");
 
   solver.Reopen();
   solver.Run("[{wait: 2}, store_spot, {wait: 1}]");
-  EXPECT_EQ(left(), "7");
+  EXPECT_EQ(left(), "6");
 }
 
 TEST(Level1014, LeavingAtTheLastFindStillCompletesTheSearch) {
