@@ -420,6 +420,26 @@ TEST(Level1094, TheCameraOpenedOverTheTraySaysWhatIsLeftToDo) {
   EXPECT_FALSE(driver.Shows("pieced together")) << "the page is pieced already";
 }
 
+// The mended front page says as it opens that its three parts are each read; in the archive the blood on the boards
+// answers a tap made while the line of another thing still stands.
+TEST(Level1094, TheFrontPageSaysItIsReadPartByPartAndTheBloodAnswersUnderALine) {
+  Driver driver;
+  Solver solver(driver, 1094);
+  solver.PlayUntilFlag("BG2_PuzzleCompletd");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("each wants a look of its own"));
+  solver.PlayUntil("the archive", [&] {
+    return driver.PointOn("portrait_remark").has_value() && driver.PointOn("bloodstain_trigger").has_value();
+  });
+  driver.Tap("portrait_remark");
+  driver.Wait(0.5f);
+  ASSERT_TRUE(driver.Shows("sailing boat"));
+  driver.Tap("bloodstain_trigger");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Find("zoom_close")) << "the tap on the blood only took the line away";
+  solver.Solve();
+}
+
 // Amir's words over the blood are heard when it is found, not again each time the level opens.
 TEST(Level1094, TheTalkOverTheBloodIsNotRepeatedOnOpening) {
   Driver driver;

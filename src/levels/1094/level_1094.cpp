@@ -91,6 +91,7 @@ class LevelManager_1094 : public CaseScript {
     ReplayIf(Flag("IntroCutSceneCompete") && !Flag("TASKSHOW"), Run("StartTextShow"));
     OnceStep("TASKSHOW", Live(ShowTask()), Replay());
     Handler("m_delayDialog4", SayOnce("after_page"));
+    Handler("FrontPageSeen", If(!Done({"headline_read", "photo_read", "date_read"}), Remark("Tolv_L1094_page_parts")));
     // Heard once, and not again whenever the level opens.
     OnceStep("Dialog10", Live(Say("darkroom_talk")), Replay());
     OnceStep("Dialog6", Live(Say("blood_talk")), Replay());
