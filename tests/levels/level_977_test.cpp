@@ -70,9 +70,9 @@ TEST(Level977, TheFishTakesItsFoodAndIsTeasedWhereItIsDrawn) {
   ASSERT_NE(temper, nullptr) << "the fish's game shows its temper";
   EXPECT_FLOAT_EQ(temper->fillAmount, 0);
   for (int tap = 0; tap < 3; ++tap) driver.Tap(fish), driver.Wait(0.2f);
-  EXPECT_NEAR(temper->fillAmount, 0.3f, 0.01f);
+  EXPECT_NEAR(temper->fillAmount, 0.5f, 0.01f);
   // The full bar lets the charge go where it is seen: the close-up stays open on it, then shuts as the pumps wake.
-  for (int tap = 3; tap < 10; ++tap) driver.Tap(fish), driver.Wait(0.3f);
+  for (int tap = 3; tap < 6; ++tap) driver.Tap(fish), driver.Wait(0.3f);
   driver.Wait(1);
   EXPECT_NE(driver.Find("fish.charged.bolts"), nullptr) << "the discharge is seen";
   driver.Wait(2);
@@ -140,6 +140,30 @@ TEST(Level977, TheSeaDoorsButtonUpCloseOpensIt) {
   solver.Run("[{do: [{if: zoom_close, then: [zoom_close, {wait: 1}]}], times: 2}, gate_control_trigger, {wait: 1}]");
   driver.Tap("gate_control.spots.gate_button_button_spot");
   driver.Expect("the sea door to open", [&] { return solver.Hub().HasFlag("BG2BGDoorOpend"); });
+  solver.Solve();
+}
+
+// The keeper's figure let go anywhere on the stone door, not only on the small hollow in its middle, goes into the
+// hollow and opens it; and with the valve board set, the lit button seen beside the machine up close brings up the
+// sea door's close-up, where it is pressed.
+TEST(Level977, TheFigureGoesInAnywhereOnTheDoorAndTheLitButtonIsReachedFromTheMachine) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("PuzzleCompleted");
+  solver.Settle();
+  solver.Run("[{do: [{if: zoom_close, then: [zoom_close, {wait: 1}]}], times: 2}, machine_close_trigger, {wait: 1}]");
+  driver.Tap("machine_close.spots.gate_button_spot");
+  driver.Wait(1.5f);
+  EXPECT_TRUE(driver.PointOn("gate_control.spots.gate_button_button_spot").has_value())
+      << "the sea door's close-up did not open";
+  solver.PlayUntilFlag("BG3HiddenGameCompleted");
+  solver.Settle();
+  solver.Run("[{do: [{if: zoom_close, then: [zoom_close, {wait: 1}]}], times: 3}]");
+  const Rect door = driver.Find("gate_room.stage.panda_door")->WorldBounds();
+  driver.Drag(driver.Reach("slot_panda"), door.Center() + door.Size() / 4);
+  driver.Wait(1.5f);
+  EXPECT_TRUE(solver.Hub().HasFlag("BG3PandaDoorOpen")) << "the figure was refused on the door";
+  EXPECT_FALSE(driver.Shows("That doesn't fit here."));
   solver.Solve();
 }
 
