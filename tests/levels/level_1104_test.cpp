@@ -176,6 +176,26 @@ TEST(Level1104, TheTwinsAndTheSameManAreSpokenOfOnceWhatTheyNameIsThere) {
   EXPECT_FALSE(Says(driver, "The concert hall and the station: the same man in both, in a grey coat, hat low."));
 }
 
+// The torch let go on the scene's ticket says at once what it shows, and the table up close says how its pairs are laid
+// out: a tap on it.
+TEST(Level1104, TheTorchOnTheScenesTicketAndTheTableUpCloseSayWhatTheyShowAtOnce) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Text2Played");
+  solver.Settle();
+  solver.Run("[{do: [{if: zoom_close, then: [zoom_close, {wait: 1}]}], times: 2}]");
+  driver.Drag("slot_uv_torch", "ticket_planted_spot");
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("No watermark.")) << "the torch on the scene's ticket said nothing";
+  solver.PlayUntilFlag("TRIPS2");
+  solver.Settle();
+  solver.Run("[{do: [{if: zoom_close, then: [zoom_close, {wait: 1}]}], times: 2}]");
+  driver.Tap("table_zs_trigger");
+  driver.Wait(1.5f);
+  EXPECT_TRUE(driver.Shows("A tap on the table"));
+  solver.Solve();
+}
+
 // The closed case book names the next thing still to do as the case goes on, and again when the level reopens.
 TEST(Level1104, TheClosedBookSaysWhatIsStillToDo) {
   constexpr BookStage stages[] = {
