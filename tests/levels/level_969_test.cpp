@@ -32,6 +32,15 @@ TEST(Level969, TheRadioHearsNothingButTheDroneUntilItIsNetted) {
   solver.Solve();
 }
 
+// The net brought down on the drone is said, and with it that the radio is free.
+TEST(Level969, TheNetCatchIsSaid) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("OffDrone");
+  EXPECT_TRUE(driver.WaitFor([&] { return driver.Shows("tangled in the net"); }, 3));
+  solver.Solve();
+}
+
 // The bolt cutters can be had before the drone is netted, but the fence is cut for Teo: not before he has been called,
 // so that his truck never turns up unasked and the call is always heard.
 TEST(Level969, TheFenceIsNotCutBeforeTeoIsCalled) {
@@ -204,6 +213,11 @@ TEST(Level969, TheWinchHaulsTheCarBackOntoTheRoadInView) {
   EXPECT_LT(car->position.x, 450);
   EXPECT_GT(car->position.x, -50);
   EXPECT_FALSE(driver.Find("car_safe"));
+  // The chocks tip away as the back wheel leaves them, rather than hanging where it stood.
+  for (const char* chock : {"plank_a", "plank_b"}) {
+    const Object* plank = driver.Find(chock);
+    EXPECT_TRUE(plank == nullptr || plank->position.y < -500) << chock;
+  }
   ASSERT_TRUE(driver.WaitFor([&] { return driver.Find("car_safe") != nullptr; }, 5));
   EXPECT_FALSE(driver.Find("edge.car"));
   solver.Settle();

@@ -16,7 +16,8 @@ class LevelManager_969 : public level::LevelScript {
     // The player is taken down to the road to watch the coupé come back from the edge. Nothing answers a tap
     // meanwhile, and the level's next step, which puts the car on the road for good, waits for that. The animation
     // canvas blocks, since closing the close-up and changing the room each take the full-screen one down.
-    const Effect haul = {Call("car.Play(haul)"), Call("tail_lamp.Play(haul)"), Call("rope_tied.Play(haul)")};
+    const Effect haul = {Call("car.Play(haul)"), Call("tail_lamp.Play(haul)"), Call("rope_tied.Play(haul)"),
+                         Call("plank_a.Play(haul)"), Call("plank_b.Play(haul)")};
     Handler("HaulCar", {Block(true),
                         Later(kCloseUpSeconds, {GoToRoom("edge"), Later(level::BaseLevelManager::kRoomChangeSeconds,
                                                                         {haul, Later(kHaulSeconds, Block(false))})})});
