@@ -124,7 +124,7 @@ TEST(Level978, TheGateLockTurnsBothWaysOverTheConsole) {
 
 // With the road surveyed, the truck's ramp sends Juno to the gate console; with the far gate open, to the handbrake, a
 // pull handle under the dashboard that the car's door leads to.
-TEST(Level978, TheRampPointsToTheGateAndThenToTheHandbrakeUnderTheDashboard) {
+TEST(Level978, TheRampPointsToTheGateAndThenToTheHandbrakeLeverMarkedP) {
   Driver driver;
   Solver solver(driver, kLevel);
   const auto toTheRamp = [&] {
@@ -146,6 +146,7 @@ TEST(Level978, TheRampPointsToTheGateAndThenToTheHandbrakeUnderTheDashboard) {
   solver.PlayUntilFlag("say gate_talk 0");
   toTheRamp();
   EXPECT_TRUE(driver.Shows("handbrake is still on"));
+  EXPECT_TRUE(driver.Shows("lever marked P")) << "as the dashboard draws it";
   driver.Tap("zoom_close");
   driver.Wait(1);
   driver.Tap("car_inside_trigger");
@@ -154,6 +155,18 @@ TEST(Level978, TheRampPointsToTheGateAndThenToTheHandbrakeUnderTheDashboard) {
   driver.Wait(1.5f);
   driver.Tap("dash_handbrake_spot");
   driver.Expect("the handbrake off", [&] { return driver.Shows("Handbrake off"); });
+  solver.Solve();
+}
+
+// The spanner frees the rusted clamp, which comes off the battery's post up close, and Juno says what that leaves: a
+// post for a lead.
+TEST(Level978, TheClampComingOffSaysALeadCanGoOn) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1CarFrontWireRemove");
+  // Its clip plays once the battery's close-up is open; the line comes with it, before the lead is on.
+  solver.PlayUntil("the clamp's line", [&] { return driver.Shows("A lead could clip on there now"); });
+  EXPECT_FALSE(solver.Hub().HasFlag("BG1CarFrontsideWireAttach"));
   solver.Solve();
 }
 
