@@ -4,6 +4,7 @@
 
 #include "level/cutscenes/cutscene.h"
 #include "level/cutscenes/dialogue/dialogue_box.h"
+#include "puzzles/case_book.h"
 
 namespace tolv::puzzles {
 
@@ -63,8 +64,11 @@ void WordPopUp::Stack() {
 bool WordPopUp::IsCovered() const {
   const Object& scene = World::Get().Scene();
   const auto live = [](const auto* each) { return each->IsLive(); };
+  // The open book shows every word already, and the banner would stand over its sentences.
+  const auto open = [](const CaseBook* book) { return book->IsLive() && book->IsOpen(); };
   return std::ranges::any_of(scene.FindAllBelow<level::DialogueBox>(), live) ||
-         std::ranges::any_of(scene.FindAllBelow<level::Cutscene>(), live);
+         std::ranges::any_of(scene.FindAllBelow<level::Cutscene>(), live) ||
+         std::ranges::any_of(scene.FindAllBelow<CaseBook>(), open);
 }
 
 Routine WordPopUp::ShowRoutine() {

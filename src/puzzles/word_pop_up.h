@@ -39,7 +39,7 @@ class WordPopUp : public Component, public level::WordShow {
 
  private:
   Routine ShowRoutine();
-  // A dialogue box or a cut scene is up, which would hide the banner.
+  // A dialogue box, a cut scene or the open case book is up, which the banner would hide or be hidden by.
   bool IsCovered() const;
   // Adds a chip to the banner and keeps the banner up for the whole of its time.
   void Join(const TextKey& key, bool grows);

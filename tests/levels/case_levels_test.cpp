@@ -964,6 +964,31 @@ TEST(Level1103, TheBookOpensAsSoonAsTheNotesAreClosed) {
   solver.Solve();
 }
 
+// The words that come as the book opens to them do not stand over its sentences: their banner waits while the book is
+// open, and comes once it is shut.
+TEST(Level1103, TheCluesThatComeWithTheBookWaitWhileItIsOpen) {
+  Driver driver;
+  Solver solver(driver, 1103);
+  solver.PlayUntilFlag("ShowTaskThreeCompleted");
+  driver.Wait(1);
+  driver.Tap("inner_close");
+  driver.Wait(0.5f);
+  driver.Tap("book_button");
+  driver.Wait(1);
+  driver.Tap("book_cover");
+  const puzzles::CaseBook* book = FindByType<puzzles::CaseBook>();
+  driver.Expect(
+      "the book open", [&] { return book->IsOpen(); }, 3);
+  for (int moment = 0; moment < 30 && book->IsOpen(); ++moment) {
+    EXPECT_FALSE(driver.Shows("A clue for the case book")) << moment;
+    driver.Wait(0.1f);
+  }
+  driver.Tap("book_button");
+  driver.Expect(
+      "the banner, once the book is shut", [&] { return driver.Shows("A clue for the case book"); }, 5);
+  solver.Solve();
+}
+
 // The window case's key opens the case let go anywhere over it: over its glass as well as at its keyhole in the
 // cabinet below (a player who holds the right key over the right case is not told that it does not fit).
 TEST(Level1103, TheWindowCaseKeyOpensTheCaseWhereverItMeetsIt) {
