@@ -96,7 +96,8 @@ TEST(Level1105, TheStudyDoorIsDrawnFromTheStartAndTheDiarySendsVossThrough) {
 }
 
 // The garden answers each thing as it happens: the tap's line comes as the wheel stops, even while an earlier line
-// stands, and once the door is open Brandt's barrier stands aside under the window rather than across the doorway.
+// stands, and once the door is open Brandt's barrier stands aside under the window rather than across the doorway, as
+// the latch's line says Voss moved it.
 TEST(Level1105, TheGardenTapAnswersAtOnceAndTheBarrierIsSetAside) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -110,6 +111,8 @@ TEST(Level1105, TheGardenTapAnswersAtOnceAndTheBarrierIsSetAside) {
   driver.Wait(0.8f);
   EXPECT_TRUE(driver.Shows("The tap turns.")) << "the tap's line lags the tap";
   solver.PlayUntilFlag("DoorOpened");
+  driver.Expect(
+      "the latch's line", [&] { return driver.Shows("move Brandt's barrier aside"); }, 3);
   solver.Settle();
   solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 2}]");
   EXPECT_GT(driver.Find("tape")->position.x - across, 200) << "the barrier still stands across the door";
