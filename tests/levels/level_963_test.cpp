@@ -245,6 +245,16 @@ TEST(Level963, WhatIsDrawnFollowsTheStory) {
   solver.Solve();
 }
 
+// The framed photo says, as its close-up comes up, that the date on its mount is one Dad would never forget: the
+// locker's lock asks for just such a date.
+TEST(Level963, ThePhotoSaysItsDateAsItOpens) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG2NumSolvingHasCompleted_Clue0");
+  EXPECT_TRUE(driver.WaitFor([&] { return driver.Shows("Dad wrote the date on the mount."); }, 2));
+  solver.Solve();
+}
+
 // The clocks' quarter to twelve tried on the locker is answered with the way to the date; the store's door seen past
 // the open locker and the locked desk drawer say what they are; and the finished task shows the chip as it went in,
 // mended.
