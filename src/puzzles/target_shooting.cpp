@@ -15,6 +15,8 @@ constexpr float kPauseSeconds = 0.3f;
 constexpr float kGlanceAside = 190;
 constexpr float kGlanceDrop = 260;
 constexpr float kGlanceDegrees = 240;
+// How faded the fire button is while it waits for the dart.
+constexpr float kWaitingAlpha = 0.45f;
 
 }  // namespace
 
@@ -40,8 +42,8 @@ void SwingRules::Advance(float seconds) {
 
 void TargetShooting::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(target, arrow, miss, sight, arrows, count, note, missLines, laterLine, lastLine, span, window, period,
-              wrongFrom, hitPause, lineSeconds, flag, shotSound, backSound, hitSound);
+  TOLV_FIELDS(target, arrow, miss, sight, arrows, count, note, button, missLines, laterLine, lastLine, span, window,
+              period, wrongFrom, hitPause, lineSeconds, flag, shotSound, backSound, hitSound);
   TOLV_FIELDS(onHit, onWrong);
   TOLV_OPERATIONS(Fire);
 }
@@ -166,7 +168,14 @@ void TargetShooting::OnDisable() {
   if (counting_ >= 0 && FindHub()) Counted();
 }
 
+void TargetShooting::ShowButton() {
+  if (!button) return;
+  const bool ready = !quiver_.inFlight && !quiver_.hit && !quiver_.lost;
+  button->alpha = ready ? 1.f : kWaitingAlpha;
+}
+
 void TargetShooting::OnUpdate() {
+  ShowButton();
   if (counting_ >= 0) {
     counting_ -= Time::Delta();
     if (counting_ <= 0) Counted();

@@ -120,6 +120,8 @@ class TargetShooting : public level::LevelComponent {
   std::vector<Ref<Object>> arrows;
   Ref<engine::Label> count;
   Ref<engine::Label> note;
+  // The fire button, when given, is drawn faded while no shot can be taken (a dart still on its way or falling back).
+  Ref<Object> button;
   std::vector<TextKey> missLines;
   TextKey laterLine;
   TextKey lastLine;
@@ -143,6 +145,7 @@ class TargetShooting : public level::LevelComponent {
   void OnDisable() override;
 
  private:
+  void ShowButton();
   // The count and the tray as the player sees them: a dart on its way, or stuck in the target, is out of the quiver
   // though the rules charge only a miss.
   void ShowCount();

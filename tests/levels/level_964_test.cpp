@@ -445,7 +445,8 @@ TEST(Level964, TheDartCountsWhereItMeetsTheRopeNotWhereTheRopeWasAtThePress) {
 }
 
 // A missed dart is gone from the quiver as its miss is told: the count and the darts drawn in the tray drop then,
-// not only once the dart has fallen back from the wall.
+// not only once the dart has fallen back from the wall. Until it is back the Shoot button is drawn faded, since a press
+// then shoots nothing.
 TEST(Level964, AMissedDartLeavesTheQuiverAsItsMissIsTold) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -454,6 +455,7 @@ TEST(Level964, AMissedDartLeavesTheQuiverAsItsMissIsTold) {
   driver.Wait(1);
   driver.Expect("a shot that would miss", [&] { return !game->InLine() && !game->WouldHit(); });
   driver.Tap("fire");
+  EXPECT_LT(driver.Find("fire")->alpha, 1.f) << "the button waits for the dart, and is seen to";
   driver.Expect("the miss told", [&] { return driver.Shows("the rope wasn't in the sight"); });
   EXPECT_EQ(game->count->text, "9");
   EXPECT_FALSE(game->arrows[9]->IsVisible());
@@ -461,6 +463,7 @@ TEST(Level964, AMissedDartLeavesTheQuiverAsItsMissIsTold) {
   driver.Wait(1);
   EXPECT_EQ(game->count->text, "9");
   EXPECT_FALSE(game->arrows[9]->IsVisible());
+  EXPECT_FLOAT_EQ(driver.Find("fire")->alpha, 1.f) << "ready again once the dart is back";
   solver.Solve();
 }
 
