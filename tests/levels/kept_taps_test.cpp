@@ -35,17 +35,24 @@ void WaitForStillness(Driver& driver, Solver& solver) {
   driver.Expect("the level to stand still again", still);
 }
 
-// The lift rises for two seconds after its button; the close button, tapped meanwhile, closes the close-up.
+// The lift rises for two seconds after its button; the close button, tapped meanwhile, closes the close-up. Till
+// then a mark stands where the finger landed, so that the tap is seen to be heard.
 TEST(KeptTaps, TheCloseButtonTappedWhileTheLiftRisesClosesTheCloseUp) {
   Driver driver;
   Solver solver(driver, 966);
   solver.PlayUntilFlag("CanDragCable");
   solver.Run("[{if: zoom_close, then: [zoom_close]}, {wait: 1}, controls_trigger, {wait: 1}, lift_controls_spot]");
   ASSERT_TRUE(Moving(solver));
-  driver.Tap(Middle(driver, "zoom_close"));
+  const Vec2 close = Middle(driver, "zoom_close");
+  driver.Tap(close);
   ASSERT_TRUE(Moving(solver));
+  driver.Wait(0.1f);
+  const Object* mark = driver.Find("kept_tap");
+  ASSERT_NE(mark, nullptr) << "a mark where the kept tap landed";
+  EXPECT_LT(Distance(mark->WorldBounds().Center(), close), 1.0f);
   WaitForStillness(driver, solver);
   EXPECT_EQ(OpenCloseUp(solver), "");
+  EXPECT_EQ(driver.Find("kept_tap"), nullptr) << "the mark goes once the tap is played";
   solver.Solve();
 }
 

@@ -37,11 +37,38 @@ void TapShield::Keep(const PointerEvent& event) {
   onTapped.Raise();
 }
 
+void KeptTaps::Describe(Description& d) {
+  Component::Describe(d);
+  TOLV_FIELDS(mark);
+}
+
 void KeptTaps::Keep(Gesture gesture) {
   if (waivedFrame_ != Time::Frame() && kept_.size() < kMostKept) kept_.push_back(gesture);
 }
 
+void KeptTaps::OnDisable() {
+  kept_.clear();
+  ShowMark();
+}
+
+void KeptTaps::ShowMark() {
+  if (kept_.empty() || mark.IsEmpty()) {
+    if (shown_) shown_->Destroy();
+    shown_ = nullptr;
+    return;
+  }
+  const Vec2 at = kept_.front().press;
+  if (shown_ && shownAt_ == at) return;
+  if (!shown_) {
+    shown_ = &mark.Make(Self());
+    shown_->name = "kept_tap";
+  }
+  shown_->position = Self().WorldToLocal(at);
+  shownAt_ = at;
+}
+
 void KeptTaps::OnUpdate() {
+  ShowMark();
   if (kept_.empty()) return;
   Pointer& pointer = Pointer::Get();
   const Gesture gesture = kept_.front();

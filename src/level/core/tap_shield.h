@@ -51,6 +51,7 @@ class KeptTaps : public Component {
     Vec2 release;
   };
 
+  void Describe(Description& d) override;
   void Keep(Gesture gesture);
   bool IsKeeping() const { return !kept_.empty(); }
   // The tap that ends in this frame is answered by someone else, who heard it go up: it is not kept.
@@ -58,10 +59,19 @@ class KeptTaps : public Component {
 
  protected:
   void OnUpdate() override;
-  void OnDisable() override { kept_.clear(); }
+  void OnDisable() override;
+
+ public:
+  // Drawn where the next kept tap landed until it is played, so that a tap made while the level moves is seen to be
+  // heard rather than lost.
+  Blueprint mark;
 
  private:
+  void ShowMark();
+
   std::vector<Gesture> kept_;
+  Ref<Object> shown_;
+  Vec2 shownAt_;
   float quiet_ = 0;
   std::int64_t waivedFrame_ = -1;
 };
