@@ -274,6 +274,40 @@ items: {coin: {picture: mug, held: true}, key: {uses: 1}}
   EXPECT_TRUE(At("dialogue_box").IsVisible()) << "the line never came";
 }
 
+// The last step waits for the door, which opens by itself a while after the first: the card that sends the player to
+// the last step comes once the door has opened, not while there is still nothing to do but wait.
+TEST_F(LevelFormat, TheLastStepIsLeftOnceWhatPlaysByItselfBeforeItHasPlayed) {
+  OpenScene(R"(format: level
+level: 1
+rooms:
+  hall:
+    objects:
+      desk: [desk, -300, -100]
+      exit: [door_wood, 500, 0]
+steps:
+  - {tap: desk.drawer1, clip: open_1, then: script.Echo}
+  - {auto: exit, name: gives, after: script, clip: open}
+  - {tap: desk.drawer2, clip: open_2, after: gives}
+tasks: [{text: later, picture: door_wood}]
+script: {EchoScript: }
+)",
+            "Tolv_L1_later,Find the way out\nTolv_L1_last_step,Open the second drawer\n");
+  Run(0.5f);
+  const ProgressManager& progress = *Hub().progressManager;
+  Tap("desk_drawer1_spot");
+  bool early = false;
+  for (int tenths = 0; tenths < 15; ++tenths, Run(0.1f)) {
+    early = early || progress.IsLastLeft() || IsShown("Open the second drawer");
+  }
+  EXPECT_FALSE(early) << "said while the door was still shut";
+  const Animator& door = *At("exit").Get<Animator>();
+  for (int tenths = 0; tenths < 30 && !door.IsPlaying("open"); ++tenths) Run(0.1f);
+  ASSERT_TRUE(door.IsPlaying("open"));
+  Run(1);
+  EXPECT_TRUE(progress.IsLastLeft());
+  EXPECT_TRUE(IsShown("Open the second drawer")) << "the card comes up by itself once the door is open";
+}
+
 TEST_F(LevelFormat, ATapThatClosesTheLastLineOrSendsTheTaskCardDownReachesNothingBehind) {
   OpenScene(std::string(kRooms) + R"(  - {say: [juno: Tolv_L1_Dia_later]}
   - {tap: exit, clip: open, show: cat}

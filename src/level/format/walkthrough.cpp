@@ -202,6 +202,7 @@ void Walkthrough::CountProgress() {
   int total = 0;
   // Those that wait for the player's hand, rather than play by themselves once another is done.
   int playersLeft = 0;
+  bool awaitsAuto = false;
   for (const Beat& beat : beats) {
     if (!Counts(beat)) continue;
     ++total;
@@ -216,8 +217,12 @@ void Walkthrough::CountProgress() {
     } else if (const AnimationType* step = StepOf(beat);
                !step || step->animationTriggerType != AnimationTriggerType::kAutomatic) {
       ++playersLeft;
+      awaitsAuto = awaitsAuto || WaitsForAuto(beat);
     }
   }
+  // A step of the player's that still waits for the level to play one of its own is not yet to be taken: until that
+  // has played, it is not the last one left, and the card does not yet send the player to it.
+  if (awaitsAuto) ++playersLeft;
   const bool first = doneCounted_ < 0;
   const bool moved = std::exchange(doneCounted_, done) != done;
   if (first && done + needless < total) {
@@ -228,6 +233,17 @@ void Walkthrough::CountProgress() {
     neededCounted_ = needless;
   }
   Hub().progressManager->CountSteps(done + std::min(*neededCounted_, needless), total, playersLeft);
+}
+
+bool Walkthrough::WaitsForAuto(const Beat& beat, size_t depth) const {
+  if (depth > beats.size()) return false;
+  return std::ranges::any_of(beat.after, [this, depth](const Prerequisite& condition) {
+    if (condition.beat == kNone) return false;
+    const Beat& before = beats[condition.beat];
+    if (before.state == State::kDone) return false;
+    const AnimationType* step = StepOf(before);
+    return (step && step->animationTriggerType == AnimationTriggerType::kAutomatic) || WaitsForAuto(before, depth + 1);
+  });
 }
 
 bool Walkthrough::WasDone(const Beat& beat) const {

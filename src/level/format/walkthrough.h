@@ -182,6 +182,8 @@ class Walkthrough : public LevelComponent, public HintGuide {
   bool HasHappened(const Beat& beat) const;
   void Settle(Beat& beat);
   static bool Counts(const Beat& beat);
+  // The beat waits, by its `after` or that of a beat it waits for, on a step that plays by itself and has not yet.
+  bool WaitsForAuto(const Beat& beat, size_t depth = 0) const;
   void CountProgress();
   void Finish(Beat& beat);
   void OfferHotspots();
