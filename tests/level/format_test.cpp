@@ -308,6 +308,46 @@ script: {EchoScript: }
   EXPECT_TRUE(IsShown("Open the second drawer")) << "the card comes up by itself once the door is open";
 }
 
+// The shed, not yet seen, opens by itself once the player is there to see it: until then the bulb shows the way to the
+// yard rather than nothing, and the card that sends the player to the last step waits for the shed.
+TEST_F(LevelFormat, TheBulbLeadsToWhereAStepWaitsToPlayByItself) {
+  OpenScene(R"(format: level
+level: 1
+rooms:
+  hall:
+    objects:
+      desk: [desk, -300, -100]
+      exit: [door_wood, 500, 0]
+  yard:
+    objects:
+      shed: [locker, 0, 0, {hidden: true}]
+zoom_shots:
+  drawers: {of: desk}
+steps:
+  - {door: yard, on: exit, back: down}
+  - {tap: desk.drawer1, clip: open_1, then: script.Echo}
+  - {auto: shed, name: gives, after: script, clip: open, show: [shed]}
+  - {tap: desk.drawer2, clip: open_2, after: gives}
+tasks: [{text: later, picture: door_wood}]
+script: {EchoScript: }
+)",
+            "Tolv_L1_later,Find the way out\nTolv_L1_last_step,Open the second drawer\n");
+  Run(0.5f);
+  TapAndWait("yard_trigger");
+  TapAndWait("yard_to_hall_trigger");
+  TapAndWait("drawers_trigger");
+  TapAndWait("desk_drawer1_spot");
+  EXPECT_EQ(FollowHint(), "zoom_close");
+  ASSERT_FALSE(At("shed").Get<Animator>()->IsPlaying("open")) << "the shed waits for the player";
+  EXPECT_FALSE(IsShown("Open the second drawer"));
+  EXPECT_EQ(FollowHint(), "yard_trigger");
+  Run(3);
+  std::vector<std::string> taps(3);
+  for (std::string& tap : taps) tap = FollowHint();
+  EXPECT_EQ(Join(taps, " "), "yard_to_hall_trigger drawers_trigger desk_drawer2_spot");
+  EXPECT_EQ(TextOf("hud_percent"), "100%");
+}
+
 TEST_F(LevelFormat, ATapThatClosesTheLastLineOrSendsTheTaskCardDownReachesNothingBehind) {
   OpenScene(std::string(kRooms) + R"(  - {say: [juno: Tolv_L1_Dia_later]}
   - {tap: exit, clip: open, show: cat}

@@ -230,6 +230,7 @@ class Walkthrough : public LevelComponent, public HintGuide {
   int CurrentPlace() const;
   int PlaceOf(const Object* object) const;
   bool CanDo(const Beat& beat) const;
+  bool AwaitsVisit(const Beat& beat, int current) const;
   bool CanOpen(const Place& place) const;
   // The hint for the first move towards a place; kNone for closing the open close-up; nothing if there is no way.
   std::optional<int> FirstMove(int place) const;

@@ -17,7 +17,8 @@ HintClueObjects* Walkthrough::NextHint() {
   const Beat* chosen = nullptr;
   const Beat* lookAgain = nullptr;
   for (const Beat& beat : beats) {
-    if (beat.optional || beat.hint == kNone || IsHintDone(beat.hint) || !CanDo(beat)) continue;
+    if (beat.optional || beat.hint == kNone || IsHintDone(beat.hint)) continue;
+    if (!CanDo(beat) && !AwaitsVisit(beat, current)) continue;
     if (beat.state == Beat::State::kDone && IsLookedAgain(beat)) {
       if (!lookAgain && (beat.place == kNone || beat.place == current || FirstMove(beat.place))) lookAgain = &beat;
       continue;
@@ -69,6 +70,14 @@ bool Walkthrough::CanDo(const Beat& beat) const {
   const AnimationType* step = StepOf(beat);
   if (!step || step->animationTriggerType != AnimationTriggerType::kDragDrop) return true;
   return Hub().inventoryObjectManager->SlotHolding(step->InventoryUniqueID) != nullptr;
+}
+
+// A step that plays by itself is armed, and waits only for its room or close-up to come on screen: going there is the
+// player's part in it, and the way there is what the bulb shows.
+bool Walkthrough::AwaitsVisit(const Beat& beat, int current) const {
+  const AnimationType* step = StepOf(beat);
+  return step && step->animationTriggerType == AnimationTriggerType::kAutomatic && beat.state == Beat::State::kReady &&
+         step->CanPlay && !step->IsDone && beat.place != kNone && beat.place != current;
 }
 
 bool Walkthrough::CanOpen(const Place& place) const {
