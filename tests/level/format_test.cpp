@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 #include "engine/core/strings.h"
+#include "engine/render/image.h"
 #include "engine/render/stage.h"
 #include "engine/ui/button.h"
 #include "level/core/hud/progress_manager.h"
@@ -620,6 +621,46 @@ steps:
   }
   EXPECT_FALSE(Hub().animationManager->IsPlaying());
   EXPECT_TRUE(answered);
+}
+
+// A close-up that names no backdrop of its own stands on its room's wall, in the room's colour; one that names one
+// keeps it, and a room of the level's own drawing leaves the kit's wood.
+TEST_F(LevelFormat, ACloseUpStandsOnTheWallOfItsRoom) {
+  struct Case {
+    const char* room;
+    const char* closeUp;
+    const char* backdrop;
+    const char* surface;
+  };
+  const Case cases[] = {
+      {"shell: workshop, ", "", "kit/rooms/closeup_brick", "#8a5a44"},
+      {"shell: office, colors: {wall: '#445566'}, ", "", "kit/rooms/closeup_plaster", "#445566"},
+      {"shell: laboratory, ", "", "kit/rooms/closeup_tiles", "#b4d2d0"},
+      {"shell: workshop, ", ", shell: closeup_metal", "kit/rooms/closeup_metal", nullptr},
+      {"", "", "kit/rooms/closeup_wood", nullptr},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.room + std::string(each.closeUp));
+    OpenScene(fmt::format(R"(format: level
+level: 1
+rooms:
+  hall: {{{}objects: {{desk: [desk, -300, -100]}}}}
+zoom_shots:
+  drawers: {{on: desk{}}}
+steps:
+  - {{tap: desk.drawer1, clip: open_1}}
+)",
+                          each.room, each.closeUp));
+    TapAndWait("drawers_trigger");
+    const Object& backdrop = At("drawers.backdrop");
+    ASSERT_TRUE(backdrop.IsVisible());
+    const Image& image = *backdrop.Get<Image>();
+    EXPECT_EQ(image.picture, each.backdrop);
+    if (each.surface) {
+      ASSERT_TRUE(image.colors.contains("surface"));
+      EXPECT_EQ(image.colors.at("surface"), *Color::Parse(each.surface));
+    }
+  }
 }
 
 TEST_F(LevelFormat, HintsLeadOutOfCloseUpsAndBackToEarlierRooms) {

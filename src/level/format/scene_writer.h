@@ -18,6 +18,7 @@ class SceneWriter {
   Value ThingOf(int index) const;
   Value RoomOf(int place) const;
   Value CloseUpOf(int place) const;
+  Value WallOf(const Value& room, const Value& colors) const;
   // Both give the hotspot's path. Steps share the one of their target; a trigger is a hotspot of its own.
   std::string SharedSpot(int place, const Target& target, const Value& source);
   std::string AddSpot(int place, const std::string& name, const Target& target, const Value& source,

@@ -12,6 +12,44 @@ constexpr std::string_view kParts = "kit/templates/level/places/";
 
 Value Part(std::string_view name) { return Value::Map({{"use", fmt::format("{}{}", kParts, name)}}); }
 
+// The close-up backdrop that stands for the wall of each of the kit's rooms, and the room's colour that it takes on
+// (with the room's own default where the room sets none).
+struct Backing {
+  std::string_view room;
+  std::string_view backdrop;
+  std::string_view colour;
+  std::string_view standard;
+};
+constexpr Backing kBackings[] = {
+    {"workshop", "closeup_brick", "wall", "#8a5a44"},
+    {"garage", "closeup_brick", "wall", "#4b7480"},
+    {"street", "closeup_brick", "wall", "#7a4c48"},
+    {"quay", "closeup_brick", "wall", "#7c4a3c"},
+    {"warehouse", "closeup_metal", "wall", "#6a7686"},
+    {"machine_room", "closeup_metal", "wall", "#5f6a58"},
+    {"control_room", "closeup_metal", "wall", "#34456b"},
+    {"aquarium", "closeup_metal", "wall", "#27485a"},
+    {"yard", "closeup_metal", "wall", "#6f7f84"},
+    {"office", "closeup_plaster", "wall", "#9aa6a8"},
+    {"study", "closeup_plaster", "wall", "#3c6650"},
+    {"living_room", "closeup_plaster", "wall", "#d3a983"},
+    {"hall", "closeup_plaster", "wall", "#b9a58c"},
+    {"corridor", "closeup_plaster", "wall", "#7d8b80"},
+    {"laboratory", "closeup_tiles", "wall", "#b4d2d0"},
+    {"baths", "closeup_tiles", "wall", "#8fbdb4"},
+    {"kitchen", "closeup_tiles", "", ""},
+    {"cellar", "closeup_stone", "wall", "#77695a"},
+    {"tunnel", "closeup_stone", "wall", "#5b6660"},
+    {"temple", "closeup_stone", "wall", "#8a7a70"},
+    {"ruin", "closeup_stone", "wall", "#a3947a"},
+    {"attic", "closeup_wood", "wall", "#8f7a8c"},
+    {"cabin", "closeup_wood", "wall", "#9a6a40"},
+    {"deck", "closeup_wood", "floor", "#9a7650"},
+    {"country_road", "closeup_ground", "ground", "#6a7446"},
+    {"forest_pool", "closeup_ground", "floor", "#55703a"},
+};
+constexpr std::string_view kRoomShells = "kit/rooms/";
+
 Value PictureFields(const Value& picture, const Value& colors) {
   Value image = Value::Map({{"picture", picture}});
   if (!colors.IsNull()) image.Set("colors", colors);
@@ -80,11 +118,28 @@ Value SceneWriter::CloseUpOf(int index) const {
       if (source.Has(key)) lens.Set(key, source[key]);
     }
     parts.At(".backdrop").Set("Lens", lens);
-  } else if (source.Has("shell") || place.kind == PlacePlan::Kind::kZoomShot) {
-    const Value shell = source.Has("shell") ? source["shell"] : Value("closeup_wood");
-    parts.At(".backdrop").Set("Image", PictureFields(plan_.PictureOf(shell), source["colors"]));
+  } else if (source.Has("shell")) {
+    parts.At(".backdrop").Set("Image", PictureFields(plan_.PictureOf(source["shell"]), source["colors"]));
+  } else if (place.kind == PlacePlan::Kind::kZoomShot) {
+    parts.At(".backdrop").Set("Image", WallOf(plan_.places[place.room].source, source["colors"]));
   }
   return closeUp.Locate(source.where);
+}
+
+// A close-up that names no backdrop stands on its room's wall: brick in a brick room, tiles in a tiled one, in the
+// room's colour. A room of the level's own drawing, or none, leaves it the kit's wood.
+Value SceneWriter::WallOf(const Value& room, const Value& colors) const {
+  const std::string shell = room.Has("shell") ? plan_.PictureOf(room["shell"]).Text() : "";
+  for (const Backing& backing : kBackings) {
+    if (shell != fmt::format("{}{}", kRoomShells, backing.room)) continue;
+    Value surface = colors;
+    if (surface.IsNull() && !backing.colour.empty()) {
+      const Value& own = room["colors"][std::string(backing.colour)];
+      surface = Value::Map({{"surface", own.IsNull() ? Value(std::string(backing.standard)) : own}});
+    }
+    return PictureFields(Value(fmt::format("{}{}", kRoomShells, backing.backdrop)), surface);
+  }
+  return PictureFields(plan_.PictureOf(Value("closeup_wood")), colors);
 }
 
 std::string SceneWriter::SharedSpot(int place, const Target& target, const Value& source) {
