@@ -196,6 +196,22 @@ TEST_F(HubTest, ThePhonePresentsACompletedTaskAndThenTheNext) {
   EXPECT_FALSE(At("phone_news").IsVisible());
 }
 
+// The card that comes up by itself with the task (as it does when one step is left) stands its time: the task has
+// then been read there, and the button no longer marks it.
+TEST_F(HubTest, TheTaskReadOnItsCardIsNoLongerMarkedOnThePhone) {
+  OpenLevel(kTwoRooms, kTexts);
+  Hub().taskManager->ShowTaskCompleted(0, 1);
+  Run(5);
+  ASSERT_TRUE(At("phone_news").IsVisible());
+  Hub().taskManager->JustShowTask();
+  Run(0.5f);
+  EXPECT_EQ(TextOf("task_words"), "Leave");
+  EXPECT_TRUE(At("phone_news").IsVisible()) << "not yet read";
+  Run(5.5f);
+  EXPECT_FALSE(At("phone_canvas").IsVisible());
+  EXPECT_FALSE(At("phone_news").IsVisible());
+}
+
 TEST_F(HubTest, ThePhonesButtonPutsThePhoneAwayAgain) {
   OpenLevel(kTwoRooms, kTexts);
   Tap("phone_button");

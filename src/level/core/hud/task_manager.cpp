@@ -219,6 +219,9 @@ Routine TaskManager::Flashing(bool up) {
       cardUp_ = false;
       interrupted = !dismissed_ && SomeoneIsTalking();
       wentByItself = !dismissed_ && !interrupted && !CloseUpIsOpen();
+      // It stood its whole time with the task on it: that task has been seen, and the phone's button no longer keeps
+      // it as unread.
+      if (wentByItself) levelPhone->MarkTaskWaiting(false);
       if (interrupted) levelPhone->Lower();
     }
   }
