@@ -16,9 +16,14 @@ HintClueObjects* Walkthrough::NextHint() {
   const int current = CurrentPlace();
   const Beat* chosen = nullptr;
   const Beat* lookAgain = nullptr;
+  const Beat* visit = nullptr;
   for (const Beat& beat : beats) {
     if (beat.optional || beat.hint == kNone || IsHintDone(beat.hint)) continue;
-    if (!CanDo(beat) && !AwaitsVisit(beat, current)) continue;
+    if (!CanDo(beat)) {
+      // Where nothing else is to be done, the level waits for the player to come and see what it plays by itself.
+      if (!visit && AwaitsVisit(beat, current) && FirstMove(beat.place)) visit = &beat;
+      continue;
+    }
     if (beat.state == Beat::State::kDone && IsLookedAgain(beat)) {
       if (!lookAgain && (beat.place == kNone || beat.place == current || FirstMove(beat.place))) lookAgain = &beat;
       continue;
@@ -30,6 +35,7 @@ HintClueObjects* Walkthrough::NextHint() {
     }
     if (!chosen && (beat.place == kNone || beat.place == current || FirstMove(beat.place))) chosen = &beat;
   }
+  if (!chosen) chosen = visit;
   if (!chosen) chosen = lookAgain;
   if (chosen) return Hub().baseHintManager->GetHintClueObject(chosen->hint);
 
