@@ -174,15 +174,28 @@ TEST(MiniGames, HomeLeavesTheMenuReadyForTheNextGame) {
 
 TEST(MiniGames, TheHubRemembersItsChoiceAcrossARestart) {
   Driver driver;
+  // The list lights the chosen game's button, and that one only.
+  const auto lit = [&] {
+    std::vector<std::string> names;
+    for (const Object* entry : driver.Find("mini_game_hub.content.games.list")->Children()) {
+      const Object* chosen = entry->Find("chosen");
+      if (chosen && chosen->IsVisible()) names.push_back(entry->name);
+    }
+    return names;
+  };
   StartAtQuietMenu(driver);
   driver.Tap("mini_games");
   driver.Wait(0.5f);
+  EXPECT_THAT(lit(), testing::IsEmpty());
+  driver.Tap("list.memory_easy");
   driver.Tap("list.memory_hard");
+  EXPECT_THAT(lit(), testing::ElementsAre("memory_hard"));
   driver.Restart();
   StartAtQuietMenu(driver);
   driver.Tap("mini_games");
   driver.Wait(0.5f);
   EXPECT_TRUE(driver.Shows("Memory pairs: hard"));
+  EXPECT_THAT(lit(), testing::ElementsAre("memory_hard"));
   driver.Tap("stage.play");
   driver.Expect("the hard game", [] { return InMiniGame("memory-hard"); });
 }

@@ -148,6 +148,11 @@ void EarnedCoinsMainMenu::ShowChoice(const MiniGameButtons& miniGame) {
   if (GameTitle && !miniGame.title.empty()) GameTitle->SetKey(miniGame.title);
   if (GameAbout && !miniGame.about.empty()) GameAbout->SetKey(miniGame.about);
   if (levelListButton) levelListButton->SetActive(LevelsOf(miniGame.MiniGameID).has_value());
+  // The chosen game's button is lit in the list, and no other.
+  for (const MiniGameButtons& each : MiniGameButtonsList) {
+    Object* lit = each.MiniGameButton ? each.MiniGameButton->Self().Find("chosen") : nullptr;
+    if (lit) lit->SetActive(each.MiniGameID == miniGame.MiniGameID);
+  }
 }
 
 void EarnedCoinsMainMenu::MiniGameClicked(const MiniGameButtons& miniGame) {

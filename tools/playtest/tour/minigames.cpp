@@ -9,6 +9,8 @@ TOLV_TOUR_LEG(MiniGames) {
   StartAtQuietMenu(driver);
   driver.Tap("mini_games");
   tour.Stop("mini_games");
+  driver.Tap("list.slide");
+  tour.Stop("mini_games_chosen");
   driver.Tap("all_games");
   tour.Stop("mini_games_all");
   driver.Tap("older_hub.close");
