@@ -66,11 +66,18 @@ TEST(Friends, TwoInstallationsBefriendEachOtherThroughOneHost) {
   {
     Driver first({.data = root / "anna"});
     OpenMenu(first);
-    first.Expect("the badge at 1", [&] {
-      const Object* badge = first.Find("player_chip.friends.badge");
-      return badge && badge->At("count").Get<Label>()->PlainText() == "1";
-    });
+    // Home's Friends button and the tab where the request is answered both count it.
+    const auto counted = [&](const char* where, const char* count) {
+      const Object* badge = first.Find(where);
+      return badge && badge->IsActive() && badge->At("count").Get<Label>()->PlainText() == count;
+    };
+    first.Expect("the badge at 1", [&] { return counted("player_chip.friends.badge", "1"); });
+    EXPECT_TRUE(counted("friends.tabs.requests_tab.badge", "1"));
     AcceptTheRequest(first);
+    first.Expect("no badge on the tab", [&] {
+      const Object* badge = first.Find("friends.tabs.requests_tab.badge");
+      return !badge || !badge->IsActive();
+    });
     first.Tap("friends.close");
     first.Tap("player_chip.ranks");
     first.Tap("ranks.friends_only");
