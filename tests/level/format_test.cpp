@@ -124,6 +124,24 @@ class LevelFormat : public LevelFixture {
     Tap(path);
     Run(2.5f);
   }
+  // The hall's rooms with a cup beside the desk, which the desk drawers' close-up also shows, and these close-ups
+  // added.
+  static std::string RoomsWithACup(std::string_view closeUps) {
+    std::string rooms =
+        ReplaceAll(kRooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");
+    return ReplaceAll(rooms, "  drawers: {of: desk}\n", "  drawers: {of: desk}\n" + std::string(closeUps));
+  }
+  // The coin, whose step wants it on the cup in `place`, dragged onto the cup as the drawers' close-up shows it.
+  void DropTheCoinOnTheCupInTheDrawersCloseUp(std::string_view closeUps, std::string_view place) {
+    OpenScene(RoomsWithACup(closeUps) + "  - {drop: coin, on: cup, in: " + std::string(place) + R"(, show: cat}
+items: {coin: {picture: mug, held: true}}
+)",
+              "Tolv_L1_item_coin,Coin\nTolv_L1_later,Later\n");
+    TapAndWait("drawers_trigger");
+    ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
+    Drag("slot_coin", "zoom_shots.drawers.spots.cup_remark");
+    Run(2);
+  }
   // The door is tried, the bulb pressed, and the door then opens by itself; what the marker does after that.
   void PressTheBulbAsTheDoorOpensByItself(bool touched) {
     OpenScene(std::string(kRooms) + R"(  - {look: exit, remark: locked, then: script.Echo}
@@ -868,43 +886,20 @@ items: {coin: {picture: mug, held: true}}
 }
 
 TEST_F(LevelFormat, AThingSeenInACloseUpOfItsRoomTakesTheItemItsStepThereWants) {
-  std::string rooms = kRooms;
-  rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");
-  OpenScene(rooms + R"(
-  - {drop: coin, on: cup, in: hall, show: cat}
-items: {coin: {picture: mug, held: true}}
-)",
-            "Tolv_L1_item_coin,Coin\nTolv_L1_later,Later\n");
-  TapAndWait("drawers_trigger");
-  ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
-  Drag("slot_coin", "zoom_shots.drawers.spots.cup_remark");
-  Run(2);
+  DropTheCoinOnTheCupInTheDrawersCloseUp("", "hall");
   EXPECT_TRUE(At("cat").IsActive());
   EXPECT_EQ(TextOf("hud_percent"), "100%");
 }
 
 // A panel beside a machine: its own close-up takes the item, and so does the machine's, which shows it too.
 TEST_F(LevelFormat, AThingSeenInTheCloseUpOfAThingBesideItTakesTheItemItsOwnCloseUpWants) {
-  std::string rooms = kRooms;
-  rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");
-  rooms = ReplaceAll(rooms, "  drawers: {of: desk}\n", "  drawers: {of: desk}\n  cup_close: {of: cup, zoom: 3}\n");
-  OpenScene(rooms + R"(
-  - {drop: coin, on: cup, in: cup_close, show: cat}
-items: {coin: {picture: mug, held: true}}
-)",
-            "Tolv_L1_item_coin,Coin\nTolv_L1_later,Later\n");
-  TapAndWait("drawers_trigger");
-  ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
-  Drag("slot_coin", "zoom_shots.drawers.spots.cup_remark");
-  Run(2);
+  DropTheCoinOnTheCupInTheDrawersCloseUp("  cup_close: {of: cup, zoom: 3}\n", "cup_close");
   EXPECT_TRUE(At("cat").IsActive());
   EXPECT_FALSE(IsShown("That doesn't fit here."));
 }
 
 TEST_F(LevelFormat, AThingBesideWhatACloseUpEnlargesSaysItsRemarkThereToo) {
-  std::string rooms = kRooms;
-  rooms = ReplaceAll(rooms, "      cat:", "      cup: [mug, -130, -40, 0.5, {remark: later}]\n      cat:");
-  OpenScene(rooms + "  - {tap: exit}\n", "Tolv_L1_later,Later\n");
+  OpenScene(RoomsWithACup("") + "  - {tap: exit}\n", "Tolv_L1_later,Later\n");
   TapAndWait("drawers_trigger");
   ASSERT_TRUE(Hub().zoomShotManager->OpenedZoomShot);
   Tap("zoom_shots.drawers.spots.cup_remark");
