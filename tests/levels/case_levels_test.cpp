@@ -468,6 +468,25 @@ TEST(Level1095, TheTransmitterIsNamedForClarasCaseOnceSheHasDeniedIt) {
   EXPECT_EQ(name(), "Tolv_L1095_Obj_4");
 }
 
+// A line said in the foyer stands below the guard and his bottle, not over them: its dark box would hide them whole.
+TEST(Level1095, TheFoyersLinesLeaveTheGuardAndHisBottleInSight) {
+  Driver driver;
+  Solver solver(driver, 1095);
+  solver.PlayUntilFlag("DelayTaskShow");
+  solver.Settle();
+  solver.PutTaskCardAway();
+  driver.Tap("desk_spot");
+  driver.Wait(1);
+  ASSERT_TRUE(driver.Shows("The guard's desk"));
+  const Rect line = driver.Find("remark_line")->WorldBounds();
+  for (const char* thing : {"foyer.guard", "foyer.bottle"}) {
+    const Rect drawn = driver.Find(thing)->WorldBounds();
+    const Rect covered = drawn.Intersection(line);
+    const float hidden = covered.IsEmpty() ? 0 : covered.Size().x * covered.Size().y;
+    EXPECT_LT(hidden, 0.25f * drawn.Size().x * drawn.Size().y) << thing;
+  }
+}
+
 // The bottle's label stands on the line of remarks before its flashback takes the screen.
 TEST(Level1095, TheBottlesLabelIsReadBeforeItsFlashback) {
   Driver driver;
