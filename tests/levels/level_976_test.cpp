@@ -107,6 +107,25 @@ TEST(Level976, TheSinkDrawerSaysItIsOpen) {
   solver.Solve();
 }
 
+// The open drawer gives way to the room, where a tap takes its slip, not the drawer's close-up again; and the gate
+// lever, once its handle is on, says that a tap pulls it.
+TEST(Level976, TheSlipIsTakenInTheRoomAndTheLeverSaysATapPullsIt) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG4BGdrawOpenAnim");
+  driver.Wait(1);
+  solver.Settle();
+  ASSERT_EQ(driver.Find("zoom_close"), nullptr) << "the drawer's close-up is still open";
+  ASSERT_TRUE(driver.PointOn("order_slip_spot")) << "the slip is not to be tapped in the room";
+  driver.Tap("order_slip_spot");
+  driver.Wait(1.5f);
+  EXPECT_EQ(driver.Find("zoom_close"), nullptr) << "the tap on the slip opened a close-up";
+  EXPECT_TRUE(driver.Shows("Canteen order slip")) << "the slip is not shown found, by its name";
+  solver.PlayUntil("the lever's handle", [&] { return driver.Shows("The handle is on"); });
+  EXPECT_TRUE(driver.Shows("A tap on it pulls the lever"));
+  solver.Solve();
+}
+
 // Once the crank is on the gas main's wheel, its line says how it is turned, and one tap turns it: the close-up stays
 // open while the wheel goes round, then gives way to the room and the line that says the gas is on its way.
 TEST(Level976, TheMainsWheelSaysHowItIsTurnedAndTurnsAtATap) {
@@ -265,10 +284,9 @@ TEST(Level976, TheBulbAtEveryStepShowsTheStepThatComesNext) {
       {"tap face_view_trigger", "faces"},
       {"faces", "out", nullptr, "drawer_worked"},
       {"out", "drawer_worked"},
-      {"drawer_worked", "order_slip"},  // (the drawer's cranks: a hint of their own, which the bulb does not show)
-      {"tap drawer_view_trigger", "order_slip"},
-      {"order_slip", "out", nullptr, "ordered"},
-      {"out", "ordered"},
+      // (the drawer's cranks: a hint of their own, which the bulb does not show); the open drawer gives way to the room
+      {"drawer_worked", "order_slip"},
+      {"order_slip", "ordered"},
       {"tap hatch_view_trigger", "ordered"},
       {"served", "pantry_search"},
       {"pantry_search", "part1"},

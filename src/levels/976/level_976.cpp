@@ -88,6 +88,8 @@ class LevelManager_976 : public level::LevelScript {
     Handler("LockerOpened", Remark("Tolv_L976_locker_opened"));
     Handler("WorkLockerOpened", Remark("Tolv_L976_work_locker_opened"));
     Handler("GateRising", Remark("Tolv_L976_gate_rising"));
+    // The lever is pulled by a tap on its handle: said as the handle goes on.
+    Handler("HandleFitted", Remark("Tolv_L976_handle_fitted"));
     Handler("HatchFree", Remark("Tolv_L976_hatch_free"));
     Handler("ScreenBlinded", Remark("Tolv_L976_screen_blinded"));
   }
