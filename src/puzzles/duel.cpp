@@ -10,9 +10,10 @@ constexpr float kFollowX = 58;
 constexpr float kThrownX = 269;
 constexpr float kPowerScale = 1.68f;
 constexpr float kLegSeconds = 0.5f;
-constexpr float kAttackSeconds = 1;
 constexpr float kRestartSeconds = 2.5f;
 constexpr float kRockDegrees = 20;
+// How faded the move buttons are while a turn runs.
+constexpr float kWaitingAlpha = 0.45f;
 
 }  // namespace
 
@@ -25,7 +26,7 @@ TOLV_COMPONENT(Duel);
 
 void Duel::Describe(Description& d) {
   Puzzle::Describe(d);
-  TOLV_FIELDS(player, enemy, moveSprites, onClash, lostNotice);
+  TOLV_FIELDS(player, enemy, moveSprites, onClash, lostNotice, hitNotice, hurtNotice, tieNotice, moveButtons);
   TOLV_OPERATIONS(MoveSelect);
 }
 
@@ -51,11 +52,14 @@ void Duel::ResetBoard() {
     side->power->Hide();
   }
   if (lostNotice) lostNotice->Hide();
+  ShowVerdict(nullptr);
+  ShowReady(true);
   ShowHealth();
 }
 
 void Duel::ShowSolution() {
   rules_.enemyHealth = 0;
+  ShowVerdict(nullptr);
   player.power->Hide();
   enemy.power->Hide();
   ShowHealth();
@@ -80,38 +84,45 @@ void Duel::Raise(const Fighter& fighter, int move, float x) {
 
 Routine Duel::Turn(std::optional<bool> playerWins) {
   isAnimating_ = true;
+  ShowVerdict(nullptr);
+  ShowReady(false);
   Play("whoosh");
-  if (!playerWins) {
-    co_await Tie();
-  } else if (*playerWins) {
-    co_await Clash(player.power, enemy.power, 1);
+  if (playerWins) {
+    co_await Clash(*playerWins);
   } else {
-    co_await Clash(enemy.power, player.power, -1);
+    co_await Tie();
   }
   player.power->Hide();
   enemy.power->Hide();
 
-  if (playerWins) {
-    Attack(*playerWins);
-    co_await WaitSeconds(kAttackSeconds);
-  }
   if (rules_.playerHealth <= 0) {
     Play("failure");
     player.figure->SetTrigger("die");
+    ShowVerdict(nullptr);
     if (lostNotice) lostNotice->Show();
     co_await WaitSeconds(kRestartSeconds);
     ResetBoard();
   }
   isAnimating_ = false;
-  if (rules_.enemyHealth <= 0) Win();
+  if (rules_.enemyHealth <= 0) {
+    Win();
+  } else {
+    ShowReady(true);
+  }
 }
 
-Routine Duel::Clash(Ref<Object> winner, Ref<Object> loser, float towards) {
+Routine Duel::Clash(bool playerWins) {
+  const Ref<Object> winner = (playerWins ? player : enemy).power;
+  const Ref<Object> loser = (playerWins ? enemy : player).power;
+  const float towards = playerWins ? 1 : -1;
   Approach(winner, -kMeetX * towards, kLegSeconds);
   Approach(loser, 0, 0.4f);
   co_await WaitSeconds(kLegSeconds);
 
   onClash.Raise();
+  // The rest of the clash outlasts the blow's clips, so the turn ends as they do.
+  Attack(playerWins);
+  ShowVerdict(playerWins ? hitNotice : hurtNotice);
   tween::MoveX(this, loser, kThrownX * towards, kLegSeconds).SetEase(Ease::kOutBack);
   tween::MoveX(this, winner, kFollowX * towards, kLegSeconds).SetEase(Ease::kOutBack);
   tween::Punch(this, loser, 0.3f, 0.3f);
@@ -127,6 +138,7 @@ Routine Duel::Tie() {
   co_await WaitSeconds(kLegSeconds);
 
   onClash.Raise();
+  ShowVerdict(tieNotice);
   Rock(player.power, kRockDegrees);
   co_await Rock(enemy.power, -kRockDegrees);
   tween::Scale(this, player.power, 1, kLegSeconds).SetEase(Ease::kInSine);
@@ -153,6 +165,16 @@ void Duel::Attack(bool byPlayer) {
 void Duel::ShowHealth() {
   player.healthBar->fillAmount = static_cast<float>(rules_.playerHealth) / DuelRules::kFullHealth;
   enemy.healthBar->fillAmount = static_cast<float>(rules_.enemyHealth) / DuelRules::kFullHealth;
+}
+
+void Duel::ShowVerdict(const Ref<Object>& notice) {
+  for (Object* each : {hitNotice.Get(), hurtNotice.Get(), tieNotice.Get()}) {
+    if (each) each->SetActive(each == notice.Get());
+  }
+}
+
+void Duel::ShowReady(bool ready) {
+  for (const Ref<Object>& button : moveButtons) button->alpha = ready ? 1.f : kWaitingAlpha;
 }
 
 }  // namespace tolv::puzzles

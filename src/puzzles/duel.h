@@ -45,6 +45,13 @@ class Duel : public Puzzle {
   Event<> onClash;
   // Optional: shown from the player's fall until the duel starts again, so that the restart is not silent.
   Ref<Object> lostNotice;
+  // Optional: what each turn came to, shown as the moves meet and kept until the next move, so that a tie or a hit
+  // reads at once and can still be read after the pictures have gone.
+  Ref<Object> hitNotice;
+  Ref<Object> hurtNotice;
+  Ref<Object> tieNotice;
+  // Optional: faded while a turn runs, when a move is not taken.
+  std::vector<Ref<Object>> moveButtons;
 
  protected:
   void OnLoad(Problems& problems) override;
@@ -57,12 +64,15 @@ class Duel : public Puzzle {
   Routine Turn(std::optional<bool> playerWins);
   void Raise(const Fighter& fighter, int move, float x);
   // `towards` is 1 if the winner strikes to the right, or else -1.
-  Routine Clash(Ref<Object> winner, Ref<Object> loser, float towards);
+  // The winner's blow lands, and the bars move, as the two moves meet.
+  Routine Clash(bool playerWins);
   Routine Tie();
   void Approach(Object* power, float x, float seconds);
   Tween Rock(Object* power, float degrees);
   void Attack(bool byPlayer);
   void ShowHealth();
+  void ShowVerdict(const Ref<Object>& notice);
+  void ShowReady(bool ready);
 
   DuelRules rules_;
   bool isAnimating_ = false;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/render/image.h"
 #include "engine/render/label.h"
+#include "engine/render/prop.h"
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hiddenobject/base_hidden_game_hint_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -177,6 +180,83 @@ TEST(Level1014, IsSolvedAfterALostDuel) {
   EXPECT_EQ(rules().playerHealth, DuelRules::kFullHealth);
   EXPECT_EQ(rules().enemyHealth, DuelRules::kFullHealth);
   EXPECT_FALSE(solver.Hub().HasFlag("BG3_Minigame_completed"));
+  solver.Solve();
+}
+
+// Each turn says what it came to as the two moves meet, and the bar of whoever was hit drops then, not a turn later;
+// the words stay until the next move. While a turn runs the move buttons are faded and a second move is not taken.
+TEST(Level1014, EachTurnOfTheDuelIsToldAndCountedAsTheMovesMeet) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Middlecutscene_played");
+  driver.Wait(3);
+  const puzzles::Duel& duel = *driver.Find("light_attack")->FindAbove<puzzles::Duel>();
+  const auto told = [&] {
+    std::string words;
+    for (const Ref<Object>& notice : {duel.hitNotice, duel.hurtNotice, duel.tieNotice}) {
+      if (notice->IsActive()) words += notice->name;
+    }
+    return words;
+  };
+  const auto fill = [](const puzzles::Fighter& side) { return side.healthBar->fillAmount; };
+  std::set<std::string> seen;
+  for (int turn = 0; seen.size() < 3; ++turn) {
+    ASSERT_LT(turn, 200);
+    // The King moves at random: a duel about to end, either way, is begun again.
+    if (duel.Rules().enemyHealth == DuelRules::kDamage || duel.Rules().playerHealth == DuelRules::kDamage) {
+      driver.Tap("duel.view.tools.reset");
+      driver.Wait(1);
+    }
+    const DuelRules before = duel.Rules();
+    driver.Tap("parry");
+    driver.Wait(0.3f);
+    EXPECT_EQ(told(), "") << "the last turn's words outlived the next move";
+    EXPECT_LT(duel.moveButtons.at(0)->alpha, 1.f);
+    driver.Tap("light_attack");
+    driver.Wait(0.4f);
+    const int kingLost = before.enemyHealth - duel.Rules().enemyHealth;
+    const int livLost = before.playerHealth - duel.Rules().playerHealth;
+    const std::string words = kingLost ? "hit_notice" : livLost ? "hurt_notice" : "tie_notice";
+    EXPECT_EQ(kingLost + livLost, kingLost || livLost ? DuelRules::kDamage : 0);
+    EXPECT_EQ(told(), words);
+    EXPECT_FLOAT_EQ(fill(duel.enemy), duel.Rules().enemyHealth / float(DuelRules::kFullHealth));
+    EXPECT_FLOAT_EQ(fill(duel.player), duel.Rules().playerHealth / float(DuelRules::kFullHealth));
+    seen.insert(words);
+
+    driver.Wait(1.5f);
+    EXPECT_EQ(duel.Rules().enemyHealth, before.enemyHealth - kingLost) << "the move tapped during the turn was taken";
+    EXPECT_EQ(duel.Rules().playerHealth, before.playerHealth - livLost);
+    EXPECT_EQ(told(), words);
+    EXPECT_EQ(duel.moveButtons.at(0)->alpha, 1.f);
+  }
+}
+
+// What is taken is no longer drawn where it was: the resin on the pine, the last apple on the larder's shelf; and the
+// thorn in the plinth is clean until it pricks Liv.
+TEST(Level1014, WhatIsTakenIsNoLongerDrawnWhereItWas) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  const auto drawn = [&](const char* name) { return driver.Find(name) != nullptr; };
+  const level::HintClueObjects* tapped = solver.Hub().baseHintManager->GetHintClueObject(19);
+  ASSERT_TRUE(tapped);
+  solver.PlayUntil("the cup on the pine", [&] { return tapped->IsCompleted; });
+  solver.Settle();
+  ASSERT_TRUE(drawn("pine"));
+  EXPECT_FALSE(drawn("pine.resin"));
+
+  solver.PlayUntilFlag("Hiddendooropened");
+  solver.Settle();
+  EXPECT_TRUE(drawn("larder.apple"));
+  solver.PlayUntilFlag("BG2_hiddengame_completed");
+  solver.Settle();
+  ASSERT_TRUE(drawn("larder"));
+  EXPECT_FALSE(drawn("larder.apple"));
+
+  solver.PlayUntilFlag("pendantFixed");
+  solver.Settle();
+  const Object* thorn = driver.Find("bare_thorn");
+  ASSERT_NE(thorn, nullptr);
+  EXPECT_EQ(thorn->Get<engine::Prop>()->GetPictureName(), "levels/1014/art/thorn_bare");
   solver.Solve();
 }
 
