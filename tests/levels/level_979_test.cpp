@@ -140,6 +140,53 @@ TEST(Level979, TheRobotsPatrolWaitsForJunoInEachRoom) {
   solver.Solve();
 }
 
+// Asleep, the bay's robot has its ID plate dark, and the dial lights it as it wakes. The patrol card is seen in the lit
+// slot on its turret before the close-up shuts, and each leg of the patrol is told as it sets off, in the room where it
+// is seen, not once it has gone.
+TEST(Level979, TheCardIsSeenInItsSlotAndEachLegIsToldAsItSetsOff) {
+  constexpr int kBay = 2;
+  constexpr int kDepot = 1;
+  constexpr int kYard = 3;
+  const auto playing = [](Solver& solver) { return solver.Hub().animationManager->IsPlaying(); };
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("bg3ChargingPlacePowerOn");
+  EXPECT_NE(driver.Find("robot.plate_off"), nullptr) << "the sleeping robot's plate is drawn lit";
+  solver.PlayUntilFlag("BG3PuzzleCompleteted");
+  driver.Expect("the plate lit as the robot wakes", [&] { return driver.Find("robot.plate_off") == nullptr; });
+
+  // The card written, Juno takes it back to the bay and lets it go on the robot up close.
+  solver.PlayUntilFlag("DialogueID7");
+  solver.Settle();
+  if (solver.Hub().zoomShotManager->OpenedZoomShot) driver.Tap("zoom_close");
+  driver.Wait(0.5f);
+  driver.Tap("yard_to_depot_trigger");
+  driver.Wait(1);
+  driver.Tap("bay_trigger");
+  driver.Wait(1);
+  driver.Tap("robot_close_trigger");
+  driver.Wait(1);
+  driver.Drag("slot_patrol_card", "robot_spot");
+  driver.Wait(0.3f);
+  EXPECT_NE(driver.Find("robot.card_in"), nullptr) << "the card is not seen in the robot's slot";
+  EXPECT_TRUE(solver.Hub().zoomShotManager->OpenedZoomShot) << "the close-up shut as the card went in";
+  driver.Expect("the leg out of the bay told", [&] { return driver.Shows("The robot reads the card and sets off"); });
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, kBay);
+  EXPECT_TRUE(playing(solver)) << "told once the robot had left";
+  driver.Wait(4);
+
+  driver.Tap("bay_to_depot_trigger");
+  driver.Expect("the leg across the depot told", [&] { return driver.Shows("Through the depot and out to the yard"); });
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, kDepot);
+  EXPECT_TRUE(playing(solver)) << "told once the robot had crossed";
+  driver.Wait(3);
+  driver.Tap("yard_trigger");
+  driver.Expect("the tow told", [&] { return driver.Shows("The robot hauls the tank off the quay"); });
+  EXPECT_EQ(solver.Hub().CurrentBGIndex, kYard);
+  EXPECT_TRUE(playing(solver)) << "told once the tank had gone";
+  solver.Solve();
+}
+
 // Once the robot has the tank in tow before Juno's eyes, the tank is parked in the depot with no walk after it: the
 // quay is clear while she stays at the gun, and the task that asked for something to signal with is done; four seconds
 // after the tank's task she turns to the gun.
@@ -212,7 +259,7 @@ TEST(Level979, WhatIsLoadedOrWokenSaysSo) {
   Solver solver(driver, kLevel);
   for (const char* line : {"The tape is in. Whatever the loudspeaker says next, the recorder will keep.",
                            "The voice panel has heard the announcer's voice.", "A box of flares: the trainer's prize.",
-                           "The charger hums, and its screen lights up."}) {
+                           "The charger hums, and its screen lights up: the robot's wake-up dial is set on it."}) {
     SCOPED_TRACE(line);
     solver.PlayUntil(line, [&] { return driver.Shows(line); });
   }

@@ -8,8 +8,11 @@ namespace {
 
 constexpr float kWrongRoomSeconds = 7;
 constexpr float kFadeSeconds = 1;
-// The robot's tow clip on the quay.
-constexpr float kTowSeconds = 4.4f;
+// The robot's clips: out of the bay, and the tow on the quay.
+constexpr float kLeaveSeconds = 3;
+constexpr float kTowSeconds = 7.5f;
+// The card is seen going into the robot's slot before its close-up shuts.
+constexpr float kCardSeconds = 1;
 
 // The Shortest Way: the freight hall's voice-locked teleport and its decoy exit, the depot's tablet, locker and
 // shooting trainer, the charging bay's robot and its dial, the robot's patrol that tows the guard tank away, and the
@@ -110,6 +113,8 @@ class LevelManager_979 : public level::LevelScript {
   void DeclareBayAndYard() {
     Step({"BG3_ChargingPlacePowerOn", "bg3ChargingPlacePowerOn"}, Live(Arm("charger_on")),
          Replay(ArmUnlessDone("charger_on")));
+    // Lit, the charger's screen is where the robot's wake-up dial is set.
+    Handler("BG3_ChargerOn", DrawEye("charger"));
     SceneStep({"BG3_PuzzleCOmpleted", "BG3PuzzleCompleteted"},
               // The robot wakes in the bay; Juno goes up to it herself.
               Live{Complete("dial_game"), Arm("robot_awake")},
@@ -125,30 +130,31 @@ class LevelManager_979 : public level::LevelScript {
     ReplayIf(Flags({"RoboatScanCompleted", "TankScanCompleted"}), card);
 
     // The robot's patrol: out of the bay, through the depot, to the yard for the tank, and back to the depot. Each leg
-    // waits for Juno to come into its room, so that she walks the patrol with it; as a leg ends she says where it went.
-    const auto nextLeg = [this](bool saying) {
-      const auto say = [saying, this](const char* line) { return saying ? Remark(line) : Effect(); };
-      // Each leg after the first is recorded as it is set going.
-      return If(
-          !StepDone("robot_leaves"), Arm("robot_leaves"),
-          If(!StepDone("robot_crosses"),
-             {Record("BG2RoboatGoAnim"), Arm("robot_crosses"), say("Tolv_L979_robot_to_depot")},
-             If(!StepDone("robot_tows"), {Record("BG4RoboatGoAnim"), Arm("robot_tows"), say("Tolv_L979_robot_to_yard")},
-                If(!StepDone("robot_back"),
-                   {Record("BG2RoboatReturnAnim"), Arm("robot_back"), say("Tolv_L979_robot_towing")}))));
-    };
+    // waits for Juno to come into its room, so that she walks the patrol with it, and she says where it goes as it
+    // sets off there.
+    const Effect nextLeg =
+        // Each leg after the first is recorded as it is set going.
+        If(!StepDone("robot_leaves"), Arm("robot_leaves"),
+           If(!StepDone("robot_crosses"), {Record("BG2RoboatGoAnim"), Arm("robot_crosses")},
+              If(!StepDone("robot_tows"), {Record("BG4RoboatGoAnim"), Arm("robot_tows")},
+                 If(!StepDone("robot_back"), {Record("BG2RoboatReturnAnim"), Arm("robot_back")}))));
     // The tank, towed off the quay, is parked in the depot at once: the gate is clear while Juno stands at the gun,
     // with nothing left to walk after.
     Handler("BG2_RoboReturnAnim", {Run("BG2_RoboGoAnim"), Later(0.5f, Finish("robot_back"))});
-    Handler("BG2_RoboGoAnim", nextLeg(true));
-    SceneFlag("BG3RoboatGoAnim", nextLeg(false));
-    ReplayIf(Flag("BG2RoboatGoAnim") && !StepDone("robot_crosses"), nextLeg(false));
-    ReplayIf(Flag("BG4RoboatGoAnim") && !StepDone("robot_tows"), nextLeg(false));
-    ReplayIf(Flag("BG2RoboatReturnAnim") && !StepDone("robot_back"), nextLeg(false));
-    Handler("BG3_RoboatGoAnim", {CloseAllZoomShots(), Run("BG2_RoboGoAnim")});
+    Handler("BG2_RoboGoAnim", nextLeg);
+    SceneFlag("BG3RoboatGoAnim", nextLeg);
+    ReplayIf(Flag("BG2RoboatGoAnim") && !StepDone("robot_crosses"), nextLeg);
+    ReplayIf(Flag("BG4RoboatGoAnim") && !StepDone("robot_tows"), nextLeg);
+    ReplayIf(Flag("BG2RoboatReturnAnim") && !StepDone("robot_back"), nextLeg);
+    // Nothing else is opened while the card is seen going in, so that the close-up that shuts is the robot's.
+    Handler("BG3_RoboatGoAnim",
+            {Block(true), Later(kCardSeconds, {Block(false), CloseAllZoomShots(), Run("BG2_RoboGoAnim")})});
     Handler("BG4_RoboatGoAnim", Run("BG2_RoboGoAnim"));
+    // Out of the bay and across the depot, each leg is watched to its end and told as it starts.
+    Handler("BG3_LeaveStarted", {Block(true), Remark("Tolv_L979_robot_to_depot"), Later(kLeaveSeconds, Block(false))});
+    Handler("BG2_CrossStarted", Remark("Tolv_L979_robot_to_yard"));
     // The tow is watched to its end: nothing opens over the quay until the tank is gone.
-    Handler("BG4_TowStarted", {Block(true), Later(kTowSeconds, Block(false))});
+    Handler("BG4_TowStarted", {Block(true), Remark("Tolv_L979_robot_towing"), Later(kTowSeconds, Block(false))});
 
     // With the tank gone, Juno turns to the gun on the quay four seconds later.
     Step({"Task2Completed", "SecondTaskCompleted"},
