@@ -172,6 +172,22 @@ TEST(Level964, TheFuseBoxAndTheLeverSayHowTheyStandAtEachStage) {
   solver.Solve();
 }
 
+// What changes in the hut is said as it happens: the spare fuse taken from the crate, and the back door that the
+// watchman's belt button opens.
+TEST(Level964, TheFuseTakenAndTheBackDoorOpenedAreEachSaid) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG2BoxCollected");
+  driver.Expect(
+      "the fuse's line", [&] { return driver.Shows("A spare fuse, packed in the drone's crate."); }, 2);
+  const level::HintClueObjects* backDoor = solver.Hub().baseHintManager->GetHintClueObject(391720);
+  ASSERT_TRUE(backDoor);
+  solver.PlayUntil("the back door", [&] { return backDoor->IsCompleted; });
+  driver.Expect(
+      "the door's line", [&] { return driver.Shows("the back door swings open"); }, 2);
+  solver.Solve();
+}
+
 // Once MERIDIAN has said that the map is in the box on the rope, the box draws the eye: a tap on it now opens the dart
 // sight, where before it only said that the box was out of reach.
 TEST(Level964, TheBoxOnTheRopeCatchesTheEyeOnceMeridianHasSaidWhereTheMapIs) {
