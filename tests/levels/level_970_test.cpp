@@ -103,6 +103,45 @@ TEST(Level970, TheBrassKeyDoesNotFitTheFrontDoor) {
   solver.Solve();
 }
 
+// A key is taken at its tag, the larger thing to tap; the tag stays on its hook, and the board then says which key is
+// left. The gears set in order say so as the panel closes.
+TEST(Level970, AKeyIsTakenAtItsTagAndTheBoardSaysWhatIsLeft) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  // At the middle of the tag, below the key that hangs from it.
+  const auto tapTag = [&](const char* tag) {
+    const Object* drawn = driver.Find(tag);
+    ASSERT_NE(drawn, nullptr) << tag;
+    driver.Tap(drawn->WorldBounds().Center());
+    driver.Wait(2);
+  };
+  // Near its edge, clear of the hooks.
+  const auto tapBoard = [&] {
+    const Object* board = driver.Find("key_board.board");
+    ASSERT_NE(board, nullptr);
+    driver.Tap(board->WorldBounds().At({0.5f, 0.08f}));
+    driver.Wait(0.5f);
+  };
+  solver.PlayUntilFlag("see key_board 0");
+  driver.Wait(2);
+  tapTag("brass_hook.brass_tag");
+  ASSERT_TRUE(driver.Find("slot_brass_key"));
+  EXPECT_FALSE(driver.Find("slot_steel_key"));
+  EXPECT_TRUE(driver.Find("orange_tag"));
+  tapBoard();
+  EXPECT_TRUE(driver.Shows("the steel key still hangs by the blue tag"));
+  driver.Wait(3);
+  tapTag("steel_hook.steel_tag");
+  EXPECT_TRUE(driver.Find("slot_steel_key"));
+  tapBoard();
+  EXPECT_TRUE(driver.Shows("its blue and orange tags left hanging"));
+
+  solver.PlayUntilFlag("solve circuit 0");
+  driver.Expect(
+      "the gears' line", [&] { return driver.Shows("Every gear sits on its mark."); }, 3);
+  solver.Solve();
+}
+
 // Once the wiring is right, Juno remarks on it, and the door says that a key is all it wants now.
 TEST(Level970, TheMendedWiringSaysTheDoorNowWantsItsKey) {
   Driver driver;
