@@ -56,6 +56,16 @@ TEST(Level966, ALampPressedWhileTheLastFadesInGoesUnheard) {
   for (const char* lamp : {"l0", "l1", "l2"}) EXPECT_TRUE(Lit(driver, lamp)) << lamp;
 }
 
+// At an easy pace, half a second a press, every lamp has lit before the next is pressed: none goes unheard.
+TEST(Level966, LampsPressedAtAnEasyPaceAreAllTaken) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the program", [&] { return driver.PointOn("l0").has_value(); });
+  solver.Run("[{wait: 1}, {tap: l0, pause: 0.5}, {tap: l1, pause: 0.5}, {tap: l2, pause: 0.5}, {tap: l3, pause: 0.5}]");
+  EXPECT_FALSE(driver.Shows("Too soon"));
+  for (const char* lamp : {"l0", "l1", "l2", "l3"}) EXPECT_TRUE(Lit(driver, lamp)) << lamp;
+}
+
 TEST(Level966, AWrongSixteenthLampPutsThemAllOut) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -84,6 +94,17 @@ TEST(Level966, TheStoresLockTurnsBeforeTheBoardIsSeen) {
   EXPECT_EQ(lock.ObjButtons[0]->thisObjects.currentIndex, 1);
   EXPECT_EQ(lock.ObjButtons[1]->thisObjects.currentIndex, 2);
   EXPECT_FALSE(driver.Shows("Greta must have them written somewhere"));
+  solver.Solve();
+}
+
+// Greta's board says what it shows, and whose lock it is for, as it opens, in place of a line said before it.
+TEST(Level966, TheBoardSaysItsPicturesAsItOpens) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("door office 0");
+  solver.Run("[{wait: 2}, cabinet_remark, {wait: 1}, chalk_board_trigger, {wait: 1.5}]");
+  EXPECT_FALSE(driver.Shows("Invoices"));
+  EXPECT_TRUE(driver.Shows("pictures like those on her store's lock"));
   solver.Solve();
 }
 
