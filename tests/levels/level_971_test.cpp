@@ -139,6 +139,26 @@ TEST(Level971, ThePostsCloseUpTakesTheCapOnItsCameraAndPointsToTheSpareCell) {
   solver.Solve();
 }
 
+// With the waybill still unread in the bag, the printer's glass says to open it there; its button, with no card fed,
+// says what is missing rather than that a lamp is dark.
+TEST(Level971, ThePrintersGlassPointsToTheUnreadWaybillInTheBag) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the waybill", [&] { return driver.Find("slot_waybill") != nullptr; });
+  solver.Settle();
+  if (driver.PointOn("zoom_close")) driver.Tap("zoom_close");
+  driver.Wait(1);
+  driver.Tap("press_trigger");
+  driver.Wait(1);
+  driver.Tap("printer_scanner_spot");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("A tap on it in the bag opens it")) << "the glass did not point to the waybill in the bag";
+  driver.Tap("printer_button_spot");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("Nothing to print on yet"));
+  solver.Solve();
+}
+
 TEST(Level971, SendsTheCarOnWhenReopenedInTheMiddleOfItsJourney) {
   Driver driver;
   Solver solver(driver, kLevel);

@@ -12,13 +12,15 @@ class LevelManager_971 : public level::LevelScript {
   void Describe(Description& d) override {
     LevelScript::Describe(d);
     TOLV_FIELDS(FadeImage);
-    TOLV_OPERATIONS(BGIconClicktomove, PlayDialogueLater, ChangeBGEfect);
+    TOLV_OPERATIONS(BGIconClicktomove, PlayDialogueLater, PlayDialogueNow, ChangeBGEfect);
   }
 
   void BGIconClicktomove(int up) { IsvalueUp = up != 0; }
   void PlayDialogueLater(int dialogue) {
     After(1, [this, dialogue] { SayOnce(Id(dialogue)); });
   }
+  // At once, as an answer to what was just done, before anything else can be.
+  void PlayDialogueNow(int dialogue) { SayOnce(Id(dialogue)); }
   // Fades to black and back, and then plays the dialogue.
   void ChangeBGEfect(int dialogue) { StartRoutine(Fading(dialogue)); }
 
@@ -40,6 +42,9 @@ class LevelManager_971 : public level::LevelScript {
     ReplayIf(Done("locker_key"), Show("wallet_back"));
     // The boot is named as its close-up opens, until it has been opened.
     Handler("BootSeen", If(!StepDone("car.boot"), Remark("Tolv_L971_tools")));
+    // The printer's glass before the waybill is read: none in the bag yet, or one to be opened there first.
+    Handler("GlassWaits", {If(!Collected("waybill"), Remark("Tolv_L971_printer_scan")),
+                           If(Collected("waybill"), Remark("Tolv_L971_printer_read_first"))});
     SceneStep("BG3ClueRemove", TakeAway("waybill"));
 
     SceneStep("BG4AccesCardHasDropped", Live{CloseZoomShot(), Finish("rolled_up")}, Replay(Finish("rolled_up")));
