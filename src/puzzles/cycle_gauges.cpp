@@ -1,6 +1,7 @@
 #include "puzzles/cycle_gauges.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/anim/tween.h"
@@ -26,8 +27,8 @@ struct CycleGauge {
   TOLV_RECORD(button, fill, up, down, count, start, target)
 };
 
-// Plays CycleGaugeRules: a press of a gauge's button moves its level a step in `seconds`, and no other press counts
-// meanwhile; each gauge's arrow shows which way its next press goes, and its count how many presses go that way
+// Plays CycleGaugeRules: a press of a gauge's button moves its level a step, the water rising or falling to it in
+// `seconds`; each gauge's arrow shows which way its next press goes, and its count how many presses go that way
 // yet. A press that finds the gauge already full or empty jolts it, so that it is seen to count. Every showing starts
 // the gauges afresh.
 class CycleGauges : public Puzzle {
@@ -76,8 +77,9 @@ class CycleGauges : public Puzzle {
     Show(0);
   }
 
+  // Taken at once, however quickly the taps come: the arrow and the count turn with the tap, and the water heads
+  // for its new mark from wherever it stands, so that what is drawn is never a tap behind.
   void Press(size_t gauge) {
-    if (!CanPlay()) return WhenStill([this, gauge] { Press(gauge); });
     if (!CanPlay()) return;
     const int before = rules_.gauges[gauge].level;
     if (rules_.Press(gauge) == before) {
@@ -86,20 +88,22 @@ class CycleGauges : public Puzzle {
     } else {
       Play(sound);
     }
-    Show(seconds);
-    Busy(seconds, [this] { EndMove(); });
+    Show(seconds, gauge);
+    EndMove();
   }
 
-  void Show(float over) {
+  // Every gauge's arrow and count; the water of `moved` over `over` seconds, or of all at once.
+  void Show(float over, std::optional<size_t> moved = {}) {
     for (size_t i = 0; i < gauges.size(); ++i) {
-      Image& image = *gauges[i].fill->Get<Image>();
-      const float level = static_cast<float>(rules_.gauges[i].level) / static_cast<float>(top);
       const bool up = rules_.NextGoesUp(i);
       if (gauges[i].up) gauges[i].up->SetActive(up);
       if (gauges[i].down) gauges[i].down->SetActive(!up);
       if (gauges[i].count) gauges[i].count->Get<Label>()->SetText(std::to_string(rules_.PressesThisWay(i)));
+      if (moved && *moved != i) continue;
+      Image& image = *gauges[i].fill->Get<Image>();
+      const float level = static_cast<float>(rules_.gauges[i].level) / static_cast<float>(top);
+      tween::Kill(&image);
       if (over <= 0) {
-        tween::Kill(&image);
         image.fillAmount = level;
       } else {
         tween::To(this, &image, image.fillAmount, level, over).SetEase(Ease::kLinear);

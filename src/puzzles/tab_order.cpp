@@ -46,8 +46,8 @@ class TabOrder : public Puzzle {
   // Optional: one picture for each count of right presses, the last serving for all above it.
   std::vector<Ref<Object>> progress;
   bool CanPlaySolving = true;
-  // Optional: a pointer that turns to each tab pressed, to its angle in `angles`, before the press counts. Presses
-  // made while it turns are taken in their turn.
+  // Optional: a pointer that turns to each tab pressed, to its angle in `angles`, as the press counts. A press made
+  // while it still turns counts at once too, and sends it on.
   Ref<Object> pointer;
   std::vector<float> angles;
   float turnSeconds = 1;
@@ -76,7 +76,6 @@ class TabOrder : public Puzzle {
     ResetLevel();
   }
   void ResetBoard() override {
-    queued_.clear();
     fading_ = false;
     waking_ = false;
     ShowPressed(0);
@@ -87,9 +86,12 @@ class TabOrder : public Puzzle {
   void Press(int tab) {
     if (!IsRunning() || !CanPlaySolving) return;
     if (pointer) {
-      if (CanPlay()) return Turn(tab);
-      if (queued_.size() < WinOrder.size()) queued_.push_back(tab);
-      return;
+      if (!CanPlay()) {
+        if (fading_) Unheard(tab);
+        return;
+      }
+      Turn(tab);
+      return Judge(tab);
     }
     if (!CanPlay()) {
       if (fading_ || waking_) Unheard(tab);
@@ -106,18 +108,11 @@ class TabOrder : public Puzzle {
     });
   }
 
+  // From wherever it stands, so that a quick run of presses sweeps it on from tab to tab.
   void Turn(int tab) {
     Play("wheel_tick");
+    tween::Kill(&*pointer);
     tween::Rotate(this, &*pointer, angles[tab], turnSeconds);
-    Busy(turnSeconds, [this, tab] { Judge(tab); });
-  }
-
-  // The next press that came while the pointer turned.
-  void TurnOn() {
-    if (queued_.empty() || !CanPlay()) return;
-    const int tab = queued_.front();
-    queued_.erase(queued_.begin());
-    Turn(tab);
   }
 
   void Judge(int tab) {
@@ -125,8 +120,7 @@ class TabOrder : public Puzzle {
       Play("beep");
       ShowPressed(pressed_ + 1);
       if (lightSeconds <= 0) {
-        EndMove();
-        return TurnOn();
+        return EndMove();
       }
       tabs[tab].right->alpha = 0;
       tween::Fade(this, tabs[tab].right, 1, lightSeconds);
@@ -134,7 +128,6 @@ class TabOrder : public Puzzle {
       return Busy(lightSeconds, [this] {
         fading_ = false;
         EndMove();
-        TurnOn();
       });
     }
     Play("wrong");
@@ -181,7 +174,6 @@ class TabOrder : public Puzzle {
   bool fading_ = false;
   // The first press's flash shows the panel is awake.
   bool waking_ = false;
-  std::vector<int> queued_;
 };
 
 TOLV_COMPONENT(TabOrder);

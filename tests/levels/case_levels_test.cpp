@@ -695,7 +695,7 @@ TEST(Level1107, DrainingTheTanksSaysThatTheSumpsHatchOpens) {
   Driver driver;
   Solver solver(driver, 1107);
   solver.PlayUntilFlag("BG3_PipeSolvingCompleted");
-  EXPECT_TRUE(driver.WaitFor([&] { return driver.Shows("hatch in the floor drops open"); }, 3));
+  EXPECT_TRUE(driver.WaitFor([&] { return driver.Shows("hatch in the floor swings open"); }, 3));
   solver.Solve();
 }
 
@@ -1866,8 +1866,8 @@ TEST(Level1107, TheTallPanesSayTheyWaitWhileTheOthersTakeTheSpanner) {
   solver.Solve();
 }
 
-// Each tank's glass shows which way its next tap goes and how many taps go that way yet, and a tap half a second
-// after the last one counts: the full second tank is held at full by its first four taps, counted down under its up
+// Each tank's glass shows which way its next tap goes and how many taps go that way yet, and every tap counts and is
+// drawn at once: the full second tank is held at full by its first four taps, counted down under its up
 // arrow, and the fifth, under a down arrow, lowers it a mark.
 TEST(Level1107, TheTankGlassesShowWhichWayTheNextTapGoes) {
   Driver driver;
@@ -1897,6 +1897,15 @@ TEST(Level1107, TheTankGlassesShowWhichWayTheNextTapGoes) {
   driver.Tap("drain_lock.board.g2");
   driver.Wait(0.5f);
   EXPECT_FLOAT_EQ(level(), 0.8f) << "the fifth tap was lost";
+  // Three quick taps are drawn as they come, not a tap behind.
+  for (int tap = 0; tap < 3; ++tap) {
+    driver.Tap("drain_lock.board.g2");
+    driver.Wait(0.1f);
+  }
+  EXPECT_EQ(count(), "1");
+  EXPECT_TRUE(shown("down"));
+  driver.Wait(0.35f);
+  EXPECT_FLOAT_EQ(level(), 0.2f);
   solver.Solve();
 }
 

@@ -138,23 +138,26 @@ TEST_F(Variants, OfTheOrderLockWhileItWakes) {
   EXPECT_TRUE(Hub().HasFlag("Won"));
 }
 
-// Presses made while the pointer turns are taken in their turn, and a wrong one drops those still waiting. A win is
-// saved, so it comes last.
+// A press counts as it is made, however quickly the presses come, and the pointer turns to its tab meanwhile; a wrong
+// one starts the row again. A win is saved, so it comes last.
 TEST_F(Variants, OfTheOrderLockWithAPointer) {
   const struct {
     const char *keys, *lit;
+    float angle;
     bool won = false;
   } cases[] = {
-      {"b", ""}, {"b.", "two "}, {"ba.", "two "}, {"aab...", ""}, {"ba..", "one two ", true},
+      {"b", "two ", 90}, {"b.", "two ", 90}, {"a", "red ", 0}, {"ab.", "", 0}, {"ba", "one two ", 0, true},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.keys);
     OpenBoard(
         "TabOrder: {tabs: [{button: a, right: one, wrong: red}, {button: b, right: two}], pointer: digits, "
-        "angles: [0, 90], WinOrder: [1, 0]}",
+        "angles: [0, 90], startAngle: 45, WinOrder: [1, 0]}",
         false);
     Press(each.keys);
     EXPECT_EQ(Lit(), each.lit);
+    Run(1.1f);
+    EXPECT_FLOAT_EQ(At("board.digits").angle, each.angle);
     EXPECT_EQ(Hub().HasFlag("Won"), each.won);
   }
 }
