@@ -2126,6 +2126,26 @@ TEST(Level1108, EitherToyGoesOnFirstAndOnItsOwnPeg) {
   EXPECT_TRUE(solver.IsCompleted());
 }
 
+// Brandt's card is drawn beside the terminal, up close: a tap on it there brings up the board, where it is taken.
+TEST(Level1108, TheCardBesideTheTerminalBringsUpItsBoard) {
+  Driver driver;
+  Solver solver(driver, 1108);
+  solver.PlayUntil("the radio room", [&] { return solver.Hub().HasFlag("door radio_room 0"); });
+  solver.Settle();
+  if (driver.PointOn("zoom_close")) driver.Tap("zoom_close");
+  driver.Wait(1);
+  driver.Tap("terminal_zs_trigger");
+  driver.Wait(1.5f);
+  driver.Tap("card_pin_spot");
+  driver.Wait(1.5f);
+  ASSERT_TRUE(driver.PointOn("card_pin_card_spot").has_value()) << "the board's close-up did not come up";
+  driver.Tap("card_pin_card_spot");
+  driver.Wait(1.5f);
+  EXPECT_NE(driver.Find("slot_card"), nullptr);
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
 // The bar waits at 99 % while the case is open, and is full once the book is solved, before the closing scene.
 TEST(Level1108, TheBarFillsWhenTheCaseBookIsSolved) {
   Driver driver;

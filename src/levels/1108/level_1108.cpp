@@ -67,8 +67,10 @@ class LevelManager_1108 : public CaseScript {
     Step("solving1Completed",
          Live{OpenZoomShot("drawer_zs"), Arm("drawer_out"), Complete("swap_step"), Select("drawer_zs")},
          Replay{ArmUnlessDone("drawer_out"), Complete("swap_step"), Select("drawer_zs")});
-    // Brandt's login: the screen, and his desktop with Morrow's order once it is in.
-    Step("loginnn", {Show("login_screen"), Show("terminal.screen_on")});
+    // Brandt's login: the screen, and his desktop with Morrow's order once it is in. Woken, the screen says so, in
+    // place of whatever was said of it dark.
+    const Effect awake = {Show("login_screen"), Show("terminal.screen_on")};
+    Step("loginnn", Live{awake, Remark("Tolv_L1108_terminal_wakes")}, Replay(awake));
     const Effect loggedIn = {Show("terminal.screen_on"), Show("files"), Show("plan_screen.plan"), Hide("login_screen"),
                              Complete({"login_read", "login"})};
     Step("solving2Completed", Live{CloseZoomShot(), loggedIn, Arm("copied")},
