@@ -73,6 +73,23 @@ TEST_F(HiddenObjectTest, AFindTappedWhileAnotherIsInTheAirCountsToo) {
   EXPECT_TRUE(Game().IsSought(2));
 }
 
+// Tapped again where it lay while it flies to the list, before its tick shows, a find costs no try; a tap there once
+// it has landed and a moment has passed is a miss like any other.
+TEST_F(HiddenObjectTest, ASecondTapWhereAFindWasJustTakenIsNoMiss) {
+  const std::string tries = TextOf("attic.status.tries.amount");
+  const Vec2 where = At("saw").WorldPosition();
+  Tap("saw");
+  Run(0.3f);
+  Touch(where, where);
+  Run(0.6f);
+  Touch(where, where);
+  EXPECT_EQ(TextOf("attic.status.tries.amount"), tries);
+  EXPECT_EQ(Game().CurrentCount(), 1);
+  Run(2.5f);
+  Touch(where, where);
+  EXPECT_NE(TextOf("attic.status.tries.amount"), tries);
+}
+
 TEST_F(HiddenObjectTest, QuittingRightAfterTheLastFindStillCompletes) {
   Pick("saw");
   Pick("axe");

@@ -2,6 +2,7 @@
 #include "engine/render/label.h"
 #include "engine/render/particles.h"
 #include "engine/ui/pointer.h"
+#include "level/interaction/hiddenobject/hidden_game_manager.h"
 
 namespace tolv::level {
 
@@ -15,6 +16,11 @@ class HiddenGameClickBlocker : public Component, public TapHandler {
 
   void OnTap(const PointerEvent& event) override {
     if (TooManyClickPanel->IsActive() || Distance(event.position, event.pressPosition) > kSlack) return;
+    // A second tap on a find that has just been taken, while it flies to the list, costs nothing.
+    if (const HiddenGameManager* game = Self().FindAbove<HiddenGameManager>();
+        game && game->WasJustTakenAt(event.position)) {
+      return;
+    }
     SetMisses(touchCount_ + 1);
     Audio::Get().Play("wrong");
     mark_.Stop();

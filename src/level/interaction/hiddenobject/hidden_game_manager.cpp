@@ -13,6 +13,8 @@ namespace {
 constexpr Vec2 kShowPlace{0, 96};
 constexpr float kFlightLegSeconds = 0.5f;
 constexpr float kCheckDelay = 1.1f;
+// After its tick shows, a find's spot still forgives a second tap for so long.
+constexpr float kTakenSeconds = 1;
 
 }  // namespace
 
@@ -102,6 +104,8 @@ void HiddenGameManager::OnHiddenObjectCollected(int index) {
   if (!IsSought(index) || IsDecided()) return;
   HiddenGameObjects& record = hiddenGameObjects[index];
   record.found = true;
+  record.takenFrom = record.HiddenGameObject->WorldBounds();
+  record.justTaken = true;
   if (!record.flag.empty()) Hub().AddCustomStringToSaveData(record.flag);
   baseHiddenGameHintManager->OnFound(*record.HiddenGameObject);
   Audio::Get().Play("pickup");
@@ -123,6 +127,14 @@ Routine HiddenGameManager::Flying(int index) {
   Land(index);
   co_await WaitSeconds(kCheckDelay - 2 * kFlightLegSeconds);
   Landed();
+  co_await WaitSeconds(kTakenSeconds);
+  hiddenGameObjects[index].justTaken = false;
+}
+
+bool HiddenGameManager::WasJustTakenAt(Vec2 worldPoint) const {
+  return std::ranges::any_of(hiddenGameObjects, [worldPoint](const HiddenGameObjects& record) {
+    return record.justTaken && record.takenFrom.Contains(worldPoint);
+  });
 }
 
 void HiddenGameManager::Land(int index) {
@@ -141,12 +153,14 @@ void HiddenGameManager::Landed() {
 void HiddenGameManager::CancelFlight() {
   for (TaskHandle& flight : flights_) flight.Stop();
   flights_.clear();
+  for (HiddenGameObjects& record : hiddenGameObjects) record.justTaken = false;
   flying_ = 0;
   tween::Kill(this);
 }
 
 void HiddenGameManager::OnDisable() {
   GameFrame::OnDisable();
+  for (HiddenGameObjects& record : hiddenGameObjects) record.justTaken = false;
   if (flying_ == 0) return;
   // Put away with finds still in the air: they are in the list when it opens again.
   CancelFlight();

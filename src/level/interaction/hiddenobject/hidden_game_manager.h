@@ -19,6 +19,9 @@ struct HiddenGameObjects {
   Vec2 StartPos;
   Vec2 StartSize;
   bool found = false;
+  // Where it was tapped, while it flies to the list and a moment after it lands there.
+  Rect takenFrom;
+  bool justTaken = false;
 };
 
 // The frame of a picture in which the player finds listed things, group by group.
@@ -44,6 +47,8 @@ class HiddenGameManager : public GameFrame {
   // Not found yet, and in the active group.
   bool IsSought(int index) const;
   int CurrentCount() const;
+  // A find was tapped there a moment ago: a second tap on the same spot, before its tick is seen, is no miss.
+  bool WasJustTakenAt(Vec2 worldPoint) const;
 
   // The economy controller's answers.
   void HiddenGameHint();
