@@ -47,6 +47,29 @@ TEST(Level972, TheLiftsLampsWaitForTheChalkAndSaySo) {
   solver.Solve();
 }
 
+// The call panel's four signal lamps are drawn beside the lift's doors, where its close-up opens from; set, they show
+// the chalked arrows, also in a level opened again.
+TEST(Level972, TheLiftsFourLampsAreDrawnInTheHallAndShowTheirArrowsOnceSet) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the lift's lamps", [&] { return driver.Find("call_panel_trigger") != nullptr; });
+  solver.Settle();
+  EXPECT_NE(driver.Find("call_lamps.up"), nullptr);
+  EXPECT_EQ(driver.Find("lift.buttons"), nullptr) << "a second panel, of two buttons, is drawn beside the lamps";
+  solver.PlayUntilFlag("bg3solvingCompleted");
+  solver.Settle();
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "reopened" : "as solved");
+    if (reopened) {
+      solver.Reopen();
+      solver.Settle();
+    }
+    EXPECT_NE(driver.Find("call_lamps.set"), nullptr);
+    EXPECT_EQ(driver.Find("call_lamps.up"), nullptr);
+  }
+  solver.Solve();
+}
+
 TEST(Level972, TheClosingScenePlaysWhenReopenedAfterTheTaskIsDone) {
   Driver driver;
   Solver solver(driver, kLevel);
