@@ -7,12 +7,14 @@
 #include "economy/rewards/collect_effect.h"
 #include "economy/rewards/currency.h"
 #include "engine/audio/audio.h"
+#include "engine/render/prop.h"
 #include "level/core/base_level_manager.h"
 #include "level/core/features/spot_difference_manager.h"
 #include "level/core/main_container_level_manager.h"
 #include "level/core/save/save_manager.h"
 #include "level/interaction/closeups/zoom_shot_manager.h"
 #include "level/interaction/frames/base_number_solving.h"
+#include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/inventory/inventory_manager.h"
 #include "level/interaction/inventory/inventory_slot.h"
 #include "playtest/solver.h"
@@ -81,7 +83,10 @@ TEST(Level974, OffersASilverCoinAndSpotTheDifference) {
       farthest = std::max(farthest, Distance(at, start.try_emplace(icon, at).first->second));
     }
   });
-  solver.Run("[coin1, {wait: 3}]");
+  solver.Run("[coin1, {wait: 0.5}]");
+  // Said as it is picked up: no lock wants it.
+  EXPECT_TRUE(driver.Shows("A silver coin! It goes to my purse."));
+  driver.Wait(2.5f);
   EXPECT_EQ(level::SaveManager::Get().levelSilverManagerData.JSONCoins.size(), 1u);
   EXPECT_FALSE(start.empty()) << "the coin was shown collected";
   EXPECT_LT(farthest, 250) << "a silver icon flew off to a counter that is not its own";
@@ -90,6 +95,31 @@ TEST(Level974, OffersASilverCoinAndSpotTheDifference) {
   driver.Tap("spot_play");
   for (const char* spot : {"chest_spot", "boat_spot", "top_spot", "clock_spot", "cobweb_spot"}) driver.Tap(spot);
   EXPECT_TRUE(FindByType<level::SpotDifferenceManager>()->IsCompleted());
+}
+
+// What the level shows agrees with what it gives: the safe draws the three number wheels that its lock has, reading
+// the code once it is open; the search's reward is said to go into a backpack of its own; and the gears fitted to the
+// brake are drawn as the gear in the bag.
+TEST(Level974, TheSafeTheBackpackAndTheBrakesGearsAreDrawnAndSaidAsTheyAre) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("see drawings 0");
+  solver.Settle();
+  const Object* digits = driver.Find("safe_digits");
+  ASSERT_NE(digits, nullptr);
+  EXPECT_FALSE(driver.Find("safe.door.dial"));
+  solver.PlayUntilFlag("solve toys 0");
+  driver.Expect(
+      "the backpack's line", [&] { return driver.Shows("The oil can goes into my backpack"); }, 3);
+  const level::HintClueObjects* firstGear = solver.Hub().baseHintManager->GetHintClueObject(1049);
+  ASSERT_TRUE(firstGear);
+  solver.PlayUntil("the first gear in the brake", [&] { return firstGear->IsCompleted; });
+  solver.Settle();
+  const Object* fitted = driver.Find("brake_gear2");
+  ASSERT_NE(fitted, nullptr);
+  EXPECT_EQ(fitted->Get<engine::Prop>()->GetPictureName(), "kit/items/gear");
+  EXPECT_FALSE(driver.Find("brake.gear2"));
+  solver.Solve();
 }
 
 TEST(Level974, ExplainsTheFirstDoorToAPlayerWhoCanPayAndZoomsInTheLoft) {
