@@ -850,6 +850,49 @@ TEST(Level1101, TheWatchGoesOverTheSpotAndTheVansLoadIsAskedForUntilItIsSeen) {
   EXPECT_TRUE(solver.IsCompleted());
 }
 
+// Back in the yard after Finn Rook has fallen, Amir speaks of him, also when the van was left locked: not of the
+// van, as he did before anyone went in.
+TEST(Level1101, AmirSpeaksOfFinnOnceHeHasFallenWithTheVanStillLocked) {
+  Driver driver;
+  Solver solver(driver, 1101);
+  solver.Run(R"([cab_trigger, {wait: 1.5}, zoom_close, {wait: 1}, notice_zs_trigger, {wait: 1.5}, zoom_close,
+                 {wait: 1}, door_pad_zs_trigger, {wait: 1}, k1, k6, k2, k5, enter, {wait: 4}, service_door_spot,
+                 {wait: 2}, workshop_trigger, {wait: 2}])");
+  solver.Settle();
+  ASSERT_TRUE(solver.Hub().HasFlag("cutcene2off"));
+  ASSERT_FALSE(solver.Hub().HasFlag("puzzlecompleted"));
+  solver.Run("[workshop_to_yard_trigger, {wait: 2}, amir_spot, {wait: 1}]");
+  EXPECT_TRUE(driver.Shows("a doctor for Finn"));
+  EXPECT_FALSE(driver.Shows("and no Rooks"));
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
+// The scene of the diamond behind the statue's eye plays as the eye is looked into, also with the van still locked
+// and its note unread: not later, over the note's line.
+TEST(Level1101, TheDiamondsSceneFollowsTheEyeWithTheVanStillLocked) {
+  Driver driver;
+  Solver solver(driver, 1101);
+  solver.Run(R"([cab_trigger, {wait: 1.5}, zoom_close, {wait: 1}, notice_zs_trigger, {wait: 1.5}, zoom_close,
+                 {wait: 1}, door_pad_zs_trigger, {wait: 1}, k1, k6, k2, k5, enter, {wait: 4}, service_door_spot,
+                 {wait: 2}, workshop_trigger, {wait: 2}])");
+  solver.Settle();
+  // The plinth's studs, its switch, and the eye.
+  solver.Run(R"([statue_door_spot, {wait: 1.5}, {tap: h4, pause: 0.4}, {tap: h8, pause: 0.8}, {tap: h6, pause: 0.4},
+                 {tap: h1, pause: 0.8}, {tap: h2, pause: 0.4}, {tap: h0, pause: 0.8}, {tap: h3, pause: 0.4},
+                 {tap: h4, pause: 4}])");
+  solver.Settle();
+  solver.Run("[lever_spot, {wait: 3}]");
+  solver.Settle();
+  solver.Run("[eye_zs_trigger, {wait: 1.5}, statue_eye_spot, {wait: 2}]");
+  solver.Settle();
+  ASSERT_TRUE(solver.Hub().HasFlag("look eye 0"));
+  EXPECT_FALSE(solver.Hub().HasFlag("puzzlecompleted"));
+  EXPECT_TRUE(solver.Hub().HasFlag("diamondoff")) << "the diamond's scene waited for the van";
+  solver.Solve();
+  EXPECT_TRUE(solver.IsCompleted());
+}
+
 // A stud of the plinth's lock glows with the move that makes its count, not half a second later: the players who
 // looked at once took the rule for wrong.
 TEST(Level1101, AStudGlowsWithTheMoveThatMakesItsCount) {
