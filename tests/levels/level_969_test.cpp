@@ -144,9 +144,9 @@ TEST(Level969, QuickTapsInTheHutDoNotSkipTheCrateFrameUnseen) {
   solver.Solve();
 }
 
-// Before the tally board is read the lock's wheels are dead, and the wheels and the lock say where the board hangs;
-// once it is read they turn, and a wrong code sends the player back to the board's loads.
-TEST(Level969, TheLockWaitsForTheTallyBoardAndSaysWhereItHangs) {
+// The tally board reads in the hut, so the lock's wheels turn from the first visit, before its close-up is opened; a
+// wrong code sends the player back to the board's loads.
+TEST(Level969, TheLockTurnsInTheHutBeforeTheBoardIsOpenedUpClose) {
   Driver driver;
   Solver solver(driver, kLevel);
   solver.PlayUntilFlag("WireText");
@@ -156,20 +156,9 @@ TEST(Level969, TheLockWaitsForTheTallyBoardAndSaysWhereItHangs) {
     const auto& lock = *FindByType<level::BaseNumberSolving>();
     return std::pair{lock.ObjButtons[0]->thisObjects.currentIndex, lock.ObjButtons[2]->thisObjects.currentIndex};
   };
-  constexpr const char* kWhere = "on his tally board, hanging over the desk between the map and the clock";
-  solver.Run("[lock_trigger, {wait: 1}, wheel1.up, {wait: 0.6}, wheel3.down, {wait: 0.6}]");
-  EXPECT_EQ(dialled(), (std::pair{0, 0}));
-  EXPECT_TRUE(driver.Shows(kWhere));
-  solver.Run("[{wait: 4}, try_code, {wait: 0.5}]");
-  EXPECT_TRUE(driver.Shows(kWhere));
-  EXPECT_FALSE(solver.Hub().HasFlag("Base"));
-
-  solver.Run(
-      "[{wait: 4}, zoom_close, {wait: 1}, board_trigger, {wait: 1.5}, zoom_close, {wait: 1}, lock_trigger,"
-      " {wait: 1}, wheel1.up, {wait: 0.6}, wheel1.up, {wait: 0.6}, wheel3.down, {wait: 0.6}]");
-  EXPECT_TRUE(solver.Hub().HasFlag("ViewTheClue1"));
+  solver.Run("[lock_trigger, {wait: 1}, wheel1.up, {wait: 0.6}, wheel1.up, {wait: 0.6}, wheel3.down, {wait: 0.6}]");
   EXPECT_EQ(dialled(), (std::pair{2, 9}));
-  EXPECT_FALSE(driver.Shows(kWhere));
+  EXPECT_FALSE(driver.Shows("I don't know the foreman's numbers"));
   solver.Run("[try_code, {wait: 0.5}]");
   EXPECT_TRUE(driver.Shows("stone by stone from the top"));
   EXPECT_FALSE(solver.Hub().HasFlag("Base"));
