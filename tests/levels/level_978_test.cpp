@@ -86,12 +86,8 @@ TEST(Level978, TheLeadOnThePowerBoxInTheRoadBringsItUpClose) {
   solver.Settle();
   // The power box, where a 1280 by 720 screen shows it beside the control room's door.
   const Vec2 box = driver.GetWindow().ToView({547, 413});
+  // One drag: the close-up opens without a line in the lead's way, and the lead goes on the box.
   driver.Drag(driver.Reach("slot_wire"), box);
-  driver.Expect("the door's close-up", [&] { return solver.Hub().HasFlag("DialogueID1"); });
-  driver.Tap("dialogue_close");
-  driver.Wait(1);
-  // A lead that the door's remark held up on its way in is dropped again, up close.
-  if (driver.PointOn("slot_wire")) driver.Drag(driver.Reach("slot_wire"), box);
   driver.Expect("the door to open", [&] { return solver.Hub().HasFlag("BG1BG4DoorOpenCompleted"); });
   driver.Wait(3);
   driver.Tap("control_door_inside_spot");
@@ -167,6 +163,22 @@ TEST(Level978, TheClampComingOffSaysALeadCanGoOn) {
   // Its clip plays once the battery's close-up is open; the line comes with it, before the lead is on.
   solver.PlayUntil("the clamp's line", [&] { return driver.Shows("A lead could clip on there now"); });
   EXPECT_FALSE(solver.Hub().HasFlag("BG1CarFrontsideWireAttach"));
+  solver.Solve();
+}
+
+// The battery's close-up opens without a word, so that a lead carried into it is clipped on at once; Pip frets over
+// the lead as it goes on.
+TEST(Level978, PipSpeaksOfTheLeadAsItGoesOnNotAsTheBatteryOpens) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG1CarFrontWireRemove");
+  solver.Settle();
+  ASSERT_TRUE(solver.Hub().HasFlag("BG2WireCollected"));
+  solver.Run("[{if: terminal_close_trigger, then: [terminal_close_trigger]}, {wait: 1.5}]");
+  EXPECT_FALSE(driver.Shows("clipping a lead"));
+  EXPECT_FALSE(solver.Hub().HasFlag("DialogueID4"));
+  solver.PlayUntilFlag("BG1CarFrontsideWireAttach");
+  EXPECT_TRUE(driver.WaitFor([&] { return solver.Hub().HasFlag("DialogueID4"); }, 3));
   solver.Solve();
 }
 

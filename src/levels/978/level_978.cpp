@@ -62,7 +62,9 @@ class LevelManager_978 : public level::LevelScript {
     // The clamp loosened, the terminal is the player's to look into; so is the road, once the new lead is on.
     Step({"BG1_CarFrontWireRemove", "BG1CarFrontWireRemove"}, Live{Arm("clamp_off"), DrawEye("car.engine")},
          Replay(ArmUnlessDone("clamp_off")));
-    Step({"BG1_CarFrontWireAttach", "BG1CarFrontsideWireAttach"}, Live(Arm("lead_on")),
+    // Pip frets over the lead as it goes on, not as the battery's close-up opens: a line then would stand in the way
+    // of the lead that the player carried in.
+    Step({"BG1_CarFrontWireAttach", "BG1CarFrontsideWireAttach"}, Live{Arm("lead_on"), SayOnce("battery_out")},
          Replay(ArmUnlessDone("lead_on")));
     Step({"BG4_SystemViewed", "BG4SystemAfterViewed"},
          Live{Hide(BG4FolderSideHintPanel), Complete("folders"), Show(AfterSystemFolderViewed),
@@ -108,11 +110,12 @@ class LevelManager_978 : public level::LevelScript {
     Handler("TaskShow", ShowTask());
 
     Handler("BG1ShilezoomAfterText", SayOnce("after_counter"));
-    Handler("BG1DoorZoomText", SayOnce("door_zoom"));
+    // Once the lead is live, the player comes to the door with it: no line then stands in the way of its drop.
+    Handler("BG1DoorZoomText", If(!StepDone("lead_on"), SayOnce("door_zoom")));
     Handler("BG4_allFolderOpendText", SayOnce("order"));
     Handler("BG1_BG4andBG3DoorTextNew", If(!StepDone("car.engine"), SayOnce("doors_dead")));
-    // Pip frets over the lead only once there is a lead, and the box's line waits for one that reaches it.
-    Handler("BG1_BattreyRemoveBeforeText", If(Collected("wire", 0), SayOnce("battery_out")));
+    // The box's line waits for a lead that reaches it; the battery's close-up says nothing as it opens.
+    Handler("BG1_BattreyRemoveBeforeText", {});
     Handler("BG4_BattreySeeText", If(StepDone("lead_on"), SayOnce("box")));
     Handler("BG1_EnterText", SayOnce("enter"));
   }
