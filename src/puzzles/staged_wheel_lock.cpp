@@ -43,7 +43,15 @@ void StagedWheelLock::OnLoad(Problems& problems) {
   lockbtn->onClick.Add(this, [this] { Try(); });
 }
 
-void StagedWheelLock::OnEnable() { ResetLevel(); }
+void StagedWheelLock::OnEnable() {
+  // Put away and brought up again, the wheels stand as the player left them, and the next code is dialled from there.
+  if (shown_) {
+    flash->alpha = 0;
+    return;
+  }
+  shown_ = true;
+  ResetLevel();
+}
 
 void StagedWheelLock::ResetBoard() {
   flash->alpha = 0;

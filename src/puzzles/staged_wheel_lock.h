@@ -59,6 +59,8 @@ class StagedWheelLock : public Puzzle {
   void Try();
 
   int stage_ = 0;
+  // Set once the board has been shown, so that putting it away and bringing it up again keeps its wheels.
+  bool shown_ = false;
 };
 
 }  // namespace tolv::puzzles
