@@ -5,6 +5,7 @@
 #include "level/core/base_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
 #include "level/interaction/hints/hint_pointer.h"
+#include "level/interaction/inventory/inventory_object_manager.h"
 #include "levels/bulb_rows.h"
 #include "playtest/solver.h"
 
@@ -31,6 +32,36 @@ TEST(Level965, ThePadlocksSecondRowWaitsForTheBackOfThePlank) {
   solver.Run("[{wait: 0.5}]");
   EXPECT_TRUE(driver.Shows("other side"));
   EXPECT_FALSE(solver.Hub().HasFlag("BG1_clue2_solved"));
+  solver.Solve();
+}
+
+// The padlock's wheels stand as they were left when its close-up is put away and brought up again.
+TEST(Level965, ThePadlocksWheelsKeepTheirSymbolsWhenItIsShutAndOpenedAgain) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the padlock up close", [&] { return driver.Find("w1") != nullptr; });
+  solver.Settle();
+  solver.Run("[w1, w1, {wait: 0.5}]");
+  ASSERT_NE(driver.Find("w1.spark_plug"), nullptr);
+  solver.Run("[zoom_close, {wait: 1}, padlock_trigger, {wait: 1}]");
+  EXPECT_NE(driver.Find("w1.spark_plug"), nullptr) << "the wheels went back to their first symbols";
+  solver.Solve();
+}
+
+// Once the stand's engine has run on the good coil, the first tap on the coil takes it, with no line in the way; Juno
+// then says that she borrows it.
+TEST(Level965, TheTestedCoilIsTakenAtTheFirstTap) {
+  constexpr int kCoil = 3;
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("BG3_solvingcompleted");
+  driver.Wait(1.5f);
+  ASSERT_FALSE(solver.Hub().inventoryObjectManager->FindInventoryObjectCollectable(kCoil, 0)->IsCollected);
+  EXPECT_FALSE(driver.Shows("borrow it off the stand")) << "a line stands in the way of the first tap on the coil";
+  driver.Tap("coil_spot");
+  driver.Wait(2);
+  EXPECT_TRUE(solver.Hub().inventoryObjectManager->FindInventoryObjectCollectable(kCoil, 0)->IsCollected);
+  driver.Expect("Juno's line on the coil", [&] { return driver.Shows("borrow it off the stand"); });
   solver.Solve();
 }
 
