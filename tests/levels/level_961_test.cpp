@@ -37,6 +37,20 @@ TEST(Level961, TheEnginesSayWhatTheyNeedNext) {
   }
 }
 
+// Once her new engine runs, the coupe says so, and not that nothing under her bonnet still works.
+TEST(Level961, TheCoupeSaysItsNewEngineOnceItRuns) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("TaskTwoHasCompleted");
+  solver.Settle();
+  solver.PutTaskCardAway();
+  ASSERT_TRUE(driver.PointOn("car_spot")) << "the coupe is not to be tapped";
+  driver.Tap("car_spot");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("a new engine under her bonnet"));
+  solver.Solve();
+}
+
 TEST(Level961, IsSolvedWithEverySkip) {
   Driver driver;
   Solve(driver, kLevel, /*skip=*/true);

@@ -68,6 +68,8 @@ class LevelManager_961 : public level::LevelScript {
            Live{CloseZoomShot(), finishTyres, If(!engineIsIn, Later(3, SayOnce("tyres_done")))}, Replay(finishTyres));
 
     Handler("CarDownFinal", {CloseAllZoomShots(), Play("car_down"), AddProgress(7)});
+    // The tool board up close says which of its tools are any good, until both have been taken.
+    Handler("ToolsSeen", If(!Collected("spanner") || !Collected("wheel_brace"), Remark("Tolv_L961_board")));
     Handler("EndingCutsceneHasStarted", PlayCutScene("cutscenes.hello"));
     ReplayIf(TaskShown("engine") && TaskShown("tyres"),
              If(StepDone("car_down"), Run("EndingCutsceneHasStarted"), Play("car_down")));
