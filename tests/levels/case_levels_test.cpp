@@ -1714,7 +1714,7 @@ TEST(Level1109, TheBulbFollowsTheTablesRowByRow) {
   solver.Solve();
 }
 
-// With the handbrake off, the cab closes and the truck is seen to drive off out of the square, its sign with it; then
+// With the handbrake off, the cab closes and the truck is seen to drive off up the street and through the gate; then
 // the open gate, the way round to the yard, draws the eye.
 TEST(Level1109, TheTruckDrivesOffAndTheGateLeadsAfterIt) {
   Driver driver;
@@ -1727,7 +1727,10 @@ TEST(Level1109, TheTruckDrivesOffAndTheGateLeadsAfterIt) {
   driver.Wait(2.2f);
   Object& truck = World::Get().Scene().At("rooms.square.truck");
   ASSERT_TRUE(truck.IsVisible()) << "still on its way";
-  EXPECT_GT(truck.position.x, 480) << "moving off to the right from 330";
+  // Up the street to the gate behind, growing smaller with distance, from its place at [330, -380].
+  EXPECT_GT(truck.position.x, 380);
+  EXPECT_GT(truck.position.y, -330);
+  EXPECT_LT(truck.scale.x, 0.9f);
   EXPECT_FALSE(World::Get().Scene().At("zoom_shots.cab").IsVisible()) << "the cab has closed";
   driver.Wait(2.5f);
   EXPECT_FALSE(truck.IsVisible());
@@ -1737,9 +1740,9 @@ TEST(Level1109, TheTruckDrivesOffAndTheGateLeadsAfterIt) {
   solver.Solve();
 }
 
-// The tool board's own two spanners stay on it, and a tap on them says which one the clamp wants: the small one on
-// the free hook, which is the one to take.
-TEST(Level1109, TheBoardsOwnSpannersPointToTheOneOnTheFreeHook) {
+// The tool board's own two spanners stay on it, and a tap on them says which one the clamp wants: the small one that
+// hangs beside them, which is the one to take (the board's free hooks beside it are empty).
+TEST(Level1109, TheBoardsOwnSpannersPointToTheSmallOneBesideThem) {
   Driver driver;
   Solver solver(driver, 1109);
   solver.PlayUntil("the spanner on its hook", [&] { return driver.PointOn("spanner_spot").has_value(); });
@@ -1747,7 +1750,7 @@ TEST(Level1109, TheBoardsOwnSpannersPointToTheOneOnTheFreeHook) {
   const Object* spanners = driver.Find("tools.spanners");
   ASSERT_NE(spanners, nullptr);
   driver.Tap(spanners->WorldBounds().Center());
-  EXPECT_TRUE(driver.WaitFor([&] { return driver.Shows("The small one on the free hook would do."); }, 2));
+  EXPECT_TRUE(driver.WaitFor([&] { return driver.Shows("The small one hanging beside them would do."); }, 2));
   solver.Solve();
 }
 

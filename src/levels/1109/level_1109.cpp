@@ -58,6 +58,8 @@ class LevelManager_1109 : public CaseScript {
          Replay(If(Done("yard"), Finish("truck_arrives"))));
     // Once the truck has gone, the open gate is the way after it.
     Handler("TruckGone", DrawEye("gate"));
+    // The key that Clara says the foreman leaves by the front wheel glints there as she says it.
+    Handler("KeyTold", DrawEye("truck_key"));
     Handler("anim7call", Finish("truck_arrives"));
     Step({"zm10solved", "Zoom10Solved"}, Live{CloseAllZoomShots(), Finish("boom_up")}, Replay(Finish("boom_up")));
     // The boom at the louvre, the way up is the rope: the louvre takes Voss in.
