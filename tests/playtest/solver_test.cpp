@@ -59,5 +59,32 @@ TEST(Solver, FailsALevelThatEndsBeforeItsStepsAreDone) {
               ThrowsMessage<Failure>(AllOf(HasSubstr("level 974 ended with"), HasSubstr("of its steps not done"))));
 }
 
+// The music box's crank shares its name with the little key that winds it: drawn large, it is taken for the key still
+// lying there once the key is in the bag, unless the list of things that are not their items names it.
+TEST(Solver, FindsAThingStillDrawnWhoseItemIsInTheBag) {
+  Driver driver;
+  Solver opened(driver, kLevel);
+  std::string level = Content::Read("levels/974/level.yaml").value_or("");
+  const std::string box = "music_box: {prop: music_box, on: table.top, at: [-40, 0], scale: 0.62";
+  ASSERT_NE(level.find(box), std::string::npos);
+  level.replace(level.find(box), box.size(), "music_box: {prop: music_box, on: table.top, at: [-40, 0], scale: 2.5");
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "listed" : "not listed");
+    const TemporaryContent changed(
+        {{"levels/974/level.yaml", level},
+         {"kit/not_the_item.yaml", listed ? "974: {music_box.winder: the crank}" : "974: {}"}});
+    driver.Restart();
+    Solver solver(driver, kLevel, {.skip = true, .checkDrawn = true});
+    solver.PlayUntil("the winder in the bag", [&] { return driver.Find("slot_winder") != nullptr; });
+    solver.Play(3);
+    if (listed) {
+      EXPECT_THAT(solver.DrawnFaults(), testing::IsEmpty());
+    } else {
+      EXPECT_THAT(solver.DrawnFaults(),
+                  testing::Contains(AllOf(HasSubstr("winder is in the bag"), HasSubstr("music_box.winder"))));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolv::playtest

@@ -8,6 +8,7 @@
 #include "level/core/hud/progress_manager.h"
 #include "level/core/main_container_level_manager.h"
 #include "level/interaction/hints/base_hint_manager.h"
+#include "playtest/drawn.h"
 #include "playtest/solutions.h"
 
 namespace tolv::playtest {
@@ -129,6 +130,7 @@ void Solver::Run(std::string_view actions) {
 }
 
 void Solver::Act() {
+  LookAtDrawn();
   const std::string before = SavedState();
   stepsBefore_ = CountSteps(Hub().Record());
   hintFollowed_.clear();
@@ -186,17 +188,38 @@ void Solver::LookAtText() {
   }
 }
 
-int Solve(Driver& driver, int level, bool skip, bool resume, const std::filesystem::path& shots, bool checkText) {
-  using Resume = Solver::Resume;
-  Solver solver(driver, level, {skip, resume ? Resume::kAtOnce : Resume::kNever, shots, checkText});
-  const int actions = solver.Solve();
-  if (!solver.TextFaults().empty()) {
-    throw Failure(
-        fmt::format("level {} was solved, but its text is faulty:\n{}", level, fmt::join(solver.TextFaults(), "\n")));
+void Solver::LookAtDrawn() {
+  if (!options_.checkDrawn) return;
+  for (std::string& fault : DrawnAfterTaken(Hub(), level_)) {
+    if (drawnFaultsSeen_.insert(fault).second) {
+      drawnFaults_.push_back(fmt::format("after {} actions ({}): {}", actions_, lastAction_, fault));
+    }
   }
-  if (!resume) return actions;
+}
+
+int Solve(Driver& driver, int level, const SolveOptions& options) {
+  using Resume = Solver::Resume;
+  const auto check = [&](const Solver& solver) {
+    if (!solver.TextFaults().empty()) {
+      throw Failure(
+          fmt::format("level {} was solved, but its text is faulty:\n{}", level, fmt::join(solver.TextFaults(), "\n")));
+    }
+    if (!solver.DrawnFaults().empty()) {
+      throw Failure(fmt::format("level {} was solved, but it still draws what was taken:\n{}", level,
+                                fmt::join(solver.DrawnFaults(), "\n")));
+    }
+  };
+  Solver solver(driver, level,
+                {options.skip, options.resume ? Resume::kAtOnce : Resume::kNever, options.shots, options.checkText,
+                 options.checkDrawn});
+  int actions = solver.Solve();
+  check(solver);
+  if (!options.resume) return actions;
   driver.Restart();
-  return actions + Solver(driver, level, {skip, Resume::kSettled}).Solve();
+  Solver again(driver, level, {options.skip, Resume::kSettled, {}, false, options.checkDrawn});
+  actions += again.Solve();
+  check(again);
+  return actions;
 }
 
 }  // namespace tolv::playtest

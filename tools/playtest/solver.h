@@ -26,6 +26,8 @@ class Solver {
     std::filesystem::path shots = {};
     // Looks at every text shown on the way for clipping, words broken across lines and missing glyphs.
     bool checkText = false;
+    // Looks, each time it is the player's turn, for things still drawn whose items are in the bag.
+    bool checkDrawn = false;
   };
 
   // Opens the level unless it is open.
@@ -60,6 +62,8 @@ class Solver {
   const std::string& LastAction() const { return lastAction_; }
   // What was wrong with the text on the way, when the options ask: each fault once, with the action it came after.
   const std::vector<std::string>& TextFaults() const { return textFaults_; }
+  // The same for things still drawn after their items were taken.
+  const std::vector<std::string>& DrawnFaults() const { return drawnFaults_; }
   // It is the player's turn in a room or close-up: the hint button can be pressed.
   bool CanPressHint() const;
   level::BaseLevelManager& Hub() const;
@@ -79,6 +83,7 @@ class Solver {
   std::string DescribeHint(int id) const;
   void Picture(std::string_view name);
   void LookAtText();
+  void LookAtDrawn();
   std::string SavedState() const;
 
   // solver_waiting.cpp
@@ -122,6 +127,8 @@ class Solver {
   std::set<std::string> resumedAfter_;
   std::set<std::string> boardsTried_;
   std::vector<std::string> textFaults_;
+  std::set<std::string> drawnFaultsSeen_;
+  std::vector<std::string> drawnFaults_;
   std::set<std::string> textFaultsSeen_;
 };
 
@@ -129,8 +136,19 @@ class Solver {
 size_t CountSteps(const level::LevelData& record);
 
 // `solve N`. With `resume` the level is played twice, once for each way of resuming. Gives the number of actions.
-// With `checkText` it fails at the end if any text on the way was clipped, broken inside a word or short of a glyph.
-int Solve(Driver& driver, int level, bool skip = false, bool resume = false, const std::filesystem::path& shots = {},
-          bool checkText = false);
+// With `checkText` it fails at the end if any text on the way was clipped, broken inside a word or short of a glyph;
+// with `checkDrawn`, if anything was still drawn whose item was in the bag.
+struct SolveOptions {
+  bool skip = false;
+  bool resume = false;
+  std::filesystem::path shots = {};
+  bool checkText = false;
+  bool checkDrawn = false;
+};
+int Solve(Driver& driver, int level, const SolveOptions& options);
+inline int Solve(Driver& driver, int level, bool skip = false, bool resume = false,
+                 const std::filesystem::path& shots = {}, bool checkText = false) {
+  return Solve(driver, level, SolveOptions{skip, resume, shots, checkText});
+}
 
 }  // namespace tolv::playtest
