@@ -82,9 +82,9 @@ TEST_F(FrameTest, AWinCompletesOnceWhateverIsPressedMeanwhile) {
   EXPECT_TRUE(Shown("prize"));
 }
 
-// Even a mechanic that would complete at once leaves its won board in view for a second, its line saying that it is
-// solved; a skipped board keeps its instruction.
-TEST_F(FrameTest, AWonBoardStaysInViewForASecondAndSaysSo) {
+// Even a mechanic that would complete at once leaves its won board in view for a moment, its line saying that it is
+// solved and the solved mark standing over the board's foot; a skipped board keeps its instruction and gets no mark.
+TEST_F(FrameTest, AWonBoardStaysInViewForAMomentAndSaysSo) {
   OpenLevel(R"(
 children:
   game:
@@ -93,20 +93,25 @@ children:
     children: {.view.board: {ThreeTaps: {completionDelay: 0}}}
 )");
   Watch();
+  EXPECT_FALSE(Shown("game.view.solved"));
   TapBoard(3);
-  Run(0.8f);
+  Run(1.2f);
   EXPECT_EQ(completions_, 0);
-  EXPECT_TRUE(Shown("game.view"));
+  EXPECT_TRUE(Shown("game.view.board"));
   EXPECT_EQ(TextOf("game.instruction.words"), "Solved!");
-  Run(0.4f);
+  EXPECT_TRUE(Shown("game.view.solved"));
+  EXPECT_EQ(TextOf("game.view.solved.words"), "Solved!");
+  Run(0.6f);
   EXPECT_EQ(completions_, 1);
   EXPECT_FALSE(Shown("game.view"));
+  EXPECT_FALSE(At("game.view.solved").IsActive()) << "the mark goes with its board";
 
   OpenGame("puzzle");
   Tap("game.skip");
   Run(0.5f);
   EXPECT_NE(TextOf("game.instruction.words"), "Solved!");
-  Run(1);
+  EXPECT_FALSE(Shown("game.view.solved"));
+  Run(1.5f);
   EXPECT_EQ(completions_, 1);
 }
 

@@ -14,8 +14,10 @@ namespace {
 
 constexpr float kCongratulationSeconds = 4;
 constexpr float kRearrangeSeconds = 1.5f;
-// The least time for which a won or skipped board stays in view before its frame completes.
+// The least time for which a skipped board stays in view before its frame completes, and a won one: long enough for
+// its solved mark to be read.
 constexpr float kDecidedSeconds = 1;
+constexpr float kSolvedSeconds = 1.6f;
 constexpr Color kSolvedColor{1, 0.86f, 0.45f};
 
 // Recorded with a win or skip and cleared as the frame completes: a game dropped in between owes the completion.
@@ -58,7 +60,8 @@ const Event<int, int>& RewardOfferOf(FrameKind kind) {
 
 void Frame::Describe(Description& d) {
   LevelComponent::Describe(d);
-  TOLV_FIELDS(HintUniqueID, flag, FullBlockCanvas, instruction, rulesFirstTime, completionAnimation, onRestored);
+  TOLV_FIELDS(HintUniqueID, flag, FullBlockCanvas, instruction, rulesFirstTime, completionAnimation, solvedMark,
+              onRestored);
   TOLV_OPERATIONS(Ask, Stop, Continue);
   d.Operation("Complete", [this] { Complete(); });
   d.Operation("Restore", [this] { Restore(); });
@@ -108,6 +111,7 @@ void Frame::Decide() {
 }
 
 void Frame::ShowSolved() {
+  if (solvedMark) solvedMark->Show();
   if (!instruction) return;
   instruction->SetKey("Frame_Solved");
   instruction->color = kSolvedColor;
@@ -121,7 +125,7 @@ void Frame::ShowSolved() {
 void Frame::CompleteAfter(float seconds, bool congratulate) {
   if (completing_ || std::exchange(waiting_, true)) return;
   congratulateAfter_ = congratulate;
-  After(std::max(seconds, kDecidedSeconds), [this] {
+  After(std::max(seconds, IsSkipped ? kDecidedSeconds : kSolvedSeconds), [this] {
     if (waiting_) Complete(congratulateAfter_);
   });
 }
@@ -132,6 +136,7 @@ void Frame::Complete(bool congratulate) {
   Decide();
   const auto complete = [this] {
     isCompleted = true;
+    if (solvedMark) solvedMark->Hide();
     onCompleted.Raise();
     Finish();
     Block(false);

@@ -52,6 +52,8 @@ class Frame : public LevelComponent {
   // once it is saved, the frame opens without. None if empty.
   std::string rulesFirstTime;
   Ref<Object> completionAnimation;
+  // Shown over the won board from the win to the completion, once; not for a skip.
+  Ref<Object> solvedMark;
   bool IsSkipped = false;
   bool isCompleted = false;
 
@@ -80,7 +82,7 @@ class Frame : public LevelComponent {
   void HideLevelHint() const;
 
  private:
-  // Says on the instruction's line that the game is won.
+  // Says on the instruction's line, and with the solved mark over the board, that the game is won.
   void ShowSolved();
 
   int pauses_ = 0;
