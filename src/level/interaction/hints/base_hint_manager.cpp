@@ -39,8 +39,8 @@ TOLV_COMPONENT(BaseHintManager);
 
 void BaseHintManager::Describe(Description& d) {
   Component::Describe(d);
-  TOLV_FIELDS(HintButton, pointer, explanation, ExtraButtons, HideHintButtons, hintClueObjects, HintBGStartIndex,
-              dynamicOrderList, ImageDynamicOrderList);
+  TOLV_FIELDS(HintButton, pointer, explanation, freeTag, ExtraButtons, HideHintButtons, hintClueObjects,
+              HintBGStartIndex, dynamicOrderList, ImageDynamicOrderList);
   TOLV_OPERATIONS(OnClickHintButton, OnCloseButtonClicked, SelectHint, HideHintGameObject, CompleteGivenHints,
                   OnHintObjectSolved, OnHint);
 }

@@ -66,6 +66,9 @@ class BaseHintManager : public LevelComponent {
   Ref<Button> HintButton;
   Ref<HintPointer> pointer;
   Ref<HintExplanation> explanation;
+  // Rises from the button for a moment each time it shows a hint that costs nothing, so that a balance left as it was
+  // reads as the price it is.
+  Ref<Object> freeTag;
   // Further buttons that step the cursor back, as a close button does.
   std::vector<Ref<Button>> ExtraButtons;
   std::vector<Ref<Button>> HideHintButtons;

@@ -14,6 +14,9 @@
 namespace tolv::level {
 namespace {
 
+// How long the tag of a hint that cost nothing stands by the button.
+constexpr float kFreeTagSeconds = 2.2f;
+
 // The first configuration at one of these positions that `applies`. Positions outside the list are passed over.
 template <class Configuration, class Test>
 Configuration* FirstConfiguration(std::vector<Configuration>& all, const std::vector<int>& positions, Test applies) {
@@ -151,7 +154,15 @@ void BaseHintManager::ShowPopUpHint(HintClueObjects* next) {
                       (newHint_.image && newHint_.image->HintInterchangeId != kPointedAt);
   // Once it is paid for, the container calls OnHint.
   if (priced && container && answeringAgain_) return;
-  priced&& container ? container->OnClickHintButton() : OnHint();
+  if (priced && container) return container->OnClickHintButton();
+  OnHint();
+  if (freeTag && !answeringAgain_) {
+    freeTag->Hide();
+    freeTag->Show();
+    After(kFreeTagSeconds, [tag = freeTag] {
+      if (tag) tag->Hide();
+    });
+  }
 }
 
 void BaseHintManager::RouteOnFrom(HintClueObjects& completed) {
