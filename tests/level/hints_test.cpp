@@ -111,6 +111,33 @@ TEST_F(HintEngine, ExplainsOnceAndChargesUntilItHasPointed) {
   EXPECT_EQ(Marked(), "key") << "the explanation has done its job";
 }
 
+// A hint that costs nothing says so above the bulb for a moment; one that is paid for does not.
+TEST_F(HintEngine, AHintThatCostsNothingSaysSo) {
+  Open(R"(      dynamicOrderList: [{CheckHintID: 2, RedirectID: 1, ShowHintMessage: why}])");
+  Game().GoldCoinCount = 500;
+  Store().SaveGameData();
+  Hint(0).HintOrderConfigShowingID = {5, 0};
+  Press();
+  Run(1);
+  const Vec2 yes = World::Get().Root().At("answers.accept").WorldBounds().Center();
+  Touch(yes, yes);
+  Run(0.5f);
+  EXPECT_LT(Game().GoldCoinCount, 500);
+  EXPECT_FALSE(At("free_tag").IsVisible()) << "a paid hint says its price on the pop-up that asks for it";
+  Use("hint_note.close");
+  Use("desk");
+  Use("zoom_close");
+  Run(2.5f);
+
+  const int gold = Game().GoldCoinCount;
+  EXPECT_EQ(Press(), "key");
+  EXPECT_EQ(Game().GoldCoinCount, gold);
+  EXPECT_TRUE(At("free_tag").IsVisible());
+  EXPECT_EQ(TextOf("free_tag.words"), "Free hint");
+  Run(2.5f);
+  EXPECT_FALSE(At("free_tag").IsVisible());
+}
+
 TEST_F(HintEngine, TheCrescentSendsItsSparkFirst) {
   Open();
   Hub().FolderName = data::EnumLevelCategory::Tolv51;
