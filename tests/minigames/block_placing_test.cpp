@@ -207,6 +207,31 @@ TEST(BlockPlacing, ThePauseDialogStopsTheClockAndItsRestartEmptiesTheBoard) {
   EXPECT_GT(game.CurrentTime(), paused);
 }
 
+// A piece lands where it is shown, held a little off its place too: here let go with its first tile a tile's radius
+// above its slot, where no other slot is, it goes to that slot and not back to the tray; and the finger that aims it
+// is near the piece it holds.
+TEST(BlockPlacing, APieceHeldALittleOffItsPlaceLandsThere) {
+  Driver driver;
+  HexaBlocks& game = EnterHexa(driver);
+  const auto cover = minigames::SolveRegion(game.Region());
+  ASSERT_TRUE(cover);
+  const float radius = Distance(game.SlotPlace({0, 0}), game.SlotPlace({0, 1})) / 1.732f;
+  const auto clearAbove = [&](minigames::HexCell cell) {
+    const Vec2 above = game.SlotPlace(cell) + Vec2{0, 1.1f * radius};
+    return std::ranges::none_of(game.Region().Slots(), [&](minigames::HexCell other) {
+      return Distance(game.SlotPlace(other), above) < radius;
+    });
+  };
+  const auto found = std::ranges::find_if(*cover, [&](const auto& entry) { return clearAbove(entry.second); });
+  ASSERT_NE(found, cover->end());
+  const auto [id, cell] = *found;
+  const Vec2 from = game.PiecePlace(id);
+  EXPECT_LT(game.Grab(id).y, 4.5f * radius) << "held well above the finger";
+  driver.DragAlong({from, from + Vec2{0, 30}, game.SlotPlace(cell) + Vec2{0, 1.1f * radius} - game.Grab(id)}, 0.25f);
+  driver.Wait(0.5f);
+  EXPECT_EQ(game.Region().PlaceOf(id), cell);
+}
+
 // Coming to the third level brings its gift once, and the hints its box shows are the player's.
 TEST(BlockPlacing, TheGiftOfTheThirdLevelGivesTheHintsItShowsOnce) {
   Driver driver;

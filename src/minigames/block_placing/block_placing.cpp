@@ -17,6 +17,11 @@ namespace {
 constexpr int kGame = 10;
 constexpr int kLevels = 59;
 constexpr float kRadius = 42;
+// How far from a free slot, in tiles' radii, a held piece's first tile may be to land there.
+constexpr float kLandingReach = 1.5f;
+// How far above the finger a held piece's lowest tile stands, in tiles' radii: clear of the fingertip, near enough
+// for the finger to aim it.
+constexpr float kHeldAbove = 1;
 constexpr float kTrayScale = 0.5f;  // Of the board's size, where the tray has room for it.
 constexpr float kBannerSeconds = 3;
 constexpr float kFadeSeconds = 0.5f;
@@ -217,7 +222,7 @@ Vec2 HexaBlocks::Grab(int id) const {
     lowest = std::max(lowest, y - y0);
   }
   const float meanX = sumX / static_cast<float>(shape.cells.size());
-  return Vec2{-meanX, lowest + kRadius * 1.6f} * boardScale;
+  return Vec2{-meanX, lowest + kRadius * kHeldAbove} * boardScale;
 }
 
 void HexaBlocks::BeginDrag(int id, Vec2 pointer) {
@@ -232,17 +237,21 @@ void HexaBlocks::BeginDrag(int id, Vec2 pointer) {
   Audio::Get().Play("pickup");
 }
 
+// Where the piece lands as it is shown: the free slot nearest its first tile where it fits, within a tile and a half
+// of it, so that a piece held a little off its place still goes there rather than back to the tray.
 std::optional<HexCell> HexaBlocks::CheckMatch(int id) const {
   const Vec2 at = PiecePlace(id);
-  std::optional<HexCell> nearest;
-  float best = kRadius * 0.95f * boardScale;
+  std::vector<std::pair<float, HexCell>> near;
   for (const HexCell& cell : region_.Slots()) {
     if (region_.IsCovered(cell)) continue;
-    const float distance = Distance(SlotPlace(cell), at);
-    if (distance < best) best = distance, nearest = cell;
+    if (const float distance = Distance(SlotPlace(cell), at); distance < kRadius * kLandingReach * boardScale)
+      near.emplace_back(distance, cell);
   }
-  if (nearest && !region_.Fits(id, *nearest)) return std::nullopt;
-  return nearest;
+  std::ranges::sort(near, {}, &std::pair<float, HexCell>::first);
+  for (const auto& [distance, cell] : near) {
+    if (region_.Fits(id, cell)) return cell;
+  }
+  return std::nullopt;
 }
 
 void HexaBlocks::ShowHighlights(std::optional<HexCell> at, int id) {
