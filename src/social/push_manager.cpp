@@ -505,6 +505,8 @@ Routine TolvPushManager::HoldBanner(int serial) {
     if (InGameNotificationObject && held >= kShowSeconds && Time::Frame() % 6 == 0) PlaceClearOnPages(false);
     const bool pageOpen = PageOnScreen(page);
     if (pageOpen && !pageWasOpen) break;
+    // Answered on the page that was open as it came: nothing it speaks of waits any longer.
+    if (pageOpen && held >= kShowSeconds && NothingWaitsOn(page)) break;
     pageWasOpen = pageOpen;
   }
   if (serial == shownSerial_) HideBanner();
@@ -543,6 +545,21 @@ bool TolvPushManager::PageOnScreen(std::string_view page) {
     return friends && friends->IsInFriendsPage && friends->FriendsPageActiveIndex == (page == "FriendAdded" ? 0 : 2);
   }
   return false;
+}
+
+// The gifts' or the asks' tab on screen, its list loaded and every row of it dealt with.
+bool TolvPushManager::NothingWaitsOn(std::string_view page) {
+  if (page != "Donate" && page != "Borrow") return false;
+  const FriendSharingPage* gifts = FindByType<FriendSharingPage>();
+  const size_t tab = page == "Donate" ? 0 : 1;
+  if (!gifts || tab >= gifts->tabPages.size() || !gifts->tabPages[tab]) return false;
+  for (const SharingList* list : gifts->tabPages[tab]->FindAllBelow<SharingList>()) {
+    if ((list->LoadingAnimation && list->LoadingAnimation->IsVisible()) || !list->itemParent) return false;
+    for (const Object* row : list->itemParent->Children()) {
+      if (row->IsVisible()) return false;
+    }
+  }
+  return true;
 }
 
 void TolvPushManager::BannerTapped() {

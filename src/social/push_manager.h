@@ -131,6 +131,7 @@ class TolvPushManager : public Component {
   static std::string PageKindOf(std::string kind);
   // Whether the page that a banner of this page kind opens is on screen now.
   static bool PageOnScreen(std::string_view page);
+  static bool NothingWaitsOn(std::string_view page);
   // Whether a visible text field lies under the banner where it stands.
   static bool CoversAField(const Object& banner);
   void PlaceClearOfFields();

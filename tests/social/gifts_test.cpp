@@ -310,6 +310,36 @@ TEST_F(Gifts, TheGiftsOpenOnTheTabWhereSomethingWaits) {
   EXPECT_FALSE(driver.PointOn("asks_page.rows.ask_row.give"));
 }
 
+// An ask's banner that comes while the ask stands open goes as soon as the ask is answered there, not seconds after
+// the list has said that nobody asks for anything.
+TEST_F(Gifts, AnAsksBannerGoesOnceTheAskIsAnswered) {
+  Driver driver;
+  StartAtSocialMenu(driver);
+  const OtherPlayer anna('a', "Anna", 1, 1, 1, "Norway", "Oslo", "Oslo");
+  anna.BefriendWith(OwnId());
+  driver.Expect("the address registered", [] { return DataManager::Get().userData.IsPlayerAddedToDB; });
+  CloseWhatOpens(driver);
+  Game().GoldCoinCount = 30;
+  anna.AskFor(OwnId(), 10, "Gold Coin");
+  driver.Wait(2);
+  driver.Tap("player_chip.gifts");
+  driver.Expect("the ask, in view", [&] { return driver.PointOn("asks_page.rows.ask_row.give").has_value(); });
+  // Its push comes later than the ask itself.
+  const std::string token = anna.Post(platform::DatabaseLink::URLGetPlayerTokenIDLink, {{"PlayerID", OwnId()}});
+  const std::string body = social::TolvPushManager::BodyOf({.SenderPlayerName = "Anna",
+                                                            .RequestType = social::NotificationRequestType::Borrow,
+                                                            .RequestCoinKey = "Gold Coin",
+                                                            .Amount = 10});
+  anna.Post(platform::DatabaseLink::URLGetPushManagerLink, {{"TokenID", token}, {"Body", body}, {"Type", "Borrow"}});
+  driver.Expect(
+      "the banner", [&] { return BannerSays(driver, "An ask for you. Tap to give or say no."); }, 4);
+  driver.Tap("asks_page.rows.ask_row.give");
+  driver.Tap("value_panel.give");
+  driver.Expect("no more asks", [&] { return driver.Shows("Nobody is asking you for anything."); });
+  driver.Expect(
+      "the banner gone", [&] { return !driver.PointOn("push_banner"); }, 1);
+}
+
 TEST_F(Gifts, AGiftThatAnswersOurAskSaysSo) {
   Driver driver;
   StartAtSocialMenu(driver);
