@@ -47,6 +47,7 @@ void AddSolve(CLI::App& program, const Driver::Options& options) {
   static std::filesystem::path shots;
   static bool checkText = false;
   static bool checkDrawn = false;
+  static bool reportDrawn = false;
   CLI::App* command = program.add_subcommand("solve", "Play a level to its end by its hints and solutions");
   command->add_option("level", level, "The level's number")->required()->type_name("N");
   command->add_flag("--skip", skip, "Skip locks, puzzles and cut scenes");
@@ -54,9 +55,10 @@ void AddSolve(CLI::App& program, const Driver::Options& options) {
   command->add_option("--shots", shots, "The folder for a picture of each action")->type_name("DIR");
   command->add_flag("--check-text", checkText, "Fail on text clipped, broken inside a word or short of a glyph");
   command->add_flag("--check-drawn", checkDrawn, "Fail on a thing still drawn whose item is in the bag");
+  command->add_flag("--report-drawn", reportDrawn, "Print each thing still drawn whose item is in the bag");
   command->callback([&options] {
     Driver driver(options);
-    PrintSolved(level, Solve(driver, level, {skip, resume, shots, checkText, checkDrawn}));
+    PrintSolved(level, Solve(driver, level, {skip, resume, shots, checkText, checkDrawn, reportDrawn}));
   });
 }
 

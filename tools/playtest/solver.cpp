@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <iostream>
+
 #include "data/utility_data.h"
 #include "engine/assets/content.h"
 #include "level/core/base_level_manager.h"
@@ -204,19 +206,20 @@ int Solve(Driver& driver, int level, const SolveOptions& options) {
       throw Failure(
           fmt::format("level {} was solved, but its text is faulty:\n{}", level, fmt::join(solver.TextFaults(), "\n")));
     }
-    if (!solver.DrawnFaults().empty()) {
-      throw Failure(fmt::format("level {} was solved, but it still draws what was taken:\n{}", level,
-                                fmt::join(solver.DrawnFaults(), "\n")));
-    }
+    if (solver.DrawnFaults().empty()) return;
+    const std::string found =
+        fmt::format("level {} still draws what was taken:\n{}", level, fmt::join(solver.DrawnFaults(), "\n"));
+    if (options.checkDrawn) throw Failure(found);
+    std::cout << found << '\n';
   };
   Solver solver(driver, level,
                 {options.skip, options.resume ? Resume::kAtOnce : Resume::kNever, options.shots, options.checkText,
-                 options.checkDrawn});
+                 options.checkDrawn || options.reportDrawn});
   int actions = solver.Solve();
   check(solver);
   if (!options.resume) return actions;
   driver.Restart();
-  Solver again(driver, level, {options.skip, Resume::kSettled, {}, false, options.checkDrawn});
+  Solver again(driver, level, {options.skip, Resume::kSettled, {}, false, options.checkDrawn || options.reportDrawn});
   actions += again.Solve();
   check(again);
   return actions;

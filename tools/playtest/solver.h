@@ -144,6 +144,8 @@ struct SolveOptions {
   std::filesystem::path shots = {};
   bool checkText = false;
   bool checkDrawn = false;
+  // Looks as `checkDrawn` does, and prints what it finds instead of failing.
+  bool reportDrawn = false;
 };
 int Solve(Driver& driver, int level, const SolveOptions& options);
 inline int Solve(Driver& driver, int level, bool skip = false, bool resume = false,
