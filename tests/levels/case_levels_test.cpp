@@ -2081,7 +2081,8 @@ TEST(Level1108, OpensFromTheMapAfterUnderTheCityAndLeadsToTheRope) {
 }
 
 // Brandt's login: four wrong digits are refused at once and lock the keys for a second; the right four wait for the
-// tick, and the login completes a second after it, the accepted code in view meanwhile.
+// tick, and the login completes a moment after it (as every won riddle, its solved mark shown), the accepted code in
+// view meanwhile.
 TEST(Level1108, AWrongLoginLocksTheKeysAndTheRightOneWaitsForTheTick) {
   Driver driver;
   Solver solver(driver, 1108);
@@ -2100,7 +2101,7 @@ TEST(Level1108, AWrongLoginLocksTheKeysAndTheRightOneWaitsForTheTick) {
   driver.Wait(0.7f);
   EXPECT_FALSE(solver.Hub().HasFlag("solving2Completed"));
   EXPECT_EQ(shown(), "4072");
-  driver.Wait(0.5f);
+  driver.Wait(1.1f);
   EXPECT_TRUE(solver.Hub().HasFlag("solving2Completed"));
 }
 
