@@ -70,6 +70,19 @@ TEST(Level972, TheLiftsFourLampsAreDrawnInTheHallAndShowTheirArrowsOnceSet) {
   solver.Solve();
 }
 
+// The search's picture draws the crowbar it is for, under the sacks: a tap on it says so and costs no try.
+TEST(Level972, TheCrowbarIsDrawnInTheSearchAndATapOnItIsNoMiss) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntil("the search", [&] { return driver.PointOn("scenery.crowbar").has_value(); });
+  solver.Settle();
+  driver.Tap("scenery.crowbar");
+  driver.Wait(0.3f);
+  EXPECT_TRUE(driver.Shows("The crowbar, under the sacks."));
+  EXPECT_EQ(driver.Find("board.miss"), nullptr) << "the tap on the crowbar was counted as a miss";
+  solver.Solve();
+}
+
 TEST(Level972, TheClosingScenePlaysWhenReopenedAfterTheTaskIsDone) {
   Driver driver;
   Solver solver(driver, kLevel);
