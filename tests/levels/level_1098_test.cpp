@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/window.h"
 #include "level/core/base_level_manager.h"
 #include "level/format/lens.h"
 #include "level/interaction/hints/base_hint_manager.h"
@@ -111,6 +112,24 @@ TEST(Level1098, TheLockedBookNamesTheBedsDustStillUnread) {
   driver.Tap("book_button");
   driver.Wait(1);
   EXPECT_TRUE(driver.Shows("amber dust on its sheet"));
+  solver.Solve();
+}
+
+// The turned-back bed names its amber dust as rosin wherever it is tapped, its folded blanket too, and not only on the
+// dust itself: the same bed gives one answer.
+TEST(Level1098, TheTurnedBackBedNamesItsDustWhereverItIsTapped) {
+  Driver driver;
+  Solver solver(driver, kLevel);
+  solver.PlayUntilFlag("Letter9");
+  solver.Settle();
+  ASSERT_FALSE(solver.Hub().HasFlag("Letter10"));
+  ASSERT_TRUE(driver.PointOn("zoom_close").has_value());
+  // The blanket's folded end, where a 1280 by 720 screen shows it in the bed's close-up, away from the dust.
+  driver.Tap(driver.GetWindow().ToView({820, 500}));
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Shows("amber dust: rosin"));
+  EXPECT_TRUE(solver.Hub().HasFlag("look pillow 0"));
+  EXPECT_TRUE(driver.WaitFor([&] { return solver.Hub().HasFlag("Letter10"); }, 3));
   solver.Solve();
 }
 
