@@ -53,6 +53,7 @@ void Duel::ResetBoard() {
   }
   if (lostNotice) lostNotice->Hide();
   ShowVerdict(nullptr);
+  ShowLastMoves(false);
   ShowReady(true);
   ShowHealth();
 }
@@ -68,6 +69,8 @@ void Duel::ShowSolution() {
 void Duel::MoveSelect(int move) {
   if (!CanPlay() || isAnimating_) return;
   const int enemyMove = Random::Get().Range(0, DuelRules::kMoveCount);
+  moves_[0] = move;
+  moves_[1] = enemyMove;
   Raise(player, move, -kStartX);
   Raise(enemy, enemyMove, kStartX);
   StartRoutine(Turn(DuelRules::DetermineWinner(DuelRules::Moves{move}, DuelRules::Moves{enemyMove})));
@@ -85,6 +88,7 @@ void Duel::Raise(const Fighter& fighter, int move, float x) {
 Routine Duel::Turn(std::optional<bool> playerWins) {
   isAnimating_ = true;
   ShowVerdict(nullptr);
+  ShowLastMoves(false);
   ShowReady(false);
   Play("whoosh");
   if (playerWins) {
@@ -123,6 +127,7 @@ Routine Duel::Clash(bool playerWins) {
   // The rest of the clash outlasts the blow's clips, so the turn ends as they do.
   Attack(playerWins);
   ShowVerdict(playerWins ? hitNotice : hurtNotice);
+  ShowLastMoves(true);
   tween::MoveX(this, loser, kThrownX * towards, kLegSeconds).SetEase(Ease::kOutBack);
   tween::MoveX(this, winner, kFollowX * towards, kLegSeconds).SetEase(Ease::kOutBack);
   tween::Punch(this, loser, 0.3f, 0.3f);
@@ -139,6 +144,7 @@ Routine Duel::Tie() {
 
   onClash.Raise();
   ShowVerdict(tieNotice);
+  ShowLastMoves(true);
   Rock(player.power, kRockDegrees);
   co_await Rock(enemy.power, -kRockDegrees);
   tween::Scale(this, player.power, 1, kLegSeconds).SetEase(Ease::kInSine);
@@ -170,6 +176,15 @@ void Duel::ShowHealth() {
 void Duel::ShowVerdict(const Ref<Object>& notice) {
   for (Object* each : {hitNotice.Get(), hurtNotice.Get(), tieNotice.Get()}) {
     if (each) each->SetActive(each == notice.Get());
+  }
+}
+
+void Duel::ShowLastMoves(bool shown) {
+  for (int side = 0; side < 2; ++side) {
+    Object* last = (side == 0 ? player : enemy).lastMove.Get();
+    if (!last) continue;
+    if (shown) last->Get<Image>()->picture = moveSprites.at(moves_[side]);
+    last->SetActive(shown);
   }
 }
 

@@ -27,7 +27,10 @@ struct Fighter {
   Ref<Animator> figure;
   Ref<Image> healthBar;
   Ref<Object> power;
-  TOLV_RECORD(figure, healthBar, power)
+  // Optional: a small picture of the move it played, shown from the clash until the next move, so that the turn can
+  // be read after the two moves have gone.
+  Ref<Object> lastMove;
+  TOLV_RECORD(figure, healthBar, power, lastMove)
 };
 
 // A duel against an enemy who moves at random. The player stands on the left, and a lost duel starts again.
@@ -72,10 +75,12 @@ class Duel : public Puzzle {
   void Attack(bool byPlayer);
   void ShowHealth();
   void ShowVerdict(const Ref<Object>& notice);
+  void ShowLastMoves(bool shown);
   void ShowReady(bool ready);
 
   DuelRules rules_;
   bool isAnimating_ = false;
+  int moves_[2] = {0, 0};
 };
 
 }  // namespace tolv::puzzles

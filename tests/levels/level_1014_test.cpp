@@ -184,7 +184,8 @@ TEST(Level1014, IsSolvedAfterALostDuel) {
 }
 
 // Each turn says what it came to as the two moves meet, and the bar of whoever was hit drops then, not a turn later;
-// the words stay until the next move. While a turn runs the move buttons are faded and a second move is not taken.
+// the words, and the two moves played, stay until the next move. While a turn runs the move buttons are faded and a
+// second move is not taken.
 TEST(Level1014, EachTurnOfTheDuelIsToldAndCountedAsTheMovesMeet) {
   Driver driver;
   Solver solver(driver, kLevel);
@@ -211,6 +212,7 @@ TEST(Level1014, EachTurnOfTheDuelIsToldAndCountedAsTheMovesMeet) {
     driver.Tap("parry");
     driver.Wait(0.3f);
     EXPECT_EQ(told(), "") << "the last turn's words outlived the next move";
+    EXPECT_FALSE(duel.enemy.lastMove->IsActive());
     EXPECT_LT(duel.moveButtons.at(0)->alpha, 1.f);
     driver.Tap("light_attack");
     driver.Wait(0.4f);
@@ -228,6 +230,11 @@ TEST(Level1014, EachTurnOfTheDuelIsToldAndCountedAsTheMovesMeet) {
     EXPECT_EQ(duel.Rules().playerHealth, before.playerHealth - livLost);
     EXPECT_EQ(told(), words);
     EXPECT_EQ(duel.moveButtons.at(0)->alpha, 1.f);
+    // The moves played stay drawn between the bars: the shield, and what the King answered it with.
+    const char* kings = kingLost ? "kit/items/axe" : livLost ? "kit/items/sword" : "kit/items/shield";
+    ASSERT_TRUE(duel.player.lastMove->IsActive() && duel.enemy.lastMove->IsActive());
+    EXPECT_EQ(duel.player.lastMove->Get<Image>()->picture, "kit/items/shield");
+    EXPECT_EQ(duel.enemy.lastMove->Get<Image>()->picture, kings);
   }
 }
 
