@@ -134,6 +134,16 @@ TEST(Level1094, TheBulbAtEveryStepShowsTheStepThatComesNextOnceReopened) {
 
 // With the crowbar in hand, the bulb pressed under the coat sends the player to the heap of metal first, as the room
 // does: the camera under the junk is what the newsroom gives up before the scraps.
+// Vera's task is ticked with a line that says what its three findings tell of her.
+TEST(Level1094, VerasTaskIsDoneWithWhatItsFindingsSay) {
+  Driver driver;
+  Solver solver(driver, 1094);
+  solver.PlayUntilFlag("ShowTaskTwoCompleted");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.Shows("Vera was taken from here"));
+  solver.Solve();
+}
+
 TEST(Level1094, UnderTheCoatTheBulbSendsTheCrowbarToTheJunkFirst) {
   constexpr BulbRow rows[] = {{"rod", "metal_heap"}, {"tap cloth_heap_trigger", "metal_heap"}};
   ExpectBulbAtEveryRow(1094, rows);

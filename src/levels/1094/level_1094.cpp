@@ -63,11 +63,12 @@ class LevelManager_1094 : public CaseScript {
     for (const char* finding : {"BG3_BloodZSSeen", "BG3_NewsPaperInnerSeen", "BG3_BookInnerRead"}) {
       Step(finding, Live(Run("ShowTaskTwoComplete")), Replay());
     }
-    // Vera's task is done once the first is, and not before: the card says only what the phone shows.
+    // Vera's task is done once the first is, and not before: the card says only what the phone shows, and
+    // a line says what the three findings tell of her.
     Handler("ShowTaskTwoComplete", If(Flags({"BG3_BloodZSSeen", "BG3_NewsPaperInnerSeen", "BG3_BookInnerRead"}) &&
                                           Flag("ShowTaskOneCompleted") && !Flag("ShowTaskTwoCompleted"),
-                                      {CloseInnerPanel(), CloseAllZoomShots(), CompleteTask("task_vera", kNoTask),
-                                       Record("ShowTaskTwoCompleted")}));
+                                      {CloseInnerPanel(), CloseAllZoomShots(), Remark("Tolv_L1094_vera_taken"),
+                                       CompleteTask("task_vera", kNoTask), Record("ShowTaskTwoCompleted")}));
 
     // The phone and the book. The book's button comes with the book, live and in the replay alike.
     Step("ShowTaskOneCompleted",
