@@ -827,6 +827,14 @@ TEST(Level1101, ATapOnFinnWhereHeFellGoesOverTheSpot) {
   EXPECT_TRUE(solver.IsCompleted());
 }
 
+// The yard's code, then in by the service door to the workshop, leaving the van locked.
+void GoInByTheServiceDoorWithTheVanLocked(Solver& solver) {
+  solver.Run(R"([cab_trigger, {wait: 1.5}, zoom_close, {wait: 1}, notice_zs_trigger, {wait: 1.5}, zoom_close,
+                 {wait: 1}, door_pad_zs_trigger, {wait: 1}, k1, k6, k2, k5, enter, {wait: 4}, service_door_spot,
+                 {wait: 2}, workshop_trigger, {wait: 2}])");
+  solver.Settle();
+}
+
 // A player may go in by the service door with the van still locked, and go over the spot where Finn Rook fell by his
 // watch rather than by him. The watch counts as the spot (its clues come). Who left the van is not yet found out:
 // the phone still asks it, and the book says the van's load is still locked, also once the level is opened again, so
@@ -835,10 +843,7 @@ TEST(Level1101, ATapOnFinnWhereHeFellGoesOverTheSpot) {
 TEST(Level1101, TheWatchGoesOverTheSpotAndTheVansLoadIsAskedForUntilItIsSeen) {
   Driver driver;
   Solver solver(driver, 1101);
-  solver.Run(R"([cab_trigger, {wait: 1.5}, zoom_close, {wait: 1}, notice_zs_trigger, {wait: 1.5}, zoom_close,
-                 {wait: 1}, door_pad_zs_trigger, {wait: 1}, k1, k6, k2, k5, enter, {wait: 4}, service_door_spot,
-                 {wait: 2}, workshop_trigger, {wait: 2}])");
-  solver.Settle();
+  GoInByTheServiceDoorWithTheVanLocked(solver);
   ASSERT_TRUE(solver.Hub().HasFlag("cutcene2off"));
   ASSERT_FALSE(solver.Hub().HasFlag("puzzlecompleted"));
   solver.Run("[watch_spot, {wait: 2}]");
@@ -865,10 +870,7 @@ TEST(Level1101, TheWatchGoesOverTheSpotAndTheVansLoadIsAskedForUntilItIsSeen) {
 TEST(Level1101, AmirSpeaksOfFinnOnceHeHasFallenWithTheVanStillLocked) {
   Driver driver;
   Solver solver(driver, 1101);
-  solver.Run(R"([cab_trigger, {wait: 1.5}, zoom_close, {wait: 1}, notice_zs_trigger, {wait: 1.5}, zoom_close,
-                 {wait: 1}, door_pad_zs_trigger, {wait: 1}, k1, k6, k2, k5, enter, {wait: 4}, service_door_spot,
-                 {wait: 2}, workshop_trigger, {wait: 2}])");
-  solver.Settle();
+  GoInByTheServiceDoorWithTheVanLocked(solver);
   ASSERT_TRUE(solver.Hub().HasFlag("cutcene2off"));
   ASSERT_FALSE(solver.Hub().HasFlag("puzzlecompleted"));
   solver.Run("[workshop_to_yard_trigger, {wait: 2}, amir_spot, {wait: 1}]");
@@ -883,10 +885,7 @@ TEST(Level1101, AmirSpeaksOfFinnOnceHeHasFallenWithTheVanStillLocked) {
 TEST(Level1101, TheDiamondsSceneFollowsTheEyeWithTheVanStillLocked) {
   Driver driver;
   Solver solver(driver, 1101);
-  solver.Run(R"([cab_trigger, {wait: 1.5}, zoom_close, {wait: 1}, notice_zs_trigger, {wait: 1.5}, zoom_close,
-                 {wait: 1}, door_pad_zs_trigger, {wait: 1}, k1, k6, k2, k5, enter, {wait: 4}, service_door_spot,
-                 {wait: 2}, workshop_trigger, {wait: 2}])");
-  solver.Settle();
+  GoInByTheServiceDoorWithTheVanLocked(solver);
   // The plinth's studs, its switch, and the eye.
   solver.Run(R"([statue_door_spot, {wait: 1.5}, {tap: h4, pause: 0.4}, {tap: h8, pause: 0.8}, {tap: h6, pause: 0.4},
                  {tap: h1, pause: 0.8}, {tap: h2, pause: 0.4}, {tap: h0, pause: 0.8}, {tap: h3, pause: 0.4},
